@@ -1,0 +1,54 @@
+# Shared build settings and the helpers every area uses.
+
+add_library(orvanto_warnings INTERFACE)
+target_compile_options(orvanto_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(ORVANTO_WERROR)
+    target_compile_options(orvanto_warnings INTERFACE -Werror)
+endif()
+target_compile_definitions(orvanto_warnings INTERFACE
+    QT_NO_FOREACH)
+
+if(ORVANTO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# orvanto_add_library(<name> [SOURCES ...])
+# Builds orvanto_<name> with the alias orvanto::<name>; headers include from src/.
+function(orvanto_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    set(target orvanto_${name})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    add_library(orvanto::${name} ALIAS ${target})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PRIVATE orvanto_warnings)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# orvanto_add_test(<area> <name> SOURCES ... [LIBS ...] [TIMEOUT s])
+# Registers the CTest case "<area>.<name>", run headless in the build tree.
+function(orvanto_add_test area name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    string(REPLACE "." "_" exe_name "tst_${area}_${name}")
+    add_executable(${exe_name} ${ARG_SOURCES})
+    target_link_libraries(${exe_name} PRIVATE Qt6::Test orvanto::testsupport orvanto_warnings ${ARG_LIBS})
+    set_target_properties(${exe_name} PROPERTIES AUTOMOC ON)
+    target_compile_definitions(${exe_name} PRIVATE
+        ORVANTO_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+        ORVANTO_PUBLIC_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures/public")
+    add_test(NAME ${area}.${name} COMMAND ${exe_name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${area}.${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTO_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# orvanto_add_bench(<area> SOURCES ... [LIBS ...]): one Google Benchmark program per area.
+function(orvanto_add_bench area)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(bench_${area} ${ARG_SOURCES})
+    target_link_libraries(bench_${area} PRIVATE benchmark::benchmark orvanto_warnings ${ARG_LIBS})
+    set_target_properties(bench_${area} PROPERTIES AUTOMOC ON)
+endfunction()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+class QUrl;
+
+namespace logger {
+
+// One handled log line, kept in memory for the log viewer.
+struct Entry {
+    QDateTime time;   // local time the message was handled
+    int level = 1;    // 0 DEBUG, 1 INFO, 2 WARN, 3 ERROR, 4 VERB
+    QString category; // Qt category name, "default" when none
+    QString message;
+};
+
+// Process-wide notifier; signals are emitted on the logging thread.
+class Notifier : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void entryAdded(logger::Entry entry);
+    void cleared();
+};
+
+const QLoggingCategory &lcApp();
+const QLoggingCategory &lcAuth();
+const QLoggingCategory &lcDatabase();
+const QLoggingCategory &lcEpg();
+const QLoggingCategory &lcNetwork();
+const QLoggingCategory &lcPlayer();
+const QLoggingCategory &lcPlaylists();
+const QLoggingCategory &lcSystem();
+const QLoggingCategory &lcUi();
+const QLoggingCategory &lcUpdate();
+const QLoggingCategory &lcVerbose();
+const QLoggingCategory &lcVlc();
+
+void init();
+void shutdown();
+
+[[nodiscard]] int level();          // "logging/level", clamped to 1..5
+void setLevel(int level);
+[[nodiscard]] bool isVerbose();     // true exactly at level 5
+
+[[nodiscard]] QList<Entry> entries();
+bool clear();
+void flush();
+
+[[nodiscard]] QString logFilePath();
+[[nodiscard]] QString categoryTag(const QString &categoryName);
+[[nodiscard]] Notifier *notifier();
+
+// Text of an address that may be logged: secrets and credentials masked.
+[[nodiscard]] QString redactUrl(const QUrl &url);
+[[nodiscard]] bool isServiceHost(const QString &host);
+
+} // namespace logger
+
+Q_DECLARE_METATYPE(logger::Entry)
