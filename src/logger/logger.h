@@ -12,7 +12,7 @@ namespace logger {
 
 // One handled log line, kept in memory for the log viewer.
 struct Entry {
-    QDateTime time;   // local time the message was handled
+    QDateTime time;   // local time the message was handled, as that moment's UTC offset
     int level = 1;    // 0 DEBUG, 1 INFO, 2 WARN, 3 ERROR, 4 VERB
     QString category; // Qt category name, "default" when none
     QString message;

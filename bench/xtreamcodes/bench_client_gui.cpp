@@ -1,0 +1,150 @@
+// Time the GUI thread loses per panel request: a 1 ms timer runs beside one
+// request for a 100k-item body served by the local panel (on its own
+// thread), and the longest gap between two ticks is the longest stall.
+
+#include "support/localpanel.h"
+#include "support/testenv.h"
+#include "xtreamcodes/client.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using orvanto::test::LocalPanel;
+using orvanto::test::PanelCatalogue;
+
+struct Fixture {
+    std::unique_ptr<orvanto::test::TestEnv> env;
+    std::unique_ptr<LocalPanel> panel;
+};
+
+Fixture &fixture(int items)
+{
+    static int argc = 1;
+    static char arg0[] = "bench_xtreamcodes";
+    static char *argv[] = {arg0, nullptr};
+    if (!QCoreApplication::instance()) {
+        new QCoreApplication(argc, argv); // lives for the process
+        // Debug lines of every request would be measured too.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    }
+    static Fixture f;
+    static int servedItems = -1;
+    if (!f.panel) {
+        f.env = std::make_unique<orvanto::test::TestEnv>();
+        f.panel = std::make_unique<LocalPanel>();
+        if (!f.panel->start(orvanto::test::HttpTestServer::ThreadMode::OwnThread))
+            qFatal("local panel did not start");
+        // The first request of a process sets up the thread's network
+        // manager and the pool; that one-time cost is not a request's.
+        xtreamcodes::ClientConfig config;
+        config.baseUrl = f.panel->baseUrl();
+        config.port = f.panel->portText();
+        config.username = f.panel->username();
+        config.password = f.panel->password();
+        config.asyncDecode = 2;
+        xtreamcodes::Client warmUp(config);
+        auto future = warmUp.serverInformation();
+        while (!future.isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (servedItems != items) {
+        PanelCatalogue catalogue;
+        catalogue.liveStreams = items;
+        catalogue.movies = items;
+        f.panel->setCatalogue(catalogue);
+        servedItems = items;
+        // Generate the bodies once, outside any measurement.
+        (void)f.panel->document(QStringLiteral("get_live_streams"));
+        (void)f.panel->document(QStringLiteral("get_vod_streams"));
+    }
+    return f;
+}
+
+// range(0): items; range(1): asyncDecode (1 by size, as the system runs; 0
+// in place, for contrast); range(2): 0 live streams, 1 movies.
+void BM_ClientGuiStall(benchmark::State &state)
+{
+    const int items = int(state.range(0));
+    Fixture &f = fixture(items);
+
+    xtreamcodes::ClientConfig config;
+    config.baseUrl = f.panel->baseUrl();
+    config.port = f.panel->portText();
+    config.username = f.panel->username();
+    config.password = f.panel->password();
+    config.asyncDecode = int(state.range(1));
+
+    double worstMs = 0;
+    double sumWorstMs = 0;
+    qint64 bodyBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Leftovers of the previous round (deferred deletes of its watchers,
+        // which hold the last copy of its result) are not this round's cost.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        xtreamcodes::Client client(config);
+        QEventLoop loop;
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        qint64 longestGapNs = 0;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestGapNs = std::max(longestGapNs, now - lastTick);
+            lastTick = now;
+        });
+        bool ok = false;
+        QObject::connect(&client, &xtreamcodes::Client::requestFailed, &loop, [&] { loop.quit(); });
+        auto done = [&](const auto &result) {
+            ok = !result.value.isEmpty();
+            bodyBytes = result.headers.value(QStringLiteral("Content-Length")).toLongLong();
+            loop.quit();
+        };
+        QObject::connect(&client, &xtreamcodes::Client::liveStreamItemsReady, &loop, done);
+        QObject::connect(&client, &xtreamcodes::Client::vodItemsReady, &loop, done);
+
+        clock.start();
+        ticker.start();
+        if (state.range(2) == 0)
+            (void)client.liveStreamItems();
+        else
+            (void)client.vodItems();
+        loop.exec();
+        ticker.stop();
+        // The tail from the last tick to the delivery counts as a stall too.
+        longestGapNs = std::max(longestGapNs, clock.nsecsElapsed() - lastTick);
+        if (!ok)
+            state.SkipWithError("request failed");
+        const double ms = double(longestGapNs) / 1e6;
+        worstMs = std::max(worstMs, ms);
+        sumWorstMs += ms;
+    }
+    state.counters["max_stall_ms"] = worstMs;
+    state.counters["mean_max_stall_ms"] = sumWorstMs / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["body_MB"] = double(bodyBytes) / 1e6;
+    state.counters["items"] = items;
+}
+
+} // namespace
+
+BENCHMARK(BM_ClientGuiStall)
+    ->ArgNames({"items", "asyncDecode", "movies"})
+    ->Args({100000, 1, 0})
+    ->Args({100000, 1, 1})
+    ->Args({100000, 0, 0})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -1,0 +1,97 @@
+#include "app/crashhandler.h"
+#include "app/main/earlylog.h"
+#include "app/main/singletonserver.h"
+#include "app/singleinstance.h"
+#include "i18n/i18n.h"
+#include "logger/logger.h"
+#include "ovui/kit/textinputmenu.h"
+#include "platform/firewall.h"
+#include "platform/identity.h"
+#include "platform/termination.h"
+#include "shell/appwindow.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QSettings>
+
+#include <clocale>
+#include <memory>
+
+namespace {
+
+constexpr int kReleaseAttempts = 40;
+
+void forceCNumericLocale()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    app::installCrashHandler();
+
+    int helperExit = 0;
+    if (platform::runFirewallHelperMode(argc, argv, &helperExit))
+        return helperExit;
+
+    platform::applyDefaultWindowingPlatform();
+    forceCNumericLocale();
+
+    QApplication application(argc, argv);
+    // Qt takes the user's locale for every category while building the application
+    // object; numbers must still read and print with a dot.
+    forceCNumericLocale();
+    QApplication::setOrganizationName(QStringLiteral("Dunmere"));
+    QApplication::setOrganizationDomain(QStringLiteral("dunmere.app"));
+    QApplication::setApplicationName(QStringLiteral("Orvanto"));
+    QApplication::setApplicationVersion(QStringLiteral("4.3.0"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    platform::setApplicationIdentity(QStringLiteral("Dunmere.Orvanto"));
+
+    // Opening the log file rewrites it: a second start or a restart must not do that
+    // while the running instance still writes to it, so the file opens only once the
+    // single instance is settled.
+    app::EarlyLog earlyLog;
+    qCInfo(logger::lcSystem()).noquote() << "starting";
+
+    const bool restarting = QApplication::arguments().contains(QStringLiteral("--restart"));
+    const bool singleInstance = app::singleInstanceEnabled();
+
+    if (restarting) {
+        qCInfo(logger::lcSystem()).noquote() << "restart waiting for singleton release";
+        app::waitForSingletonRelease(kReleaseAttempts);
+    } else if (singleInstance && app::forwardToRunningInstance()) {
+        earlyLog.discard();
+        return 0;
+    }
+    earlyLog.openLogFile();
+
+    theme::initialize();
+    i18n::setLanguage(QSettings().value(QStringLiteral("ui/language"), i18n::systemLanguage()).toString());
+    typography::initialize();
+    ovui::installTextContextMenus();
+
+    auto window = std::make_unique<AppWindow>();
+    if (singleInstance)
+        app::startSingletonServer(window.get());
+
+    // The end of the session quits through the normal shutdown below.
+    platform::onTerminationRequest(window.get(), [] { QCoreApplication::quit(); });
+
+    window->show();
+    qCInfo(logger::lcSystem()).noquote() << "ready";
+    const int code = QApplication::exec();
+
+    qCInfo(logger::lcSystem()).noquote() << "shutting down";
+    logger::shutdown();
+    window.reset();
+    return code;
+}

@@ -1,0 +1,69 @@
+#include "app/singleinstance.h"
+
+#include "logger/logger.h"
+#include "platform/localsocket.h"
+
+#include <QLocalSocket>
+#include <QSettings>
+#include <QThread>
+
+namespace app {
+
+namespace {
+constexpr int kReleaseConnectMs = 50;
+constexpr int kReleasePauseMs = 100;
+constexpr int kForwardConnectMs = 250;
+constexpr int kForwardWriteMs = 250;
+} // namespace
+
+QString singletonServerName()
+{
+    return platform::localSocketAddress(QString::fromLatin1(kSingletonName));
+}
+
+bool singleInstanceEnabled()
+{
+    // Qt's INI writer stores the group "general" as "[%General]", which reads back as
+    // "General": a value saved by an earlier run is only found under that spelling.
+    QSettings s;
+    const QVariant value = s.value(QStringLiteral("general/single_instance"));
+    if (value.isValid())
+        return value.toBool();
+    return s.value(QStringLiteral("General/single_instance"), true).toBool();
+}
+
+void waitForSingletonRelease(int attempts)
+{
+    const QString name = singletonServerName();
+    for (int i = 0; i < attempts; ++i) {
+        QLocalSocket socket;
+        socket.connectToServer(name, QIODevice::ReadWrite);
+        if (name.isEmpty() || !socket.waitForConnected(kReleaseConnectMs)) {
+            qCInfo(logger::lcSystem()).noquote() << "singleton released";
+            return;
+        }
+        socket.disconnectFromServer();
+        QThread::msleep(kReleasePauseMs);
+    }
+    qCWarning(logger::lcSystem()).noquote()
+        << QStringLiteral("singleton release timed out, claiming name anyway attempts=%1").arg(attempts);
+}
+
+bool forwardToRunningInstance()
+{
+    const QString name = singletonServerName();
+    if (name.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(name, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(kForwardConnectMs))
+        return false;
+    socket.write("show");
+    socket.flush();
+    socket.waitForBytesWritten(kForwardWriteMs);
+    socket.disconnectFromServer();
+    qCInfo(logger::lcSystem()).noquote() << "existing instance found forwarding activation";
+    return true;
+}
+
+} // namespace app

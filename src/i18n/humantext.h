@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QNetworkReply;
+
+// Texts for people made from technical values. Error texts are translated in
+// the context "human"; sizes and durations are not.
+namespace human {
+
+[[nodiscard]] QString formatBytes(qint64 bytes);       // 1 KB = 1024 bytes
+[[nodiscard]] QString formatDuration(qint64 seconds);  // "HH:MM:SS", negative counts as 0
+// Masks the values of username= and password= parameters after "?" or "&".
+[[nodiscard]] QString redactCredentials(const QString &text);
+[[nodiscard]] QString httpStatusText(int status);
+// Explains a finished request's failure; a null reply is allowed.
+[[nodiscard]] QString networkErrorText(QNetworkReply *reply);
+
+} // namespace human

@@ -1,0 +1,406 @@
+#include "logger/logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <deque>
+#include <limits>
+#include <memory>
+
+namespace logger {
+
+Q_LOGGING_CATEGORY(lcApp, "app")
+Q_LOGGING_CATEGORY(lcAuth, "auth")
+Q_LOGGING_CATEGORY(lcDatabase, "database")
+Q_LOGGING_CATEGORY(lcEpg, "epg")
+Q_LOGGING_CATEGORY(lcNetwork, "network")
+Q_LOGGING_CATEGORY(lcPlayer, "player")
+Q_LOGGING_CATEGORY(lcPlaylists, "playlists")
+Q_LOGGING_CATEGORY(lcSystem, "system")
+Q_LOGGING_CATEGORY(lcUi, "ui")
+Q_LOGGING_CATEGORY(lcUpdate, "update")
+Q_LOGGING_CATEGORY(lcVerbose, "verbose")
+Q_LOGGING_CATEGORY(lcVlc, "vlc")
+
+namespace {
+
+constexpr int kMaxEntries = 5000;
+constexpr int kFlushIntervalMs = 250;
+constexpr int kDefaultLevel = 3;
+const char *const kLevelKey = "logging/level";
+
+// Constant-initialised and never destroyed, so it exists before any static
+// constructor can log and after every static destructor has run.
+QBasicMutex g_mutex;
+
+// Guarded by g_mutex. Lines are encoded before the lock is taken, so the file
+// is written as bytes and needs no text stream of its own.
+struct State {
+    std::deque<Entry> entries;
+    std::unique_ptr<QFile> file;
+};
+
+// Never deleted: pool threads and Qt's own static destructors may still log
+// while this library's statics are torn down, with the handler installed.
+State &state()
+{
+    static State *const instance = new State;
+    return *instance;
+}
+
+// GUI thread only.
+QTimer *g_flushTimer = nullptr;
+
+std::atomic<QtMessageHandler> g_previousHandler{nullptr};
+std::atomic<bool> g_handlerInstalled{false};
+std::atomic<bool> g_verbose{false};
+
+struct CategoryInfo {
+    QLatin1String name;
+    QLatin1String tag;
+};
+
+constexpr CategoryInfo kCategories[] = {
+    {QLatin1String("app"), QLatin1String("APP")},
+    {QLatin1String("auth"), QLatin1String("AUTH")},
+    {QLatin1String("database"), QLatin1String("DATABASE")},
+    {QLatin1String("epg"), QLatin1String("EPG")},
+    {QLatin1String("network"), QLatin1String("NETWORK")},
+    {QLatin1String("player"), QLatin1String("PLAYER")},
+    {QLatin1String("playlists"), QLatin1String("PLAYLIST")},
+    {QLatin1String("system"), QLatin1String("SYSTEM")},
+    {QLatin1String("ui"), QLatin1String("UI")},
+    {QLatin1String("update"), QLatin1String("UPDATE")},
+    {QLatin1String("verbose"), QLatin1String("VERBOSE")},
+    {QLatin1String("vlc"), QLatin1String("VLC")},
+};
+
+QLatin1String tagFor(const QString &categoryName)
+{
+    for (const CategoryInfo &c : kCategories) {
+        if (categoryName == c.name)
+            return c.tag;
+    }
+    return QLatin1String("SYSTEM");
+}
+
+int clampLevel(int level) { return qBound(1, level, 5); }
+
+int entryLevel(QtMsgType type, const QString &category)
+{
+    if (category == QLatin1String("verbose"))
+        return 4;
+    switch (type) {
+    case QtDebugMsg:
+        return 0;
+    case QtInfoMsg:
+        return 1;
+    case QtWarningMsg:
+        return 2;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        return 3;
+    }
+    return 3;
+}
+
+// Shares one string per known category instead of allocating one per message.
+QString categoryName(const char *name)
+{
+    if (!name || !*name)
+        return QStringLiteral("default");
+    // Never deleted, for the same reason as the state.
+    static const QList<QString> *const kShared = [] {
+        auto *list = new QList<QString>;
+        for (const CategoryInfo &c : kCategories)
+            list->append(QString(c.name));
+        return list;
+    }();
+    const QLatin1String given(name);
+    for (qsizetype i = 0; i < kShared->size(); ++i) {
+        if (kCategories[i].name == given)
+            return kShared->at(i);
+    }
+    return QString::fromUtf8(name);
+}
+
+QString filterRules(int level)
+{
+    const auto word = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    const QString block = QStringLiteral("%1.debug=%2\n%1.info=%3\n%1.warning=%4\n%1.critical=%5\n");
+    QString rules = QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n*.critical=true\n");
+    static const char *const kNames[] = {"playlists", "epg",      "network", "app",
+                                         "player",    "auth",     "ui",      "database",
+                                         "update",    "system",   "vlc"};
+    for (const char *name : kNames) {
+        rules += block.arg(QLatin1String(name), word(level >= 4), word(level >= 3), word(level >= 2),
+                           word(level >= 1));
+    }
+    const QString verbose = word(level > 4);
+    rules += block.arg(QStringLiteral("verbose"), verbose, verbose, verbose, verbose);
+    return rules;
+}
+
+void applyLevel(int level)
+{
+    g_verbose.store(level > 4, std::memory_order_relaxed);
+    QLoggingCategory::setFilterRules(filterRules(level));
+}
+
+// Local time without a time-zone lookup per message: the lookup takes a
+// process-wide lock and a file check, so its offset is kept per thread and
+// refreshed each second (offsets only change on whole seconds).
+QDateTime currentLocalTime()
+{
+    thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
+    thread_local int cachedOffset = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (second != cachedSecond) {
+        cachedOffset = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc();
+        cachedSecond = second;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, cachedOffset);
+}
+
+void appendNumber(QString &out, int value, int width)
+{
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    out.append(QLatin1String(digits, width));
+}
+
+QByteArray formatLine(const Entry &entry)
+{
+    static const char *const kLevelTags[] = {"DEBUG", "INFO ", "WARN ", "ERROR", "VERB "};
+    const QDate d = entry.time.date();
+    const QTime t = entry.time.time();
+    QString line;
+    line.reserve(40 + entry.message.size());
+    appendNumber(line, d.year(), 4);
+    line.append(u'-');
+    appendNumber(line, d.month(), 2);
+    line.append(u'-');
+    appendNumber(line, d.day(), 2);
+    line.append(u' ');
+    appendNumber(line, t.hour(), 2);
+    line.append(u':');
+    appendNumber(line, t.minute(), 2);
+    line.append(u':');
+    appendNumber(line, t.second(), 2);
+    line.append(u'.');
+    appendNumber(line, t.msec(), 3);
+    line.append(QLatin1String("  "));
+    line.append(QLatin1String(kLevelTags[qBound(0, entry.level, 4)]));
+    line.append(QLatin1String("  "));
+    const QLatin1String tag = tagFor(entry.category);
+    line.append(tag);
+    for (qsizetype pad = tag.size(); pad < 8; ++pad)
+        line.append(u' ');
+    line.append(QLatin1String("  "));
+    line.append(entry.message);
+    line.append(u'\n');
+    return line.toUtf8();
+}
+
+void passOn(QtMessageHandler previous, QtMsgType type, const QMessageLogContext &context,
+            const QString &message)
+{
+    if (previous) {
+        previous(type, context, message);
+        return;
+    }
+    // Qt hands back no default handler on some versions; keep stderr output anyway.
+    const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
+    fprintf(stderr, "%s\n", text.constData());
+    fflush(stderr);
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Entry entry;
+    entry.time = currentLocalTime();
+    entry.category = categoryName(context.category);
+    entry.level = entryLevel(type, entry.category);
+    entry.message = message;
+    const QByteArray line = formatLine(entry);
+    const bool urgent = entry.level == 2 || entry.level == 3;
+
+    {
+        QMutexLocker lock(&g_mutex);
+        State &s = state();
+        if (s.entries.size() >= kMaxEntries)
+            s.entries.pop_front();
+        s.entries.push_back(entry);
+        if (s.file) {
+            s.file->write(line);
+            if (urgent)
+                s.file->flush();
+        }
+    }
+
+    emit notifier()->entryAdded(entry);
+    passOn(g_previousHandler.load(), type, context, message);
+}
+
+void registerEntryType()
+{
+    qRegisterMetaType<logger::Entry>("logger::Entry");
+}
+
+// A process that ends without shutdown() still gets the lines the flush timer
+// had not written yet.
+struct FlushAtExit {
+    FlushAtExit() = default;
+    FlushAtExit(const FlushAtExit &) = delete;
+    FlushAtExit &operator=(const FlushAtExit &) = delete;
+    ~FlushAtExit() { flush(); }
+};
+const FlushAtExit g_flushAtExit;
+
+} // namespace
+
+void init()
+{
+    registerEntryType();
+    {
+        QMutexLocker lock(&g_mutex);
+        if (state().file)
+            return;
+    }
+    const QString path = logFilePath();
+    if (path.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    applyLevel(level());
+
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qCWarning(lcSystem(), "log file open failed path=\"%s\" reason=\"%s\"",
+                  qUtf8Printable(path), qUtf8Printable(file->errorString()));
+        return;
+    }
+    const QString rule(80, u'=');
+    const QString banner = rule + u'\n'
+                           + QStringLiteral("===== Session started at %1 =====")
+                                 .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
+                           + u'\n' + rule + u'\n';
+    file->write("\xEF\xBB\xBF"); // UTF-8 byte-order mark
+    file->write(banner.toUtf8());
+    file->flush();
+
+    {
+        QMutexLocker lock(&g_mutex);
+        state().file = std::move(file);
+    }
+
+    // Create the notifier on this (GUI) thread rather than on whichever thread logs first.
+    (void)notifier();
+    if (!g_handlerInstalled.exchange(true))
+        g_previousHandler.store(qInstallMessageHandler(messageHandler));
+
+    g_flushTimer = new QTimer;
+    g_flushTimer->setInterval(kFlushIntervalMs);
+    QObject::connect(g_flushTimer, &QTimer::timeout, [] { flush(); });
+    g_flushTimer->start();
+}
+
+void shutdown()
+{
+    delete g_flushTimer;
+    g_flushTimer = nullptr;
+    {
+        QMutexLocker lock(&g_mutex);
+        State &s = state();
+        if (s.file) {
+            s.file->flush();
+            s.file->close();
+            s.file.reset();
+        }
+    }
+    if (g_handlerInstalled.exchange(false))
+        qInstallMessageHandler(g_previousHandler.load());
+}
+
+int level()
+{
+    bool ok = false;
+    const int value = QSettings().value(QLatin1String(kLevelKey), kDefaultLevel).toInt(&ok);
+    // Text that is no number at all reads as the default, not as the lowest level.
+    return clampLevel(ok ? value : kDefaultLevel);
+}
+
+void setLevel(int newLevel)
+{
+    const int clamped = clampLevel(newLevel);
+    QSettings().setValue(QLatin1String(kLevelKey), clamped);
+    applyLevel(clamped);
+}
+
+bool isVerbose() { return g_verbose.load(std::memory_order_relaxed); }
+
+QList<Entry> entries()
+{
+    QMutexLocker lock(&g_mutex);
+    const State &s = state();
+    return QList<Entry>(s.entries.begin(), s.entries.end());
+}
+
+bool clear()
+{
+    bool emptied = false;
+    {
+        QMutexLocker lock(&g_mutex);
+        State &s = state();
+        s.entries.clear();
+        if (s.file) {
+            s.file->flush();
+            // No new byte-order mark or banner: the next line starts the file.
+            emptied = s.file->resize(0) && s.file->seek(0);
+        }
+    }
+    if (emptied)
+        emit notifier()->cleared();
+    return emptied;
+}
+
+void flush()
+{
+    QMutexLocker lock(&g_mutex);
+    State &s = state();
+    if (s.file)
+        s.file->flush();
+}
+
+QString logFilePath()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        return {};
+    return base + QLatin1String("/logs/app.log");
+}
+
+QString categoryTag(const QString &categoryName) { return QString(tagFor(categoryName)); }
+
+Notifier *notifier()
+{
+    // Never deleted: messages may still arrive while statics are torn down.
+    static Notifier *const instance = [] {
+        registerEntryType();
+        return new Notifier;
+    }();
+    return instance;
+}
+
+} // namespace logger

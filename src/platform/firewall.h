@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+enum class FirewallDirection { Inbound, Outbound };
+
+// One rule of the system firewall, as far as casting cares.
+struct FirewallRule {
+    QString name;
+    QString description;
+    QString grouping;
+    QString applicationName; // executable path, native separators
+    bool allow = false;
+    FirewallDirection direction = FirewallDirection::Inbound;
+    int protocol = 256;          // 256: any
+    qint32 profiles = 0x7fffffff; // all
+    bool enabled = false;
+};
+
+// The firewall's rule collection behind a narrow interface, so the find-and-add
+// logic is written once and tested on an in-memory store.
+class FirewallRuleStore {
+public:
+    virtual ~FirewallRuleStore() = default;
+    // Every rule, or nullopt when the firewall cannot be queried.
+    [[nodiscard]] virtual std::optional<QList<FirewallRule>> rules() = 0;
+    [[nodiscard]] virtual bool addRule(const FirewallRule &rule) = 0;
+};
+
+// The system's store, or null when it cannot be opened.
+[[nodiscard]] std::unique_ptr<FirewallRuleStore> openSystemFirewallRuleStore();
+
+// The rule this program adds for a direction.
+[[nodiscard]] FirewallRule castFirewallRule(const QString &path, FirewallDirection direction);
+
+// An allowing, enabled rule of that direction whose application equals the path
+// ignoring letter case; name, group, protocol and profiles are not compared.
+[[nodiscard]] bool findCastFirewallRule(FirewallRuleStore &store, const QString &path,
+                                        FirewallDirection direction);
+// True when a matching rule exists or was added.
+bool ensureCastFirewallRule(FirewallRuleStore &store, const QString &path, FirewallDirection direction);
+// Inbound, then outbound (both always attempted); true when both are present afterwards.
+bool ensureCastFirewallRules(FirewallRuleStore &store, const QString &path);
+
+// True when "--firewall-add-cast" is among the arguments after the program
+// name; the helper work is then done and *exitCode holds 0 or 2. Runs before
+// the application object exists: touches no settings and logs nothing.
+bool runFirewallHelperMode(int argc, char **argv, int *exitCode);
+
+[[nodiscard]] bool hasCastFirewallRules();
+// 0 granted, 1 the user declined the elevation, 2 failed. GUI thread.
+[[nodiscard]] int grantCastFirewallAccess();
+bool ensureCastFirewallRules(const QString &path);
+
+} // namespace platform

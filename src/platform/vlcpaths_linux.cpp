@@ -1,0 +1,37 @@
+#include "platform/vlcpaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+QStringList libraryDirs()
+{
+    return {QStringLiteral("/usr/lib/x86_64-linux-gnu"), QStringLiteral("/usr/lib/aarch64-linux-gnu"),
+            QStringLiteral("/usr/lib64"), QStringLiteral("/usr/lib"), QStringLiteral("/usr/local/lib")};
+}
+
+} // namespace
+
+QString systemVlcDir()
+{
+    for (const QString &dir : libraryDirs()) {
+        if (QFileInfo::exists(dir + QStringLiteral("/libvlc.so.5")))
+            return dir;
+    }
+    return {};
+}
+
+QString systemVlcPluginsDir()
+{
+    const QString dir = systemVlcDir();
+    if (dir.isEmpty())
+        return {};
+    const QString plugins = dir + QStringLiteral("/vlc/plugins");
+    return QFileInfo(plugins).isDir() ? plugins : QString();
+}
+
+} // namespace platform

@@ -1,0 +1,354 @@
+#include "player/engines/vlcoptions.h"
+
+#include "logger/logger.h"
+#include "net/useragent.h"
+#include "platform/vlcpaths.h"
+#include "player/engines/subtitlestyle.h"
+#include "settings/forcedua.h"
+#include "settings/publicid.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+#include <algorithm>
+#include <atomic>
+
+namespace player {
+
+namespace {
+
+constexpr auto kVersionKey = "player/vlc_version";
+constexpr auto kLogLevelKey = "player/vlc_log_level";
+constexpr auto kGlobalParamsKey = "player/vlc_global_params";
+constexpr auto kGlobalSeededKey = "player/vlc_global_seeded";
+constexpr auto kAoutStrippedKey = "player/vlc_global_aout_stripped";
+constexpr auto kIpv4SeededKey = "player/vlc_global_ipv4_seeded";
+constexpr auto kDefaultVersion = "3.0.23";
+constexpr int kMaxWrittenParams = 20;
+
+// Read by libVLC's log callbacks on libVLC's threads; below 0 means not computed yet.
+std::atomic<int> g_logThreshold{-1};
+
+int thresholdForLevel(int level)
+{
+    if (level < 1)
+        return 99;
+    switch (level) {
+    case 1: return 4;
+    case 2: return 3;
+    case 3: return 2;
+    default: return 0;
+    }
+}
+
+bool usableId(const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return false;
+    if (!iptv::isValidPublicId(publicId)) {
+        qCWarning(logger::lcPlayer()).noquote() << "invalid playlist id refused store=vlc_media";
+        return false;
+    }
+    return true;
+}
+
+bool holdsLibVlc(const QString &dir)
+{
+    return !QDir(dir).entryList({QStringLiteral("libvlc.so*"), QStringLiteral("libvlc.dll")},
+                                QDir::Files).isEmpty();
+}
+
+} // namespace
+
+QString vlcVersion()
+{
+    const QString v = QSettings().value(QLatin1String(kVersionKey), QLatin1String(kDefaultVersion)).toString();
+    // The libVLC 4 engine is chosen elsewhere; a "4" version never picks a 2/3 folder.
+    if (v.startsWith(QLatin1Char('4')))
+        return QLatin1String(kDefaultVersion);
+    return v;
+}
+
+void setVlcVersion(const QString &version)
+{
+    QSettings s;
+    s.setValue(QLatin1String(kVersionKey), version);
+    s.sync();
+}
+
+QStringList installedVlcVersions()
+{
+    QStringList out;
+    const QStringList dirs = QDir(vlcEngineRoot())
+                                 .entryList({QStringLiteral("vlc-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &d : dirs)
+        out << d.mid(4);
+    const QString configured = vlcVersion();
+    if (!out.contains(configured))
+        out << configured;
+    std::sort(out.begin(), out.end());
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QString vlcEngineRoot()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/engine");
+}
+
+QString vlcVersionDir(const QString &version)
+{
+    return vlcEngineRoot() + QStringLiteral("/vlc-") + version;
+}
+
+QString vlcEngineDir()
+{
+    const QString dir = vlcVersionDir(vlcVersion());
+    if (holdsLibVlc(dir))
+        return dir;
+    const QString system = platform::systemVlcDir();
+    return system.isEmpty() ? dir : system;
+}
+
+QString vlcPluginsDir()
+{
+    const QString dir = vlcVersionDir(vlcVersion());
+    if (holdsLibVlc(dir))
+        return dir + QStringLiteral("/plugins");
+    const QString system = platform::systemVlcPluginsDir();
+    return system.isEmpty() ? dir + QStringLiteral("/plugins") : system;
+}
+
+int vlcLogLevel()
+{
+    return std::clamp(QSettings().value(QLatin1String(kLogLevelKey), 2).toInt(), 0, 4);
+}
+
+void setVlcLogLevel(int level)
+{
+    level = std::clamp(level, 0, 4);
+    QSettings s;
+    s.setValue(QLatin1String(kLogLevelKey), level);
+    s.sync();
+    g_logThreshold.store(thresholdForLevel(level), std::memory_order_relaxed);
+}
+
+int vlcLogThreshold()
+{
+    int t = g_logThreshold.load(std::memory_order_relaxed);
+    if (t < 0) {
+        t = thresholdForLevel(vlcLogLevel());
+        int expected = -1;
+        // A concurrent setVlcLogLevel wins over this first computation.
+        if (!g_logThreshold.compare_exchange_strong(expected, t, std::memory_order_relaxed))
+            t = expected;
+    }
+    return t;
+}
+
+VlcParams defaultVlcGlobalParams()
+{
+    return {
+        {QStringLiteral("ignore-config"), QString()},
+        {QStringLiteral("intf"), QStringLiteral("dummy")},
+        {QStringLiteral("no-osd"), QString()},
+        {QStringLiteral("no-video-title-show"), QString()},
+        {QStringLiteral("no-sub-autodetect-file"), QString()},
+        {QStringLiteral("no-lua"), QString()},
+        {QStringLiteral("no-metadata-network-access"), QString()},
+        {QStringLiteral("no-interact"), QString()},
+        {QStringLiteral("no-snapshot-preview"), QString()},
+        {QStringLiteral("no-http-reconnect"), QString()},
+        {QStringLiteral("ipv4-timeout"), QStringLiteral("5000")},
+    };
+}
+
+VlcParams loadVlcGlobalParams()
+{
+    QSettings s;
+    if (!s.value(QLatin1String(kGlobalSeededKey), false).toBool())
+        return defaultVlcGlobalParams();
+
+    VlcParams params = readVlcParams(QLatin1String(kGlobalParamsKey));
+
+    if (!s.value(QLatin1String(kAoutStrippedKey), false).toBool()) {
+        const auto newEnd = stripDirectSoundOutput(params.begin(), params.end());
+        if (newEnd != params.end()) {
+            params.erase(newEnd, params.end());
+            writeVlcParams(QLatin1String(kGlobalParamsKey), params);
+            qCInfo(logger::lcPlayer()).noquote()
+                << "global params migration removed aout=directsound (now scoped to multi-screen tiles)";
+        }
+        s.setValue(QLatin1String(kAoutStrippedKey), true);
+        s.sync();
+    }
+
+    if (!s.value(QLatin1String(kIpv4SeededKey), false).toBool()) {
+        const bool has = std::any_of(params.cbegin(), params.cend(), [](const VlcParam &p) {
+            return normalizedParamKey(p) == QLatin1String("ipv4-timeout");
+        });
+        if (!has) {
+            params.append({QStringLiteral("ipv4-timeout"), QStringLiteral("5000")});
+            writeVlcParams(QLatin1String(kGlobalParamsKey), params);
+            qCInfo(logger::lcPlayer()).noquote() << "global params seeded ipv4-timeout=5000";
+        }
+        s.setValue(QLatin1String(kIpv4SeededKey), true);
+        s.sync();
+    }
+    return params;
+}
+
+void saveVlcGlobalParams(const VlcParams &params)
+{
+    writeVlcParams(QLatin1String(kGlobalParamsKey), params);
+    QSettings s;
+    s.setValue(QLatin1String(kGlobalSeededKey), true);
+    s.sync();
+}
+
+VlcParams defaultVlcMediaParams()
+{
+    return {
+        {QStringLiteral("network-caching"), QStringLiteral("1500")},
+        {QStringLiteral("live-caching"), QStringLiteral("1500")},
+        {QStringLiteral("http-user-agent"), net::defaultUserAgent(net::Player)},
+    };
+}
+
+VlcParams loadPlaylistVlcParams(const QString &publicId)
+{
+    if (!usableId(publicId))
+        return defaultVlcMediaParams();
+    if (!QSettings().value(playlistMediaSeededKey(publicId), false).toBool())
+        return defaultVlcMediaParams();
+    return readVlcParams(playlistMediaParamsKey(publicId));
+}
+
+void savePlaylistVlcParams(const QString &publicId, const VlcParams &params)
+{
+    if (!usableId(publicId))
+        return;
+    writeVlcParams(playlistMediaParamsKey(publicId), params);
+    QSettings s;
+    s.setValue(playlistMediaSeededKey(publicId), true);
+    s.sync();
+}
+
+QStringList vlcGlobalArguments()
+{
+    QStringList args;
+    const QString prefix = QStringLiteral("--");
+    for (const VlcParam &p : loadVlcGlobalParams())
+        args << formatVlcParam(prefix, p);
+    args << subtitleVlcOptions(loadSubtitleStyle(), prefix);
+    return args;
+}
+
+QStringList vlcMediaOptions(const QString &publicId)
+{
+    QStringList options;
+    QString userParam;
+    const QString prefix = QStringLiteral(":");
+    for (const VlcParam &p : loadPlaylistVlcParams(publicId)) {
+        if (normalizedParamKey(p) == QLatin1String("http-user-agent")) {
+            userParam = p.second.trimmed();
+            continue;
+        }
+        options << formatVlcParam(prefix, p);
+    }
+
+    QString source = QStringLiteral("forced");
+    QString agent = iptv::forced_ua::value(QStringLiteral("player"));
+    if (agent.isEmpty()) {
+        source = QStringLiteral("user-param");
+        agent = userParam;
+    }
+    if (agent.isEmpty()) {
+        source = QStringLiteral("default");
+        agent = net::defaultUserAgent(net::Player);
+    }
+    options << QStringLiteral(":%1=%2").arg(QStringLiteral("http-user-agent"), agent);
+    qCDebug(logger::lcNetwork()).noquote()
+        << QStringLiteral("user-agent resolved playlist=%1 source=%2 value=\"%3\"")
+               .arg(publicId, source, agent);
+    return options;
+}
+
+QString normalizedParamKey(const VlcParam &param)
+{
+    QString key = param.first.trimmed();
+    qsizetype i = 0;
+    while (i < key.size()) {
+        if (key.mid(i, 2) == QLatin1String("--"))
+            i += 2;
+        else if (key.at(i) == QLatin1Char(':'))
+            i += 1;
+        else
+            break;
+    }
+    return key.mid(i);
+}
+
+QString formatVlcParam(const QString &prefix, const VlcParam &param)
+{
+    const QString key = normalizedParamKey(param);
+    const QString value = param.second.trimmed();
+    if (value.isEmpty())
+        return prefix + key;
+    return prefix + key + QLatin1Char('=') + value;
+}
+
+VlcParams readVlcParams(const QString &arrayKey)
+{
+    QSettings s;
+    VlcParams out;
+    const int n = s.beginReadArray(arrayKey);
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        VlcParam p{s.value(QStringLiteral("key")).toString(), s.value(QStringLiteral("value")).toString()};
+        if (!normalizedParamKey(p).isEmpty())
+            out.append(p);
+    }
+    s.endArray();
+    return out;
+}
+
+void writeVlcParams(const QString &arrayKey, const VlcParams &params)
+{
+    QSettings s;
+    s.remove(arrayKey);
+    s.beginWriteArray(arrayKey);
+    int written = 0;
+    for (const VlcParam &p : params) {
+        if (written >= kMaxWrittenParams)
+            break;
+        if (normalizedParamKey(p).isEmpty())
+            continue;
+        s.setArrayIndex(written++);
+        s.setValue(QStringLiteral("key"), p.first.trimmed());
+        s.setValue(QStringLiteral("value"), p.second);
+    }
+    s.endArray();
+    s.sync();
+}
+
+VlcParams::iterator stripDirectSoundOutput(VlcParams::iterator begin, VlcParams::iterator end)
+{
+    return std::stable_partition(begin, end, [](const VlcParam &p) {
+        return !(normalizedParamKey(p) == QLatin1String("aout")
+                 && p.second.trimmed() == QLatin1String("directsound"));
+    });
+}
+
+QString playlistMediaParamsKey(const QString &publicId)
+{
+    return QStringLiteral("orvanto/playlist/%1/media/params").arg(publicId);
+}
+
+QString playlistMediaSeededKey(const QString &publicId)
+{
+    return QStringLiteral("orvanto/playlist/%1/media/seeded").arg(publicId);
+}
+
+} // namespace player

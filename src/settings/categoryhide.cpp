@@ -1,0 +1,47 @@
+#include "settings/categoryhide.h"
+
+#include "settings/private/keylist.h"
+
+#include <QSettings>
+
+namespace iptv::category_hide {
+
+namespace {
+constexpr auto kListGroup = "category_hide/list";
+}
+
+QString listKey(const QString &publicId, bool apiMode)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(QLatin1String(kListGroup), publicId, apiMode ? QStringLiteral("api") : QStringLiteral("m3u"));
+}
+
+QStringList hiddenCategories(const QString &publicId, bool apiMode)
+{
+    if (!detail::acceptPublicId(publicId, "category_hide"))
+        return {};
+    return QSettings().value(listKey(publicId, apiMode)).toStringList();
+}
+
+bool isHidden(const QString &publicId, bool apiMode, const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    return hiddenCategories(publicId, apiMode).contains(key);
+}
+
+void setHidden(const QString &publicId, bool apiMode, const QString &key, bool hidden)
+{
+    if (key.isEmpty() || !detail::acceptPublicId(publicId, "category_hide"))
+        return;
+    detail::changeKeyList(listKey(publicId, apiMode), key, hidden);
+}
+
+void removePlaylist(const QString &publicId)
+{
+    if (!detail::acceptPublicId(publicId, "category_hide"))
+        return;
+    QSettings().remove(QStringLiteral("%1/%2").arg(QLatin1String(kListGroup), publicId));
+}
+
+} // namespace iptv::category_hide

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace iptv::category_hide {
+
+[[nodiscard]] QString listKey(const QString &publicId, bool apiMode);
+[[nodiscard]] QStringList hiddenCategories(const QString &publicId, bool apiMode);
+[[nodiscard]] bool isHidden(const QString &publicId, bool apiMode, const QString &key);
+void setHidden(const QString &publicId, bool apiMode, const QString &key, bool hidden);
+void removePlaylist(const QString &publicId);
+
+} // namespace iptv::category_hide

@@ -1,0 +1,153 @@
+#include "settings/parental.h"
+
+#include "logger/logger.h"
+#include "platform/protect.h"
+#include "settings/private/keylist.h"
+
+#include <QSettings>
+
+namespace iptv::parental {
+
+namespace {
+constexpr auto kPasswordKey = "parental/password";
+constexpr auto kLocksGroup = "parental/locks";
+constexpr auto kUnlockGroup = "parental/unlock_timeout";
+constexpr int kDefaultUnlockMinutes = 5;
+
+QString modeName(bool apiMode)
+{
+    return apiMode ? QStringLiteral("api") : QStringLiteral("m3u");
+}
+
+// Equal-time comparison, so a wrong guess tells nothing about how close it was.
+bool sameText(const QString &a, const QString &b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    if (x.size() != y.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        diff |= static_cast<unsigned char>(x[i] ^ y[i]);
+    return diff == 0;
+}
+} // namespace
+
+QString password()
+{
+    QSettings s;
+    const QString stored = s.value(QLatin1String(kPasswordKey)).toString();
+    if (stored.isEmpty())
+        return {};
+    platform::StoredForm form = platform::StoredForm::Empty;
+    const QString plain = platform::unprotect(stored, &form);
+    // A password written by an older build is protected in place on first read.
+    if (form == platform::StoredForm::Plain && !plain.isEmpty()) {
+        bool ok = false;
+        const QString sealed = platform::protect(plain, &ok);
+        if (ok)
+            s.setValue(QLatin1String(kPasswordKey), sealed);
+    }
+    return plain;
+}
+
+bool hasPassword()
+{
+    return !QSettings().value(QLatin1String(kPasswordKey)).toString().isEmpty();
+}
+
+void setPassword(const QString &pw)
+{
+    QSettings s;
+    if (pw.isEmpty()) {
+        s.remove(QLatin1String(kPasswordKey));
+        return;
+    }
+    bool ok = false;
+    const QString sealed = platform::protect(pw, &ok);
+    if (!ok) {
+        // Never fall back to the clear text; the old password stays in force.
+        qCWarning(logger::lcSystem()).noquote() << "parental password not stored reason=\"protection unavailable\"";
+        return;
+    }
+    s.setValue(QLatin1String(kPasswordKey), sealed);
+}
+
+bool checkPassword(const QString &input)
+{
+    const QString stored = password();
+    return !stored.isEmpty() && sameText(stored, input);
+}
+
+void clearPassword()
+{
+    QSettings().remove(QLatin1String(kPasswordKey));
+}
+
+QString categoryKey(const QString &type, int categoryId, const QString &categoryName, bool byId)
+{
+    if (byId && categoryId > 0)
+        return type + QStringLiteral("|x") + QString::number(categoryId);
+    return type + QStringLiteral("|n") + categoryName;
+}
+
+QString lockListKey(const QString &publicId, bool apiMode)
+{
+    return QStringLiteral("%1/%2/%3").arg(QLatin1String(kLocksGroup), publicId, modeName(apiMode));
+}
+
+QString unlockTimeoutKey(const QString &publicId)
+{
+    return QStringLiteral("%1/%2").arg(QLatin1String(kUnlockGroup), publicId);
+}
+
+QStringList lockedCategories(const QString &publicId, bool apiMode)
+{
+    if (!detail::acceptPublicId(publicId, "parental"))
+        return {};
+    return QSettings().value(lockListKey(publicId, apiMode)).toStringList();
+}
+
+bool isCategoryLocked(const QString &publicId, bool apiMode, const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    return lockedCategories(publicId, apiMode).contains(key);
+}
+
+void setCategoryLocked(const QString &publicId, bool apiMode, const QString &key, bool locked)
+{
+    if (key.isEmpty() || !detail::acceptPublicId(publicId, "parental"))
+        return;
+    detail::changeKeyList(lockListKey(publicId, apiMode), key, locked);
+}
+
+int unlockTimeoutMinutes(const QString &publicId)
+{
+    if (!detail::acceptPublicId(publicId, "parental"))
+        return kDefaultUnlockMinutes;
+    return QSettings().value(unlockTimeoutKey(publicId), kDefaultUnlockMinutes).toInt();
+}
+
+void setUnlockTimeoutMinutes(const QString &publicId, int minutes)
+{
+    if (!detail::acceptPublicId(publicId, "parental"))
+        return;
+    QSettings().setValue(unlockTimeoutKey(publicId), minutes);
+}
+
+void removePlaylist(const QString &publicId)
+{
+    if (!detail::acceptPublicId(publicId, "parental"))
+        return;
+    QSettings s;
+    s.remove(QStringLiteral("%1/%2").arg(QLatin1String(kLocksGroup), publicId));
+    s.remove(unlockTimeoutKey(publicId));
+}
+
+void clearAllLocks()
+{
+    QSettings().remove(QLatin1String(kLocksGroup));
+}
+
+} // namespace iptv::parental

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <limits>
+
+namespace iptv::playlist_settings {
+
+// Guide group "orvanto/playlist/<id>/epg".
+struct EpgSettings {
+    QString source = QStringLiteral("internal"); // "internal" or "external"
+    QString url;                                  // external XMLTV address
+    int refreshHours = 6;
+    int shiftHours = 0;
+    bool enabled = true;
+    bool showOnCards = true;
+    // The least int means "not set": the system's time zone applies.
+    int tzOffsetMinutes = std::numeric_limits<int>::min();
+
+    bool operator==(const EpgSettings &) const = default;
+};
+
+// Connection group "orvanto/playlist/<id>/connection". Empty user agents mean
+// none chosen; time-outs are seconds, 0 or less means the kind's default.
+struct ConnectionSettings {
+    QString streamFormat = QStringLiteral("ts");
+    QString hostSource = QStringLiteral("input");
+    QString uaXtream;
+    QString uaEpg;
+    QString uaImages;
+    QString uaPlayer;
+    int timeoutXtream = 0;
+    int timeoutEpg = 0;
+    int timeoutImages = 0;
+
+    bool operator==(const ConnectionSettings &) const = default;
+};
+
+// Cache group "orvanto/playlist/<id>/cache".
+struct CacheSettings {
+    int refreshHours = 24;
+    bool refreshOnEveryOpen = false;
+    bool silentSync = false;
+
+    bool operator==(const CacheSettings &) const = default;
+};
+
+// Every operation opens its own short-lived QSettings. An empty identifier
+// reads the defaults (or seed, or fallback) and writes nothing; an identifier
+// that is not a valid public identifier is refused the same way, with a warning.
+[[nodiscard]] EpgSettings loadEpg(const QString &publicId);
+// Reads with the seed as fallback and writes every guide key not yet stored.
+[[nodiscard]] EpgSettings loadEpgSeeded(const QString &publicId, const EpgSettings &seed);
+void saveEpg(const QString &publicId, const EpgSettings &settings);
+void removeEpg(const QString &publicId);
+
+[[nodiscard]] ConnectionSettings loadConnection(const QString &publicId);
+void saveConnection(const QString &publicId, const ConnectionSettings &settings);
+void removeConnection(const QString &publicId);
+
+[[nodiscard]] CacheSettings loadCache(const QString &publicId);
+void saveCache(const QString &publicId, const CacheSettings &settings);
+void removeCache(const QString &publicId);
+
+// The stored flag; when absent the fallback is stored and returned.
+[[nodiscard]] bool apiSupport(const QString &publicId, bool fallback);
+void setApiSupport(const QString &publicId, bool value);
+
+} // namespace iptv::playlist_settings

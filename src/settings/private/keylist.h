@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace iptv::detail {
+
+// True when publicId may name a settings group; warns once per refusal.
+bool acceptPublicId(const QString &publicId, const char *store);
+
+// Adds or removes key in the string list stored under settingsKey; an emptied
+// list is removed rather than stored empty.
+void changeKeyList(const QString &settingsKey, const QString &key, bool present);
+
+} // namespace iptv::detail

@@ -1,0 +1,137 @@
+#include "storage/playlistdb.h"
+
+#include "logger/logger.h"
+#include "storage/folding.h"
+#include "storage/private/sqlutil.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace storage {
+
+namespace {
+
+QString escapeLike(QString needle)
+{
+    needle.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    needle.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    needle.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return needle;
+}
+
+} // namespace
+
+QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString &type, int limit) const
+{
+    QList<ContentRow> rows;
+    const QString trimmed = query.trimmed();
+    if (!isOpen() || trimmed.isEmpty())
+        return rows;
+
+    QString unified = trimmed;
+    unified.replace(QChar(0x201C), QLatin1Char('"')).replace(QChar(0x201D), QLatin1Char('"'));
+    bool quoted = false;
+    QString needle;
+    if (unified.size() >= 2 && unified.startsWith(QLatin1Char('"')) && unified.endsWith(QLatin1Char('"'))) {
+        const QString inner = unified.mid(1, unified.size() - 2).trimmed();
+        if (!inner.isEmpty()) {
+            quoted = true;
+            needle = inner;
+        }
+    }
+    if (!quoted)
+        needle = foldForSearch(trimmed);
+    const QString pattern = QStringLiteral("%%") + escapeLike(needle) + QStringLiteral("%%");
+    const QString column = quoted ? QStringLiteral("t.name") : QStringLiteral("t.folded_name");
+
+    QSqlQuery sql(m_db);
+    sql.setForwardOnly(true);
+    // Matching rows are picked (in order, up to the limit) before the columns
+    // are computed, so category subqueries and joins run only for the rows
+    // returned, not for every match. Same rows, same order as a single pass.
+    const auto picked = [](const QString &head, const QString &table, const QString &match, const QString &order) {
+        return head + QStringLiteral(" WHERE t.rowid IN (SELECT t.rowid FROM %1 t WHERE %2%3 LIMIT ?)").arg(table, match, order)
+            + order;
+    };
+    QString match = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
+
+    if (isM3u()) {
+        if (type != QLatin1String("live"))
+            return rows;
+        const QString clause = m3uCategoryFilterClause(QStringLiteral("t.category_id"));
+        if (!clause.isEmpty())
+            match += QStringLiteral(" AND ") + clause;
+        sql.prepare(picked(QStringLiteral("SELECT t.id, t.category_id, t.name, t.url, t.tvg_logo, c.name FROM m3u_channels t "
+                                          "LEFT JOIN categories c ON c.id = t.category_id"),
+                           QStringLiteral("m3u_channels"), match, QStringLiteral(" ORDER BY t.sort_index, t.name")));
+        sql.addBindValue(pattern);
+        sql.addBindValue(limit);
+        if (!sql.exec()) {
+            qCWarning(logger::lcDatabase()).noquote()
+                << QStringLiteral("searchContent(m3u) failed error=\"%1\"").arg(detail::errorText(sql));
+            return rows;
+        }
+        while (sql.next()) {
+            ContentRow row;
+            row.id = sql.value(0).toInt();
+            row.xtreamId = row.id;
+            row.categoryId = sql.value(1).toInt();
+            row.type = QStringLiteral("live");
+            row.name = sql.value(2).toString();
+            row.url = sql.value(3).toString();
+            row.iconUrl = sql.value(4).toString();
+            row.categoryName = sql.value(5).toString();
+            rows.append(std::move(row));
+        }
+        return rows;
+    }
+
+    // The kind picks one of three fixed statements; nothing else reaches the text.
+    QString table;
+    QString idColumn = QStringLiteral("t.stream_id");
+    QString iconColumn = QStringLiteral("t.stream_icon");
+    if (type == QLatin1String("live")) {
+        table = QStringLiteral("live_streams");
+    } else if (type == QLatin1String("movie")) {
+        table = QStringLiteral("vod_streams");
+    } else if (type == QLatin1String("series")) {
+        table = QStringLiteral("series");
+        idColumn = QStringLiteral("t.series_id");
+        iconColumn = QStringLiteral("t.cover");
+    } else {
+        return rows;
+    }
+    const QString head =
+        QStringLiteral("SELECT %3, t.name, %4, COALESCE( (SELECT cat.name FROM content_categories cc "
+                       "INNER JOIN categories cat ON cat.xtream_id = cc.category_id AND cat.type = '%1' WHERE "
+                       "cc.type = '%2' AND cc.xtream_id = %3 LIMIT 1), (SELECT name FROM categories WHERE "
+                       "xtream_id = t.category_id AND type = '%1' LIMIT 1) ) AS cat_name FROM %5 t")
+            .arg(categoryTypeFor(type), type, idColumn, iconColumn, table);
+    const QString clause = categoryFilterClause(type, idColumn);
+    if (!clause.isEmpty())
+        match += QStringLiteral(" AND ") + clause;
+    sql.prepare(picked(head, table, match, QStringLiteral(" ORDER BY t.num, t.name")));
+    sql.addBindValue(pattern);
+    sql.addBindValue(limit);
+    if (!sql.exec()) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("searchContent failed error=\"%1\"").arg(detail::errorText(sql));
+        return rows;
+    }
+    const bool isSeries = type == QLatin1String("series");
+    int position = 0;
+    while (sql.next()) {
+        ContentRow row;
+        row.id = ++position;
+        row.type = type;
+        row.xtreamId = sql.value(0).toInt();
+        row.seriesId = isSeries ? row.xtreamId : 0;
+        row.name = sql.value(1).toString();
+        row.iconUrl = sql.value(2).toString();
+        row.categoryName = sql.value(3).toString();
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace storage

@@ -1,0 +1,172 @@
+#include "storage/playlistdb.h"
+
+#include "logger/logger.h"
+#include "storage/private/sqlutil.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace storage {
+
+using detail::errorText;
+
+namespace {
+
+EpgProgrammeRow readProgramme(const QSqlQuery &query)
+{
+    EpgProgrammeRow row;
+    row.channelId = query.value(0).toString();
+    row.startUtc = query.value(1).toLongLong();
+    const QVariant stop = query.value(2);
+    if (!stop.isNull())
+        row.stopUtc = stop.toLongLong();
+    row.title = query.value(3).toString();
+    row.description = readOptionalText(query, 4);
+    return row;
+}
+
+void warn(const char *operation, const QSqlQuery &query)
+{
+    qCWarning(logger::lcDatabase()).noquote()
+        << QStringLiteral("%1 failed error=\"%2\"").arg(QLatin1String(operation), errorText(query));
+}
+
+} // namespace
+
+std::optional<EpgProgrammeRow> PlaylistDb::currentProgrammeFor(const QString &channelId, qint64 nowUtc) const
+{
+    if (!isOpen() || channelId.isEmpty())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral(
+        "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+        "WHERE channel_id = ? AND start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?) "
+        "ORDER BY start_utc DESC LIMIT 1"));
+    query.addBindValue(channelId);
+    query.addBindValue(nowUtc);
+    query.addBindValue(nowUtc);
+    if (!query.exec()) {
+        warn("currentProgrammeFor", query);
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return readProgramme(query);
+}
+
+std::optional<EpgProgrammeRow> PlaylistDb::nextProgrammeFor(const QString &channelId, qint64 nowUtc) const
+{
+    if (!isOpen() || channelId.isEmpty())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral(
+        "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+        "WHERE channel_id = ? AND start_utc > ? ORDER BY start_utc ASC LIMIT 1"));
+    query.addBindValue(channelId);
+    query.addBindValue(nowUtc);
+    if (!query.exec()) {
+        warn("nextProgrammeFor", query);
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return readProgramme(query);
+}
+
+QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint64 nowUtc) const
+{
+    QHash<QString, EpgProgrammeRow> result;
+    if (!isOpen())
+        return result;
+
+    // A programme with a stop is on air only if it started within the longest
+    // stored duration; that bound keeps the scan to the programmes near now
+    // instead of the whole past of the guide.
+    qint64 earliestStart = nowUtc + 1; // no programme with a stop: that branch finds nothing
+    {
+        QSqlQuery longest(m_db);
+        if (!longest.exec(QStringLiteral("SELECT MAX(stop_utc - start_utc) FROM epg_programmes"))) {
+            warn("currentProgrammesForAllChannels", longest);
+            return result;
+        }
+        if (longest.next() && !longest.value(0).isNull())
+            earliestStart = nowUtc - qMax<qint64>(0, longest.value(0).toLongLong());
+    }
+
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // Per channel the earliest-starting programme on air; MIN() makes SQLite
+    // take the bare rowid from that same row, so only the chosen rows are read.
+    // Every candidate is on air, so an ended programme sharing the chosen start
+    // is never reported as running.
+    query.prepare(QStringLiteral(
+        "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description FROM epg_programmes p "
+        "WHERE p.rowid IN ( SELECT rid FROM ( SELECT rid, channel_id, MIN(start_utc) FROM ( "
+        "SELECT rowid AS rid, channel_id, start_utc FROM epg_programmes "
+        "WHERE start_utc >= ? AND start_utc <= ? AND stop_utc > ? "
+        "UNION ALL "
+        "SELECT rowid AS rid, channel_id, start_utc FROM epg_programmes WHERE stop_utc IS NULL AND start_utc <= ? "
+        ") GROUP BY channel_id ) )"));
+    query.addBindValue(earliestStart);
+    query.addBindValue(nowUtc);
+    query.addBindValue(nowUtc);
+    query.addBindValue(nowUtc);
+    if (!query.exec()) {
+        warn("currentProgrammesForAllChannels", query);
+        return result;
+    }
+    while (query.next()) {
+        EpgProgrammeRow row = readProgramme(query);
+        const QString key = row.channelId;
+        result.insert(key, std::move(row));
+    }
+    return result;
+}
+
+QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint64 fromUtc, qint64 toUtc) const
+{
+    QList<EpgProgrammeRow> rows;
+    if (!isOpen() || channelId.isEmpty() || fromUtc >= toUtc)
+        return rows;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+        "WHERE channel_id = ? AND start_utc < ? AND (stop_utc IS NULL OR stop_utc > ?) ORDER BY start_utc"));
+    query.addBindValue(channelId);
+    query.addBindValue(toUtc);
+    query.addBindValue(fromUtc);
+    if (!query.exec()) {
+        warn("programmesFor", query);
+        return rows;
+    }
+    while (query.next())
+        rows.append(readProgramme(query));
+    return rows;
+}
+
+int PlaylistDb::epgProgrammeCount() const
+{
+    if (!isOpen())
+        return 0;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes"))) {
+        warn("epgProgrammeCount", query);
+        return 0;
+    }
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+int PlaylistDb::epgDistinctChannelCount() const
+{
+    if (!isOpen())
+        return 0;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))) {
+        warn("epgDistinctChannelCount", query);
+        return 0;
+    }
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+} // namespace storage

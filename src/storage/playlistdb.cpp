@@ -1,0 +1,330 @@
+#include "storage/playlistdb.h"
+
+#include "logger/logger.h"
+#include "settings/publicid.h"
+#include "storage/private/sqlutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVariant>
+
+namespace storage {
+
+using detail::errorText;
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerDir = kOwnerFile | QFileDevice::ExeOwner;
+constexpr int kDeleteAttempts = 20;
+constexpr int kDeleteRetryMs = 50;
+
+// A playlist file must resolve (links followed) to a direct child of the
+// playlists folder; an identifier or a planted link never reaches elsewhere.
+bool liesInPlaylistsFolder(const QString &path)
+{
+    const QString folder = QFileInfo(PlaylistDb::playlistsFolder()).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    QString resolved;
+    if (info.exists() || info.isSymLink()) {
+        resolved = info.canonicalFilePath();
+    } else {
+        const QString dir = QFileInfo(info.absolutePath()).canonicalFilePath();
+        if (!dir.isEmpty())
+            resolved = dir + QLatin1Char('/') + info.fileName();
+    }
+    return !resolved.isEmpty() && QFileInfo(resolved).absolutePath() == folder;
+}
+
+void restrictToOwner(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, kOwnerFile);
+}
+
+// Removes one file, retrying while another process still holds it.
+bool removeWithRetry(const QString &path)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return true;
+    for (int attempt = 0; attempt < kDeleteAttempts; ++attempt) {
+        if (QFile::remove(path) || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()))
+            return true;
+        QThread::msleep(kDeleteRetryMs);
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> readOptionalText(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    if (value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+PlaylistDb::PlaylistDb(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PlaylistDb::~PlaylistDb()
+{
+    close();
+}
+
+QString PlaylistDb::playlistsFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        return {};
+    return base + QStringLiteral("/playlists");
+}
+
+QString PlaylistDb::cachePathFor(const QString &publicId)
+{
+    if (publicId.isEmpty() || !iptv::isValidPublicId(publicId))
+        return {};
+    const QString folder = playlistsFolder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QStringLiteral("/%1.sqlite").arg(publicId);
+}
+
+bool PlaylistDb::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+bool PlaylistDb::ensurePlaylistsFolder()
+{
+    if (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).isEmpty()) {
+        qCCritical(logger::lcDatabase()).noquote() << "open failed reason=AppDataLocation empty";
+        return false;
+    }
+    const QString folder = playlistsFolder();
+    if (!QDir().mkpath(folder)) {
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("open failed reason=cannot create directory dir=\"%1\"").arg(folder);
+        return false;
+    }
+    // Catalogues, history and guide are private to the user.
+    QFile::setPermissions(folder, kOwnerDir);
+    return true;
+}
+
+bool PlaylistDb::open(int playlistId, const QString &publicId)
+{
+    if (isOpen() && m_publicId == publicId)
+        return true;
+    close();
+
+    if (playlistId < 1 || publicId.isEmpty() || !iptv::isValidPublicId(publicId)) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("open rejected playlistId=%1 publicId=\"%2\"").arg(playlistId).arg(publicId);
+        return false;
+    }
+    if (!ensurePlaylistsFolder())
+        return false;
+
+    const QString path = cachePathFor(publicId);
+    if (path.isEmpty() || !liesInPlaylistsFolder(path)) {
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("open failed reason=path outside playlists folder path=\"%1\"").arg(path);
+        return false;
+    }
+
+    m_playlistId = playlistId;
+    m_publicId = publicId;
+    m_path = path;
+    m_connectionName = QStringLiteral("%1_%2_%3")
+                           .arg(QLatin1String(kConnectionPrefix), publicId)
+                           .arg(quintptr(this));
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+
+    // Create a new file owner-only first: SQLite gives -wal and -shm the mode
+    // of the database file.
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerFile))
+            file.close();
+    }
+    restrictToOwner(path);
+
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(path, errorText(m_db.lastError()));
+        return false;
+    }
+
+    if (!applyConnectionPragmas() || !migrate()) {
+        close();
+        return false;
+    }
+    restrictToOwner(path + QStringLiteral("-wal"));
+    restrictToOwner(path + QStringLiteral("-shm"));
+    ensureSpeedIndexes();
+
+    if (!backfillFoldedNames())
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("folded_name backfill incomplete path=%1").arg(path);
+
+    qCInfo(logger::lcDatabase()).noquote()
+        << QStringLiteral("opened path=%1 schema=v%2").arg(path).arg(schemaVersion());
+    return true;
+}
+
+void PlaylistDb::close()
+{
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (!m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_path.clear();
+    m_connectionName.clear();
+    m_playlistId = 0;
+    m_publicId.clear();
+}
+
+bool PlaylistDb::applyConnectionPragmas()
+{
+    static const char *const kPragmas[] = {
+        "PRAGMA foreign_keys = ON",
+        "PRAGMA journal_mode = WAL",
+        "PRAGMA busy_timeout = 5000",
+        "PRAGMA synchronous = NORMAL",
+        "PRAGMA temp_store = MEMORY",
+    };
+    QSqlQuery query(m_db);
+    for (const char *pragma : kPragmas) {
+        if (!query.exec(QString::fromLatin1(pragma))) {
+            qCCritical(logger::lcDatabase()).noquote()
+                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
+                       .arg(QString::fromLatin1(pragma), errorText(query));
+            return false;
+        }
+        query.finish();
+    }
+    return true;
+}
+
+bool PlaylistDb::deleteCacheFile(const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return false;
+    const QString path = cachePathFor(publicId);
+    if (path.isEmpty()) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
+        return false;
+    }
+    const bool folderExists = QFileInfo::exists(playlistsFolder());
+    if (folderExists && !liesInPlaylistsFolder(path)) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
+        return false;
+    }
+    const bool removed = removeWithRetry(path);
+    removeWithRetry(path + QStringLiteral("-wal"));
+    removeWithRetry(path + QStringLiteral("-shm"));
+    if (removed) {
+        qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
+        return true;
+    }
+    qCWarning(logger::lcDatabase()).noquote() << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
+    return false;
+}
+
+QString PlaylistDb::getMeta(const QString &key) const
+{
+    if (!isOpen())
+        return {};
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+    query.addBindValue(key);
+    if (!query.exec()) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("getMeta failed key=%1 error=\"%2\"").arg(key, errorText(query));
+        return {};
+    }
+    if (!query.next())
+        return {};
+    const QVariant value = query.value(0);
+    return value.isNull() ? QString() : value.toString();
+}
+
+bool PlaylistDb::setMeta(const QString &key, const QString &value)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral(
+        "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+    query.addBindValue(key);
+    query.addBindValue(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value));
+    if (!query.exec()) {
+        qCWarning(logger::lcDatabase()).noquote() << QStringLiteral("setMeta failed error=\"%1\"").arg(errorText(query));
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::clearAllContent(bool includeEpg)
+{
+    if (!isOpen())
+        return false;
+    if (!m_db.transaction()) {
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("begin transaction failed op=clearAllContent error=\"%1\"")
+                   .arg(errorText(m_db.lastError()));
+        return false;
+    }
+    QStringList tables = {QStringLiteral("content_categories"), QStringLiteral("live_streams"),
+                          QStringLiteral("vod_streams"),        QStringLiteral("series"),
+                          QStringLiteral("m3u_channels"),       QStringLiteral("categories")};
+    if (includeEpg)
+        tables << QStringLiteral("epg_programmes");
+    for (const QString &table : std::as_const(tables)) {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
+            qCCritical(logger::lcDatabase()).noquote()
+                << QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, errorText(query));
+            m_db.rollback();
+            return false;
+        }
+    }
+    setMeta(QStringLiteral("last_full_sync_at"), QString());
+    if (includeEpg) {
+        static const char *const kEpgKeys[] = {"epg_status",          "epg_content_hash",
+                                               "epg_content_length",  "epg_last_updated_at",
+                                               "epg_last_error",      "epg_source_signature"};
+        for (const char *key : kEpgKeys)
+            setMeta(QString::fromLatin1(key), QString());
+    }
+    if (!m_db.commit()) {
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("commit failed op=clearAllContent error=\"%1\"").arg(errorText(m_db.lastError()));
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::isM3u() const
+{
+    return getMeta(QStringLiteral("kind")) == QLatin1String("m3u");
+}
+
+} // namespace storage

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "storage/records.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QSqlQuery;
+
+namespace storage {
+
+// Nullable text column: no value for SQL NULL; an empty text stays a present value.
+[[nodiscard]] std::optional<QString> readOptionalText(const QSqlQuery &query, int column);
+
+// The GUI thread's store over one playlist's SQLite file. Every call is
+// synchronous on the calling (GUI) thread; the connection never leaves it.
+// Reads on a closed store answer their empty value, writes answer false.
+class PlaylistDb : public QObject {
+    Q_OBJECT
+public:
+    // Connection name prefixes; the writer and guide connections use theirs
+    // with the file name in the middle part.
+    static constexpr const char *kConnectionPrefix = "iptv_playlist";
+    static constexpr const char *kSyncWorkerPrefix = "iptv_sync_worker";
+    static constexpr const char *kEpgWorkerPrefix = "iptv_epg_worker";
+    static constexpr int kSchemaVersion = 10;
+
+    struct PlaylistInfo {
+        QString name;
+        QString url;
+        QString kind; // "xtream" or "m3u"
+        qint64 lastFullSyncAt = 0; // epoch milliseconds
+        QString serverInfoJson;
+    };
+
+    struct EpgStatus {
+        QString status = QStringLiteral("none"); // "none", "in_progress", "complete", "failed"
+        QString contentHash;
+        qint64 lastUpdatedAt = 0; // UTC epoch seconds
+        QString lastError;
+        QString sourceSignature;
+    };
+
+    struct ContentCountsByType {
+        int live = 0;
+        int movies = 0;
+        int series = 0;
+        int m3uChannels = 0;
+        int liveCategories = 0;
+        int vodCategories = 0;
+        int seriesCategories = 0;
+    };
+
+    // Locked and hidden categories left out of whole-kind listings, counts,
+    // searches and favourites. Panel sets hold panel category ids, M3U sets
+    // local categories.id values.
+    struct CategoryFilter {
+        bool active = false; // set by the caller; the store does not read it
+        bool isApi = true;
+        QSet<int> lockedLive;
+        QSet<int> lockedMovie;
+        QSet<int> lockedSeries;
+        QSet<int> lockedM3u;
+        QSet<int> hiddenLive;
+        QSet<int> hiddenMovie;
+        QSet<int> hiddenSeries;
+        QSet<int> hiddenM3u;
+    };
+
+    explicit PlaylistDb(QObject *parent = nullptr);
+    ~PlaylistDb() override;
+    PlaylistDb(const PlaylistDb &) = delete;
+    PlaylistDb &operator=(const PlaylistDb &) = delete;
+
+    // Lifecycle and files.
+    bool open(int playlistId, const QString &publicId);
+    void close();
+    [[nodiscard]] bool isOpen() const;
+    [[nodiscard]] int playlistId() const { return m_playlistId; }
+    [[nodiscard]] QString publicId() const { return m_publicId; }
+    [[nodiscard]] QString filePath() const { return m_path; }
+    [[nodiscard]] QString connectionName() const { return m_connectionName; }
+
+    // Empty for an empty or invalid identifier.
+    [[nodiscard]] static QString cachePathFor(const QString &publicId);
+    [[nodiscard]] static QString playlistsFolder();
+    static bool deleteCacheFile(const QString &publicId);
+
+    bool clearAllContent(bool includeEpg);
+    [[nodiscard]] QString getMeta(const QString &key) const;
+    bool setMeta(const QString &key, const QString &value);
+    bool ensurePlaylistsFolder();
+    bool applyConnectionPragmas();
+
+    // Schema.
+    [[nodiscard]] int schemaVersion() const;
+    bool migrate();
+    bool runMigrationStep(const QStringList &statements, int version);
+    bool recordSchemaVersion(int version);
+    bool backfillFoldedNames();
+
+    // Meta keys.
+    [[nodiscard]] PlaylistInfo playlistInfo() const;
+    bool savePlaylistInfo(const PlaylistInfo &info);
+    [[nodiscard]] qint64 lastFullSyncAt() const;
+    bool setLastFullSyncAt(qint64 epochMs); // negative means now
+    [[nodiscard]] QString lastTab() const;
+    bool setLastTab(const QString &tab);
+    [[nodiscard]] int lastCategory(const QString &kind) const;
+    bool setLastCategory(const QString &kind, int categoryId);
+    [[nodiscard]] EpgStatus epgStatus() const;
+
+    // Guide reads; all times UTC epoch seconds.
+    [[nodiscard]] std::optional<EpgProgrammeRow> currentProgrammeFor(const QString &channelId,
+                                                                    qint64 nowUtc) const;
+    [[nodiscard]] std::optional<EpgProgrammeRow> nextProgrammeFor(const QString &channelId,
+                                                                 qint64 nowUtc) const;
+    [[nodiscard]] QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 nowUtc) const;
+    [[nodiscard]] QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 fromUtc,
+                                                       qint64 toUtc) const;
+    [[nodiscard]] int epgProgrammeCount() const;
+    [[nodiscard]] int epgDistinctChannelCount() const;
+
+    // Listing, counts and the category filter. Sort codes: 0 own order,
+    // 1/2 added newest/oldest, 3/4 rating high/low, 5/6 name A-Z/Z-A.
+    // A category id below 1 means the whole kind.
+    void setCategoryFilter(const CategoryFilter &filter);
+    [[nodiscard]] const CategoryFilter &categoryFilter() const { return m_filter; }
+    [[nodiscard]] QList<CategoryRow> categoriesFor(const QString &categoryType) const;
+    [[nodiscard]] QList<CategoryRow> categoriesForContent(const QString &type, int xtreamId) const;
+    [[nodiscard]] QHash<int, int> categoryContentCountsFor(const QString &categoryType) const;
+    [[nodiscard]] int contentCountFor(int categoryId, const QString &type) const;
+    [[nodiscard]] int totalContentCount() const;
+    [[nodiscard]] ContentCountsByType contentCounts() const;
+    [[nodiscard]] QList<ContentRow> contentFor(int categoryId, const QString &type, int sort,
+                                               int offset, int limit) const;
+    [[nodiscard]] QList<LiveStreamRow> liveStreamsFor(int categoryId, int sort, int offset,
+                                                      int limit) const;
+    [[nodiscard]] QList<VodStreamRow> vodStreamsFor(int categoryId, int sort, int offset,
+                                                    int limit) const;
+    [[nodiscard]] QList<SeriesRow> seriesFor(int categoryId, int sort, int offset, int limit) const;
+    [[nodiscard]] QList<M3uChannelRow> m3uChannelsFor(int categoryId, int sort, int offset,
+                                                      int limit) const;
+    [[nodiscard]] QString categoryFilterClause(const QString &type, const QString &idColumn) const;
+    [[nodiscard]] QString m3uCategoryFilterClause(const QString &column) const;
+
+    // Search over one content kind; a negative limit returns every match.
+    [[nodiscard]] QList<ContentRow> searchContent(const QString &query, const QString &type,
+                                                  int limit) const;
+
+    // Favourites.
+    bool addFavorite(const ContentRow &row);
+    bool removeFavorite(const QString &type, int xtreamId);
+    [[nodiscard]] bool isFavorite(const QString &type, int xtreamId) const;
+    [[nodiscard]] QSet<int> favoriteKeys(const QString &type) const;
+    [[nodiscard]] QList<ContentRow> favoritesFor(const QString &type) const;
+    bool clearFavorites();
+
+    // Watch history and progress; positions and durations in whole seconds.
+    bool recordWatchHistory(const ContentRow &row, int keepPerType);
+    bool removeWatchHistory(const ContentRow &row);
+    [[nodiscard]] QList<ContentRow> watchHistory(const QString &type, const QString &filter,
+                                                 int limit) const;
+    bool clearWatchHistory(const QString &type);
+    bool saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
+                           qint64 durationSecs);
+    [[nodiscard]] std::optional<WatchProgress> watchProgress(const QString &type, int xtreamId) const;
+    [[nodiscard]] QHash<int, WatchProgress> watchProgressForSeries(int seriesId) const;
+    bool clearWatchProgress(const QString &type, int xtreamId);
+    bool clearWatchProgressForSeries(int seriesId);
+    bool clearAllWatchProgress();
+
+private:
+    [[nodiscard]] bool isM3u() const;
+    bool ensureSpeedIndexes();
+
+    QSqlDatabase m_db;
+    QString m_path;
+    QString m_connectionName;
+    int m_playlistId = 0;
+    QString m_publicId;
+    CategoryFilter m_filter;
+};
+
+// "x<id>" for an id of 1 or more, else "u<url>", else empty (not recorded).
+[[nodiscard]] QString historyDedupKey(const ContentRow &row);
+// Ids as decimal numbers joined by ","; the order carries no meaning.
+[[nodiscard]] QString joinIds(const QSet<int> &ids);
+
+} // namespace storage

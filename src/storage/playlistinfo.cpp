@@ -1,0 +1,99 @@
+#include "storage/playlistdb.h"
+
+#include "storage/private/sqlutil.h"
+
+namespace storage {
+
+namespace {
+
+const QString kLastFullSyncKey = QStringLiteral("last_full_sync_at");
+
+qint64 toEpoch(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+PlaylistDb::PlaylistInfo PlaylistDb::playlistInfo() const
+{
+    PlaylistInfo info;
+    if (!isOpen())
+        return info;
+    info.name = getMeta(QStringLiteral("name"));
+    info.url = getMeta(QStringLiteral("url"));
+    info.kind = getMeta(QStringLiteral("kind"));
+    info.serverInfoJson = getMeta(QStringLiteral("server_info_json"));
+    info.lastFullSyncAt = toEpoch(getMeta(kLastFullSyncKey));
+    return info;
+}
+
+bool PlaylistDb::savePlaylistInfo(const PlaylistInfo &info)
+{
+    if (!isOpen())
+        return false;
+    setMeta(QStringLiteral("name"), info.name);
+    setMeta(QStringLiteral("url"), info.url);
+    setMeta(QStringLiteral("kind"), info.kind);
+    if (!info.serverInfoJson.isEmpty())
+        setMeta(QStringLiteral("server_info_json"), info.serverInfoJson);
+    return true;
+}
+
+qint64 PlaylistDb::lastFullSyncAt() const
+{
+    return toEpoch(getMeta(kLastFullSyncKey));
+}
+
+bool PlaylistDb::setLastFullSyncAt(qint64 epochMs)
+{
+    if (epochMs < 0)
+        epochMs = detail::nowMs();
+    return setMeta(kLastFullSyncKey, QString::number(epochMs, 10));
+}
+
+QString PlaylistDb::lastTab() const
+{
+    return getMeta(QStringLiteral("last_tab"));
+}
+
+bool PlaylistDb::setLastTab(const QString &tab)
+{
+    return setMeta(QStringLiteral("last_tab"), tab);
+}
+
+int PlaylistDb::lastCategory(const QString &kind) const
+{
+    if (kind.isEmpty())
+        return 0;
+    bool ok = false;
+    const int id = getMeta(QStringLiteral("last_category:") + kind).toInt(&ok, 10);
+    return ok ? id : 0;
+}
+
+bool PlaylistDb::setLastCategory(const QString &kind, int categoryId)
+{
+    if (kind.isEmpty())
+        return false;
+    return setMeta(QStringLiteral("last_category:") + kind, QString::number(categoryId, 10));
+}
+
+PlaylistDb::EpgStatus PlaylistDb::epgStatus() const
+{
+    EpgStatus status;
+    if (!isOpen())
+        return status;
+    const QString stored = getMeta(QStringLiteral("epg_status"));
+    status.status = stored.isEmpty() ? QStringLiteral("none") : stored;
+    status.contentHash = getMeta(QStringLiteral("epg_content_hash"));
+    status.lastUpdatedAt = toEpoch(getMeta(QStringLiteral("epg_last_updated_at")));
+    status.lastError = getMeta(QStringLiteral("epg_last_error"));
+    status.sourceSignature = getMeta(QStringLiteral("epg_source_signature"));
+    return status;
+}
+
+} // namespace storage

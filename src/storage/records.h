@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace storage {
+
+// One row of `categories`: a panel category of any kind or an M3U group.
+struct CategoryRow {
+    int id = 0;       // local categories.id; the screens pass it back as a category id
+    int xtreamId = 0; // the panel's category id; 0 when NULL (M3U groups)
+    QString type;     // "live", "vod" or "series"
+    QString name;
+    int sortIndex = 0;
+};
+
+// One browsable item as every screen carries it.
+struct ContentRow {
+    int id = 0; // 1-based answer position, or m3u_channels.id in M3U answers
+    int categoryId = 0;
+    QString categoryName;
+    QString type;     // "live", "movie", "series" or "episode"
+    int xtreamId = 0; // panel stream or series id, or m3u_channels.id
+    int seriesId = 0;
+    QString name;
+    QString url;
+    QString iconUrl;
+    QString epgChannelId;
+    QString containerExtension;
+    double rating = 0.0;
+    qint64 addedAt = 0; // epoch milliseconds
+    bool hasArchive = false;
+    int archiveDays = 0;
+    std::optional<QString> directSource; // present when the column is not NULL
+};
+
+// One row of `live_streams`.
+struct LiveStreamRow {
+    int streamId = 0;
+    std::optional<int> num;
+    std::optional<QString> name;
+    std::optional<QString> streamType;
+    std::optional<QString> streamIcon;
+    std::optional<QString> epgChannelId;
+    std::optional<qint64> added; // epoch milliseconds
+    std::optional<int> categoryId;
+    std::optional<QString> categoryIdsJson;
+    std::optional<QList<int>> categoryIds; // no column; feeds content_categories
+    std::optional<int> customSid;
+    std::optional<int> tvArchive;
+    std::optional<QString> directSource;
+    std::optional<int> tvArchiveDuration; // days
+};
+
+// One row of `vod_streams`.
+struct VodStreamRow {
+    int streamId = 0;
+    std::optional<int> num;
+    std::optional<QString> name;
+    std::optional<QString> title;
+    std::optional<QString> year;
+    std::optional<QString> streamType;
+    std::optional<QString> streamIcon;
+    std::optional<double> rating;
+    std::optional<double> rating5Based;
+    std::optional<qint64> added; // epoch milliseconds
+    std::optional<int> categoryId;
+    std::optional<QString> categoryIdsJson;
+    std::optional<QList<int>> categoryIds; // no column; feeds content_categories
+    std::optional<QString> containerExtension;
+    std::optional<QString> customSid; // text for movies, a number for live channels
+    std::optional<QString> directSource;
+};
+
+// One row of `series`.
+struct SeriesRow {
+    int seriesId = 0;
+    std::optional<int> num;
+    std::optional<QString> name;
+    std::optional<QString> title;
+    std::optional<QString> year;
+    std::optional<QString> streamType;
+    std::optional<QString> cover;
+    std::optional<QString> plot;
+    std::optional<QString> cast;
+    std::optional<QString> director;
+    std::optional<QString> genre;
+    std::optional<qint64> releaseDate;  // epoch milliseconds
+    std::optional<qint64> lastModified; // epoch milliseconds
+    std::optional<double> rating;
+    std::optional<double> rating5Based;
+    std::optional<QString> backdropPathsJson;
+    std::optional<QString> youtubeTrailer;
+    std::optional<int> episodeRunTime;
+    std::optional<int> categoryId;
+    std::optional<QList<int>> categoryIds; // no column; feeds content_categories
+};
+
+// One row of `m3u_channels`; a NULL integer reads as 0 and a NULL text as empty.
+struct M3uChannelRow {
+    int id = 0;
+    int categoryId = 0; // local categories.id
+    int sortIndex = 0;
+    double duration = -1.0; // seconds; a NULL column reads as 0
+    QString name;
+    QString url;
+    QString kind;
+    int seasonNumber = 0;
+    int episodeNumber = 0;
+    QString tvgId;
+    QString tvgName;
+    QString tvgLogo;
+    QString tvgChno;
+    QString tvgShift;
+    QString tvgLanguage;
+    QString tvgCountry;
+    QString tvgUrl;
+    QString groupTitle;
+    QString extGrp;
+    QString extrasJson;
+    QString httpUserAgent;
+    QString httpReferrer;
+    QString httpCookie;
+    QString httpHeadersJson;
+    QString kodiPropsJson;
+};
+
+// One guide programme.
+struct EpgProgrammeRow {
+    QString channelId;
+    qint64 startUtc = 0;           // UTC epoch seconds
+    std::optional<qint64> stopUtc; // UTC epoch seconds; XMLTV allows a missing stop
+    QString title;
+    std::optional<QString> description;
+};
+
+// Resume position of a movie or an episode.
+struct WatchProgress {
+    qint64 positionSecs = 0;
+    qint64 durationSecs = 0;
+};
+
+// Content kind to category kind: "movie" is "vod" in `categories`, others unchanged.
+[[nodiscard]] QString categoryTypeFor(const QString &type);
+// The same mapping as an SQL CASE over a column expression chosen by the program.
+[[nodiscard]] QString categoryTypeSql(const QString &column);
+
+} // namespace storage

@@ -1,0 +1,468 @@
+#include "xtreamcodes/decoders.h"
+
+#include "xtreamcodes/private/convert.h"
+#include "xtreamcodes/private/listscanner.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace xtreamcodes {
+
+namespace {
+
+const JsonPath &rootPath()
+{
+    static const JsonPath kRoot(u"$"_s);
+    return kRoot;
+}
+
+template <typename Item, typename Reader>
+QList<Item> readList(const QList<QJsonObject> &list, ParseContext &ctx, const JsonPath &path,
+                     Reader reader)
+{
+    QList<Item> out;
+    out.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const JsonPath itemPath = path.index(i);
+        out.append(reader(list.at(i), ctx, itemPath));
+    }
+    return out;
+}
+
+template <typename T, typename Reader>
+ParseResult<T> decodeObjectDocument(const QByteArray &body, const ParseOptions &options,
+                                    Reader reader)
+{
+    ParseContext ctx{options, {}};
+    const JsonPath &root = rootPath();
+    ParseResult<T> result;
+    {
+        // Scoped so the parsed tree is released before the result is handed back.
+        const QJsonValue doc = decodeJsonBody(body, ctx, root);
+        const QJsonObject object = documentObject(doc, ctx, root);
+        result.value = reader(object, ctx, root);
+    }
+    result.warnings = std::move(ctx.warnings);
+    return result;
+}
+
+template <typename T, typename Reader>
+ParseResult<T> decodeListDocument(const QByteArray &body, const ParseOptions &options,
+                                  Reader reader)
+{
+    ParseContext ctx{options, {}};
+    const JsonPath &root = rootPath();
+    ParseResult<T> result;
+    {
+        const QJsonValue doc = decodeJsonBody(body, ctx, root);
+        const QList<QJsonObject> objects = valueToObjectList(doc, ctx, root);
+        result.value = reader(objects, ctx, root);
+    }
+    result.warnings = std::move(ctx.warnings);
+    return result;
+}
+
+} // namespace
+
+namespace {
+
+template <typename Obj>
+Category readCategory(const Obj &o, ParseContext &ctx, const JsonPath &path)
+{
+    Category c;
+    c.categoryId = detail::fieldIntT(o, "category_id"_L1, ctx, path);
+    c.categoryName = detail::fieldStringT(o, "category_name"_L1, ctx, path);
+    c.parentId = detail::fieldIntT(o, "parent_id"_L1, ctx, path);
+    return c;
+}
+
+} // namespace
+
+Category parseCategory(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    return readCategory(detail::JsonObjectRef(o), ctx, path);
+}
+
+QList<Category> parseCategoryList(const QList<QJsonObject> &list, ParseContext &ctx,
+                                  const JsonPath &path)
+{
+    return readList<Category>(list, ctx, path, parseCategory);
+}
+
+UserInfo parseUserInfo(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    UserInfo u;
+    u.username = fieldString(o, "username"_L1, ctx, path);
+    u.password = fieldString(o, "password"_L1, ctx, path);
+    u.message = fieldString(o, "message"_L1, ctx, path);
+    u.auth = fieldBool(o, "auth"_L1, ctx, path);
+    u.status = fieldString(o, "status"_L1, ctx, path);
+    u.expDate = fieldDateTime(o, "exp_date"_L1, ctx, path);
+    u.isTrial = fieldBool(o, "is_trial"_L1, ctx, path);
+    u.activeCons = fieldInt(o, "active_cons"_L1, ctx, path);
+    u.createdAt = fieldDateTime(o, "created_at"_L1, ctx, path);
+    u.maxConnections = fieldInt(o, "max_connections"_L1, ctx, path);
+    u.allowedOutputFormats = fieldStringList(o, "allowed_output_formats"_L1, ctx, path);
+    return u;
+}
+
+ServerInfo parseServerInfo(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    ServerInfo s;
+    s.xui = fieldBool(o, "xui"_L1, ctx, path);
+    s.version = fieldString(o, "version"_L1, ctx, path);
+    s.revision = fieldInt(o, "revision"_L1, ctx, path);
+    s.url = fieldString(o, "url"_L1, ctx, path);
+    s.port = fieldInt(o, "port"_L1, ctx, path);
+    s.httpsPort = fieldInt(o, "https_port"_L1, ctx, path);
+    s.serverProtocol = fieldString(o, "server_protocol"_L1, ctx, path);
+    s.rtmpPort = fieldInt(o, "rtmp_port"_L1, ctx, path);
+    s.timestampNow = fieldDateTime(o, "timestamp_now"_L1, ctx, path);
+    s.timeNow = fieldDateTime(o, "time_now"_L1, ctx, path);
+    s.timezone = fieldString(o, "timezone"_L1, ctx, path);
+    return s;
+}
+
+GeneralInformation parseGeneralInformation(const QJsonObject &o, ParseContext &ctx,
+                                           const JsonPath &path)
+{
+    const QJsonObject user = requireObjectField(o, "user_info"_L1, ctx, path);
+    const QJsonObject server = requireObjectField(o, "server_info"_L1, ctx, path);
+    GeneralInformation g;
+    g.userInfo = parseUserInfo(user, ctx, path.child("user_info"_L1));
+    g.serverInfo = parseServerInfo(server, ctx, path.child("server_info"_L1));
+    return g;
+}
+
+namespace {
+
+template <typename Obj>
+LiveStreamItem readLiveStreamItem(const Obj &o, ParseContext &ctx, const JsonPath &path)
+{
+    LiveStreamItem s;
+    s.num = detail::fieldIntT(o, "num"_L1, ctx, path);
+    s.name = detail::fieldStringT(o, "name"_L1, ctx, path);
+    s.streamType = detail::fieldStringT(o, "stream_type"_L1, ctx, path);
+    s.streamId = detail::fieldIntT(o, "stream_id"_L1, ctx, path);
+    s.streamIcon = detail::fieldStringT(o, "stream_icon"_L1, ctx, path);
+    s.epgChannelId = detail::fieldStringT(o, "epg_channel_id"_L1, ctx, path);
+    s.added = detail::fieldDateTimeT(o, "added"_L1, ctx, path);
+    s.customSid = detail::fieldIntT(o, "custom_sid"_L1, ctx, path);
+    s.tvArchive = detail::fieldIntT(o, "tv_archive"_L1, ctx, path);
+    s.directSource = detail::fieldStringT(o, "direct_source"_L1, ctx, path);
+    s.tvArchiveDuration = detail::fieldIntT(o, "tv_archive_duration"_L1, ctx, path);
+    s.categoryId = detail::fieldIntT(o, "category_id"_L1, ctx, path);
+    s.categoryIds = detail::fieldIntListT(o, "category_ids"_L1, ctx, path);
+    return s;
+}
+
+} // namespace
+
+LiveStreamItem parseLiveStreamItem(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    return readLiveStreamItem(detail::JsonObjectRef(o), ctx, path);
+}
+
+QList<LiveStreamItem> parseLiveStreamList(const QList<QJsonObject> &list, ParseContext &ctx,
+                                          const JsonPath &path)
+{
+    return readList<LiveStreamItem>(list, ctx, path, parseLiveStreamItem);
+}
+
+namespace {
+
+template <typename Obj>
+VodItem readVodItem(const Obj &o, ParseContext &ctx, const JsonPath &path)
+{
+    VodItem v;
+    v.streamId = detail::fieldIntT(o, "stream_id"_L1, ctx, path);
+    v.num = detail::fieldIntT(o, "num"_L1, ctx, path);
+    v.name = detail::fieldStringT(o, "name"_L1, ctx, path);
+    v.title = detail::fieldStringT(o, "title"_L1, ctx, path);
+    v.year = detail::fieldStringT(o, "year"_L1, ctx, path);
+    v.streamType = detail::fieldStringT(o, "stream_type"_L1, ctx, path);
+    v.streamIcon = detail::fieldStringT(o, "stream_icon"_L1, ctx, path);
+    v.rating = detail::fieldDoubleT(o, "rating"_L1, ctx, path);
+    v.rating5based = detail::fieldDoubleT(o, "rating_5based"_L1, ctx, path);
+    v.added = detail::fieldDateTimeT(o, "added"_L1, ctx, path);
+    v.categoryId = detail::fieldIntT(o, "category_id"_L1, ctx, path);
+    v.categoryIds = detail::fieldIntListT(o, "category_ids"_L1, ctx, path);
+    v.containerExtension = detail::fieldStringT(o, "container_extension"_L1, ctx, path);
+    v.customSid = detail::fieldStringT(o, "custom_sid"_L1, ctx, path);
+    v.directSource = detail::fieldStringT(o, "direct_source"_L1, ctx, path);
+    return v;
+}
+
+} // namespace
+
+VodItem parseVodItem(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    return readVodItem(detail::JsonObjectRef(o), ctx, path);
+}
+
+QList<VodItem> parseVodList(const QList<QJsonObject> &list, ParseContext &ctx,
+                            const JsonPath &path)
+{
+    return readList<VodItem>(list, ctx, path, parseVodItem);
+}
+
+MovieInfo parseMovieInfo(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    const QJsonValue release = chooseAlias(o, releaseDateAliases(), ctx, path);
+    MovieInfo m;
+    m.kinopoiskUrl = fieldString(o, "kinopoisk_url"_L1, ctx, path);
+    m.tmdbId = fieldInt(o, "tmdb_id"_L1, ctx, path);
+    m.name = fieldString(o, "name"_L1, ctx, path);
+    m.oName = fieldString(o, "o_name"_L1, ctx, path);
+    m.coverBig = fieldString(o, "cover_big"_L1, ctx, path);
+    m.movieImage = fieldString(o, "movie_image"_L1, ctx, path);
+    m.releaseDate = valueToDateTime(release, ctx, path.child("releaseDate"_L1));
+    m.episodeRunTime = fieldInt(o, "episode_run_time"_L1, ctx, path);
+    m.youtubeTrailer = fieldString(o, "youtube_trailer"_L1, ctx, path);
+    m.director = fieldString(o, "director"_L1, ctx, path);
+    m.actors = fieldString(o, "actors"_L1, ctx, path);
+    m.cast = fieldString(o, "cast"_L1, ctx, path);
+    m.description = fieldString(o, "description"_L1, ctx, path);
+    m.plot = fieldString(o, "plot"_L1, ctx, path);
+    m.age = fieldString(o, "age"_L1, ctx, path);
+    m.mpaaRating = fieldString(o, "mpaa_rating"_L1, ctx, path);
+    m.ratingCountKinopoisk = fieldInt(o, "rating_count_kinopoisk"_L1, ctx, path);
+    m.country = fieldString(o, "country"_L1, ctx, path);
+    m.genre = fieldString(o, "genre"_L1, ctx, path);
+    m.backdropPath = fieldStringList(o, "backdrop_path"_L1, ctx, path);
+    m.durationSecs = fieldInt(o, "duration_secs"_L1, ctx, path);
+    m.duration = fieldString(o, "duration"_L1, ctx, path);
+    m.bitrate = fieldInt(o, "bitrate"_L1, ctx, path);
+    m.rating = fieldDouble(o, "rating"_L1, ctx, path);
+    m.subtitles = fieldStringList(o, "subtitles"_L1, ctx, path);
+    return m;
+}
+
+MovieData parseMovieData(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    MovieData d;
+    d.streamId = fieldInt(o, "stream_id"_L1, ctx, path);
+    d.name = fieldString(o, "name"_L1, ctx, path);
+    d.title = fieldString(o, "title"_L1, ctx, path);
+    d.year = fieldString(o, "year"_L1, ctx, path);
+    d.added = fieldDateTime(o, "added"_L1, ctx, path);
+    d.categoryId = fieldInt(o, "category_id"_L1, ctx, path);
+    d.categoryIds = fieldIntList(o, "category_ids"_L1, ctx, path);
+    d.containerExtension = fieldString(o, "container_extension"_L1, ctx, path);
+    d.customSid = fieldString(o, "custom_sid"_L1, ctx, path);
+    d.directSource = fieldString(o, "direct_source"_L1, ctx, path);
+    return d;
+}
+
+VodInfo parseVodInfo(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    const QJsonObject info = requireObjectField(o, "info"_L1, ctx, path);
+    const QJsonObject data = requireObjectField(o, "movie_data"_L1, ctx, path);
+    VodInfo v;
+    v.info = parseMovieInfo(info, ctx, path.child("info"_L1));
+    v.movieData = parseMovieData(data, ctx, path.child("movie_data"_L1));
+    return v;
+}
+
+namespace {
+
+template <typename Obj>
+SeriesItem readSeriesItem(const Obj &o, ParseContext &ctx, const JsonPath &path)
+{
+    const auto release = detail::chooseAlias(o, releaseDateAliases(), ctx, path);
+    SeriesItem s;
+    s.num = detail::fieldIntT(o, "num"_L1, ctx, path);
+    s.name = detail::fieldStringT(o, "name"_L1, ctx, path);
+    s.title = detail::fieldStringT(o, "title"_L1, ctx, path);
+    s.year = detail::fieldStringT(o, "year"_L1, ctx, path);
+    s.streamType = detail::fieldStringT(o, "stream_type"_L1, ctx, path);
+    s.seriesId = detail::fieldIntT(o, "series_id"_L1, ctx, path);
+    s.cover = detail::fieldStringT(o, "cover"_L1, ctx, path);
+    s.plot = detail::fieldStringT(o, "plot"_L1, ctx, path);
+    s.cast = detail::fieldStringT(o, "cast"_L1, ctx, path);
+    s.director = detail::fieldStringT(o, "director"_L1, ctx, path);
+    s.genre = detail::fieldStringT(o, "genre"_L1, ctx, path);
+    s.releaseDate = detail::toDateTime(release, ctx, path.child("releaseDate"_L1));
+    s.lastModified = detail::fieldDateTimeT(o, "last_modified"_L1, ctx, path);
+    s.rating = detail::fieldDoubleT(o, "rating"_L1, ctx, path);
+    s.rating5based = detail::fieldDoubleT(o, "rating_5based"_L1, ctx, path);
+    s.backdropPath = detail::fieldStringListT(o, "backdrop_path"_L1, ctx, path);
+    s.youtubeTrailer = detail::fieldStringT(o, "youtube_trailer"_L1, ctx, path);
+    s.episodeRunTime = detail::fieldIntT(o, "episode_run_time"_L1, ctx, path);
+    s.categoryId = detail::fieldIntT(o, "category_id"_L1, ctx, path);
+    s.categoryIds = detail::fieldIntListT(o, "category_ids"_L1, ctx, path);
+    return s;
+}
+
+} // namespace
+
+SeriesItem parseSeriesItem(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    return readSeriesItem(detail::JsonObjectRef(o), ctx, path);
+}
+
+QList<SeriesItem> parseSeriesList(const QList<QJsonObject> &list, ParseContext &ctx,
+                                  const JsonPath &path)
+{
+    return readList<SeriesItem>(list, ctx, path, parseSeriesItem);
+}
+
+Season parseSeason(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    Season s;
+    s.airDate = fieldDateTime(o, "air_date"_L1, ctx, path);
+    s.episodeCount = fieldInt(o, "episode_count"_L1, ctx, path);
+    s.id = fieldInt(o, "id"_L1, ctx, path);
+    s.name = fieldString(o, "name"_L1, ctx, path);
+    s.overview = fieldString(o, "overview"_L1, ctx, path);
+    s.seasonNumber = fieldInt(o, "season_number"_L1, ctx, path);
+    s.voteAverage = fieldDouble(o, "vote_average"_L1, ctx, path);
+    s.cover = fieldString(o, "cover"_L1, ctx, path);
+    s.coverBig = fieldString(o, "cover_big"_L1, ctx, path);
+    return s;
+}
+
+SeriesDetails parseSeriesDetails(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    const QJsonValue release = chooseAlias(o, releaseDateAliases(), ctx, path);
+    SeriesDetails d;
+    d.name = fieldString(o, "name"_L1, ctx, path);
+    d.title = fieldString(o, "title"_L1, ctx, path);
+    d.year = fieldString(o, "year"_L1, ctx, path);
+    d.cover = fieldString(o, "cover"_L1, ctx, path);
+    d.plot = fieldString(o, "plot"_L1, ctx, path);
+    d.cast = fieldString(o, "cast"_L1, ctx, path);
+    d.director = fieldString(o, "director"_L1, ctx, path);
+    d.genre = fieldString(o, "genre"_L1, ctx, path);
+    d.releaseDate = valueToDateTime(release, ctx, path.child("releaseDate"_L1));
+    d.lastModified = fieldDateTime(o, "last_modified"_L1, ctx, path);
+    d.rating = fieldDouble(o, "rating"_L1, ctx, path);
+    d.rating5based = fieldDouble(o, "rating_5based"_L1, ctx, path);
+    d.backdropPath = fieldStringList(o, "backdrop_path"_L1, ctx, path);
+    d.youtubeTrailer = fieldString(o, "youtube_trailer"_L1, ctx, path);
+    d.episodeRunTime = fieldInt(o, "episode_run_time"_L1, ctx, path);
+    d.categoryId = fieldInt(o, "category_id"_L1, ctx, path);
+    d.categoryIds = fieldIntList(o, "category_ids"_L1, ctx, path);
+    return d;
+}
+
+EpisodeInfo parseEpisodeInfo(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    const QJsonValue release = chooseAlias(o, releaseDateAliases(), ctx, path);
+    EpisodeInfo i;
+    i.tmdbId = fieldInt(o, "tmdb_id"_L1, ctx, path);
+    i.releaseDate = valueToDateTime(release, ctx, path.child("releaseDate"_L1));
+    i.plot = fieldString(o, "plot"_L1, ctx, path);
+    i.durationSecs = fieldInt(o, "duration_secs"_L1, ctx, path);
+    i.duration = fieldString(o, "duration"_L1, ctx, path);
+    i.movieImage = fieldString(o, "movie_image"_L1, ctx, path);
+    i.bitrate = fieldInt(o, "bitrate"_L1, ctx, path);
+    i.rating = fieldDouble(o, "rating"_L1, ctx, path);
+    i.season = fieldInt(o, "season"_L1, ctx, path);
+    const JsonPath videoPath = path.child("video"_L1);
+    if (const auto video = valueToObject(o.value("video"_L1), ctx, videoPath)) {
+        i.videoWidth = fieldInt(*video, "width"_L1, ctx, videoPath);
+        i.videoHeight = fieldInt(*video, "height"_L1, ctx, videoPath);
+    }
+    return i;
+}
+
+Episode parseEpisode(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    const JsonPath infoPath = path.child("info"_L1);
+    const QJsonObject info =
+        valueToObject(o.value("info"_L1), ctx, infoPath).value_or(QJsonObject());
+    Episode e;
+    e.id = fieldInt(o, "id"_L1, ctx, path);
+    e.episodeNum = fieldInt(o, "episode_num"_L1, ctx, path);
+    e.title = fieldString(o, "title"_L1, ctx, path);
+    e.containerExtension = fieldString(o, "container_extension"_L1, ctx, path);
+    e.info = parseEpisodeInfo(info, ctx, infoPath);
+    e.subtitles = fieldStringList(o, "subtitles"_L1, ctx, path);
+    e.customSid = fieldString(o, "custom_sid"_L1, ctx, path);
+    e.added = fieldDateTime(o, "added"_L1, ctx, path);
+    e.season = fieldInt(o, "season"_L1, ctx, path);
+    e.directSource = fieldString(o, "direct_source"_L1, ctx, path);
+    return e;
+}
+
+SeriesInfo parseSeriesInfo(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
+{
+    SeriesInfo s;
+
+    const JsonPath seasonsPath = path.child("seasons"_L1);
+    const QList<QJsonObject> seasons = valueToObjectList(o.value("seasons"_L1), ctx, seasonsPath);
+    s.seasons = readList<Season>(seasons, ctx, seasonsPath, parseSeason);
+
+    const QJsonObject info = requireObjectField(o, "info"_L1, ctx, path);
+    s.info = parseSeriesDetails(info, ctx, path.child("info"_L1));
+
+    QHash<QString, QList<Episode>> episodes;
+    const JsonPath episodesPath = path.child("episodes"_L1);
+    if (const auto bySeason = valueToObject(o.value("episodes"_L1), ctx, episodesPath)) {
+        episodes.reserve(bySeason->size());
+        for (auto it = bySeason->constBegin(); it != bySeason->constEnd(); ++it) {
+            const QString key = it.key();
+            const JsonPath seasonPath = episodesPath.child(QStringView(key));
+            const QList<QJsonObject> list = valueToObjectList(it.value(), ctx, seasonPath);
+            episodes.insert(key, readList<Episode>(list, ctx, seasonPath, parseEpisode));
+        }
+    }
+    s.episodes = std::move(episodes);
+    return s;
+}
+
+ParseResult<GeneralInformation> decodeGeneralInformation(const QByteArray &body,
+                                                         const ParseOptions &options)
+{
+    return decodeObjectDocument<GeneralInformation>(body, options, parseGeneralInformation);
+}
+
+ParseResult<QList<Category>> decodeCategoryList(const QByteArray &body,
+                                                const ParseOptions &options)
+{
+    ParseResult<QList<Category>> scanned;
+    if (detail::scanList<Category>(body, options, readCategory<detail::ScannedObject>, scanned))
+        return scanned;
+    return decodeListDocument<QList<Category>>(body, options, parseCategoryList);
+}
+
+ParseResult<QList<LiveStreamItem>> decodeLiveStreamList(const QByteArray &body,
+                                                        const ParseOptions &options)
+{
+    ParseResult<QList<LiveStreamItem>> scanned;
+    if (detail::scanList<LiveStreamItem>(body, options, readLiveStreamItem<detail::ScannedObject>,
+                                         scanned))
+        return scanned;
+    return decodeListDocument<QList<LiveStreamItem>>(body, options, parseLiveStreamList);
+}
+
+ParseResult<QList<VodItem>> decodeVodList(const QByteArray &body, const ParseOptions &options)
+{
+    ParseResult<QList<VodItem>> scanned;
+    if (detail::scanList<VodItem>(body, options, readVodItem<detail::ScannedObject>, scanned))
+        return scanned;
+    return decodeListDocument<QList<VodItem>>(body, options, parseVodList);
+}
+
+ParseResult<VodInfo> decodeVodInfo(const QByteArray &body, const ParseOptions &options)
+{
+    return decodeObjectDocument<VodInfo>(body, options, parseVodInfo);
+}
+
+ParseResult<QList<SeriesItem>> decodeSeriesList(const QByteArray &body,
+                                                const ParseOptions &options)
+{
+    ParseResult<QList<SeriesItem>> scanned;
+    if (detail::scanList<SeriesItem>(body, options, readSeriesItem<detail::ScannedObject>, scanned))
+        return scanned;
+    return decodeListDocument<QList<SeriesItem>>(body, options, parseSeriesList);
+}
+
+ParseResult<SeriesInfo> decodeSeriesInfo(const QByteArray &body, const ParseOptions &options)
+{
+    return decodeObjectDocument<SeriesInfo>(body, options, parseSeriesInfo);
+}
+
+} // namespace xtreamcodes

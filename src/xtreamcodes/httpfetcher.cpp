@@ -1,0 +1,133 @@
+#include "xtreamcodes/httpfetcher.h"
+
+#include "logger/logger.h"
+#include "net/httpclient.h"
+#include "xtreamcodes/requesterror.h"
+#include "xtreamcodes/urls.h"
+
+#include <QDateTime>
+#include <QNetworkReply>
+#include <QPromise>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace xtreamcodes {
+
+namespace {
+
+// A server's Content-Length is only a hint; never reserve more than this up front.
+constexpr qint64 kMaxReserveBytes = 256 * 1024 * 1024;
+// Bounds what one readyRead hands over, so copying it stays near a
+// millisecond; the network thread waits for us instead of piling up MBs.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
+// Reads straight into the body: no intermediate copy.
+void appendAvailable(QByteArray &body, QNetworkReply *reply)
+{
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return;
+    const qsizetype before = body.size();
+    body.resize(before + qsizetype(available));
+    const qint64 got = reply->read(body.data() + before, available);
+    body.resize(before + qsizetype(qMax<qint64>(0, got)));
+}
+
+// Network error texts may quote the address; mask it and any credential
+// value so neither the log nor the user-facing message shows them.
+QString scrubErrorText(QString text, const QUrl &url, const QString &redactedUrl)
+{
+    for (const auto format : {QUrl::FullyEncoded, QUrl::PrettyDecoded, QUrl::FullyDecoded}) {
+        const QString form = url.toString(format);
+        if (!form.isEmpty())
+            text.replace(form, redactedUrl);
+    }
+    const QUrlQuery query(url);
+    for (const QString &key : {QStringLiteral("username"), QStringLiteral("password")}) {
+        const QString value = query.queryItemValue(key, QUrl::FullyDecoded);
+        if (!value.isEmpty())
+            text.replace(value, QStringLiteral("***"));
+    }
+    return text;
+}
+
+} // namespace
+
+HttpFetcher::HttpFetcher(const QString &playlistKey, QObject *parent)
+    : QObject(parent), m_playlistKey(playlistKey)
+{
+}
+
+QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
+{
+    auto promise = std::make_shared<QPromise<RawResponse>>();
+    promise->start();
+    QFuture<RawResponse> future = promise->future();
+
+    const net::HttpClient::Config config = net::HttpClient::apiConfig(m_playlistKey);
+    QNetworkReply *reply = net::HttpClient::instance()->get(url, config);
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    // Owned by the fetcher so that destroying it aborts the exchange; the
+    // connection below is gone by then, so nothing is delivered late.
+    reply->setParent(this);
+    reply->setReadBufferSize(kReadBufferBytes);
+
+    // The body is taken as it arrives: one readAll() of a 90 MB catalogue at
+    // the end would hold the GUI thread for tens of milliseconds.
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body] {
+        if (body->isEmpty()) {
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (announced > 0 && announced <= kMaxReserveBytes)
+                body->reserve(qsizetype(announced));
+        }
+        appendAvailable(*body, reply);
+    });
+
+    connect(reply, &QNetworkReply::finished, this, [reply, url, promise, started, body] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QHash<QString, QString> headers;
+        const auto pairs = reply->rawHeaderPairs();
+        headers.reserve(pairs.size());
+        for (const auto &pair : pairs)
+            headers.insert(QString::fromUtf8(pair.first), QString::fromUtf8(pair.second));
+        const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
+
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            const QString address = redactUrlCredentials(url).toDisplayString();
+            QString message;
+            if (status != 0) {
+                qCWarning(logger::lcNetwork(), "request failed status=%d duration=%lldms", status,
+                          static_cast<long long>(elapsed));
+                // One multi-arg call: the address may hold "%2x" escapes.
+                message = QStringLiteral("Request to %1 failed with status code %2.")
+                              .arg(address, QString::number(status));
+            } else {
+                const QString errorText = scrubErrorText(reply->errorString(), url, address);
+                qCWarning(logger::lcNetwork()).noquote()
+                    << QStringLiteral("request failed error=\"%1\" duration=%2ms")
+                           .arg(errorText, QString::number(elapsed));
+                message = QStringLiteral("Request to %1 failed: %2").arg(address, errorText);
+            }
+            promise->setException(std::make_exception_ptr(RequestError(message)));
+        } else {
+            RawResponse response;
+            appendAvailable(*body, reply);
+            response.body = std::move(*body);
+            response.size = int(response.body.size());
+            response.url = url;
+            response.httpStatus = 200;
+            response.headers = std::move(headers);
+            response.elapsedMs = elapsed;
+            qCDebug(logger::lcNetwork(), "request ok status=%d duration=%lldms size=%d", status,
+                    static_cast<long long>(elapsed), response.size);
+            promise->addResult(std::move(response));
+        }
+        promise->finish();
+        reply->deleteLater();
+    });
+    return future;
+}
+
+} // namespace xtreamcodes

@@ -1,0 +1,503 @@
+#include "xtreamcodes/jsonreader.h"
+
+#include "logger/logger.h"
+#include "xtreamcodes/private/convert.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace xtreamcodes {
+
+namespace detail {
+
+const QString &message(Msg which)
+{
+    static const QString kMessages[] = {
+        u"Expected object field is missing."_s,
+        u"Could not parse value as bool."_s,
+        u"Could not parse value as UTC DateTime."_s,
+        u"Epoch value was not finite."_s,
+        u"Could not parse value as double."_s,
+        u"Could not parse value as int."_s,
+        u"Value had decimal component and was truncated to int."_s,
+        u"String number had decimal component and was truncated."_s,
+        u"Expected an object/map value."_s,
+        u"Expected a list value."_s,
+        u"Object values were normalized into a list of objects."_s,
+        u"Single object was normalized into a one-item list."_s,
+        u"Could not parse value as string."_s,
+    };
+    return kMessages[which];
+}
+
+std::optional<QDateTime> epochFromInteger(qint64 n, ParseContext &ctx, const JsonPath &path,
+                                          const QVariant &value)
+{
+    constexpr qint64 kMillisFrom = 100000000000LL; // 10^11
+    const bool millis = n >= kMillisFrom || n <= -kMillisFrom;
+    const qint64 ms = millis ? n : n * 1000; // |n| < 10^11 here, so no overflow
+    QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    if (!dt.isValid()) {
+        addWarning(ctx, warningcode::kInvalidDateTime, path, value, message(kMsgDateTime));
+        return std::nullopt;
+    }
+    return dt;
+}
+
+namespace {
+
+bool readFixedInt(QStringView text, qsizetype from, qsizetype len, int &out)
+{
+    bool ok = false;
+    out = text.mid(from, len).toInt(&ok, 10);
+    return ok;
+}
+
+QString variantText(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Double:
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::Bool:
+        return v.toBool() ? u"true"_s : u"false"_s;
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+std::optional<QDateTime> parseDateTimeText(QStringView t)
+{
+    const qsizetype n = t.size();
+    if (n == 10 && t[4] == u'-' && t[7] == u'-') {
+        int y = 0, m = 0, d = 0;
+        if (readFixedInt(t, 0, 4, y) && readFixedInt(t, 5, 2, m) && readFixedInt(t, 8, 2, d)) {
+            const QDate date(y, m, d);
+            if (date.isValid())
+                return QDateTime(date, QTime(0, 0), Qt::UTC);
+        }
+    }
+    if (n == 19 && t[4] == u'-' && t[7] == u'-'
+        && (t[10] == u' ' || t[10] == u'T' || t[10] == u'-') && t[13] == u':' && t[16] == u':') {
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+        if (readFixedInt(t, 0, 4, y) && readFixedInt(t, 5, 2, mo) && readFixedInt(t, 8, 2, d)
+            && readFixedInt(t, 11, 2, h) && readFixedInt(t, 14, 2, mi)
+            && readFixedInt(t, 17, 2, s)) {
+            const QDate date(y, mo, d);
+            if (date.isValid()) {
+                QTime time(h, mi, s);
+                if (!time.isValid())
+                    time = QTime(0, 0); // panels send 24:00:00 and worse; keep the day
+                return QDateTime(date, time, Qt::UTC);
+            }
+        }
+    }
+    QString iso = t.toString();
+    const qsizetype space = iso.indexOf(u' ');
+    if (space > 0)
+        iso[space] = u'T';
+    const qsizetype len = iso.size();
+    const bool hasZone = iso.endsWith(u'Z') || iso.endsWith(u'z')
+        || (len >= 6 && (iso[len - 6] == u'+' || iso[len - 6] == u'-') && iso[len - 3] == u':')
+        || (len >= 5 && (iso[len - 5] == u'+' || iso[len - 5] == u'-'));
+    if (!hasZone)
+        iso += u'Z';
+    QDateTime dt = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(iso, Qt::ISODate);
+    if (dt.isValid())
+        return dt.toUTC();
+    return std::nullopt;
+}
+
+// Optional "-" then exactly 10 or 13 digits.
+bool isEpochText(QStringView t)
+{
+    const qsizetype start = (!t.isEmpty() && t[0] == u'-') ? 1 : 0;
+    const qsizetype digits = t.size() - start;
+    if (digits != 10 && digits != 13)
+        return false;
+    for (qsizetype i = start; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool aliasValuesAgree(const QJsonValue &a, const QJsonValue &b)
+{
+    if (a == b)
+        return true;
+    if (a.isDouble() && b.isDouble())
+        return a.toDouble() == b.toDouble();
+    return variantText(a) == variantText(b);
+}
+
+void raiseAliasConflict(ParseContext &ctx, const JsonPath &path, const QVariant &value,
+                        QLatin1StringView chosenKey)
+{
+    addWarning(ctx, warningcode::kAliasConflict, path, value,
+               u"Conflicting alias values detected. \"%1\" was chosen."_s.arg(QString(chosenKey)));
+}
+
+} // namespace detail
+
+using namespace detail;
+
+namespace {
+
+void warnJson(ParseContext &ctx, QLatin1StringView code, const JsonPath &path, const QJsonValue &v,
+              Msg m)
+{
+    addWarning(ctx, code, path, v.toVariant(), message(m));
+}
+
+bool isAbsent(const QJsonValue &v)
+{
+    return v.isNull() || v.isUndefined();
+}
+
+} // namespace
+
+ParseError::ParseError(ParseWarning warning)
+    : std::runtime_error(warning.message.toStdString()), m_warning(std::move(warning))
+{
+}
+
+ParseError::~ParseError() = default;
+
+const char *ParseError::what() const noexcept
+{
+    return std::runtime_error::what();
+}
+
+JsonPath::JsonPath(const QString &text) : m_root(text) {}
+
+JsonPath::JsonPath(const char *text) : m_root(QString::fromUtf8(text)) {}
+
+JsonPath JsonPath::child(QLatin1StringView key) const &
+{
+    JsonPath p(this, Kind::Latin1Key);
+    p.m_latin1 = key;
+    return p;
+}
+
+JsonPath JsonPath::child(QStringView key) const &
+{
+    JsonPath p(this, Kind::Utf16Key);
+    p.m_utf16 = key;
+    return p;
+}
+
+JsonPath JsonPath::index(qsizetype i) const &
+{
+    JsonPath p(this, Kind::Index);
+    p.m_index = i;
+    return p;
+}
+
+void JsonPath::appendTo(QString &out) const
+{
+    if (m_parent)
+        m_parent->appendTo(out);
+    switch (m_kind) {
+    case Kind::Root:
+        out += m_root;
+        break;
+    case Kind::Latin1Key:
+        out += u'.';
+        out += m_latin1;
+        break;
+    case Kind::Utf16Key:
+        out += u'.';
+        out += m_utf16;
+        break;
+    case Kind::Index:
+        out += u'[';
+        out += QString::number(m_index);
+        out += u']';
+        break;
+    }
+}
+
+QString JsonPath::toString() const
+{
+    QString out;
+    appendTo(out);
+    return out;
+}
+
+namespace {
+
+// Shared texts for the known codes, so a warning on every item costs no
+// allocation for its code.
+QString codeText(QLatin1StringView code)
+{
+    static const QList<QString> kCodes = [] {
+        QList<QString> codes;
+        for (QLatin1StringView c :
+             {warningcode::kInvalidJson, warningcode::kMissingObjectField,
+              warningcode::kAliasConflict, warningcode::kInvalidBool,
+              warningcode::kInvalidDateTime, warningcode::kInvalidDouble, warningcode::kInvalidInt,
+              warningcode::kIntTruncated, warningcode::kInvalidMap, warningcode::kInvalidList,
+              warningcode::kMapValuesListNormalized, warningcode::kSingleObjectListNormalized,
+              warningcode::kInvalidString})
+            codes.append(QString(c));
+        return codes;
+    }();
+    for (const QString &known : kCodes) {
+        if (known == code)
+            return known;
+    }
+    return QString(code);
+}
+
+} // namespace
+
+void addWarning(ParseContext &ctx, QLatin1StringView code, const JsonPath &path,
+                const QVariant &value, const QString &message)
+{
+    ParseWarning w{codeText(code), path.toString(), value, message};
+    if (ctx.strict())
+        throw ParseError(std::move(w));
+    ctx.warnings.append(std::move(w));
+}
+
+QString childPath(const QString &parent, const QString &key)
+{
+    return parent + u'.' + key;
+}
+
+QString indexPath(const QString &parent, qsizetype index)
+{
+    return parent + u'[' + QString::number(index) + u']';
+}
+
+QJsonValue decodeJsonBody(const QByteArray &body, ParseContext &ctx, const JsonPath &path)
+{
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error == QJsonParseError::IllegalUTF8String && !ctx.strict()) {
+        // One badly encoded name must not cost the whole catalogue: read the
+        // body again with the bad bytes replaced by U+FFFD.
+        QJsonParseError retryError;
+        QJsonDocument repaired =
+            QJsonDocument::fromJson(QString::fromUtf8(body).toUtf8(), &retryError);
+        if (retryError.error == QJsonParseError::NoError) {
+            qCWarning(logger::lcPlaylists()).noquote()
+                << u"json decode replaced invalid utf-8 path=\"%1\""_s.arg(path.toString());
+            doc = std::move(repaired);
+            error = retryError;
+        }
+    }
+    if (error.error != QJsonParseError::NoError) {
+        const QString description = error.errorString();
+        if (logger::lcPlaylists().isWarningEnabled()) {
+            qCWarning(logger::lcPlaylists()).noquote()
+                << u"json decode failed path=\"%1\" error=\"%2\""_s.arg(path.toString(),
+                                                                      description);
+        }
+        addWarning(ctx, warningcode::kInvalidJson, path, QString::fromUtf8(body),
+                   u"Failed to decode JSON body: "_s + description);
+        return QJsonValue(QJsonValue::Undefined);
+    }
+    if (doc.isObject())
+        return doc.object();
+    if (doc.isArray())
+        return doc.array();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+QJsonObject documentObject(const QJsonValue &value, ParseContext &ctx, const JsonPath &path)
+{
+    return valueToObject(value, ctx, path).value_or(QJsonObject());
+}
+
+QJsonObject requireObjectField(const QJsonObject &object, QLatin1StringView key,
+                               ParseContext &ctx, const JsonPath &parent)
+{
+    const JsonPath path = parent.child(key);
+    const QJsonValue v = object.value(key);
+    if (isAbsent(v)) {
+        addWarning(ctx, warningcode::kMissingObjectField, path, QVariant(),
+                   message(kMsgMissingField));
+        return QJsonObject();
+    }
+    return valueToObject(v, ctx, path).value_or(QJsonObject());
+}
+
+std::optional<bool> valueToBool(const QJsonValue &v, ParseContext &ctx, const JsonPath &path)
+{
+    return toBool(JsonRef(v), ctx, path);
+}
+
+std::optional<QDateTime> epochToDateTime(double number, ParseContext &ctx, const JsonPath &path)
+{
+    if (!std::isfinite(number)) {
+        addWarning(ctx, warningcode::kInvalidDateTime, path, number, message(kMsgEpochNotFinite));
+        return std::nullopt;
+    }
+    const double t = std::trunc(number);
+    // Beyond the 64-bit range the truncation itself would be undefined.
+    if (t < -9.2e18 || t > 9.2e18) {
+        addWarning(ctx, warningcode::kInvalidDateTime, path, number, message(kMsgDateTime));
+        return std::nullopt;
+    }
+    return epochFromInteger(qint64(t), ctx, path, number);
+}
+
+std::optional<QDateTime> valueToDateTime(const QJsonValue &v, ParseContext &ctx,
+                                         const JsonPath &path)
+{
+    return toDateTime(JsonRef(v), ctx, path);
+}
+
+std::optional<double> valueToDouble(const QJsonValue &v, ParseContext &ctx, const JsonPath &path)
+{
+    return toDouble(JsonRef(v), ctx, path);
+}
+
+std::optional<int> valueToInt(const QJsonValue &v, ParseContext &ctx, const JsonPath &path)
+{
+    return toInt(JsonRef(v), ctx, path);
+}
+
+std::optional<QList<int>> valueToIntList(const QJsonValue &v, ParseContext &ctx,
+                                         const JsonPath &path)
+{
+    return toIntList(JsonRef(v), ctx, path);
+}
+
+std::optional<QJsonObject> valueToObject(const QJsonValue &v, ParseContext &ctx,
+                                         const JsonPath &path)
+{
+    if (isAbsent(v))
+        return std::nullopt;
+    if (v.isObject())
+        return v.toObject();
+    warnJson(ctx, warningcode::kInvalidMap, path, v, kMsgMap);
+    return std::nullopt;
+}
+
+QList<QJsonObject> valueToObjectList(const QJsonValue &v, ParseContext &ctx,
+                                     const JsonPath &path)
+{
+    QList<QJsonObject> out;
+    switch (v.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return out;
+    case QJsonValue::Array: {
+        const QJsonArray array = v.toArray();
+        out.reserve(array.size());
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonValue e = array.at(i);
+            if (e.isObject())
+                out.append(e.toObject());
+            else if (!isAbsent(e))
+                warnJson(ctx, warningcode::kInvalidMap, path.index(i), e, kMsgMap);
+        }
+        return out;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject o = v.toObject();
+        bool allObjects = !o.isEmpty();
+        for (auto it = o.constBegin(); allObjects && it != o.constEnd(); ++it)
+            allObjects = it.value().isObject();
+        if (allObjects) {
+            warnJson(ctx, warningcode::kMapValuesListNormalized, path, v, kMsgMapValues);
+            out.reserve(o.size());
+            // QJsonObject keeps its members sorted by key as text ("10" before "2").
+            for (auto it = o.constBegin(); it != o.constEnd(); ++it)
+                out.append(it.value().toObject());
+        } else {
+            warnJson(ctx, warningcode::kSingleObjectListNormalized, path, v, kMsgSingleObject);
+            out.append(o);
+        }
+        return out;
+    }
+    default:
+        warnJson(ctx, warningcode::kInvalidList, path, v, kMsgList);
+        return out;
+    }
+}
+
+std::optional<QString> valueToString(const QJsonValue &v, ParseContext &ctx, const JsonPath &path)
+{
+    return toString(JsonRef(v), ctx, path);
+}
+
+std::optional<QStringList> valueToStringList(const QJsonValue &v, ParseContext &ctx,
+                                             const JsonPath &path)
+{
+    return toStringList(JsonRef(v), ctx, path);
+}
+
+std::optional<bool> fieldBool(const QJsonObject &o, QLatin1StringView key, ParseContext &ctx,
+                              const JsonPath &parent)
+{
+    return valueToBool(o.value(key), ctx, parent.child(key));
+}
+
+std::optional<QDateTime> fieldDateTime(const QJsonObject &o, QLatin1StringView key,
+                                       ParseContext &ctx, const JsonPath &parent)
+{
+    return valueToDateTime(o.value(key), ctx, parent.child(key));
+}
+
+std::optional<double> fieldDouble(const QJsonObject &o, QLatin1StringView key, ParseContext &ctx,
+                                  const JsonPath &parent)
+{
+    return valueToDouble(o.value(key), ctx, parent.child(key));
+}
+
+std::optional<int> fieldInt(const QJsonObject &o, QLatin1StringView key, ParseContext &ctx,
+                            const JsonPath &parent)
+{
+    return valueToInt(o.value(key), ctx, parent.child(key));
+}
+
+std::optional<QList<int>> fieldIntList(const QJsonObject &o, QLatin1StringView key,
+                                       ParseContext &ctx, const JsonPath &parent)
+{
+    return valueToIntList(o.value(key), ctx, parent.child(key));
+}
+
+std::optional<QString> fieldString(const QJsonObject &o, QLatin1StringView key, ParseContext &ctx,
+                                   const JsonPath &parent)
+{
+    return valueToString(o.value(key), ctx, parent.child(key));
+}
+
+std::optional<QStringList> fieldStringList(const QJsonObject &o, QLatin1StringView key,
+                                           ParseContext &ctx, const JsonPath &parent)
+{
+    return valueToStringList(o.value(key), ctx, parent.child(key));
+}
+
+QJsonValue chooseAlias(const QJsonObject &o, const QList<QLatin1StringView> &keys,
+                       ParseContext &ctx, const JsonPath &parent)
+{
+    QJsonValue chosen = detail::chooseAlias(JsonObjectRef(o), keys, ctx, parent).toJson();
+    return chosen.isUndefined() ? QJsonValue(QJsonValue::Null) : chosen;
+}
+
+const QList<QLatin1StringView> &releaseDateAliases()
+{
+    static const QList<QLatin1StringView> kKeys{"release_date"_L1, "releaseDate"_L1,
+                                                "releasedate"_L1};
+    return kKeys;
+}
+
+} // namespace xtreamcodes

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace xtreamcodes {
+
+// Warning codes; the texts are part of the log output and of ApiResult.
+namespace warningcode {
+inline constexpr QLatin1StringView kInvalidJson{"invalid_json"};
+inline constexpr QLatin1StringView kMissingObjectField{"missing_object_field"};
+inline constexpr QLatin1StringView kAliasConflict{"alias_conflict"};
+inline constexpr QLatin1StringView kInvalidBool{"invalid_bool"};
+inline constexpr QLatin1StringView kInvalidDateTime{"invalid_datetime"};
+inline constexpr QLatin1StringView kInvalidDouble{"invalid_double"};
+inline constexpr QLatin1StringView kInvalidInt{"invalid_int"};
+inline constexpr QLatin1StringView kIntTruncated{"int_truncated"};
+inline constexpr QLatin1StringView kInvalidMap{"invalid_map"};
+inline constexpr QLatin1StringView kInvalidList{"invalid_list"};
+inline constexpr QLatin1StringView kMapValuesListNormalized{"map_values_list_normalized"};
+inline constexpr QLatin1StringView kSingleObjectListNormalized{"single_object_list_normalized"};
+inline constexpr QLatin1StringView kInvalidString{"invalid_string"};
+} // namespace warningcode
+
+// One finding of the lenient reading.
+struct ParseWarning {
+    QString code;    // one of warningcode
+    QString path;    // "$", "$[3].category_id", "$.episodes.1[0].info"
+    QVariant value;  // the offending JSON value in variant form; empty for missing fields
+    QString message;
+};
+
+// The four integer parse options of the client configuration. Decoding reads
+// parseMode only; the others tell the request pipeline where to decode.
+struct ParseOptions {
+    int parseMode = 0; // 1 strict, any other value lenient
+    int asyncDecode = 1;
+    int asyncDecodeMinBytes = 131072;
+    int asyncDecodeAltMinBytes = 98304;
+};
+
+// Thrown in strict mode at the first warning.
+class ParseError : public std::runtime_error {
+public:
+    explicit ParseError(ParseWarning warning);
+    ParseError(const ParseError &) = default;
+    ParseError &operator=(const ParseError &) = default;
+    ~ParseError() override;
+
+    [[nodiscard]] const char *what() const noexcept override; // the message, UTF-8
+    [[nodiscard]] const ParseWarning &warning() const noexcept { return m_warning; }
+
+private:
+    ParseWarning m_warning;
+};
+
+// State of one document decoding; lives on the decoding thread, never shared.
+struct ParseContext {
+    ParseOptions options;
+    QList<ParseWarning> warnings; // in the order raised
+
+    [[nodiscard]] bool strict() const { return options.parseMode == 1; }
+};
+
+// What a document decoder returns; the pipeline moves it into its ApiResult.
+template <typename T>
+struct ParseResult {
+    T value{};
+    QList<ParseWarning> warnings;
+};
+
+} // namespace xtreamcodes

@@ -1,0 +1,141 @@
+#pragma once
+
+// Reads the big list documents ("[{...},{...}]") straight into records
+// without building a JSON tree first: one pass, one allocation per kept
+// text. It gives exactly what the tree reading gives or declines: anything
+// it is not certain to read the same way (syntax errors, escapes in keys,
+// surrogate escapes, control characters, invalid UTF-8, lists given as
+// objects) makes it decline, and the caller reads the body the usual way.
+
+#include "xtreamcodes/parsewarning.h"
+#include "xtreamcodes/private/convert.h"
+
+#include <QByteArrayView>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace xtreamcodes::detail {
+
+class ScannedValue {
+public:
+    enum class Kind : quint8 { Undefined, Null, Bool, Integer, Double, String, Array, Json };
+
+    [[nodiscard]] QJsonValue::Type type() const;
+    [[nodiscard]] double toDouble() const;
+    [[nodiscard]] bool toBool() const;
+    [[nodiscard]] QString toString() const;
+    [[nodiscard]] QVariant toVariant() const;
+    [[nodiscard]] QJsonValue toJson() const;
+    template <typename F>
+    void forEachElement(F &&f) const
+    {
+        if (kind == Kind::Json) {
+            JsonRef(json).forEachElement(f);
+            return;
+        }
+        for (size_t i = 0; i < elements.size(); ++i)
+            f(qsizetype(i), elements[i]);
+    }
+    void reset();
+
+    Kind kind = Kind::Undefined;
+    bool boolean = false;
+    qint64 integer = 0;
+    double number = 0;
+    QString text;
+    std::vector<ScannedValue> elements; // an array of scalars
+    QJsonValue json;                    // anything nested, read by the JSON reader
+};
+
+// One flat object of the list; keys point into the body.
+class ScannedObject {
+public:
+    [[nodiscard]] const ScannedValue &value(QLatin1StringView key) const;
+
+    struct Member {
+        QByteArrayView key;
+        ScannedValue value;
+    };
+    std::vector<Member> members;
+    size_t used = 0;
+    quint64 keySignatures = 0;
+    mutable size_t hint = 0;
+};
+
+class ListScanner {
+public:
+    enum class Next { Object, Null, Other, End, Decline };
+
+    explicit ListScanner(QByteArrayView body)
+        : m_p(body.data()), m_end(body.data() + body.size())
+    {
+    }
+
+    // False when the body is not an array document this scanner reads.
+    [[nodiscard]] bool begin(QByteArrayView body);
+    // Reads the next element: an object into obj, anything else into other.
+    [[nodiscard]] Next next(ScannedObject &obj, ScannedValue &other);
+
+private:
+    bool skipWs();
+    bool readString(QString &out);
+    bool readKey(QByteArrayView &out);
+    bool readNumber(ScannedValue &v);
+    bool readLiteral(ScannedValue &v);
+    bool readValue(ScannedValue &v, bool allowNestedScalars);
+    bool readNested(ScannedValue &v);
+    bool readObject(ScannedObject &obj);
+
+    const char *m_p;
+    const char *m_end;
+    bool m_first = true;
+    QByteArray m_scratch;
+};
+
+// Reads a list document with the item reader; false when it declined (then
+// nothing was raised and the caller reads the body the usual way).
+template <typename Item, typename Reader>
+bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader,
+              ParseResult<QList<Item>> &result)
+{
+    ListScanner scanner(body);
+    if (!scanner.begin(body))
+        return false;
+    // Lenient while reading: a syntax error found late must still win over
+    // an earlier warning, as it does when the whole tree is read first. The
+    // list's own findings (elements that are no objects) come before those
+    // of the items, as when the list is converted before its items are read.
+    ParseContext listCtx;
+    ParseContext ctx;
+    QList<Item> items;
+    ScannedObject object;
+    ScannedValue other;
+    const JsonPath root(QStringLiteral("$"));
+    for (qsizetype index = 0;; ++index) {
+        const ListScanner::Next next = scanner.next(object, other);
+        if (next == ListScanner::Next::Decline)
+            return false;
+        if (next == ListScanner::Next::End)
+            break;
+        const JsonPath path = root.index(index);
+        if (next == ListScanner::Next::Object) {
+            // No reserve: the count is unknown, and a guess from the body size
+            // could claim gigabytes for a body of tiny items.
+            items.append(reader(object, ctx, path));
+        } else if (next == ListScanner::Next::Other) {
+            addWarning(listCtx, warningcode::kInvalidMap, path, other.toVariant(),
+                       message(kMsgMap));
+        }
+    }
+    listCtx.warnings.append(std::move(ctx.warnings));
+    if (options.parseMode == 1 && !listCtx.warnings.isEmpty())
+        throw ParseError(listCtx.warnings.first());
+    result.value = std::move(items);
+    result.warnings = std::move(listCtx.warnings);
+    return true;
+}
+
+} // namespace xtreamcodes::detail

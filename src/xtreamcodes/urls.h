@@ -1,0 +1,85 @@
+#pragma once
+
+// Panel, stream and catch-up addresses, and their credential-free form.
+// Stateless free functions; safe on any thread. An empty text means "no
+// address". User names and passwords are percent-encoded wherever they are
+// placed in a path or a query, so any character survives the round trip.
+
+#include "xtreamcodes/records.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace xtreamcodes {
+
+struct EndpointUrls {
+    QUrl apiUrl;        // base/player_api.php?password=..&username=..
+    QUrl xmltvUrl;      // base/xmltv.php?...
+    QUrl m3uUrl;        // base/get.php?...
+    QUrl userBaseUrl;   // base/<user>/<password>
+    QUrl movieBaseUrl;  // base/movie/<user>/<password>
+    QUrl seriesBaseUrl; // base/series/<user>/<password>
+};
+
+// What a playlist address says about its panel.
+struct PlaylistEndpoint {
+    QString baseUrl; // scheme://host[:port]
+    QString username;
+    QString password;
+    bool valid = false; // all three texts non-empty
+};
+
+[[nodiscard]] EndpointUrls buildEndpointUrls(const QString &baseUrl, const QString &port,
+                                             const QString &username, const QString &password,
+                                             const QString &apiPath, const QString &xmltvPath,
+                                             const QString &getPath,
+                                             const QMap<QString, QString> &extraQuery);
+
+// apiUrl with "action" and params merged into its query, items in key order.
+[[nodiscard]] QUrl actionUrl(const QUrl &apiUrl, const QString &action,
+                             const QMap<QString, QString> &params = {});
+
+[[nodiscard]] QUrl baseUrlWithPort(const QString &baseUrl, const QString &port);
+// Appends the "/"-separated relative path; the result's path never ends in "/".
+[[nodiscard]] QUrl appendPath(const QUrl &base, const QString &relativePath);
+// Appends each text as one whole path segment ("/" inside one is encoded).
+[[nodiscard]] QUrl appendPathSegments(const QUrl &base, const QStringList &segments);
+// Decoded, non-empty path segments; an encoded "/" stays inside its segment.
+[[nodiscard]] QStringList pathSegments(const QUrl &url);
+[[nodiscard]] QString trimLeadingSlashes(const QString &text);
+[[nodiscard]] QMap<QString, QString> queryItemMap(const QUrl &url);
+
+[[nodiscard]] PlaylistEndpoint parsePlaylistEndpoint(const QString &playlistUrl);
+[[nodiscard]] QString urlScheme(const QString &url);
+// port: -1 for none; http:80 and https:443 are left out.
+[[nodiscard]] QString makeBaseUrl(const QString &scheme, const QString &host, int port);
+[[nodiscard]] QString serverHttpUrl(const ServerInfo &server);
+[[nodiscard]] QString serverHttpsUrl(const ServerInfo &server);
+// hostSource: "input" (default), "input_http", "input_https", "api_http", "api_https", "api".
+[[nodiscard]] QString streamBaseUrl(const QString &hostSource, const QString &playlistUrl,
+                                    const ServerInfo &server);
+
+// streamFormat: "compat", "m3u8", anything else is "ts".
+[[nodiscard]] QString liveStreamUrl(const PlaylistEndpoint &endpoint, const QString &streamFormat,
+                                    int streamId);
+[[nodiscard]] QString movieStreamUrl(const PlaylistEndpoint &endpoint, int streamId,
+                                     const QString &containerExtension);
+[[nodiscard]] QString seriesStreamUrl(const PlaylistEndpoint &endpoint, int episodeId,
+                                      const QString &containerExtension);
+[[nodiscard]] QString normalizedExtension(const QString &extension);
+
+// start is shifted to UTC plus offsetSeconds (the panel's own clock) and
+// written to the minute; durationMinutes below 1 counts as 1.
+[[nodiscard]] QString timeshiftStreamUrl(const QUrl &userBaseUrl, int streamId,
+                                         const QDateTime &start, qint64 durationMinutes,
+                                         const QString &extension, qint64 offsetSeconds);
+
+[[nodiscard]] bool isSensitiveQueryKey(const QString &key);
+// The address with user name and password (in path, query and user info)
+// replaced by "***", for messages and logs.
+[[nodiscard]] QUrl redactUrlCredentials(const QUrl &url);
+
+} // namespace xtreamcodes

@@ -1,0 +1,462 @@
+#include "settings/forcedua.h"
+#include "settings/playlistsettings.h"
+#include "support/testenv.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtTest>
+
+#include <atomic>
+#include <limits>
+#include <thread>
+#include <vector>
+
+using namespace iptv::playlist_settings;
+
+namespace {
+
+constexpr int kLeastInt = std::numeric_limits<int>::min();
+
+// The value text of a key exactly as it sits in the INI file, or a null
+// string when the file does not hold it.
+QString rawIniValue(const QString &settingsFile, const QString &key)
+{
+    QFile f(settingsFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const int slash = key.indexOf(u'/');
+    const QString section = QLatin1Char('[') + key.left(slash) + QLatin1Char(']');
+    QString name = key.mid(slash + 1);
+    name.replace(u'/', u'\\');
+    bool inSection = false;
+    for (const QByteArray &raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'['))
+            inSection = line == section;
+        else if (inSection && line.startsWith(name + QLatin1Char('=')))
+            return line.mid(name.size() + 1);
+    }
+    return {};
+}
+
+EpgSettings customEpg()
+{
+    EpgSettings e;
+    e.source = "external";
+    e.url = "http://guide.example/xmltv.xml";
+    e.refreshHours = 12;
+    e.shiftHours = -2;
+    e.enabled = false;
+    e.showOnCards = false;
+    e.tzOffsetMinutes = 90;
+    return e;
+}
+
+ConnectionSettings customConnection()
+{
+    ConnectionSettings c;
+    c.streamFormat = "m3u8";
+    c.hostSource = "api_https";
+    c.uaXtream = "UA-Xtream/1";
+    c.uaEpg = "UA-Epg/1";
+    c.uaImages = "UA-Images/1";
+    c.uaPlayer = "UA-Player/1";
+    c.timeoutXtream = 15;
+    c.timeoutEpg = 30;
+    c.timeoutImages = 5;
+    return c;
+}
+
+CacheSettings customCache()
+{
+    CacheSettings c;
+    c.refreshHours = 48;
+    c.refreshOnEveryOpen = true;
+    c.silentSync = true;
+    return c;
+}
+
+} // namespace
+
+class TestPlaylistSettings : public QObject {
+    Q_OBJECT
+    orvanto::test::TestEnv m_env;
+
+    QString raw(const QString &key)
+    {
+        QSettings().sync();
+        return rawIniValue(m_env.settingsFile(), key);
+    }
+
+private slots:
+    void init() { m_env.resetSettings(); }
+
+    void defaultsOnFreshIdentifier()
+    {
+        const EpgSettings epg = loadEpg("fresh");
+        QCOMPARE(epg.source, QString("internal"));
+        QCOMPARE(epg.url, QString());
+        QCOMPARE(epg.refreshHours, 6);
+        QCOMPARE(epg.shiftHours, 0);
+        QCOMPARE(epg.enabled, true);
+        QCOMPARE(epg.showOnCards, true);
+        QCOMPARE(epg.tzOffsetMinutes, kLeastInt);
+
+        const ConnectionSettings con = loadConnection("fresh");
+        QCOMPARE(con.streamFormat, QString("ts"));
+        QCOMPARE(con.hostSource, QString("input"));
+        QVERIFY(con.uaXtream.isEmpty() && con.uaEpg.isEmpty() && con.uaImages.isEmpty()
+                && con.uaPlayer.isEmpty());
+        QCOMPARE(con.timeoutXtream, 0);
+        QCOMPARE(con.timeoutEpg, 0);
+        QCOMPARE(con.timeoutImages, 0);
+
+        const CacheSettings cache = loadCache("fresh");
+        QCOMPARE(cache.refreshHours, 24);
+        QCOMPARE(cache.refreshOnEveryOpen, false);
+        QCOMPARE(cache.silentSync, false);
+
+        // Loading alone stores nothing.
+        QVERIFY(QSettings().allKeys().isEmpty());
+    }
+
+    // Every key name and how its value is written in the file, since other
+    // builds and the settings screens read the same file.
+    void savedKeysInFile_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("rawValue");
+        const QString p = "orvanto/playlist/pl-1/";
+        QTest::newRow("epg source") << p + "epg/source" << "external";
+        QTest::newRow("epg url") << p + "epg/url" << "http://guide.example/xmltv.xml";
+        QTest::newRow("epg refresh") << p + "epg/refresh_hours" << "12";
+        QTest::newRow("epg shift") << p + "epg/shift_hours" << "-2";
+        QTest::newRow("epg enabled") << p + "epg/enabled" << "false";
+        QTest::newRow("epg cards") << p + "epg/show_on_cards" << "false";
+        QTest::newRow("epg tz") << p + "epg/tz_offset_minutes" << "90";
+        QTest::newRow("con format") << p + "connection/stream_format" << "m3u8";
+        QTest::newRow("con host") << p + "connection/host_source" << "api_https";
+        QTest::newRow("con ua xtream") << p + "connection/ua_xtream" << "UA-Xtream/1";
+        QTest::newRow("con ua epg") << p + "connection/ua_epg" << "UA-Epg/1";
+        QTest::newRow("con ua images") << p + "connection/ua_images" << "UA-Images/1";
+        QTest::newRow("con ua player") << p + "connection/ua_player" << "UA-Player/1";
+        QTest::newRow("con timeout xtream") << p + "connection/timeout_xtream" << "15";
+        QTest::newRow("con timeout epg") << p + "connection/timeout_epg" << "30";
+        QTest::newRow("con timeout images") << p + "connection/timeout_images" << "5";
+        QTest::newRow("cache refresh") << p + "cache/refresh_hours" << "48";
+        QTest::newRow("cache every open") << p + "cache/refresh_on_every_open" << "true";
+        QTest::newRow("cache silent") << p + "cache/silent_sync" << "true";
+        QTest::newRow("api support") << p + "mode/api_support" << "true";
+    }
+
+    void savedKeysInFile()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, rawValue);
+        saveEpg("pl-1", customEpg());
+        saveConnection("pl-1", customConnection());
+        saveCache("pl-1", customCache());
+        setApiSupport("pl-1", true);
+        QCOMPARE(raw(key), rawValue);
+        QCOMPARE(QSettings().allKeys().size(), 20);
+    }
+
+    void roundTrips()
+    {
+        saveEpg("a", customEpg());
+        saveConnection("a", customConnection());
+        saveCache("a", customCache());
+        QVERIFY(loadEpg("a") == customEpg());
+        QVERIFY(loadConnection("a") == customConnection());
+        QVERIFY(loadCache("a") == customCache());
+        // Another playlist is untouched.
+        QVERIFY(loadEpg("b") == EpgSettings{});
+        QVERIFY(loadConnection("b") == ConnectionSettings{});
+
+        // Saving the defaults again brings back the default records.
+        saveEpg("a", EpgSettings{});
+        saveConnection("a", ConnectionSettings{});
+        saveCache("a", CacheSettings{});
+        QVERIFY(loadEpg("a") == EpgSettings{});
+        QVERIFY(loadConnection("a") == ConnectionSettings{});
+        QVERIFY(loadCache("a") == CacheSettings{});
+        QCOMPARE(raw("orvanto/playlist/a/epg/tz_offset_minutes"), QString("-2147483648"));
+    }
+
+    void connectionOptionalKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("uaEpg");
+        QTest::addColumn<int>("timeoutXtream");
+        QTest::addColumn<QString>("rawValue"); // null: key absent
+        const QString p = "orvanto/playlist/pl/connection/";
+        QTest::newRow("empty ua removed") << p + "ua_epg" << QString() << 15 << QString();
+        QTest::newRow("ua written") << p + "ua_epg" << "Guide/2" << 15 << "Guide/2";
+        QTest::newRow("negative timeout removed") << p + "timeout_xtream" << "x" << -5 << QString();
+        QTest::newRow("zero timeout removed") << p + "timeout_xtream" << "x" << 0 << QString();
+        QTest::newRow("positive timeout written") << p + "timeout_xtream" << "x" << 15 << "15";
+    }
+
+    void connectionOptionalKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, uaEpg);
+        QFETCH(int, timeoutXtream);
+        QFETCH(QString, rawValue);
+        // A previous save holds every key; the new save must clear the unset ones.
+        saveConnection("pl", customConnection());
+        ConnectionSettings c = customConnection();
+        c.uaEpg = uaEpg;
+        c.timeoutXtream = timeoutXtream;
+        saveConnection("pl", c);
+        QCOMPARE(QSettings().contains(key), !rawValue.isNull());
+        QCOMPARE(raw(key), rawValue);
+        const ConnectionSettings back = loadConnection("pl");
+        QCOMPARE(back.uaEpg, uaEpg);
+        QCOMPARE(back.timeoutXtream, timeoutXtream > 0 ? timeoutXtream : 0);
+        QCOMPARE(back.uaXtream, QString("UA-Xtream/1"));
+    }
+
+    void emptyStreamFormatIsKept()
+    {
+        ConnectionSettings c;
+        c.streamFormat.clear();
+        c.hostSource.clear();
+        saveConnection("pl", c);
+        QVERIFY(QSettings().contains("orvanto/playlist/pl/connection/stream_format"));
+        const ConnectionSettings back = loadConnection("pl");
+        QCOMPARE(back.streamFormat, QString(""));
+        QCOMPARE(back.hostSource, QString(""));
+    }
+
+    void storedValuesAreNotClamped()
+    {
+        QSettings s;
+        s.setValue("orvanto/playlist/pl/cache/refresh_hours", 0);
+        s.setValue("orvanto/playlist/pl/epg/refresh_hours", -3);
+        s.setValue("orvanto/playlist/pl/connection/timeout_epg", -7);
+        s.setValue("orvanto/playlist/pl/connection/host_source", "bogus");
+        s.setValue("orvanto/playlist/pl/epg/shift_hours", "not a number");
+        s.sync();
+        QCOMPARE(loadCache("pl").refreshHours, 0);
+        QCOMPARE(loadEpg("pl").refreshHours, -3);
+        QCOMPARE(loadEpg("pl").shiftHours, 0);
+        QCOMPARE(loadConnection("pl").timeoutEpg, -7);
+        QCOMPARE(loadConnection("pl").hostSource, QString("bogus"));
+    }
+
+    void seededLoad()
+    {
+        EpgSettings seed;
+        seed.source = "external";
+        const EpgSettings first = loadEpgSeeded("pl", seed);
+        QVERIFY(first == seed);
+        const QString p = "orvanto/playlist/pl/epg/";
+        QCOMPARE(raw(p + "source"), QString("external"));
+        QCOMPARE(raw(p + "url"), QString(""));
+        QCOMPARE(raw(p + "refresh_hours"), QString("6"));
+        QCOMPARE(raw(p + "shift_hours"), QString("0"));
+        QCOMPARE(raw(p + "enabled"), QString("true"));
+        QCOMPARE(raw(p + "show_on_cards"), QString("true"));
+        QCOMPARE(raw(p + "tz_offset_minutes"), QString("-2147483648"));
+
+        // Stored keys win over a different seed and are not rewritten.
+        const EpgSettings other = customEpg();
+        QVERIFY(loadEpgSeeded("pl", other) == first);
+        QCOMPARE(raw(p + "source"), QString("external"));
+        QCOMPARE(raw(p + "refresh_hours"), QString("6"));
+
+        // A key that went missing is filled from the new seed; the rest stay.
+        QSettings().remove(p + "refresh_hours");
+        const EpgSettings third = loadEpgSeeded("pl", other);
+        QCOMPARE(third.refreshHours, 12);
+        QCOMPARE(third.source, QString("external"));
+        QCOMPARE(third.enabled, true);
+        QCOMPARE(raw(p + "refresh_hours"), QString("12"));
+        QCOMPARE(QSettings().allKeys().size(), 7);
+    }
+
+    void removeOneGroupOnly()
+    {
+        for (const QString &id : {QStringLiteral("pl"), QStringLiteral("other")}) {
+            saveEpg(id, customEpg());
+            saveConnection(id, customConnection());
+            saveCache(id, customCache());
+            setApiSupport(id, true);
+        }
+        removeEpg("pl");
+        QVERIFY(loadEpg("pl") == EpgSettings{});
+        QCOMPARE(loadEpg("pl").refreshHours, 6);
+        QVERIFY(loadConnection("pl") == customConnection());
+        removeConnection("pl");
+        QVERIFY(loadConnection("pl") == ConnectionSettings{});
+        QVERIFY(loadCache("pl") == customCache());
+        removeCache("pl");
+        QVERIFY(loadCache("pl") == CacheSettings{});
+
+        QVERIFY(apiSupport("pl", false));
+        QVERIFY(loadEpg("other") == customEpg());
+        QVERIFY(loadConnection("other") == customConnection());
+        QVERIFY(loadCache("other") == customCache());
+        QCOMPARE(QSettings().allKeys().filter("orvanto/playlist/pl/").size(), 1);
+    }
+
+    void apiSupportFixedByFirstRead()
+    {
+        QCOMPARE(apiSupport("pl", false), false);
+        QCOMPARE(raw("orvanto/playlist/pl/mode/api_support"), QString("false"));
+        QCOMPARE(apiSupport("pl", true), false);
+        setApiSupport("pl", true);
+        QCOMPARE(apiSupport("pl", false), true);
+        QCOMPARE(apiSupport("fresh", true), true);
+        QCOMPARE(raw("orvanto/playlist/fresh/mode/api_support"), QString("true"));
+    }
+
+    void emptyIdentifierTouchesNothing()
+    {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        // A stray group under the empty name must not be read either.
+        QSettings().setValue("orvanto/playlist/epg/source", "external");
+        QSettings().setValue("orvanto/playlist/connection/ua_xtream", "stray");
+        const QStringList before = QSettings().allKeys();
+
+        saveEpg(QString(), customEpg());
+        saveConnection(QString(), customConnection());
+        saveCache(QString(), customCache());
+        setApiSupport(QString(), true);
+        removeEpg(QString());
+        removeConnection(QString());
+        removeCache(QString());
+        QVERIFY(loadEpg(QString()) == EpgSettings{});
+        QVERIFY(loadConnection(QString()) == ConnectionSettings{});
+        QVERIFY(loadCache(QString()) == CacheSettings{});
+        QVERIFY(loadEpgSeeded(QString(), customEpg()) == customEpg());
+        QCOMPARE(apiSupport(QString(), true), true);
+        QCOMPARE(apiSupport(QString(), false), false);
+
+        QCOMPARE(QSettings().allKeys(), before);
+    }
+
+    // An identifier from outside that could reach another group or a file
+    // name is refused: reads give defaults, writes and removals do nothing.
+    void invalidIdentifierRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("parent") << "../pl";
+        QTest::newRow("placeholder") << "x%2";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("too long") << QString(129, u'a');
+        QTest::newRow("non ascii") << QString::fromUtf8("caf\xc3\xa9");
+    }
+
+    void invalidIdentifierRefused()
+    {
+        QFETCH(QString, id);
+        // Keys a naive substitution of these identifiers would reach.
+        QSettings s;
+        s.setValue("orvanto/playlist/a/b/connection/ua_xtream", "planted");
+        s.setValue("orvanto/playlist/a/b/epg/source", "external");
+        s.setValue("orvanto/playlist/pl/cache/refresh_hours", 99);
+        s.setValue("orvanto/playlist/pl/mode/api_support", true);
+        s.sync();
+        const QStringList before = s.allKeys();
+
+        const QRegularExpression refused("^invalid playlist id refused store=playlist_settings");
+        const auto expectWarnings = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                QTest::ignoreMessage(QtWarningMsg, refused);
+        };
+
+        expectWarnings(6);
+        QVERIFY(loadEpg(id) == EpgSettings{});
+        QVERIFY(loadConnection(id) == ConnectionSettings{});
+        QVERIFY(loadCache(id) == CacheSettings{});
+        QVERIFY(loadEpgSeeded(id, customEpg()) == customEpg());
+        QCOMPARE(apiSupport(id, false), false);
+        QCOMPARE(apiSupport(id, true), true);
+
+        expectWarnings(7);
+        saveEpg(id, customEpg());
+        saveConnection(id, customConnection());
+        saveCache(id, customCache());
+        setApiSupport(id, false);
+        removeEpg(id);
+        removeConnection(id);
+        removeCache(id);
+
+        QCOMPARE(QSettings().allKeys(), before);
+        QCOMPARE(QSettings().value("orvanto/playlist/pl/cache/refresh_hours").toInt(), 99);
+    }
+
+    // Reads stay cheap by keeping Qt's parsed copy of the file; a change made
+    // to the file from outside must still be seen by the next read.
+    void seesOutsideChanges()
+    {
+        ConnectionSettings c = customConnection();
+        saveConnection("pl", c);
+        QCOMPARE(loadConnection("pl").uaXtream, QString("UA-Xtream/1"));
+
+        const auto writeFile = [&](const QByteArray &text) {
+            QFile f(m_env.settingsFile());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(text), text.size());
+        };
+        writeFile("[orvanto]\nplaylist\\pl\\connection\\ua_xtream=Outside/2\n"
+                  "forced_ua\\api=Forced/9\n");
+        const ConnectionSettings outside = loadConnection("pl");
+        QCOMPARE(outside.uaXtream, QString("Outside/2"));
+        QCOMPARE(outside.streamFormat, QString("ts"));
+        QCOMPARE(outside.timeoutXtream, 0);
+        QCOMPARE(iptv::forced_ua::value("api"), QString("Forced/9"));
+
+        QVERIFY(QFile::remove(m_env.settingsFile()));
+        QVERIFY(loadConnection("pl") == ConnectionSettings{});
+    }
+
+    // The HTTP worker threads read the connection group while the GUI thread saves it.
+    void concurrentReadsDuringSaves()
+    {
+        ConnectionSettings a = customConnection();
+        ConnectionSettings b = customConnection();
+        b.uaXtream = "Other/2";
+        saveConnection("pl", a);
+        std::atomic<int> bad{0};
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 4; ++t) {
+            readers.emplace_back([&] {
+                while (!stop.load()) {
+                    const QString ua = loadConnection("pl").uaXtream;
+                    if (ua != a.uaXtream && ua != b.uaXtream)
+                        ++bad;
+                }
+            });
+        }
+        for (int i = 0; i < 50; ++i)
+            saveConnection("pl", i % 2 ? a : b);
+        stop = true;
+        for (std::thread &r : readers)
+            r.join();
+        QCOMPARE(bad.load(), 0);
+        QVERIFY(loadConnection("pl") == a);
+    }
+
+    void warningCarriesNoIdentifier()
+    {
+        QString seen;
+        static QString *sink = nullptr;
+        sink = &seen;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &msg) { *sink += msg; });
+        (void)loadConnection("secret/../token");
+        qInstallMessageHandler(previous);
+        QVERIFY(seen.startsWith("invalid playlist id refused"));
+        QVERIFY(!seen.contains("secret"));
+        QVERIFY(!seen.contains("token"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlaylistSettings)
+#include "tst_playlistsettings.moc"

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "storage/folding.h"
+#include "storage/playlistdb.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QTest>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+namespace orvanto::test {
+
+// A second connection to a store's file, standing in for the writer thread:
+// tests fill tables through it the way synchronisation does.
+class RawDb {
+public:
+    explicit RawDb(const QString &path)
+        : m_name(QStringLiteral("raw_%1").arg(quintptr(this)))
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        m_ok = db.open();
+        if (m_ok) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        }
+    }
+    ~RawDb()
+    {
+        {
+            auto db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    RawDb(const RawDb &) = delete;
+    RawDb &operator=(const RawDb &) = delete;
+
+    [[nodiscard]] bool ok() const { return m_ok; }
+    [[nodiscard]] QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+    // Runs one statement; an empty message means success.
+    QString exec(const QString &sql, const QVariantList &binds = {}) const
+    {
+        QSqlQuery q(db());
+        if (!q.prepare(sql))
+            return q.lastError().text() + QStringLiteral(" in ") + sql;
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        if (!q.exec())
+            return q.lastError().text() + QStringLiteral(" in ") + sql;
+        return {};
+    }
+
+    [[nodiscard]] QVariant scalar(const QString &sql, const QVariantList &binds = {}) const
+    {
+        QSqlQuery q(db());
+        q.prepare(sql);
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.value(0);
+    }
+
+    bool transaction() { return db().transaction(); }
+    bool commit() { return db().commit(); }
+
+    void category(int xtreamId, const QString &type, const QString &name, int sortIndex = 0)
+    {
+        QCOMPARE(exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, ?, ?, ?)"),
+                      {xtreamId, type, name, sortIndex}),
+                 QString());
+    }
+    int categoryLocalId(int xtreamId, const QString &type) const
+    {
+        return scalar(QStringLiteral("SELECT id FROM categories WHERE xtream_id = ? AND type = ?"), {xtreamId, type})
+            .toInt();
+    }
+    void link(const QString &type, int xtreamId, int categoryId)
+    {
+        QCOMPARE(exec(QStringLiteral("INSERT INTO content_categories (type, xtream_id, category_id) VALUES (?, ?, ?)"),
+                      {type, xtreamId, categoryId}),
+                 QString());
+    }
+    void live(int streamId, const QString &name, int num, const QString &epg = {}, int archive = 0,
+              int archiveDays = 0, const QVariant &directSource = {})
+    {
+        QCOMPARE(exec(QStringLiteral("INSERT INTO live_streams (stream_id, num, name, folded_name, stream_icon, "
+                                     "epg_channel_id, tv_archive, tv_archive_duration, direct_source) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {streamId, num, name, storage::foldForSearch(name), QStringLiteral("icon%1").arg(streamId),
+                       epg, archive, archiveDays, directSource}),
+                 QString());
+    }
+    void movie(int streamId, const QString &name, int num, const QVariant &added, const QVariant &rating,
+               const QVariant &directSource = {})
+    {
+        QCOMPARE(exec(QStringLiteral("INSERT INTO vod_streams (stream_id, num, name, folded_name, stream_icon, added, "
+                                     "rating, container_extension, direct_source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {streamId, num, name, storage::foldForSearch(name), QStringLiteral("poster%1").arg(streamId),
+                       added, rating, QStringLiteral("mkv"), directSource}),
+                 QString());
+    }
+    void series(int seriesId, const QString &name, int num, const QVariant &lastModified,
+                const QVariant &releaseDate, const QVariant &rating)
+    {
+        QCOMPARE(exec(QStringLiteral("INSERT INTO series (series_id, num, name, folded_name, cover, last_modified, "
+                                     "release_date, rating) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {seriesId, num, name, storage::foldForSearch(name), QStringLiteral("cover%1").arg(seriesId),
+                       lastModified, releaseDate, rating}),
+                 QString());
+    }
+    // Returns the channel's id.
+    int m3u(const QVariant &categoryLocalId, int sortIndex, const QString &name, const QString &url,
+            const QString &group = {})
+    {
+        const QString err = exec(QStringLiteral("INSERT INTO m3u_channels (category_id, sort_index, name, folded_name, "
+                                                "url, tvg_id, tvg_logo, group_title) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 {categoryLocalId, sortIndex, name, storage::foldForSearch(name), url,
+                                  QStringLiteral("tvg.") + name, QStringLiteral("logo.") + name, group});
+        if (!err.isEmpty())
+            return -1;
+        return scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    }
+    void programme(const QString &channel, qint64 start, const QVariant &stop, const QString &title,
+                   const QVariant &description = {})
+    {
+        QCOMPARE(exec(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      {channel, start, stop, title, description}),
+                 QString());
+    }
+
+private:
+    QString m_name;
+    bool m_ok = false;
+};
+
+inline QVariant sqlNull()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+} // namespace orvanto::test
