@@ -2,11 +2,13 @@
 // run in a temporary folder; each benchmark reports p50 and p99 (ms) counters.
 #include "storage/folding.h"
 #include "storage/playlistdb.h"
+#include "storage/private/migrations.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -75,14 +77,16 @@ struct Fixture {
             std::fprintf(stderr, "fixture reused at %s\n", qPrintable(db.filePath()));
             return;
         }
+        // Schema first, rows next, then the store's open adds its read indexes
+        // in one pass each (as on a file upgraded from an older release).
+        fill();
+        QElapsedTimer indexTimer;
+        indexTimer.start();
         if (!db.open(1, QStringLiteral("bench"))) {
             std::fprintf(stderr, "cannot open the fixture database\n");
             std::abort();
         }
-        fill();
-        // Reopen so the read-side indexes exist exactly as a user's file has them.
-        db.close();
-        db.open(1, QStringLiteral("bench"));
+        std::fprintf(stderr, "first open (read indexes) took %lld ms\n", indexTimer.elapsed());
         std::fprintf(stderr, "fixture built in %lld ms at %s\n", timer.elapsed(), qPrintable(db.filePath()));
     }
 
@@ -90,12 +94,25 @@ struct Fixture {
     {
         const QString name = QStringLiteral("bench_writer");
         {
+            QDir().mkpath(storage::PlaylistDb::playlistsFolder());
             QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            w.setDatabaseName(db.filePath());
+            w.setDatabaseName(storage::PlaylistDb::cachePathFor(QStringLiteral("bench")));
             w.open();
             QSqlQuery pragma(w);
+            pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
             pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
             w.transaction();
+            for (int v = 1; v <= storage::PlaylistDb::kSchemaVersion; ++v) {
+                for (const QString &sql : storage::detail::migrationStatements(v)) {
+                    QSqlQuery step(w);
+                    if (!step.exec(sql))
+                        std::abort();
+                }
+                QSqlQuery version(w);
+                version.prepare(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (?, 0)"));
+                version.addBindValue(v);
+                mustExec(version);
+            }
             QRandomGenerator rng(42);
             QSqlQuery cat(w);
             cat.prepare(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, ?, ?, ?)"));

@@ -17,9 +17,19 @@
 #include <algorithm>
 #include <memory>
 
+#include <time.h>
+
 namespace {
 
 using orvanto::test::LocalPanel;
+
+// CPU time of the calling thread: what the GUI thread itself spent.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 using orvanto::test::PanelCatalogue;
 
 struct Fixture {
@@ -86,6 +96,7 @@ void BM_ClientGuiStall(benchmark::State &state)
 
     double worstMs = 0;
     double sumWorstMs = 0;
+    double guiCpuMs = 0;
     qint64 bodyBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,6 +127,7 @@ void BM_ClientGuiStall(benchmark::State &state)
         QObject::connect(&client, &xtreamcodes::Client::liveStreamItemsReady, &loop, done);
         QObject::connect(&client, &xtreamcodes::Client::vodItemsReady, &loop, done);
 
+        const double cpuBefore = threadCpuMs();
         clock.start();
         ticker.start();
         if (state.range(2) == 0)
@@ -124,6 +136,7 @@ void BM_ClientGuiStall(benchmark::State &state)
             (void)client.vodItems();
         loop.exec();
         ticker.stop();
+        guiCpuMs += threadCpuMs() - cpuBefore;
         // The tail from the last tick to the delivery counts as a stall too.
         longestGapNs = std::max(longestGapNs, clock.nsecsElapsed() - lastTick);
         if (!ok)
@@ -134,11 +147,43 @@ void BM_ClientGuiStall(benchmark::State &state)
     }
     state.counters["max_stall_ms"] = worstMs;
     state.counters["mean_max_stall_ms"] = sumWorstMs / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["gui_cpu_ms"] = guiCpuMs / double(std::max<int64_t>(1, state.iterations()));
     state.counters["body_MB"] = double(bodyBytes) / 1e6;
     state.counters["items"] = items;
 }
 
+// The floor: the same timer over an idle loop for 300 ms. On a loaded
+// machine the scheduler alone produces gaps; compare the request's stall
+// with this one.
+void BM_IdleGuiStall(benchmark::State &state)
+{
+    (void)fixture(int(state.range(0)));
+    double worstMs = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        qint64 longestGapNs = 0;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestGapNs = std::max(longestGapNs, now - lastTick);
+            lastTick = now;
+        });
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        clock.start();
+        ticker.start();
+        loop.exec();
+        worstMs = std::max(worstMs, double(longestGapNs) / 1e6);
+    }
+    state.counters["max_stall_ms"] = worstMs;
+}
+
 } // namespace
+
+BENCHMARK(BM_IdleGuiStall)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_ClientGuiStall)
     ->ArgNames({"items", "asyncDecode", "movies"})

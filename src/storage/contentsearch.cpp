@@ -9,15 +9,10 @@
 
 namespace storage {
 
+using detail::escapeLike;
+
 namespace {
 
-QString escapeLike(QString needle)
-{
-    needle.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    needle.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    needle.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return needle;
-}
 
 } // namespace
 

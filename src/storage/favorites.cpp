@@ -8,6 +8,8 @@
 
 namespace storage {
 
+using detail::notNull;
+
 namespace {
 
 void warn(const char *operation, const QSqlQuery &query)
@@ -16,11 +18,6 @@ void warn(const char *operation, const QSqlQuery &query)
         << QStringLiteral("%1 failed error=\"%2\"").arg(QLatin1String(operation), detail::errorText(query));
 }
 
-// Empty row texts go in as the column's default, never as NULL.
-QString notNull(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 } // namespace
 

@@ -99,6 +99,11 @@ QString PlaylistDb::cachePathFor(const QString &publicId)
     return folder + QStringLiteral("/%1.sqlite").arg(publicId);
 }
 
+QString PlaylistDb::connectionNameFor(const char *prefix, const QString &middle, const void *owner)
+{
+    return QStringLiteral("%1_%2_%3").arg(QLatin1String(prefix), middle).arg(quintptr(owner));
+}
+
 bool PlaylistDb::isOpen() const
 {
     return m_db.isValid() && m_db.isOpen();
@@ -145,9 +150,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     m_playlistId = playlistId;
     m_publicId = publicId;
     m_path = path;
-    m_connectionName = QStringLiteral("%1_%2_%3")
-                           .arg(QLatin1String(kConnectionPrefix), publicId)
-                           .arg(quintptr(this));
+    m_connectionName = connectionNameFor(kConnectionPrefix, publicId, this);
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
 

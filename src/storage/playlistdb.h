@@ -88,6 +88,11 @@ public:
     [[nodiscard]] QString filePath() const { return m_path; }
     [[nodiscard]] QString connectionName() const { return m_connectionName; }
 
+    // "<prefix>_<middle>_<owner address>": one connection per owning object,
+    // even on the same file. The store's middle part is the public identifier;
+    // the writer's and the guide worker's is the database file name.
+    [[nodiscard]] static QString connectionNameFor(const char *prefix, const QString &middle, const void *owner);
+
     // Empty for an empty or invalid identifier.
     [[nodiscard]] static QString cachePathFor(const QString &publicId);
     [[nodiscard]] static QString playlistsFolder();
@@ -195,3 +200,5 @@ private:
 [[nodiscard]] QString joinIds(const QSet<int> &ids);
 
 } // namespace storage
+
+Q_DECLARE_METATYPE(storage::PlaylistDb::ContentCountsByType)

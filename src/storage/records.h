@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -148,3 +149,7 @@ struct WatchProgress {
 [[nodiscard]] QString categoryTypeSql(const QString &column);
 
 } // namespace storage
+
+Q_DECLARE_METATYPE(storage::CategoryRow)
+Q_DECLARE_METATYPE(storage::ContentRow)
+Q_DECLARE_METATYPE(storage::EpgProgrammeRow)

@@ -9,6 +9,9 @@
 
 namespace storage {
 
+using detail::escapeLike;
+using detail::notNull;
+
 namespace {
 
 void warn(const char *operation, const QSqlQuery &query)
@@ -17,18 +20,7 @@ void warn(const char *operation, const QSqlQuery &query)
         << QStringLiteral("%1 failed error=\"%2\"").arg(QLatin1String(operation), detail::errorText(query));
 }
 
-QString notNull(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
-QString escapeLike(QString needle)
-{
-    needle.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    needle.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    needle.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return needle;
-}
 
 } // namespace
 

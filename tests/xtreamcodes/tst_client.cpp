@@ -259,6 +259,8 @@ private slots:
     void decodePlacement_data();
     void decodePlacement();
     void largeListDecodesOnPool();
+    void transferForms_data();
+    void transferForms();
 
     void destroyedWhileWaitingForReply();
     void destroyedWhileDecodingOnPool();
@@ -742,6 +744,47 @@ void TestClient::largeListDecodesOnPool()
     QCOMPARE(deliveredOn, QThread::currentThread());
     QVERIFY(result.headers.contains(QStringLiteral("Content-Type")));
     QVERIFY(result.elapsedMs >= 0);
+}
+
+void TestClient::transferForms_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("form"); // 0 chunked, 1 gzip, 2 drip, 3 plain
+    QTest::newRow("chunked, large") << 2500 << 0;
+    QTest::newRow("gzip content encoding, large") << 2500 << 1;
+    QTest::newRow("drip, small") << 20 << 2;
+    QTest::newRow("plain, several read buffers") << 5000 << 3;
+}
+
+void TestClient::transferForms()
+{
+    QFETCH(int, items);
+    QFETCH(int, form);
+
+    PanelCatalogue catalogue;
+    catalogue.liveStreams = items;
+    m_panel->setCatalogue(catalogue);
+    const QByteArray body = m_panel->document(QStringLiteral("get_live_streams"));
+    HttpResponse response = HttpResponse::json(body);
+    if (form == 0)
+        response.withChunked(7000);
+    else if (form == 1)
+        response.withGzip();
+    else if (form == 2)
+        response.withDrip(1500, 2);
+    m_panel->setResponse(QStringLiteral("get_live_streams"), response);
+
+    Client client(config());
+    auto future = client.liveStreamItems();
+    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 20000);
+    QCOMPARE(futureError(future), QString());
+    const auto result = future.result();
+    QVERIFY(result.warnings.isEmpty());
+    QCOMPARE(result.value.size(), items);
+    QCOMPARE(result.value.last().streamId, items);
+    QCOMPARE(linesContaining(QStringLiteral("request ok status=200 duration=")).first().message.section(
+                 QStringLiteral("size="), 1),
+             QString::number(body.size()));
 }
 
 void TestClient::destroyedWhileWaitingForReply()

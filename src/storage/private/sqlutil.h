@@ -25,6 +25,22 @@ inline bool isContentType(const QString &type)
         || type == QLatin1String("series");
 }
 
+// LIKE needle with the backslash as escape character, so that the user's
+// percent signs, underscores and backslashes match only themselves.
+inline QString escapeLike(QString needle)
+{
+    needle.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    needle.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    needle.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return needle;
+}
+
+// Row texts go into NOT NULL columns as an empty text, never as NULL.
+inline QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 inline qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
