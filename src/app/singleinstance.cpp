@@ -4,6 +4,7 @@
 #include "platform/localsocket.h"
 
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSettings>
 #include <QThread>
 
@@ -47,6 +48,28 @@ void waitForSingletonRelease(int attempts)
     }
     qCWarning(logger::lcSystem()).noquote()
         << QStringLiteral("singleton release timed out, claiming name anyway attempts=%1").arg(attempts);
+}
+
+SingletonStartLock::SingletonStartLock(int timeoutMs)
+{
+    const QString name = singletonServerName();
+    if (name.isEmpty())
+        return;
+    auto lock = std::make_unique<QLockFile>(name + QStringLiteral(".lock"));
+    if (lock->tryLock(timeoutMs))
+        m_lock = std::move(lock);
+}
+
+SingletonStartLock::~SingletonStartLock() = default;
+
+bool SingletonStartLock::isLocked() const
+{
+    return m_lock != nullptr;
+}
+
+void SingletonStartLock::release()
+{
+    m_lock.reset();
 }
 
 bool forwardToRunningInstance()

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] static QNetworkRequest prepare(QNetworkRequest request, const Config &config);
 
     // Logs and issues a GET on this thread's manager; the caller owns the reply.
+    // Replies are the manager's children: one not yet deleted when the thread
+    // ends goes with this client, so hold it in a QPointer if it may outlive
+    // the thread (a worker deleted after its thread stopped, for instance).
     [[nodiscard]] QNetworkReply *get(const QUrl &url, const Config &config);
 
     // For POST, HEAD and custom verbs, with a request from prepare().

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <iterator>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 
 int g_pipe[2] = {-1, -1};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction g_previous[std::size(kSignals)] {};
 
 // Only async-signal-safe work here: the GUI thread picks the byte up.
 void onSignal(int)
@@ -37,12 +40,18 @@ void onTerminationRequest(QObject *context, std::function<void()> onRequest)
         }
         onRequest();
     });
+    // Once nobody reads the pipe any more, a request must end the process again
+    // instead of vanishing into the pipe (a shutdown that hangs stays killable).
+    QObject::connect(notifier, &QObject::destroyed, [] {
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &g_previous[i], nullptr);
+    });
     struct sigaction sa {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &sa, nullptr);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &sa, &g_previous[i]);
 }
 
 } // namespace platform

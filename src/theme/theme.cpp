@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStyle>
 
+#include <optional>
+
 namespace theme {
 
 namespace {
@@ -62,11 +64,14 @@ QString loadThemeKey()
     return key;
 }
 
+// The palette the platform theme gave the application before ours replaced it.
+std::optional<QPalette> g_systemPalette;
+
 bool systemPrefersDark()
 {
-    // Qt 6.4 reports no colour scheme; a dark default window colour is the best hint.
-    const QPalette standard = QApplication::style()->standardPalette();
-    return standard.color(QPalette::Window).lightness() < 128;
+    // Qt 6.4 reports no colour scheme; the desktop's own window colour is the best
+    // hint. Fusion's standard palette cannot tell: it is light on every desktop.
+    return g_systemPalette && g_systemPalette->color(QPalette::Window).lightness() < 128;
 }
 
 void applyPalette()
@@ -93,6 +98,8 @@ void initialize()
     if (!qApp)
         return;
     QApplication::setStyle(platform::applicationStyleName());
+    if (!g_systemPalette)
+        g_systemPalette = QApplication::palette();
     g_themeKey = loadThemeKey();
     g_accentKey = QSettings().value(QStringLiteral("ui/color_scheme"), QStringLiteral("coral")).toString();
     applyPalette();

@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QWidget>
 
@@ -46,6 +47,7 @@ private slots:
     void staleRegistrationIsReplaced();
     void listenFailureGivesNull();
     void forwardReachesRunningServer();
+    void startLockKeepsSecondStartWaiting();
     void waitReturnsAtOnceWithoutServer();
     void waitTimesOutWhileServerAnswers();
     void restartSpawnsOwnExecutable();
@@ -156,16 +158,21 @@ void TestSingleInstance::socketAddressIsPrivate()
 void TestSingleInstance::singleInstanceSetting_data()
 {
     QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QVariant>("written"); // then written in this process through QSettings
     QTest::addColumn<bool>("expected");
-    QTest::newRow("absent") << QByteArray() << true;
+    QTest::newRow("absent") << QByteArray() << QVariant() << true;
     // What QSettings itself writes for the group "general".
-    QTest::newRow("written by Qt, off") << QByteArray("[%General]\nsingle_instance=false\n") << false;
-    QTest::newRow("written by Qt, on") << QByteArray("[%General]\nsingle_instance=true\n") << true;
+    QTest::newRow("written by Qt, off") << QByteArray("[%General]\nsingle_instance=false\n") << QVariant() << false;
+    QTest::newRow("written by Qt, on") << QByteArray("[%General]\nsingle_instance=true\n") << QVariant() << true;
+    QTest::newRow("switched off in this process") << QByteArray() << QVariant(false) << false;
+    QTest::newRow("switched on over an earlier off")
+        << QByteArray("[%General]\nsingle_instance=false\n") << QVariant(true) << true;
 }
 
 void TestSingleInstance::singleInstanceSetting()
 {
     QFETCH(QByteArray, ini);
+    QFETCH(QVariant, written);
     QFETCH(bool, expected);
     const QString path = m_env->settingsFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -173,6 +180,11 @@ void TestSingleInstance::singleInstanceSetting()
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(ini);
     f.close();
+    if (written.isValid()) {
+        QSettings s;
+        s.setValue(QStringLiteral("general/single_instance"), written);
+        QCOMPARE(app::singleInstanceEnabled(), expected); // before the file is rewritten
+    }
     QCOMPARE(app::singleInstanceEnabled(), expected);
 }
 
@@ -251,6 +263,24 @@ void TestSingleInstance::forwardReachesRunningServer()
     QTest::ignoreMessage(QtInfoMsg, "existing instance found forwarding activation");
     QVERIFY(app::forwardToRunningInstance());
     QTRY_COMPARE(m_window->raised, 1);
+}
+
+void TestSingleInstance::startLockKeepsSecondStartWaiting()
+{
+    auto first = std::make_unique<app::SingletonStartLock>();
+    QVERIFY(first->isLocked());
+    // A start at the same moment (another process in real use) does not get past it.
+    QVERIFY(!app::SingletonStartLock(100).isLocked());
+
+    first->release();
+    QVERIFY(app::SingletonStartLock(0).isLocked());
+    first.reset();
+
+    // Without a private folder there is nothing to lock, and nothing waits.
+    qunsetenv("XDG_RUNTIME_DIR");
+    QVERIFY(QDir().mkpath(fallbackDir()));
+    QVERIFY(::chmod(QFile::encodeName(fallbackDir()).constData(), 0777) == 0);
+    QVERIFY(!app::SingletonStartLock(0).isLocked());
 }
 
 void TestSingleInstance::waitReturnsAtOnceWithoutServer()

@@ -23,6 +23,7 @@ private slots:
     void firewallHelperModeEndsBeforeAnything();
     void terminationRequestShutsDownCleanly();
     void secondStartForwardsToFirst();
+    void simultaneousStartsLeaveOne();
     void singleInstanceOffRunsBoth();
     void restartWithoutInstanceStartsAtOnce();
     void restartWaitsForRunningInstanceThenTakesName();
@@ -158,6 +159,22 @@ void TestStartup::secondStartForwardsToFirst()
     QVERIFY(log.contains("SYSTEM    ready"));
     QVERIFY(!log.contains("existing instance found"));
     QVERIFY(!log.contains(QChar(0)));
+}
+
+void TestStartup::simultaneousStartsLeaveOne()
+{
+    // Both look for a running instance before either listens.
+    QProcess *a = start();
+    QProcess *b = start();
+    QTRY_VERIFY_WITH_TIMEOUT(a->state() == QProcess::NotRunning || b->state() == QProcess::NotRunning, kStartMs);
+    QProcess *gone = a->state() == QProcess::NotRunning ? a : b;
+    QProcess *kept = gone == a ? b : a;
+    QCOMPARE(gone->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(gone->exitCode(), 0);
+    QVERIFY2(out(gone).contains("existing instance found forwarding activation"), qPrintable(out(gone)));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("window brought to front"), kStartMs);
+    QCOMPARE(kept->state(), QProcess::Running);
+    QCOMPARE(logText().count("SYSTEM    starting"), 1);
 }
 
 void TestStartup::singleInstanceOffRunsBoth()

@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,7 @@
 
 #include <atomic>
 #include <limits>
+#include <memory>
 
 using net::HttpClient;
 using orvanto::test::HttpFault;
@@ -141,6 +143,7 @@ private slots:
     void serviceHostLogging_data();
     void serviceHostLogging();
     void perThreadClients();
+    void openReplyFreedAtThreadEnd();
 
 private:
     orvanto::test::TestEnv m_env;
@@ -455,6 +458,27 @@ void TestHttpClient::perThreadClients()
     QCOMPARE(body, QByteArray("from worker"));
     QVERIFY(freed.load());
     QCOMPARE(HttpClient::instance(), gui);
+}
+
+void TestHttpClient::openReplyFreedAtThreadEnd()
+{
+    // A worker stopped in the middle of a download: its reply never finished.
+    HttpTestServer server;
+    QVERIFY(server.start(HttpTestServer::ThreadMode::OwnThread));
+    server.addRoute("GET", "/slow", HttpResponse::faulty(HttpFault::Stall));
+
+    QThread worker;
+    auto context = std::make_unique<QObject>();
+    context->moveToThread(&worker);
+    worker.start();
+    QPointer<QNetworkReply> held;
+    QMetaObject::invokeMethod(context.get(), [&] {
+        held = HttpClient::instance()->get(server.url("/slow"), HttpClient::epgConfig(QString()));
+    }, Qt::BlockingQueuedConnection);
+    QTRY_COMPARE(server.requestCount(), 1);
+    worker.quit();
+    QVERIFY(worker.wait(15000));
+    QVERIFY(held.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestHttpClient)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QString>
 
@@ -46,18 +47,12 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
     }
 }
 
-bool passesLevel(QtMsgType type, int level)
+// Asks the filter rules logger::init put in force, so held lines are kept or
+// dropped exactly as they would have been had the file been open.
+bool passesFilter(const Line &line)
 {
-    switch (type) {
-    case QtDebugMsg:
-        return level >= 4;
-    case QtInfoMsg:
-        return level >= 3;
-    case QtWarningMsg:
-        return level >= 2;
-    default:
-        return true;
-    }
+    const QLoggingCategory category(line.category.constData());
+    return line.type == QtFatalMsg || category.isEnabled(line.type);
 }
 
 } // namespace
@@ -81,11 +76,9 @@ void EarlyLog::openLogFile()
         lines.swap(g_lines);
     }
     logger::init();
-    // The level filter is in force only from init on; apply it to the held lines too.
-    const int level = logger::level();
     g_replaying.store(true);
     for (const Line &line : std::as_const(lines)) {
-        if (!passesLevel(line.type, level))
+        if (!passesFilter(line))
             continue;
         const QMessageLogContext context(nullptr, 0, nullptr, line.category.constData());
         qt_message_output(line.type == QtFatalMsg ? QtCriticalMsg : line.type, context, line.message);

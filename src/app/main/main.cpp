@@ -19,6 +19,7 @@
 
 #include <clocale>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -65,6 +66,12 @@ int main(int argc, char *argv[])
     const bool restarting = QApplication::arguments().contains(QStringLiteral("--restart"));
     const bool singleInstance = app::singleInstanceEnabled();
 
+    // Until the server below listens, a start at the same moment would find no
+    // instance either and both would stay up.
+    std::optional<app::SingletonStartLock> startLock;
+    if (singleInstance)
+        startLock.emplace();
+
     if (restarting) {
         qCInfo(logger::lcSystem()).noquote() << "restart waiting for singleton release";
         app::waitForSingletonRelease(kReleaseAttempts);
@@ -82,6 +89,7 @@ int main(int argc, char *argv[])
     auto window = std::make_unique<AppWindow>();
     if (singleInstance)
         app::startSingletonServer(window.get());
+    startLock.reset();
 
     // The end of the session quits through the normal shutdown below.
     platform::onTerminationRequest(window.get(), [] { QCoreApplication::quit(); });

@@ -15,7 +15,9 @@ namespace {
 
 void raiseWindow(QWidget *window)
 {
-    if (QMetaObject::invokeMethod(window, "bringToFront"))
+    // Looked up first: invoking a missing method would log a warning on every raise.
+    if (window->metaObject()->indexOfMethod("bringToFront()") >= 0
+        && QMetaObject::invokeMethod(window, "bringToFront"))
         return;
     if (window->isMinimized() || !window->isVisible())
         window->showNormal();
