@@ -10,14 +10,9 @@
 namespace storage {
 
 using detail::errorText;
+using detail::warn;
 
 namespace {
-
-void warn(const QString &operation, const QSqlQuery &query)
-{
-    qCWarning(logger::lcDatabase()).noquote()
-        << QStringLiteral("%1 failed error=\"%2\"").arg(operation, errorText(query));
-}
 
 // A column written into a statement must be a plain (optionally qualified) name.
 bool isPlainColumn(const QString &column)
@@ -353,8 +348,10 @@ int PlaylistDb::totalContentCount() const
 {
     if (!isOpen())
         return 0;
-    return countTable(m_db, "live_streams") + countTable(m_db, "vod_streams") + countTable(m_db, "series")
-        + countTable(m_db, "m3u_channels");
+    int total = 0;
+    for (const char *table : {"live_streams", "vod_streams", "series", "m3u_channels"}) // in this order
+        total += countTable(m_db, table);
+    return total;
 }
 
 PlaylistDb::ContentCountsByType PlaylistDb::contentCounts() const
@@ -411,104 +408,114 @@ bool runPanelPage(const PlaylistDb &db, QSqlQuery &query, const PanelTable &tabl
     return query.exec();
 }
 
+// One page of a panel table, each row read by readRow; a failed statement is
+// logged under the operation's name and answers no rows.
+template <typename Row, typename ReadRow>
+QList<Row> panelPage(const PlaylistDb &db, QSqlQuery &query, const char *operation, const PanelTable &table,
+                     const QString &order, int categoryId, int offset, int limit, ReadRow readRow)
+{
+    QList<Row> rows;
+    if (!runPanelPage(db, query, table, order, categoryId, offset, limit)) {
+        warn(QLatin1String(operation), query);
+        return rows;
+    }
+    while (query.next())
+        rows.append(readRow(query));
+    return rows;
+}
+
+LiveStreamRow readLiveStream(const QSqlQuery &query)
+{
+    LiveStreamRow row;
+    row.streamId = query.value(0).toInt();
+    row.num = opt<int>(query.value(1));
+    row.name = opt<QString>(query.value(2));
+    row.streamType = opt<QString>(query.value(3));
+    row.streamIcon = opt<QString>(query.value(4));
+    row.epgChannelId = opt<QString>(query.value(5));
+    row.added = opt<qint64>(query.value(6));
+    row.categoryId = opt<int>(query.value(7));
+    row.categoryIdsJson = opt<QString>(query.value(8));
+    row.customSid = opt<int>(query.value(9));
+    row.tvArchive = opt<int>(query.value(10));
+    row.directSource = opt<QString>(query.value(11));
+    row.tvArchiveDuration = opt<int>(query.value(12));
+    return row;
+}
+
+VodStreamRow readVodStream(const QSqlQuery &query)
+{
+    VodStreamRow row;
+    row.streamId = query.value(0).toInt();
+    row.num = opt<int>(query.value(1));
+    row.name = opt<QString>(query.value(2));
+    row.title = opt<QString>(query.value(3));
+    row.year = opt<QString>(query.value(4));
+    row.streamType = opt<QString>(query.value(5));
+    row.streamIcon = opt<QString>(query.value(6));
+    row.rating = opt<double>(query.value(7));
+    row.rating5Based = opt<double>(query.value(8));
+    row.added = opt<qint64>(query.value(9));
+    row.categoryId = opt<int>(query.value(10));
+    row.categoryIdsJson = opt<QString>(query.value(11));
+    row.containerExtension = opt<QString>(query.value(12));
+    row.customSid = opt<QString>(query.value(13));
+    row.directSource = opt<QString>(query.value(14));
+    return row;
+}
+
+SeriesRow readSeries(const QSqlQuery &query)
+{
+    SeriesRow row;
+    row.seriesId = query.value(0).toInt();
+    row.num = opt<int>(query.value(1));
+    row.name = opt<QString>(query.value(2));
+    row.title = opt<QString>(query.value(3));
+    row.year = opt<QString>(query.value(4));
+    row.streamType = opt<QString>(query.value(5));
+    row.cover = opt<QString>(query.value(6));
+    row.plot = opt<QString>(query.value(7));
+    row.cast = opt<QString>(query.value(8));
+    row.director = opt<QString>(query.value(9));
+    row.genre = opt<QString>(query.value(10));
+    row.releaseDate = opt<qint64>(query.value(11));
+    row.lastModified = opt<qint64>(query.value(12));
+    row.rating = opt<double>(query.value(13));
+    row.rating5Based = opt<double>(query.value(14));
+    row.backdropPathsJson = opt<QString>(query.value(15));
+    row.youtubeTrailer = opt<QString>(query.value(16));
+    row.episodeRunTime = opt<int>(query.value(17));
+    row.categoryId = opt<int>(query.value(18));
+    return row;
+}
+
 } // namespace
 
 QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int sort, int offset, int limit) const
 {
-    QList<LiveStreamRow> rows;
     if (!isOpen())
-        return rows;
+        return {};
     QSqlQuery query(m_db);
-    if (!runPanelPage(*this, query, kLive, liveOrder(sort), categoryId, offset, limit)) {
-        warn(QStringLiteral("liveStreamsFor"), query);
-        return rows;
-    }
-    while (query.next()) {
-        LiveStreamRow row;
-        row.streamId = query.value(0).toInt();
-        row.num = opt<int>(query.value(1));
-        row.name = opt<QString>(query.value(2));
-        row.streamType = opt<QString>(query.value(3));
-        row.streamIcon = opt<QString>(query.value(4));
-        row.epgChannelId = opt<QString>(query.value(5));
-        row.added = opt<qint64>(query.value(6));
-        row.categoryId = opt<int>(query.value(7));
-        row.categoryIdsJson = opt<QString>(query.value(8));
-        row.customSid = opt<int>(query.value(9));
-        row.tvArchive = opt<int>(query.value(10));
-        row.directSource = opt<QString>(query.value(11));
-        row.tvArchiveDuration = opt<int>(query.value(12));
-        rows.append(std::move(row));
-    }
-    return rows;
+    return panelPage<LiveStreamRow>(*this, query, "liveStreamsFor", kLive, liveOrder(sort), categoryId, offset, limit,
+                                    readLiveStream);
 }
 
 QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offset, int limit) const
 {
-    QList<VodStreamRow> rows;
     if (!isOpen())
-        return rows;
+        return {};
     QSqlQuery query(m_db);
-    if (!runPanelPage(*this, query, kMovies, movieOrder(sort), categoryId, offset, limit)) {
-        warn(QStringLiteral("vodStreamsFor"), query);
-        return rows;
-    }
-    while (query.next()) {
-        VodStreamRow row;
-        row.streamId = query.value(0).toInt();
-        row.num = opt<int>(query.value(1));
-        row.name = opt<QString>(query.value(2));
-        row.title = opt<QString>(query.value(3));
-        row.year = opt<QString>(query.value(4));
-        row.streamType = opt<QString>(query.value(5));
-        row.streamIcon = opt<QString>(query.value(6));
-        row.rating = opt<double>(query.value(7));
-        row.rating5Based = opt<double>(query.value(8));
-        row.added = opt<qint64>(query.value(9));
-        row.categoryId = opt<int>(query.value(10));
-        row.categoryIdsJson = opt<QString>(query.value(11));
-        row.containerExtension = opt<QString>(query.value(12));
-        row.customSid = opt<QString>(query.value(13));
-        row.directSource = opt<QString>(query.value(14));
-        rows.append(std::move(row));
-    }
-    return rows;
+    return panelPage<VodStreamRow>(*this, query, "vodStreamsFor", kMovies, movieOrder(sort), categoryId, offset, limit,
+                                   readVodStream);
 }
 
 QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int limit) const
 {
-    QList<SeriesRow> rows;
     if (!isOpen())
-        return rows;
+        return {};
     QSqlQuery query(m_db);
-    if (!runPanelPage(*this, query, kSeries, seriesOrder(sort), categoryId, offset, limit)) {
-        warn(QStringLiteral("seriesFor"), query);
-        return rows;
-    }
-    while (query.next()) {
-        SeriesRow row;
-        row.seriesId = query.value(0).toInt();
-        row.num = opt<int>(query.value(1));
-        row.name = opt<QString>(query.value(2));
-        row.title = opt<QString>(query.value(3));
-        row.year = opt<QString>(query.value(4));
-        row.streamType = opt<QString>(query.value(5));
-        row.cover = opt<QString>(query.value(6));
-        row.plot = opt<QString>(query.value(7));
-        row.cast = opt<QString>(query.value(8));
-        row.director = opt<QString>(query.value(9));
-        row.genre = opt<QString>(query.value(10));
-        row.releaseDate = opt<qint64>(query.value(11));
-        row.lastModified = opt<qint64>(query.value(12));
-        row.rating = opt<double>(query.value(13));
-        row.rating5Based = opt<double>(query.value(14));
-        row.backdropPathsJson = opt<QString>(query.value(15));
-        row.youtubeTrailer = opt<QString>(query.value(16));
-        row.episodeRunTime = opt<int>(query.value(17));
-        row.categoryId = opt<int>(query.value(18));
-        rows.append(std::move(row));
-    }
-    return rows;
+    return panelPage<SeriesRow>(*this, query, "seriesFor", kSeries, seriesOrder(sort), categoryId, offset, limit,
+                                readSeries);
 }
 
 QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int sort, int offset, int limit) const

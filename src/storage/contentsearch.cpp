@@ -62,8 +62,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
         sql.addBindValue(pattern);
         sql.addBindValue(limit);
         if (!sql.exec()) {
-            qCWarning(logger::lcDatabase()).noquote()
-                << QStringLiteral("searchContent(m3u) failed error=\"%1\"").arg(detail::errorText(sql));
+            detail::warn("searchContent(m3u)", sql);
             return rows;
         }
         while (sql.next()) {
@@ -109,8 +108,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     sql.addBindValue(pattern);
     sql.addBindValue(limit);
     if (!sql.exec()) {
-        qCWarning(logger::lcDatabase()).noquote()
-            << QStringLiteral("searchContent failed error=\"%1\"").arg(detail::errorText(sql));
+        detail::warn("searchContent", sql);
         return rows;
     }
     const bool isSeries = type == QLatin1String("series");

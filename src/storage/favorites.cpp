@@ -9,17 +9,7 @@
 namespace storage {
 
 using detail::notNull;
-
-namespace {
-
-void warn(const char *operation, const QSqlQuery &query)
-{
-    qCWarning(logger::lcDatabase()).noquote()
-        << QStringLiteral("%1 failed error=\"%2\"").arg(QLatin1String(operation), detail::errorText(query));
-}
-
-
-} // namespace
+using detail::warn;
 
 bool PlaylistDb::addFavorite(const ContentRow &row)
 {

@@ -9,6 +9,7 @@
 namespace storage {
 
 using detail::errorText;
+using detail::warn;
 
 namespace {
 
@@ -23,12 +24,6 @@ EpgProgrammeRow readProgramme(const QSqlQuery &query)
     row.title = query.value(3).toString();
     row.description = readOptionalText(query, 4);
     return row;
-}
-
-void warn(const char *operation, const QSqlQuery &query)
-{
-    qCWarning(logger::lcDatabase()).noquote()
-        << QStringLiteral("%1 failed error=\"%2\"").arg(QLatin1String(operation), errorText(query));
 }
 
 } // namespace
@@ -81,18 +76,9 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
 
     // A programme with a stop is on air only if it started within the longest
     // stored duration; that bound keeps the scan to the programmes near now
-    // instead of the whole past of the guide.
-    qint64 earliestStart = nowUtc + 1; // no programme with a stop: that branch finds nothing
-    {
-        QSqlQuery longest(m_db);
-        if (!longest.exec(QStringLiteral("SELECT MAX(stop_utc - start_utc) FROM epg_programmes"))) {
-            warn("currentProgrammesForAllChannels", longest);
-            return result;
-        }
-        if (longest.next() && !longest.value(0).isNull())
-            earliestStart = nowUtc - qMax<qint64>(0, longest.value(0).toLongLong());
-    }
-
+    // instead of the whole past of the guide. It is computed inside the same
+    // statement so bound and rows always come from one version of the guide;
+    // with no stopped programme the bound (now + 1) excludes that branch.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     // Per channel the earliest-starting programme on air; MIN() makes SQLite
@@ -103,14 +89,13 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
         "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description FROM epg_programmes p "
         "WHERE p.rowid IN ( SELECT rid FROM ( SELECT rid, channel_id, MIN(start_utc) FROM ( "
         "SELECT rowid AS rid, channel_id, start_utc FROM epg_programmes "
-        "WHERE start_utc >= ? AND start_utc <= ? AND stop_utc > ? "
+        "WHERE start_utc >= ? - COALESCE(MAX(0, (SELECT MAX(stop_utc - start_utc) FROM epg_programmes)), -1) "
+        "AND start_utc <= ? AND stop_utc > ? "
         "UNION ALL "
         "SELECT rowid AS rid, channel_id, start_utc FROM epg_programmes WHERE stop_utc IS NULL AND start_utc <= ? "
         ") GROUP BY channel_id ) )"));
-    query.addBindValue(earliestStart);
-    query.addBindValue(nowUtc);
-    query.addBindValue(nowUtc);
-    query.addBindValue(nowUtc);
+    for (int i = 0; i < 4; ++i)
+        query.addBindValue(nowUtc);
     if (!query.exec()) {
         warn("currentProgrammesForAllChannels", query);
         return result;

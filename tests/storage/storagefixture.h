@@ -2,11 +2,13 @@
 
 #include "storage/folding.h"
 #include "storage/playlistdb.h"
+#include "support/testenv.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QVariant>
 #include <QVariantList>
@@ -142,6 +144,44 @@ private:
     QString m_name;
     bool m_ok = false;
 };
+
+// A store on a fresh file with the raw connection beside it, for test classes
+// that open one per test function (init) and delete it after (cleanup), so no
+// test sees another's rows.
+class StoreFixture {
+protected:
+    [[nodiscard]] bool openStore(const QString &publicId)
+    {
+        m_publicId = publicId;
+        m_db = std::make_unique<storage::PlaylistDb>();
+        if (!m_db->open(1, publicId))
+            return false;
+        m_raw = std::make_unique<RawDb>(m_db->filePath());
+        return m_raw->ok();
+    }
+    [[nodiscard]] bool closeStore()
+    {
+        m_raw.reset();
+        m_db.reset();
+        return storage::PlaylistDb::deleteCacheFile(m_publicId);
+    }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<storage::PlaylistDb> m_db;
+    std::unique_ptr<RawDb> m_raw;
+
+private:
+    QString m_publicId;
+};
+
+// The names of rows in their order, to compare a listing in one line.
+inline QStringList names(const QList<storage::ContentRow> &rows)
+{
+    QStringList out;
+    for (const auto &row : rows)
+        out << row.name;
+    return out;
+}
 
 inline QVariant sqlNull()
 {

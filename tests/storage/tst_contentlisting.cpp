@@ -21,14 +21,10 @@ QList<int> ids(const QList<storage::ContentRow> &rows)
 } // namespace
 
 // A small panel catalogue where every sort order gives a different answer.
-class TestContentListing : public QObject {
+class TestContentListing : public QObject, private orvanto::test::StoreFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<orvanto::test::TestEnv> m_env;
-    std::unique_ptr<PlaylistDb> m_db;
-    std::unique_ptr<RawDb> m_raw;
-
     int local(int xtreamId, const char *type) const { return m_raw->categoryLocalId(xtreamId, QLatin1String(type)); }
 
     void fillPanel()
@@ -66,17 +62,10 @@ private slots:
     void initTestCase() { m_env = std::make_unique<orvanto::test::TestEnv>(); }
     void init()
     {
-        m_db = std::make_unique<PlaylistDb>();
-        QVERIFY(m_db->open(1, QStringLiteral("listing")));
-        m_raw = std::make_unique<RawDb>(m_db->filePath());
+        QVERIFY(openStore(QStringLiteral("listing")));
         fillPanel();
     }
-    void cleanup()
-    {
-        m_raw.reset();
-        m_db.reset();
-        QVERIFY(PlaylistDb::deleteCacheFile(QStringLiteral("listing")));
-    }
+    void cleanup() { QVERIFY(closeStore()); }
 
     void sortOrders_data()
     {

@@ -4,36 +4,18 @@
 
 #include <QTest>
 
+using orvanto::test::names;
 using orvanto::test::RawDb;
 using storage::PlaylistDb;
 
-namespace {
-
-QStringList names(const QList<storage::ContentRow> &rows)
-{
-    QStringList out;
-    for (const auto &row : rows)
-        out << row.name;
-    return out;
-}
-
-} // namespace
-
-class TestContentSearch : public QObject {
+class TestContentSearch : public QObject, private orvanto::test::StoreFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<orvanto::test::TestEnv> m_env;
-    std::unique_ptr<PlaylistDb> m_db;
-    std::unique_ptr<RawDb> m_raw;
 
 private slots:
     void initTestCase() { m_env = std::make_unique<orvanto::test::TestEnv>(); }
     void init()
     {
-        m_db = std::make_unique<PlaylistDb>();
-        QVERIFY(m_db->open(1, QStringLiteral("search")));
-        m_raw = std::make_unique<RawDb>(m_db->filePath());
+        QVERIFY(openStore(QStringLiteral("search")));
         RawDb &r = *m_raw;
         r.category(1, QStringLiteral("live"), QStringLiteral("News"));
         r.category(2, QStringLiteral("live"), QStringLiteral("Kids"));
@@ -61,12 +43,7 @@ private slots:
         r.series(31, QStringLiteral("Ærø Stories"), 2, {}, {}, {});
         r.link(QStringLiteral("series"), 30, 30);
     }
-    void cleanup()
-    {
-        m_raw.reset();
-        m_db.reset();
-        QVERIFY(PlaylistDb::deleteCacheFile(QStringLiteral("search")));
-    }
+    void cleanup() { QVERIFY(closeStore()); }
 
     void matches_data()
     {

@@ -23,28 +23,13 @@ ContentRow item(const QString &type, int id, const QString &name = {})
 
 } // namespace
 
-class TestFavorites : public QObject {
+class TestFavorites : public QObject, private orvanto::test::StoreFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<orvanto::test::TestEnv> m_env;
-    std::unique_ptr<PlaylistDb> m_db;
-    std::unique_ptr<RawDb> m_raw;
 
 private slots:
     void initTestCase() { m_env = std::make_unique<orvanto::test::TestEnv>(); }
-    void init()
-    {
-        m_db = std::make_unique<PlaylistDb>();
-        QVERIFY(m_db->open(1, QStringLiteral("favs")));
-        m_raw = std::make_unique<RawDb>(m_db->filePath());
-    }
-    void cleanup()
-    {
-        m_raw.reset();
-        m_db.reset();
-        QVERIFY(PlaylistDb::deleteCacheFile(QStringLiteral("favs")));
-    }
+    void init() { QVERIFY(openStore(QStringLiteral("favs"))); }
+    void cleanup() { QVERIFY(closeStore()); }
 
     void rejectsRowsWithoutKey_data()
     {

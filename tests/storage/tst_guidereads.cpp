@@ -15,28 +15,13 @@ constexpr qint64 kMidnight = 1767225600; // 2026-01-01 00:00 UTC
 constexpr qint64 at(int hour, int minute = 0) { return kMidnight + hour * kHour + minute * 60; }
 } // namespace
 
-class TestGuideReads : public QObject {
+class TestGuideReads : public QObject, private orvanto::test::StoreFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<orvanto::test::TestEnv> m_env;
-    std::unique_ptr<PlaylistDb> m_db;
-    std::unique_ptr<RawDb> m_raw;
 
 private slots:
     void initTestCase() { m_env = std::make_unique<orvanto::test::TestEnv>(); }
-    void init()
-    {
-        m_db = std::make_unique<PlaylistDb>();
-        QVERIFY(m_db->open(1, QStringLiteral("guide")));
-        m_raw = std::make_unique<RawDb>(m_db->filePath());
-    }
-    void cleanup()
-    {
-        m_raw.reset();
-        m_db.reset();
-        QVERIFY(PlaylistDb::deleteCacheFile(QStringLiteral("guide")));
-    }
+    void init() { QVERIFY(openStore(QStringLiteral("guide"))); }
+    void cleanup() { QVERIFY(closeStore()); }
 
     void emptyGuide()
     {

@@ -78,6 +78,37 @@ private slots:
         QVERIFY(raw.scalar(QStringLiteral("SELECT folded_name FROM live_streams")).isNull());
     }
 
+    // A file from a release without the read indexes gets them at open; the
+    // numbered schema and the rows stay as they were.
+    void missingReadIndexesAreBuiltAtOpen()
+    {
+        const QString id = QStringLiteral("older");
+        const QStringList dropped = {QStringLiteral("idx_epg_programmes_on_air"),
+                                     QStringLiteral("idx_vod_streams_order_rating_desc"),
+                                     QStringLiteral("idx_m3u_channels_order_name")};
+        const QString present = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?");
+        {
+            PlaylistDb db;
+            QVERIFY(db.open(1, id));
+            RawDb raw(db.filePath());
+            for (const QString &name : dropped) {
+                QCOMPARE(raw.scalar(present, {name}).toInt(), 1);
+                QCOMPARE(raw.exec(QStringLiteral("DROP INDEX %1").arg(name)), QString());
+            }
+            raw.movie(1, QStringLiteral("Kept"), 1, 100, 7.5);
+            raw.programme(QStringLiteral("a.tv"), 1000, 2000, QStringLiteral("Kept"));
+        }
+        PlaylistDb db;
+        QVERIFY(db.open(1, id));
+        RawDb raw(db.filePath());
+        for (const QString &name : dropped)
+            QVERIFY2(raw.scalar(present, {name}).toInt() == 1, qPrintable(name));
+        QCOMPARE(db.schemaVersion(), 10);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 10);
+        QCOMPARE(db.contentFor(-1, QStringLiteral("movie"), 3, 0, 10).value(0).name, QStringLiteral("Kept"));
+        QCOMPARE(db.currentProgrammesForAllChannels(1500).value(QStringLiteral("a.tv")).title, QStringLiteral("Kept"));
+    }
+
     void rejectsBadIdentity_data()
     {
         QTest::addColumn<int>("playlistId");

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+using orvanto::test::names;
 using orvanto::test::RawDb;
 using storage::ContentRow;
 using storage::PlaylistDb;
@@ -22,24 +23,12 @@ ContentRow played(const QString &type, int id, const QString &name, const QStrin
     return row;
 }
 
-QStringList names(const QList<ContentRow> &rows)
-{
-    QStringList out;
-    for (const auto &row : rows)
-        out << row.name;
-    return out;
-}
-
 } // namespace
 
-class TestWatchHistory : public QObject {
+class TestWatchHistory : public QObject, private orvanto::test::StoreFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<orvanto::test::TestEnv> m_env;
-    std::unique_ptr<PlaylistDb> m_db;
-    std::unique_ptr<RawDb> m_raw;
-
     // played_at has millisecond resolution; make the order of plays explicit.
     void age(const QString &type, const QString &name, qint64 playedAt)
     {
@@ -50,18 +39,8 @@ private:
 
 private slots:
     void initTestCase() { m_env = std::make_unique<orvanto::test::TestEnv>(); }
-    void init()
-    {
-        m_db = std::make_unique<PlaylistDb>();
-        QVERIFY(m_db->open(1, QStringLiteral("history")));
-        m_raw = std::make_unique<RawDb>(m_db->filePath());
-    }
-    void cleanup()
-    {
-        m_raw.reset();
-        m_db.reset();
-        QVERIFY(PlaylistDb::deleteCacheFile(QStringLiteral("history")));
-    }
+    void init() { QVERIFY(openStore(QStringLiteral("history"))); }
+    void cleanup() { QVERIFY(closeStore()); }
 
     void dedupKeys_data()
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logger/logger.h"
+
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +18,18 @@ inline QString errorText(const QSqlError &error)
 inline QString errorText(const QSqlQuery &query)
 {
     return errorText(query.lastError());
+}
+
+// The warning of a failed read or write: "<operation> failed error=...".
+inline void warn(const QString &operation, const QSqlQuery &query)
+{
+    qCWarning(logger::lcDatabase()).noquote()
+        << QStringLiteral("%1 failed error=\"%2\"").arg(operation, errorText(query));
+}
+
+inline void warn(const char *operation, const QSqlQuery &query)
+{
+    warn(QString::fromLatin1(operation), query);
 }
 
 // Content kinds known to the catalogue tables; only these may shape a statement.
