@@ -32,6 +32,51 @@ double threadCpuMs()
 }
 using orvanto::test::PanelCatalogue;
 
+// The longest gap between two ticks of a 1 ms timer on the calling thread's
+// event loop: how long the loop was kept from running.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout, &m_ticker, [this] { tick(); });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_ticker.start();
+    }
+    void stop() { m_ticker.stop(); }
+    // The tail from the last tick to now counts as a stall too.
+    void closeTail() { tick(); }
+    [[nodiscard]] double longestMs() const { return double(m_longestGapNs) / 1e6; }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longestGapNs = std::max(m_longestGapNs, now - m_lastTick);
+        m_lastTick = now;
+    }
+
+    QElapsedTimer m_clock;
+    qint64 m_lastTick = 0;
+    qint64 m_longestGapNs = 0;
+    QTimer m_ticker;
+};
+
+xtreamcodes::ClientConfig clientConfig(const LocalPanel &panel, int asyncDecode)
+{
+    xtreamcodes::ClientConfig config;
+    config.baseUrl = panel.baseUrl();
+    config.port = panel.portText();
+    config.username = panel.username();
+    config.password = panel.password();
+    config.asyncDecode = asyncDecode;
+    return config;
+}
+
 struct Fixture {
     std::unique_ptr<orvanto::test::TestEnv> env;
     std::unique_ptr<LocalPanel> panel;
@@ -56,13 +101,7 @@ Fixture &fixture(int items)
             qFatal("local panel did not start");
         // The first request of a process sets up the thread's network
         // manager and the pool; that one-time cost is not a request's.
-        xtreamcodes::ClientConfig config;
-        config.baseUrl = f.panel->baseUrl();
-        config.port = f.panel->portText();
-        config.username = f.panel->username();
-        config.password = f.panel->password();
-        config.asyncDecode = 2;
-        xtreamcodes::Client warmUp(config);
+        xtreamcodes::Client warmUp(clientConfig(*f.panel, 2));
         auto future = warmUp.serverInformation();
         while (!future.isFinished())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -87,12 +126,7 @@ void BM_ClientGuiStall(benchmark::State &state)
     const int items = int(state.range(0));
     Fixture &f = fixture(items);
 
-    xtreamcodes::ClientConfig config;
-    config.baseUrl = f.panel->baseUrl();
-    config.port = f.panel->portText();
-    config.username = f.panel->username();
-    config.password = f.panel->password();
-    config.asyncDecode = int(state.range(1));
+    const xtreamcodes::ClientConfig config = clientConfig(*f.panel, int(state.range(1)));
 
     double worstMs = 0;
     double sumWorstMs = 0;
@@ -106,17 +140,7 @@ void BM_ClientGuiStall(benchmark::State &state)
         state.ResumeTiming();
         xtreamcodes::Client client(config);
         QEventLoop loop;
-        QElapsedTimer clock;
-        qint64 lastTick = 0;
-        qint64 longestGapNs = 0;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(1);
-        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longestGapNs = std::max(longestGapNs, now - lastTick);
-            lastTick = now;
-        });
+        StallMeter stalls;
         bool ok = false;
         QObject::connect(&client, &xtreamcodes::Client::requestFailed, &loop, [&] { loop.quit(); });
         auto done = [&](const auto &result) {
@@ -128,20 +152,18 @@ void BM_ClientGuiStall(benchmark::State &state)
         QObject::connect(&client, &xtreamcodes::Client::vodItemsReady, &loop, done);
 
         const double cpuBefore = threadCpuMs();
-        clock.start();
-        ticker.start();
+        stalls.start();
         if (state.range(2) == 0)
             (void)client.liveStreamItems();
         else
             (void)client.vodItems();
         loop.exec();
-        ticker.stop();
+        stalls.stop();
         guiCpuMs += threadCpuMs() - cpuBefore;
-        // The tail from the last tick to the delivery counts as a stall too.
-        longestGapNs = std::max(longestGapNs, clock.nsecsElapsed() - lastTick);
+        stalls.closeTail(); // up to the delivery
         if (!ok)
             state.SkipWithError("request failed");
-        const double ms = double(longestGapNs) / 1e6;
+        const double ms = stalls.longestMs();
         worstMs = std::max(worstMs, ms);
         sumWorstMs += ms;
     }
@@ -161,22 +183,12 @@ void BM_IdleGuiStall(benchmark::State &state)
     double worstMs = 0;
     for (auto _ : state) {
         QEventLoop loop;
-        QElapsedTimer clock;
-        qint64 lastTick = 0;
-        qint64 longestGapNs = 0;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(1);
-        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longestGapNs = std::max(longestGapNs, now - lastTick);
-            lastTick = now;
-        });
+        StallMeter stalls;
         QTimer::singleShot(300, &loop, &QEventLoop::quit);
-        clock.start();
-        ticker.start();
+        stalls.start();
         loop.exec();
-        worstMs = std::max(worstMs, double(longestGapNs) / 1e6);
+        stalls.stop();
+        worstMs = std::max(worstMs, stalls.longestMs());
     }
     state.counters["max_stall_ms"] = worstMs;
 }

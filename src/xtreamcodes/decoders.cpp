@@ -30,9 +30,10 @@ QList<Item> readList(const QList<QJsonObject> &list, ParseContext &ctx, const Js
     return out;
 }
 
-template <typename T, typename Reader>
-ParseResult<T> decodeObjectDocument(const QByteArray &body, const ParseOptions &options,
-                                    Reader reader)
+// The generic decoder: the document step (object or list) feeds the reader.
+template <typename T, typename Document, typename Reader>
+ParseResult<T> decodeDocument(const QByteArray &body, const ParseOptions &options,
+                              Document document, Reader reader)
 {
     ParseContext ctx{options, {}};
     const JsonPath &root = rootPath();
@@ -40,27 +41,28 @@ ParseResult<T> decodeObjectDocument(const QByteArray &body, const ParseOptions &
     {
         // Scoped so the parsed tree is released before the result is handed back.
         const QJsonValue doc = decodeJsonBody(body, ctx, root);
-        const QJsonObject object = documentObject(doc, ctx, root);
-        result.value = reader(object, ctx, root);
+        result.value = reader(document(doc, ctx, root), ctx, root);
     }
     result.warnings = std::move(ctx.warnings);
     return result;
 }
 
 template <typename T, typename Reader>
-ParseResult<T> decodeListDocument(const QByteArray &body, const ParseOptions &options,
-                                  Reader reader)
+ParseResult<T> decodeObjectDocument(const QByteArray &body, const ParseOptions &options,
+                                    Reader reader)
 {
-    ParseContext ctx{options, {}};
-    const JsonPath &root = rootPath();
-    ParseResult<T> result;
-    {
-        const QJsonValue doc = decodeJsonBody(body, ctx, root);
-        const QList<QJsonObject> objects = valueToObjectList(doc, ctx, root);
-        result.value = reader(objects, ctx, root);
-    }
-    result.warnings = std::move(ctx.warnings);
-    return result;
+    return decodeDocument<T>(body, options, documentObject, reader);
+}
+
+// The direct scanner reads a list first; what it declines goes through the tree.
+template <typename Item, typename ScanReader, typename TreeReader>
+ParseResult<QList<Item>> decodeListDocument(const QByteArray &body, const ParseOptions &options,
+                                            ScanReader scanReader, TreeReader treeReader)
+{
+    ParseResult<QList<Item>> scanned;
+    if (detail::scanList<Item>(body, options, scanReader, scanned))
+        return scanned;
+    return decodeDocument<QList<Item>>(body, options, valueToObjectList, treeReader);
 }
 
 } // namespace
@@ -267,6 +269,28 @@ VodInfo parseVodInfo(const QJsonObject &o, ParseContext &ctx, const JsonPath &pa
 
 namespace {
 
+// A series item and a series' details read these fields alike, from "cover"
+// on; release is what the alias chooser picked.
+template <typename Record, typename Obj, typename Value>
+void readSeriesDescription(Record &r, const Obj &o, const Value &release, ParseContext &ctx,
+                           const JsonPath &path)
+{
+    r.cover = detail::fieldStringT(o, "cover"_L1, ctx, path);
+    r.plot = detail::fieldStringT(o, "plot"_L1, ctx, path);
+    r.cast = detail::fieldStringT(o, "cast"_L1, ctx, path);
+    r.director = detail::fieldStringT(o, "director"_L1, ctx, path);
+    r.genre = detail::fieldStringT(o, "genre"_L1, ctx, path);
+    r.releaseDate = detail::toDateTime(release, ctx, path.child("releaseDate"_L1));
+    r.lastModified = detail::fieldDateTimeT(o, "last_modified"_L1, ctx, path);
+    r.rating = detail::fieldDoubleT(o, "rating"_L1, ctx, path);
+    r.rating5based = detail::fieldDoubleT(o, "rating_5based"_L1, ctx, path);
+    r.backdropPath = detail::fieldStringListT(o, "backdrop_path"_L1, ctx, path);
+    r.youtubeTrailer = detail::fieldStringT(o, "youtube_trailer"_L1, ctx, path);
+    r.episodeRunTime = detail::fieldIntT(o, "episode_run_time"_L1, ctx, path);
+    r.categoryId = detail::fieldIntT(o, "category_id"_L1, ctx, path);
+    r.categoryIds = detail::fieldIntListT(o, "category_ids"_L1, ctx, path);
+}
+
 template <typename Obj>
 SeriesItem readSeriesItem(const Obj &o, ParseContext &ctx, const JsonPath &path)
 {
@@ -278,20 +302,7 @@ SeriesItem readSeriesItem(const Obj &o, ParseContext &ctx, const JsonPath &path)
     s.year = detail::fieldStringT(o, "year"_L1, ctx, path);
     s.streamType = detail::fieldStringT(o, "stream_type"_L1, ctx, path);
     s.seriesId = detail::fieldIntT(o, "series_id"_L1, ctx, path);
-    s.cover = detail::fieldStringT(o, "cover"_L1, ctx, path);
-    s.plot = detail::fieldStringT(o, "plot"_L1, ctx, path);
-    s.cast = detail::fieldStringT(o, "cast"_L1, ctx, path);
-    s.director = detail::fieldStringT(o, "director"_L1, ctx, path);
-    s.genre = detail::fieldStringT(o, "genre"_L1, ctx, path);
-    s.releaseDate = detail::toDateTime(release, ctx, path.child("releaseDate"_L1));
-    s.lastModified = detail::fieldDateTimeT(o, "last_modified"_L1, ctx, path);
-    s.rating = detail::fieldDoubleT(o, "rating"_L1, ctx, path);
-    s.rating5based = detail::fieldDoubleT(o, "rating_5based"_L1, ctx, path);
-    s.backdropPath = detail::fieldStringListT(o, "backdrop_path"_L1, ctx, path);
-    s.youtubeTrailer = detail::fieldStringT(o, "youtube_trailer"_L1, ctx, path);
-    s.episodeRunTime = detail::fieldIntT(o, "episode_run_time"_L1, ctx, path);
-    s.categoryId = detail::fieldIntT(o, "category_id"_L1, ctx, path);
-    s.categoryIds = detail::fieldIntListT(o, "category_ids"_L1, ctx, path);
+    readSeriesDescription(s, o, release, ctx, path);
     return s;
 }
 
@@ -330,20 +341,7 @@ SeriesDetails parseSeriesDetails(const QJsonObject &o, ParseContext &ctx, const 
     d.name = fieldString(o, "name"_L1, ctx, path);
     d.title = fieldString(o, "title"_L1, ctx, path);
     d.year = fieldString(o, "year"_L1, ctx, path);
-    d.cover = fieldString(o, "cover"_L1, ctx, path);
-    d.plot = fieldString(o, "plot"_L1, ctx, path);
-    d.cast = fieldString(o, "cast"_L1, ctx, path);
-    d.director = fieldString(o, "director"_L1, ctx, path);
-    d.genre = fieldString(o, "genre"_L1, ctx, path);
-    d.releaseDate = valueToDateTime(release, ctx, path.child("releaseDate"_L1));
-    d.lastModified = fieldDateTime(o, "last_modified"_L1, ctx, path);
-    d.rating = fieldDouble(o, "rating"_L1, ctx, path);
-    d.rating5based = fieldDouble(o, "rating_5based"_L1, ctx, path);
-    d.backdropPath = fieldStringList(o, "backdrop_path"_L1, ctx, path);
-    d.youtubeTrailer = fieldString(o, "youtube_trailer"_L1, ctx, path);
-    d.episodeRunTime = fieldInt(o, "episode_run_time"_L1, ctx, path);
-    d.categoryId = fieldInt(o, "category_id"_L1, ctx, path);
-    d.categoryIds = fieldIntList(o, "category_ids"_L1, ctx, path);
+    readSeriesDescription(d, detail::JsonObjectRef(o), detail::JsonRef(release), ctx, path);
     return d;
 }
 
@@ -422,28 +420,21 @@ ParseResult<GeneralInformation> decodeGeneralInformation(const QByteArray &body,
 ParseResult<QList<Category>> decodeCategoryList(const QByteArray &body,
                                                 const ParseOptions &options)
 {
-    ParseResult<QList<Category>> scanned;
-    if (detail::scanList<Category>(body, options, readCategory<detail::ScannedObject>, scanned))
-        return scanned;
-    return decodeListDocument<QList<Category>>(body, options, parseCategoryList);
+    return decodeListDocument<Category>(body, options, readCategory<detail::ScannedObject>,
+                              parseCategoryList);
 }
 
 ParseResult<QList<LiveStreamItem>> decodeLiveStreamList(const QByteArray &body,
                                                         const ParseOptions &options)
 {
-    ParseResult<QList<LiveStreamItem>> scanned;
-    if (detail::scanList<LiveStreamItem>(body, options, readLiveStreamItem<detail::ScannedObject>,
-                                         scanned))
-        return scanned;
-    return decodeListDocument<QList<LiveStreamItem>>(body, options, parseLiveStreamList);
+    return decodeListDocument<LiveStreamItem>(body, options, readLiveStreamItem<detail::ScannedObject>,
+                              parseLiveStreamList);
 }
 
 ParseResult<QList<VodItem>> decodeVodList(const QByteArray &body, const ParseOptions &options)
 {
-    ParseResult<QList<VodItem>> scanned;
-    if (detail::scanList<VodItem>(body, options, readVodItem<detail::ScannedObject>, scanned))
-        return scanned;
-    return decodeListDocument<QList<VodItem>>(body, options, parseVodList);
+    return decodeListDocument<VodItem>(body, options, readVodItem<detail::ScannedObject>,
+                              parseVodList);
 }
 
 ParseResult<VodInfo> decodeVodInfo(const QByteArray &body, const ParseOptions &options)
@@ -454,10 +445,8 @@ ParseResult<VodInfo> decodeVodInfo(const QByteArray &body, const ParseOptions &o
 ParseResult<QList<SeriesItem>> decodeSeriesList(const QByteArray &body,
                                                 const ParseOptions &options)
 {
-    ParseResult<QList<SeriesItem>> scanned;
-    if (detail::scanList<SeriesItem>(body, options, readSeriesItem<detail::ScannedObject>, scanned))
-        return scanned;
-    return decodeListDocument<QList<SeriesItem>>(body, options, parseSeriesList);
+    return decodeListDocument<SeriesItem>(body, options, readSeriesItem<detail::ScannedObject>,
+                              parseSeriesList);
 }
 
 ParseResult<SeriesInfo> decodeSeriesInfo(const QByteArray &body, const ParseOptions &options)

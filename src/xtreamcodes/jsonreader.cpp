@@ -38,17 +38,14 @@ const QString &message(Msg which)
     return kMessages[which];
 }
 
-std::optional<QDateTime> epochFromInteger(qint64 n, ParseContext &ctx, const JsonPath &path,
-                                          const QVariant &value)
+std::optional<QDateTime> epochFromInteger(qint64 n)
 {
     constexpr qint64 kMillisFrom = 100000000000LL; // 10^11
     const bool millis = n >= kMillisFrom || n <= -kMillisFrom;
     const qint64 ms = millis ? n : n * 1000; // |n| < 10^11 here, so no overflow
     QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    if (!dt.isValid()) {
-        addWarning(ctx, warningcode::kInvalidDateTime, path, value, message(kMsgDateTime));
+    if (!dt.isValid())
         return std::nullopt;
-    }
     return dt;
 }
 
@@ -354,7 +351,10 @@ std::optional<QDateTime> epochToDateTime(double number, ParseContext &ctx, const
         addWarning(ctx, warningcode::kInvalidDateTime, path, number, message(kMsgDateTime));
         return std::nullopt;
     }
-    return epochFromInteger(qint64(t), ctx, path, number);
+    if (auto dt = epochFromInteger(qint64(t)))
+        return dt;
+    addWarning(ctx, warningcode::kInvalidDateTime, path, number, message(kMsgDateTime));
+    return std::nullopt;
 }
 
 std::optional<QDateTime> valueToDateTime(const QJsonValue &v, ParseContext &ctx,

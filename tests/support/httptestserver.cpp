@@ -55,6 +55,19 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+bool headerIs(const QByteArray &a, QByteArrayView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool hasHeaderIn(const QList<QPair<QByteArray, QByteArray>> &headers, QByteArrayView name)
+{
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto &h) { return headerIs(h.first, name); });
+}
+
+} // namespace
+
 QByteArray gzipCompress(const QByteArray &data)
 {
     z_stream zs{};
@@ -75,19 +88,6 @@ QByteArray gzipCompress(const QByteArray &data)
     out.resize(written);
     return out;
 }
-
-bool headerIs(const QByteArray &a, QByteArrayView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool hasHeaderIn(const QList<QPair<QByteArray, QByteArray>> &headers, QByteArrayView name)
-{
-    return std::any_of(headers.begin(), headers.end(),
-                       [&](const auto &h) { return headerIs(h.first, name); });
-}
-
-} // namespace
 
 // ---- records -------------------------------------------------------------
 
@@ -128,10 +128,8 @@ HttpResponse HttpResponse::ok(const QByteArray &body, const QByteArray &contentT
 
 HttpResponse HttpResponse::json(const QByteArray &body, int status)
 {
-    HttpResponse r;
+    HttpResponse r = ok(body, "application/json");
     r.status = status;
-    r.body = body;
-    r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     return r;
 }
 

@@ -90,6 +90,10 @@ struct HttpResponse {
     HttpResponse &withClose();
 };
 
+// The data in a gzip wrapper (as Content-Encoding: gzip and .gz files carry
+// it); empty when zlib fails.
+[[nodiscard]] QByteArray gzipCompress(const QByteArray &data);
+
 // A handler sees the request and returns the answer. It runs on the server's
 // thread (the test's thread unless the server was started on its own thread).
 using HttpHandler = std::function<HttpResponse(const HttpRequest &)>;

@@ -7,7 +7,6 @@
 #include <QTimeZone>
 #include <QUrlQuery>
 
-#include <zlib.h>
 
 namespace orvanto::test {
 
@@ -53,6 +52,8 @@ void appendJsonString(QByteArray &out, const QString &text)
 
 // Writes one JSON object member by member. In the loose style numbers go
 // out as strings, the way most panels send them.
+QByteArray jsonIntArray(std::initializer_list<int> items);
+
 class Obj {
 public:
     Obj(QByteArray &out, bool loose) : m_out(out), m_loose(loose) { m_out += '{'; }
@@ -105,6 +106,12 @@ public:
         m_out += json;
         return *this;
     }
+    // An item's category members; 0 stands for an item without category.
+    Obj &categoryId(int cid) { return cid ? num("category_id", cid) : nul("category_id"); }
+    Obj &categoryIds(int cid)
+    {
+        return raw("category_ids", cid ? jsonIntArray({cid}) : QByteArray("[]"));
+    }
     QByteArray &out() { return m_out; }
     // Starts a member whose value the caller writes next.
     void member(const char *key)
@@ -152,27 +159,6 @@ QByteArray jsonIntArray(std::initializer_list<int> items)
 QString xmlEscaped(const QString &text)
 {
     QString out = text.toHtmlEscaped();
-    return out;
-}
-
-QByteArray gzipped(const QByteArray &data)
-{
-    z_stream zs{};
-    // windowBits 15 + 16: a gzip wrapper, as guide files on panels are.
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    QByteArray out;
-    out.resize(qsizetype(deflateBound(&zs, uLong(data.size())) + 32));
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(out.size());
-    const int rc = deflate(&zs, Z_FINISH);
-    const auto written = qsizetype(zs.total_out);
-    deflateEnd(&zs);
-    if (rc != Z_STREAM_END)
-        return {};
-    out.resize(written);
     return out;
 }
 
@@ -298,11 +284,8 @@ struct Gen {
         o.strOrNull("epg_channel_id", epgId(i), !hasEpgId(i));
         o.num("added", kAddedEpoch + i);
         o.num("is_adult", 0);
-        if (cid)
-            o.num("category_id", cid);
-        else
-            o.nul("category_id");
-        o.raw("category_ids", cid ? jsonIntArray({cid}) : QByteArray("[]"));
+        o.categoryId(cid);
+        o.categoryIds(cid);
         if (loose && i % 2 == 0)
             o.nul("custom_sid");
         else
@@ -329,11 +312,8 @@ struct Gen {
         o.out() += QByteArray::number((5.0 + (i % 50) / 10.0) / 2.0, 'g', 6);
         o.num("added", kAddedEpoch + i);
         o.num("is_adult", 0);
-        if (cid)
-            o.num("category_id", cid);
-        else
-            o.nul("category_id");
-        o.raw("category_ids", cid ? jsonIntArray({cid}) : QByteArray("[]"));
+        o.categoryId(cid);
+        o.categoryIds(cid);
         o.str("container_extension", movieExtension(i));
         o.str("custom_sid", QString());
         o.str("direct_source", QString());
@@ -358,12 +338,9 @@ struct Gen {
         o.raw("backdrop_path", jsonStringArray({image(QStringLiteral("backdrop"), s)}));
         o.str("youtube_trailer", QString());
         o.num("episode_run_time", 45);
-        if (cid)
-            o.num("category_id", cid);
-        else
-            o.nul("category_id");
+        o.categoryId(cid);
         if (!details || !loose)
-            o.raw("category_ids", cid ? jsonIntArray({cid}) : QByteArray("[]"));
+            o.categoryIds(cid);
     }
 
     void seriesItem(QByteArray &out, int s) const
@@ -440,11 +417,8 @@ struct Gen {
             m.str("title", movieTitle(v));
             m.str("year", movieYear(v));
             m.num("added", kAddedEpoch + v);
-            if (cid)
-                m.num("category_id", cid);
-            else
-                m.nul("category_id");
-            m.raw("category_ids", cid ? jsonIntArray({cid}) : QByteArray("[]"));
+            m.categoryId(cid);
+            m.categoryIds(cid);
             m.str("container_extension", movieExtension(v));
             m.str("custom_sid", QString());
             m.str("direct_source", QString());
@@ -986,7 +960,7 @@ HttpResponse LocalPanel::answer(const HttpRequest &request, bool applyFaults)
                 || (ifNoneMatch.isEmpty() && ifModified.isValid() && ifModified >= m_guideModified)) {
                 response = HttpResponse::withStatus(304);
             } else if (m_guideEncoding == GuideEncoding::GzipFile) {
-                response = HttpResponse::ok(gzipped(xml), "application/gzip");
+                response = HttpResponse::ok(gzipCompress(xml), "application/gzip");
             } else {
                 response = HttpResponse::ok(xml, "application/xml; charset=utf-8");
                 if (m_guideEncoding == GuideEncoding::ContentEncoding)

@@ -5,6 +5,8 @@
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/requesterror.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QMutex>
@@ -267,6 +269,8 @@ private slots:
     void destroyedFromCallersContinuation();
     void cancelledFutureStillSignals();
     void noCredentialsInAnyLogLine();
+    void noAwkwardCredentialsInAnyLogLine_data();
+    void noAwkwardCredentialsInAnyLogLine();
 
 private:
     [[nodiscard]] ClientConfig config() const;
@@ -923,6 +927,92 @@ void TestClient::noCredentialsInAnyLogLine()
     }
     for (const auto &message : {futureError(d), futureError(e), futureError(f), futureError(g)}) {
         QVERIFY2(!message.contains(user) && !message.contains(pass), qPrintable(message));
+    }
+}
+
+void TestClient::noAwkwardCredentialsInAnyLogLine_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("pass");
+    QTest::newRow("at and blank") << QStringLiteral("al ice@home") << QStringLiteral("p@ss w0rd:x");
+    QTest::newRow("slash, hash, query") << QStringLiteral("ann/bob#c") << QStringLiteral("x?y&z=w1");
+    QTest::newRow("percent") << QStringLiteral("100%real") << QStringLiteral("%2Fpw%zz");
+    QTest::newRow("plus") << QStringLiteral("ann+bob") << QStringLiteral("c+d=eve");
+    QTest::newRow("non-ASCII") << QStringLiteral("zo\u00eb.user") << QStringLiteral("p\u00e4ssw\u00f6rt");
+}
+
+// Credentials that an address must escape, on every road to the log: the
+// request line, a 404, a broken transfer, a refused connection, warnings
+// whose path holds a credential, a strict failure and a catch-up refusal.
+// Neither the plain nor the percent-encoded form may show.
+void TestClient::noAwkwardCredentialsInAnyLogLine()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, pass);
+    m_panel->setCredentials(user, pass);
+    m_panel->setBody(QStringLiteral("get_live_categories"), QByteArrayLiteral(R"([{"category_id":"x"}])"));
+    QJsonObject bySeason;
+    bySeason.insert(pass, QJsonObject{{QStringLiteral("id"), QStringLiteral("x")}});
+    m_panel->setBody(QStringLiteral("get_series_info"),
+                     QJsonDocument(QJsonObject{{QStringLiteral("info"), QJsonObject()},
+                                               {QStringLiteral("episodes"), bySeason}})
+                         .toJson(QJsonDocument::Compact));
+    m_panel->setFault(QStringLiteral("get_vod_categories"), PanelFault::NotFound);
+    m_panel->setFault(QStringLiteral("get_series_categories"), PanelFault::DropConnection);
+
+    ClientConfig c = config();
+    c.username = user;
+    c.password = pass;
+    Client client(c);
+    ClientConfig strict = c;
+    strict.parseMode = 1;
+    Client strictClient(strict);
+    ClientConfig refused = c;
+    refused.port = QString::number(LocalPanel::refusedUrl().port());
+    Client refusedClient(refused);
+    ClientConfig noUser = c;
+    noUser.username.clear();
+    Client noUserClient(noUser);
+
+    SeriesItem series;
+    series.seriesId = 1;
+    auto a = client.serverInformation();
+    auto b = client.liveStreamCategories();
+    auto d = client.vodCategories();
+    auto e = client.seriesCategories();
+    auto f = strictClient.liveStreamCategories();
+    auto g = refusedClient.liveStreamItems();
+    auto h = client.seriesInfo(series);
+    QString refusal;
+    try {
+        (void)noUserClient.timeshiftUrl(7, QDateTime::currentDateTimeUtc(), 30, QStringLiteral("ts"), 0);
+    } catch (const RequestError &error) {
+        refusal = error.message();
+    }
+    QVERIFY(!refusal.isEmpty());
+    QTRY_VERIFY(a.isFinished() && b.isFinished() && d.isFinished() && e.isFinished() && f.isFinished()
+                && g.isFinished() && h.isFinished());
+    QCOMPARE(a.result().value.userInfo.auth, std::optional<bool>(true)); // the panel read them right
+    QCOMPARE(h.result().warnings.constFirst().path, QStringLiteral("$.episodes.") + pass);
+    QVERIFY(!futureError(d).isEmpty());
+    QVERIFY(!futureError(f).isEmpty());
+    QVERIFY(!futureError(g).isEmpty());
+    QVERIFY(!linesContaining(QStringLiteral("parse warnings endpoint=seriesInfo")).isEmpty());
+    QVERIFY(!linesContaining(QStringLiteral("timeshift url empty")).isEmpty());
+
+    QStringList forms;
+    for (const QString &secret : {user, pass}) {
+        forms << secret << QString::fromUtf8(QUrl::toPercentEncoding(secret));
+    }
+    const QList<LogLine> lines = logLines();
+    QVERIFY(lines.size() >= 14);
+    for (const LogLine &line : lines) {
+        for (const QString &form : std::as_const(forms))
+            QVERIFY2(!line.message.contains(form), qPrintable(line.message));
+    }
+    for (const auto &message : {futureError(d), futureError(e), futureError(f), futureError(g), refusal}) {
+        for (const QString &form : std::as_const(forms))
+            QVERIFY2(!message.contains(form), qPrintable(message));
     }
 }
 

@@ -228,6 +228,9 @@ void TstDecoders::listDocumentShapes_data()
     QTest::newRow("nulls and junk in the array")
         << QByteArray(R"([null,{"category_id":"5"},"x",{"category_id":6}])") << QList<int>{5, 6}
         << u"invalid_map $[2]"_s;
+    QTest::newRow("item paths count objects only")
+        << QByteArray(R"([7,null,{"category_id":"x"}])") << QList<int>{-1}
+        << u"invalid_map $[0];invalid_int $[0].category_id"_s;
     // The JSON reader refuses a bare scalar as a document.
     QTest::newRow("scalar document") << QByteArray("42") << QList<int>{} << u"invalid_json $"_s;
     QTest::newRow("null document") << QByteArray("null") << QList<int>{} << u"invalid_json $"_s;
@@ -641,6 +644,10 @@ void TstDecoders::directListReadingMatchesTree_data()
     QTest::newRow("scalar arrays") << QByteArray(R"([{"backdrop_path":[null,"a",1,true],"category_ids":["1",2.5,"x"]}])");
     QTest::newRow("aliases") << QByteArray(R"([{"release_date":2020,"releaseDate":"2020","releasedate":"2021-01-01"}])");
     QTest::newRow("elements") << QByteArray(R"([null,7,"x",[1,2],{},true,{"num":"2"}])");
+    QTest::newRow("escaped byte-order mark") << QByteArray(R"([{"name":"\ufeffa"}])");
+    QTest::newRow("byte-order mark before an escape") << QByteArray("[{\"name\":\"\xEF\xBB\xBF" "a\\n\"}]");
+    // Found by fuzzing: an item's path counts the objects only.
+    QTest::newRow("item paths after junk elements") << QByteArray(R"([null,7,{},"x",{"num":"y"}])");
     // Found by fuzzing: the list's own warnings come before those of its items.
     QTest::newRow("junk elements after a bad item")
         << QByteArray(R"([{"nay_ids":[1,[2]],"name":{"x":1}, "cast":"dup"}, null, 7, "x", [1]])");

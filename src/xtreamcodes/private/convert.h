@@ -33,9 +33,9 @@ enum Msg {
 [[nodiscard]] const QString &message(Msg m);
 [[nodiscard]] std::optional<QDateTime> parseDateTimeText(QStringView trimmed);
 [[nodiscard]] bool isEpochText(QStringView trimmed);
-[[nodiscard]] std::optional<QDateTime> epochFromInteger(qint64 n, ParseContext &ctx,
-                                                        const JsonPath &path,
-                                                        const QVariant &value);
+// The instant of an epoch number (seconds, or milliseconds from 10^11 on);
+// nullopt when it lies beyond what a date-time holds.
+[[nodiscard]] std::optional<QDateTime> epochFromInteger(qint64 n);
 
 // Whole numbers of int range only; anything else (NaN, inf, huge) is no int.
 inline std::optional<int> truncatedToInt(double d)
@@ -138,14 +138,18 @@ std::optional<QDateTime> toDateTime(const V &v, ParseContext &ctx, const JsonPat
         const QStringView t = QStringView(s).trimmed();
         if (t.isEmpty())
             return std::nullopt;
+        // An epoch text out of range falls to the one warning below.
+        std::optional<QDateTime> dt;
         if (isEpochText(t)) {
             bool ok = false;
             const qint64 n = t.toLongLong(&ok, 10);
             if (ok)
-                return epochFromInteger(n, ctx, path, v.toVariant());
-        } else if (auto dt = parseDateTimeText(t)) {
-            return dt;
+                dt = epochFromInteger(n);
+        } else {
+            dt = parseDateTimeText(t);
         }
+        if (dt)
+            return dt;
         break;
     }
     default:

@@ -211,6 +211,22 @@ bool ListScanner::skipWs()
     return m_p < m_end;
 }
 
+// Forced inline: it runs after every member of every item.
+Q_ALWAYS_INLINE ListScanner::After ListScanner::afterElement(char close)
+{
+    if (!skipWs())
+        return After::Bad;
+    if (*m_p == ',') {
+        ++m_p;
+        return After::Comma;
+    }
+    if (*m_p == close) {
+        ++m_p;
+        return After::Closed;
+    }
+    return After::Bad;
+}
+
 bool ListScanner::readKey(QByteArrayView &out)
 {
     // At '"'. Keys with escapes are left to the JSON reader.
@@ -252,6 +268,9 @@ bool ListScanner::readString(QString &out)
     while (m_p < m_end) {
         const char c = *m_p;
         if (c == '"') {
+            // fromUtf8 drops a leading U+FEFF that the JSON reader keeps; leave such texts to it.
+            if (m_scratch.startsWith("\xEF\xBB\xBF"))
+                return false;
             out = QString::fromUtf8(m_scratch);
             ++m_p;
             return true;
@@ -479,17 +498,9 @@ bool ListScanner::readValue(ScannedValue &v, bool allowScalarArray)
             v.elements.emplace_back();
             if (!readValue(v.elements.back(), false))
                 return false;
-            if (!skipWs())
-                return false;
-            if (*m_p == ',') {
-                ++m_p;
-                continue;
-            }
-            if (*m_p == ']') {
-                ++m_p;
-                return true;
-            }
-            return false;
+            const After after = afterElement(']');
+            if (after != After::Comma)
+                return after == After::Closed;
         }
     }
     return readLiteral(v);
@@ -541,40 +552,27 @@ bool ListScanner::readObject(ScannedObject &obj)
         }
         if (!readValue(obj.members[slot].value, true))
             return false;
-
-        if (!skipWs())
-            return false;
-        if (*m_p == ',') {
-            ++m_p;
-            continue;
-        }
-        if (*m_p == '}') {
-            ++m_p;
-            return true;
-        }
-        return false;
+        const After after = afterElement('}');
+        if (after != After::Comma)
+            return after == After::Closed;
     }
 }
 
 ListScanner::Next ListScanner::next(ScannedObject &obj, ScannedValue &other)
 {
-    if (!skipWs())
-        return Next::Decline;
     if (m_first) {
+        if (!skipWs())
+            return Next::Decline;
         m_first = false;
         if (*m_p == ']') {
             ++m_p;
             return skipWs() ? Next::Decline : Next::End;
         }
     } else {
-        if (*m_p == ']') {
-            ++m_p;
+        const After after = afterElement(']');
+        if (after == After::Closed)
             return skipWs() ? Next::Decline : Next::End; // nothing may follow
-        }
-        if (*m_p != ',')
-            return Next::Decline;
-        ++m_p;
-        if (!skipWs())
+        if (after == After::Bad || !skipWs())
             return Next::Decline;
     }
     if (*m_p == '{')

@@ -80,7 +80,12 @@ public:
     [[nodiscard]] Next next(ScannedObject &obj, ScannedValue &other);
 
 private:
+    // What follows an element of an array or object: a comma, the closing
+    // character (both consumed), or anything else.
+    enum class After { Comma, Closed, Bad };
+
     bool skipWs();
+    After afterElement(char close);
     bool readString(QString &out);
     bool readKey(QByteArrayView &out);
     bool readNumber(ScannedValue &v);
@@ -120,12 +125,15 @@ bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader
             return false;
         if (next == ListScanner::Next::End)
             break;
-        const JsonPath path = root.index(index);
         if (next == ListScanner::Next::Object) {
+            // Items are numbered among the objects alone, as in the list of
+            // objects the tree reading hands to the item reader.
+            const JsonPath path = root.index(items.size());
             // No reserve: the count is unknown, and a guess from the body size
             // could claim gigabytes for a body of tiny items.
             items.append(reader(object, ctx, path));
         } else if (next == ListScanner::Next::Other) {
+            const JsonPath path = root.index(index);
             addWarning(listCtx, warningcode::kInvalidMap, path, other.toVariant(),
                        message(kMsgMap));
         }
