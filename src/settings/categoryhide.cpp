@@ -1,6 +1,7 @@
 #include "settings/categoryhide.h"
 
 #include "settings/private/keylist.h"
+#include "settings/publicid.h"
 
 #include <QSettings>
 
@@ -18,7 +19,7 @@ QString listKey(const QString &publicId, bool apiMode)
 
 QStringList hiddenCategories(const QString &publicId, bool apiMode)
 {
-    if (!detail::acceptPublicId(publicId, "category_hide"))
+    if (!iptv::acceptPublicId(publicId, "category_hide"))
         return {};
     return QSettings().value(listKey(publicId, apiMode)).toStringList();
 }
@@ -32,14 +33,14 @@ bool isHidden(const QString &publicId, bool apiMode, const QString &key)
 
 void setHidden(const QString &publicId, bool apiMode, const QString &key, bool hidden)
 {
-    if (key.isEmpty() || !detail::acceptPublicId(publicId, "category_hide"))
+    if (key.isEmpty() || !iptv::acceptPublicId(publicId, "category_hide"))
         return;
     detail::changeKeyList(listKey(publicId, apiMode), key, hidden);
 }
 
 void removePlaylist(const QString &publicId)
 {
-    if (!detail::acceptPublicId(publicId, "category_hide"))
+    if (!iptv::acceptPublicId(publicId, "category_hide"))
         return;
     QSettings().remove(QStringLiteral("%1/%2").arg(QLatin1String(kListGroup), publicId));
 }

@@ -1,6 +1,7 @@
 #include "settings/customize.h"
 
 #include "settings/private/keylist.h"
+#include "settings/publicid.h"
 
 #include <QSettings>
 
@@ -10,7 +11,7 @@ QVariant settingValue(const QString &publicId, const char *key, const QVariant &
 {
     const QSettings s;
     const QString name = QLatin1String(key);
-    if (detail::acceptPublicId(publicId, "customize")) {
+    if (iptv::acceptPublicId(publicId, "customize")) {
         const QString own = QStringLiteral("orvanto/playlist/%1/customize/%2").arg(publicId, name);
         if (s.contains(own))
             return s.value(own);

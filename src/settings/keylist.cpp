@@ -1,22 +1,8 @@
 #include "settings/private/keylist.h"
 
-#include "logger/logger.h"
-#include "settings/publicid.h"
-
 #include <QSettings>
 
 namespace iptv::detail {
-
-bool acceptPublicId(const QString &publicId, const char *store)
-{
-    if (publicId.isEmpty())
-        return false;
-    if (isValidPublicId(publicId))
-        return true;
-    qCWarning(logger::lcSystem()).noquote()
-        << QStringLiteral("invalid playlist id refused store=%1").arg(QLatin1String(store));
-    return false;
-}
 
 void changeKeyList(const QString &settingsKey, const QString &key, bool present)
 {

@@ -3,6 +3,7 @@
 #include "logger/logger.h"
 #include "platform/protect.h"
 #include "settings/private/keylist.h"
+#include "settings/publicid.h"
 
 #include <QSettings>
 
@@ -103,7 +104,7 @@ QString unlockTimeoutKey(const QString &publicId)
 
 QStringList lockedCategories(const QString &publicId, bool apiMode)
 {
-    if (!detail::acceptPublicId(publicId, "parental"))
+    if (!iptv::acceptPublicId(publicId, "parental"))
         return {};
     return QSettings().value(lockListKey(publicId, apiMode)).toStringList();
 }
@@ -117,28 +118,28 @@ bool isCategoryLocked(const QString &publicId, bool apiMode, const QString &key)
 
 void setCategoryLocked(const QString &publicId, bool apiMode, const QString &key, bool locked)
 {
-    if (key.isEmpty() || !detail::acceptPublicId(publicId, "parental"))
+    if (key.isEmpty() || !iptv::acceptPublicId(publicId, "parental"))
         return;
     detail::changeKeyList(lockListKey(publicId, apiMode), key, locked);
 }
 
 int unlockTimeoutMinutes(const QString &publicId)
 {
-    if (!detail::acceptPublicId(publicId, "parental"))
+    if (!iptv::acceptPublicId(publicId, "parental"))
         return kDefaultUnlockMinutes;
     return QSettings().value(unlockTimeoutKey(publicId), kDefaultUnlockMinutes).toInt();
 }
 
 void setUnlockTimeoutMinutes(const QString &publicId, int minutes)
 {
-    if (!detail::acceptPublicId(publicId, "parental"))
+    if (!iptv::acceptPublicId(publicId, "parental"))
         return;
     QSettings().setValue(unlockTimeoutKey(publicId), minutes);
 }
 
 void removePlaylist(const QString &publicId)
 {
-    if (!detail::acceptPublicId(publicId, "parental"))
+    if (!iptv::acceptPublicId(publicId, "parental"))
         return;
     QSettings s;
     s.remove(QStringLiteral("%1/%2").arg(QLatin1String(kLocksGroup), publicId));

@@ -10,18 +10,9 @@ namespace iptv::playlist_settings {
 
 namespace {
 
-// Empty identifiers are the normal "no playlist" case and stay silent; any
-// other unusable identifier never reaches a key.
 bool usable(const QString &publicId)
 {
-    if (publicId.isEmpty())
-        return false;
-    if (isValidPublicId(publicId))
-        return true;
-    qCWarning(logger::lcSystem()).noquote()
-        << QStringLiteral("invalid playlist id refused store=playlist_settings length=%1")
-               .arg(publicId.size());
-    return false;
+    return acceptPublicId(publicId, "playlist_settings");
 }
 
 // Identifier and key name go in in one pass, so a "%2" inside the identifier

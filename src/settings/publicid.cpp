@@ -1,5 +1,7 @@
 #include "settings/publicid.h"
 
+#include "logger/logger.h"
+
 namespace iptv {
 
 bool isValidPublicId(const QString &publicId)
@@ -14,6 +16,19 @@ bool isValidPublicId(const QString &publicId)
             return false;
     }
     return true;
+}
+
+bool acceptPublicId(const QString &publicId, const char *store)
+{
+    if (publicId.isEmpty())
+        return false;
+    if (isValidPublicId(publicId))
+        return true;
+    qCWarning(logger::lcSystem()).noquote()
+        << QStringLiteral("invalid playlist id refused store=%1 length=%2")
+               .arg(QLatin1String(store))
+               .arg(publicId.size());
+    return false;
 }
 
 } // namespace iptv

@@ -42,17 +42,6 @@ int thresholdForLevel(int level)
     }
 }
 
-bool usableId(const QString &publicId)
-{
-    if (publicId.isEmpty())
-        return false;
-    if (!iptv::isValidPublicId(publicId)) {
-        qCWarning(logger::lcPlayer()).noquote() << "invalid playlist id refused store=vlc_media";
-        return false;
-    }
-    return true;
-}
-
 bool holdsLibVlc(const QString &dir)
 {
     return !QDir(dir).entryList({QStringLiteral("libvlc.so*"), QStringLiteral("libvlc.dll")},
@@ -218,7 +207,7 @@ VlcParams defaultVlcMediaParams()
 
 VlcParams loadPlaylistVlcParams(const QString &publicId)
 {
-    if (!usableId(publicId))
+    if (!iptv::acceptPublicId(publicId, "vlc_media"))
         return defaultVlcMediaParams();
     if (!QSettings().value(playlistMediaSeededKey(publicId), false).toBool())
         return defaultVlcMediaParams();
@@ -227,7 +216,7 @@ VlcParams loadPlaylistVlcParams(const QString &publicId)
 
 void savePlaylistVlcParams(const QString &publicId, const VlcParams &params)
 {
-    if (!usableId(publicId))
+    if (!iptv::acceptPublicId(publicId, "vlc_media"))
         return;
     writeVlcParams(playlistMediaParamsKey(publicId), params);
     QSettings s;

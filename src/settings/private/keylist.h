@@ -5,9 +5,6 @@
 
 namespace iptv::detail {
 
-// True when publicId may name a settings group; warns once per refusal.
-bool acceptPublicId(const QString &publicId, const char *store);
-
 // Adds or removes key in the string list stored under settingsKey; an emptied
 // list is removed rather than stored empty.
 void changeKeyList(const QString &settingsKey, const QString &key, bool present);
