@@ -23,4 +23,5 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja "$@"
-cmake --build "$build" --parallel "$(nproc)"
+# ORVANTO_BUILD_JOBS caps the build when several builds share the machine.
+cmake --build "$build" --parallel "${ORVANTO_BUILD_JOBS:-$(nproc)}"
