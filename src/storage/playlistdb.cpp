@@ -308,13 +308,18 @@ bool PlaylistDb::clearAllContent(bool includeEpg)
             return false;
         }
     }
-    setMeta(QStringLiteral("last_full_sync_at"), QString());
+    // Emptied tables with a stale "synced" or guide marker would skip the next sync.
+    bool marked = setMeta(QStringLiteral("last_full_sync_at"), QString());
     if (includeEpg) {
         static const char *const kEpgKeys[] = {"epg_status",          "epg_content_hash",
                                                "epg_content_length",  "epg_last_updated_at",
                                                "epg_last_error",      "epg_source_signature"};
         for (const char *key : kEpgKeys)
-            setMeta(QString::fromLatin1(key), QString());
+            marked = marked && setMeta(QString::fromLatin1(key), QString());
+    }
+    if (!marked) {
+        m_db.rollback();
+        return false;
     }
     if (!m_db.commit()) {
         qCCritical(logger::lcDatabase()).noquote()

@@ -305,6 +305,28 @@ private slots:
         QCOMPARE(db.lastFullSyncAt(), 99);
     }
 
+    void failingMarkerWriteLeavesEverything()
+    {
+        PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("clearmarker")));
+        RawDb raw(db.filePath());
+        raw.live(10, QStringLiteral("One"), 1);
+        raw.programme(QStringLiteral("one"), 100, 200, QStringLiteral("P"));
+        QVERIFY(db.setLastFullSyncAt(99));
+        QVERIFY(db.setMeta(QStringLiteral("epg_status"), QStringLiteral("complete")));
+        // Every table empties; the guide marker that follows cannot be written.
+        QCOMPARE(raw.exec(QStringLiteral("CREATE TRIGGER no_epg_marker BEFORE UPDATE ON meta "
+                                         "WHEN NEW.key = 'epg_last_error' BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")),
+                 QString());
+        QCOMPARE(raw.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('epg_last_error', 'x')")), QString());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^setMeta failed error=")));
+        QVERIFY(!db.clearAllContent(true));
+        QCOMPARE(db.contentCounts().live, 1);
+        QCOMPARE(db.epgProgrammeCount(), 1);
+        QCOMPARE(db.lastFullSyncAt(), 99);
+        QCOMPARE(db.epgStatus().status, QStringLiteral("complete"));
+    }
+
     void closedStoreAnswersEmpty()
     {
         PlaylistDb db;
