@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace imagecache {
 
@@ -72,6 +74,23 @@ void trace(const QString &message)
 qsizetype costOf(const QImage &image)
 {
     return std::clamp<qsizetype>(image.sizeInBytes(), 1, std::numeric_limits<int>::max());
+}
+
+// The completion always comes later from the event loop, even when the job
+// finished before the watcher was attached: callers never see an answer
+// from inside fetch() except for a memory hit.
+template <typename T, typename Handler>
+void whenFinished(QObject *owner, const QFuture<T> &future, Handler handler)
+{
+    auto *watcher = new QFutureWatcher<T>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, handler = std::move(handler)]() mutable {
+        watcher->deleteLater();
+        if constexpr (std::is_void_v<T>)
+            handler();
+        else
+            handler(watcher->result());
+    });
+    watcher->setFuture(future);
 }
 
 QString schemeOf(const QString &url)
@@ -150,7 +169,7 @@ void Service::fetch(const QString &url, Kind kind)
     const QString path = diskPath(url, kind);
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         m_pending.insert(key);
-        QtConcurrent::run(&loadFromDisk, path).then(this, [this, url, kind, key](const QImage &image) {
+        whenFinished(this, QtConcurrent::run(&loadFromDisk, path), [this, url, kind, key](const QImage &image) {
             onDiskLoadFinished(url, kind, key, image);
         });
         return;
@@ -268,8 +287,8 @@ void Service::onReplyFinished(const QString &url, Kind kind, const QString &key,
         return;
     }
     m_pending.insert(key);
-    QtConcurrent::run(&decodeAndSave, body, diskPath(url, kind), info(kind).maxHeight, isIcon(kind))
-        .then(this, [this, url, key](const QImage &image) { onDecodeFinished(url, key, image); });
+    whenFinished(this, QtConcurrent::run(&decodeAndSave, body, diskPath(url, kind), info(kind).maxHeight, isIcon(kind)),
+                 [this, url, key](const QImage &image) { onDecodeFinished(url, key, image); });
 }
 
 void Service::startQueued()
@@ -319,7 +338,7 @@ void Service::insertMemory(const QString &key, const QImage &image)
 
 void Service::runPruneAsync()
 {
-    QtConcurrent::run(&pruneFolder, m_cacheRoot, m_diskLimitBytes).then(this, [this] {
+    whenFinished(this, QtConcurrent::run(&pruneFolder, m_cacheRoot, m_diskLimitBytes), [this] {
         if (m_pruneRerun.exchange(false)) {
             qCDebug(logger::lcNetwork()).noquote() << "prune rerun reason=coalesced";
             runPruneAsync();

@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -34,22 +33,6 @@ QString redacted(const QString &url)
     return logger::redactUrl(QUrl(url));
 }
 
-// FFmpeg names addresses in its own lines ("Opening 'http://...' for reading").
-QString redactLogLine(const QString &line)
-{
-    static const QRegularExpression address(QStringLiteral(R"([A-Za-z][A-Za-z0-9+.-]*://[^\s'"]+)"));
-    QString out;
-    qsizetype last = 0;
-    for (auto it = address.globalMatch(line); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out += QStringView(line).mid(last, m.capturedStart() - last);
-        out += logger::redactUrl(QUrl(m.captured()));
-        last = m.capturedEnd();
-    }
-    out += QStringView(line).mid(last);
-    return out;
-}
-
 void ffmpegLogCallback(void *avcl, int level, const char *fmt, va_list args)
 {
     if (level > av_log_get_level())
@@ -63,7 +46,8 @@ void ffmpegLogCallback(void *avcl, int level, const char *fmt, va_list args)
     const QString text = QString::fromUtf8(buffer).trimmed();
     if (text.isEmpty())
         return;
-    const QString message = QStringLiteral("ffmpeg %1").arg(redactLogLine(text));
+    // FFmpeg names addresses in its own lines ("Opening 'http://...' for reading").
+    const QString message = QStringLiteral("ffmpeg %1").arg(logger::redactText(text));
     if (level <= AV_LOG_WARNING)
         qCWarning(logger::lcPlayer()).noquote() << message;
     else
