@@ -305,6 +305,32 @@ private slots:
         QCOMPARE(db.lastFullSyncAt(), 99);
     }
 
+    void writeAheadLogShrinksAfterLargeRewrite()
+    {
+        PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("walsize")));
+        const QString wal = db.filePath() + QStringLiteral("-wal");
+        const qint64 limit = PlaylistDb::kJournalSizeLimitBytes;
+        RawDb raw(db.filePath());
+        // A catalogue written in one transaction, three times the limit.
+        QCOMPARE(raw.exec(QStringLiteral(
+                     "INSERT INTO live_streams (stream_id, num, name, folded_name, stream_icon) WITH RECURSIVE "
+                     "n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                     "SELECT x, x, 'n' || x, 'n' || x, printf('%.4000c', 'a') FROM n"),
+                          {int(3 * limit / 4000)}),
+                 QString());
+        QVERIFY(QFileInfo(wal).size() > 2 * limit);
+        // The store's next write starts the log over and cuts it back.
+        QVERIFY(db.setMeta(QStringLiteral("k"), QStringLiteral("1")));
+        QVERIFY2(QFileInfo(wal).size() <= limit, qPrintable(QString::number(QFileInfo(wal).size())));
+
+        // The same after a large transaction of the store itself.
+        QVERIFY(db.clearAllContent(false));
+        QVERIFY(db.setMeta(QStringLiteral("k"), QStringLiteral("2")));
+        QVERIFY2(QFileInfo(wal).size() <= limit, qPrintable(QString::number(QFileInfo(wal).size())));
+        QCOMPARE(db.getMeta(QStringLiteral("k")), QStringLiteral("2"));
+    }
+
     void failingMarkerWriteLeavesEverything()
     {
         PlaylistDb db;
