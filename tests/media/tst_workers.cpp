@@ -47,6 +47,20 @@ public:
     Worker *worker;
 };
 
+struct SheetSpies {
+    explicit SheetSpies(media::SceneSheetWorker *worker)
+        : started(worker, &media::SceneSheetWorker::started)
+        , ready(worker, &media::SceneSheetWorker::frameReady)
+        , failed(worker, &media::SceneSheetWorker::frameFailed)
+        , finished(worker, &media::SceneSheetWorker::finished)
+    {
+    }
+    QSignalSpy started;
+    QSignalSpy ready;
+    QSignalSpy failed;
+    QSignalSpy finished;
+};
+
 } // namespace
 
 class TestWorkers : public QObject {
@@ -196,10 +210,8 @@ void TestWorkers::streamInfoFailsOrIsCancelled()
 void TestWorkers::sceneSheetSpreadsPicturesOverTheRunningTime()
 {
     Host<media::SceneSheetWorker> host(url("/ramp.mp4"), 4, 80);
-    QSignalSpy started(host.worker, &media::SceneSheetWorker::started);
-    QSignalSpy ready(host.worker, &media::SceneSheetWorker::frameReady);
-    QSignalSpy failed(host.worker, &media::SceneSheetWorker::frameFailed);
-    QSignalSpy finished(host.worker, &media::SceneSheetWorker::finished);
+    SheetSpies spies(host.worker);
+    QSignalSpy &started = spies.started, &ready = spies.ready, &failed = spies.failed, &finished = spies.finished;
     host.start();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     QCOMPARE(finished.at(0).at(0).toInt(), 4);
@@ -244,10 +256,8 @@ void TestWorkers::sceneSheetWithoutPictureOrDuration()
     QFETCH(int, startedCount);
     QFETCH(qlonglong, durationMs);
     Host<media::SceneSheetWorker> host(url(path), count, 0);
-    QSignalSpy started(host.worker, &media::SceneSheetWorker::started);
-    QSignalSpy ready(host.worker, &media::SceneSheetWorker::frameReady);
-    QSignalSpy failed(host.worker, &media::SceneSheetWorker::frameFailed);
-    QSignalSpy finished(host.worker, &media::SceneSheetWorker::finished);
+    SheetSpies spies(host.worker);
+    QSignalSpy &started = spies.started, &ready = spies.ready, &failed = spies.failed, &finished = spies.finished;
     host.start();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     const int total = qMax(count, 1);
