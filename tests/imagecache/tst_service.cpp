@@ -5,6 +5,7 @@
 #include "support/testenv.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <zlib.h>
 
 using orvanto::test::HttpFault;
 using orvanto::test::HttpMatch;
@@ -46,6 +49,52 @@ QImage picture(int width, int height, bool alpha)
     QPainter painter(&image);
     painter.fillRect(0, 0, width / 2, height, QColor(200, 40, 40));
     return image;
+}
+
+QByteArray be32(quint32 v)
+{
+    const quint32 big = qToBigEndian(v);
+    return QByteArray(reinterpret_cast<const char *>(&big), 4);
+}
+
+void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
+{
+    const QByteArray body = QByteArray(type, 4) + data;
+    png += be32(quint32(data.size())) + body
+           + be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
+}
+
+// A valid PNG of a few hundred kilobytes, 400000x100 RGBA: low enough to be
+// decoded unscaled, and 160 MB once decoded, beyond Qt's allocation limit
+// (128 MiB). Taller pictures are scaled while decoding and never get that big.
+QByteArray decompressionBomb()
+{
+    constexpr int width = 400000;
+    constexpr int height = 100;
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header = be32(width) + be32(height);
+    header += QByteArray("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, no interlace
+    appendChunk(png, "IHDR", header);
+    z_stream z{};
+    deflateInit(&z, 9);
+    const QByteArray row(1 + width * 4, '\0'); // filter byte, then transparent black
+    QByteArray out;
+    char buffer[65536];
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer, int(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    appendChunk(png, "IDAT", out);
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 QMutex g_logMutex;
@@ -183,6 +232,7 @@ void TestImageCache::failuresAnswerOnceAndAreNotRemembered_data()
     QTest::newRow("not an image") << HttpResponse::ok("<html>nope</html>", "text/html");
     QTest::newRow("404") << HttpResponse::withStatus(404, "gone");
     QTest::newRow("closed mid-body") << HttpResponse::ok(encode(picture(100, 100, false), "JPEG")).withFault(HttpFault::WrongLength);
+    QTest::newRow("over Qt's decoding allocation limit") << HttpResponse::ok(decompressionBomb(), "image/png");
     QTest::newRow("declared over the size cap") << HttpResponse::generated(imagecache::Service::kMaxDownloadBytes + 1);
     QTest::newRow("chunked past the size cap")
         << HttpResponse::generated(imagecache::Service::kMaxDownloadBytes + 65536).withChunked(65536);
