@@ -115,6 +115,21 @@ void BM_MemoryHit(benchmark::State &state)
         benchmark::DoNotOptimize(f.service->cachedImage(url, Kind::Poster));
 }
 
+// A fetch that memory answers: imageReady inside the call.
+void BM_FetchMemoryHit(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString url = f.freshUrl();
+    f.service->fetch(url, Kind::Poster);
+    waitForAnswers(f.service.get(), 1);
+    int answers = 0;
+    const auto c = QObject::connect(f.service.get(), &imagecache::Service::imageReady, [&answers] { ++answers; });
+    for (auto _ : state)
+        f.service->fetch(url, Kind::Poster);
+    QObject::disconnect(c);
+    state.counters["answered"] = double(answers) / double(state.iterations());
+}
+
 void BM_FirstDownload(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -162,6 +177,7 @@ void BM_PosterGrid200(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_MemoryHit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FetchMemoryHit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DiskHit)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstDownload)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PosterGrid200)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -65,10 +65,13 @@ QString redacted(const QString &url)
     return logger::redactUrl(QUrl(url));
 }
 
-void trace(const QString &message)
+// Traces are written only at log level 5; the text (with its redacted
+// address) is not even built otherwise, since fetch() runs per visible tile.
+template <typename MakeText>
+void trace(MakeText makeText)
 {
     if (logger::isVerbose())
-        qCDebug(logger::lcVerbose()).noquote() << message;
+        qCDebug(logger::lcVerbose()).noquote() << makeText();
 }
 
 qsizetype costOf(const QImage &image)
@@ -153,17 +156,17 @@ void Service::fetch(const QString &url, Kind kind)
         return;
     if (!url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
         && !url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
-        trace(QStringLiteral("skipped reason=unsupported-scheme scheme=\"%1\"").arg(schemeOf(url)));
+        trace([&] { return QStringLiteral("skipped reason=unsupported-scheme scheme=\"%1\"").arg(schemeOf(url)); });
         return;
     }
     const QString key = cacheKey(url, kind);
     if (const QImage *hit = m_memory.object(key)) {
-        trace(QStringLiteral("ram hit url=%1").arg(redacted(url)));
+        trace([&] { return QStringLiteral("ram hit url=%1").arg(redacted(url)); });
         emit imageReady(url, *hit);
         return;
     }
     if (m_downloads.contains(key) || m_queued.contains(key) || m_pending.contains(key)) {
-        trace(QStringLiteral("in flight url=%1").arg(redacted(url)));
+        trace([&] { return QStringLiteral("in flight url=%1").arg(redacted(url)); });
         return;
     }
     const QString path = diskPath(url, kind);
@@ -239,7 +242,7 @@ void Service::enqueueOrStart(const QString &url, Kind kind)
     if (m_downloads.contains(key) || m_queued.contains(key))
         return;
     if (m_downloads.size() >= kMaxConcurrentDownloads) {
-        trace(QStringLiteral("queued reason=concurrency-limit url=%1").arg(redacted(url)));
+        trace([&] { return QStringLiteral("queued reason=concurrency-limit url=%1").arg(redacted(url)); });
         m_queued.insert(key);
         m_queue.append({url, kind});
         return;
@@ -249,7 +252,7 @@ void Service::enqueueOrStart(const QString &url, Kind kind)
 
 void Service::startFetch(const QString &url, Kind kind)
 {
-    trace(QStringLiteral("fetch started url=%1").arg(redacted(url)));
+    trace([&] { return QStringLiteral("fetch started url=%1").arg(redacted(url)); });
     net::HttpClient *client = net::HttpClient::instance();
     QNetworkRequest request = net::HttpClient::prepare(QUrl(url), net::HttpClient::imagesConfig(m_playlistKey));
     request.setRawHeader("Referer", QByteArrayLiteral(""));
@@ -312,7 +315,9 @@ void Service::onDecodeFinished(const QString &url, const QString &key, const QIm
         return;
     }
     insertMemory(key, image);
-    trace(QStringLiteral("fetched url=%1 size=%2x%3").arg(redacted(url)).arg(image.width()).arg(image.height()));
+    trace([&] {
+        return QStringLiteral("fetched url=%1 size=%2x%3").arg(redacted(url)).arg(image.width()).arg(image.height());
+    });
     emit imageReady(url, image);
 }
 
@@ -325,7 +330,7 @@ void Service::onDiskLoadFinished(const QString &url, Kind kind, const QString &k
         enqueueOrStart(url, kind);
         return;
     }
-    trace(QStringLiteral("disk hit url=%1").arg(redacted(url)));
+    trace([&] { return QStringLiteral("disk hit url=%1").arg(redacted(url)); });
     insertMemory(key, image);
     emit imageReady(url, image);
 }
@@ -364,10 +369,10 @@ QImage lookupImage(const QString &url)
     if (url.isEmpty())
         return {};
     if (const QImage *hit = avatarCache().object(url)) {
-        trace(QStringLiteral("cache hit url=%1").arg(redacted(url)));
+        trace([&] { return QStringLiteral("cache hit url=%1").arg(redacted(url)); });
         return *hit;
     }
-    trace(QStringLiteral("cache miss url=%1").arg(redacted(url)));
+    trace([&] { return QStringLiteral("cache miss url=%1").arg(redacted(url)); });
     return {};
 }
 
@@ -377,7 +382,7 @@ void insertImage(const QString &url, const QImage &image)
         return;
     const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
     avatarCache().insert(url, new QImage(image), cost);
-    trace(QStringLiteral("cached url=%1 size=%2KB").arg(redacted(url)).arg(cost));
+    trace([&] { return QStringLiteral("cached url=%1 size=%2KB").arg(redacted(url)).arg(cost); });
 }
 
 } // namespace imagecache

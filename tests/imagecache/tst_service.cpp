@@ -1,5 +1,6 @@
 #include "imagecache/private/imagejobs.h"
 #include "imagecache/service.h"
+#include "logger/logger.h"
 #include "settings/keys/cache.h"
 #include "support/httptestserver.h"
 #include "support/testenv.h"
@@ -265,9 +266,29 @@ void TestImageCache::unsupportedAddressesGetNoAnswer()
     auto service = makeService();
     QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
     QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+    logger::setLevel(5); // the traces
+    const QtMessageHandler previous = qInstallMessageHandler(&captureLog);
     for (const QString &address : {QString(), QStringLiteral("ftp://host/a.jpg"), QStringLiteral("no-scheme"),
-                                   QStringLiteral("file:///etc/passwd"), QStringLiteral(":odd")})
+                                   QStringLiteral("file:///etc/passwd"), QStringLiteral(":odd"),
+                                   QStringLiteral("averyverylongscheme://x")})
         service->fetch(address, Kind::Poster);
+    qInstallMessageHandler(previous);
+    logger::setLevel(1);
+    QLoggingCategory::setFilterRules(QString());
+    {
+        QMutexLocker lock(&g_logMutex);
+        const QString prefix = QStringLiteral("skipped reason=unsupported-scheme scheme=");
+        QStringList traces;
+        for (const QString &line : std::as_const(g_log)) {
+            if (line.startsWith(prefix))
+                traces.append(line.mid(prefix.size()));
+        }
+        QCOMPARE(traces, (QStringList{"\"ftp\"", "\"(none)\"", "\"file\"", "\"(none)\"", "\"averyverylon\""}));
+    }
     // One good fetch after them: when it has answered, the others had their chance.
     service->fetch(url("/ok"), Kind::Poster);
     QTRY_COMPARE(ready.count(), 1);
