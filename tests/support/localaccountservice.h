@@ -69,7 +69,7 @@ public:
     // "https://localhost:<port>": scheme and host, as a base address is written.
     [[nodiscard]] QString baseUrl() const;
 
-    [[nodiscard]] int addUser(const AccountSeed &seed);
+    int addUser(const AccountSeed &seed);
     // A session as a successful sign-in opens it; the bearer token.
     [[nodiscard]] QString openSession(int userId);
     // Every token of the user now answers 401 "session_revoked".
