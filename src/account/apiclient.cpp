@@ -11,10 +11,14 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
@@ -32,6 +36,24 @@ QString requestNonce()
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+}
+
+// The build's extra authority for the account service, read once per file.
+QList<QSslCertificate> serviceAuthorities()
+{
+    static QMutex mutex;
+    static QString loadedPath;
+    static QList<QSslCertificate> certificates;
+    const QString path = net::endpointConfig().serviceCaFile;
+    QMutexLocker lock(&mutex);
+    if (path != loadedPath) {
+        loadedPath = path;
+        certificates = path.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(path);
+        if (!path.isEmpty() && certificates.isEmpty())
+            qCWarning(logger::lcNetwork()).noquote()
+                << QStringLiteral("account service authority unreadable file=\"%1\"").arg(path);
+    }
+    return certificates;
 }
 
 QString deviceId()
@@ -124,6 +146,12 @@ QNetworkRequest ApiClient::makeRequest(const QUrl &url)
     request.setRawHeader("X-Screen-Resolution", net::screenResolution().toUtf8());
     request.setRawHeader("X-App-Language", i18n::currentLanguage().toUtf8());
     request.setRawHeader("X-Request-Nonce", requestNonce().toUtf8());
+    const QList<QSslCertificate> authorities = serviceAuthorities();
+    if (!authorities.isEmpty()) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.addCaCertificates(authorities);
+        request.setSslConfiguration(tls);
+    }
     return request;
 }
 

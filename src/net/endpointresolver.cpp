@@ -53,6 +53,7 @@ EndpointConfig buildEndpointConfig()
 {
     EndpointConfig c;
     c.defaultApiBase = QStringLiteral(ORVANTO_ACCOUNT_SERVICE_URL);
+    c.serviceCaFile = QStringLiteral(ORVANTO_ACCOUNT_SERVICE_CA_FILE);
     c.txtName = QStringLiteral(ORVANTO_ENDPOINT_TXT_NAME);
     c.dohUrl = QStringLiteral(ORVANTO_ENDPOINT_DOH_URL);
     c.dnsServer = QStringLiteral(ORVANTO_ENDPOINT_DNS_SERVER);

@@ -13,9 +13,13 @@ namespace net {
 
 // Where the account service and its discovery live. The defaults are build
 // settings (CMake cache: ORVANTO_ACCOUNT_SERVICE_URL, ORVANTO_ENDPOINT_TXT_NAME,
-// ORVANTO_ENDPOINT_DOH_URL, ORVANTO_ENDPOINT_DNS_SERVER).
+// ORVANTO_ENDPOINT_DOH_URL, ORVANTO_ENDPOINT_DNS_SERVER,
+// ORVANTO_ACCOUNT_SERVICE_CA_FILE).
 struct EndpointConfig {
     QString defaultApiBase; // https scheme and host, paths "/v1/..." are appended
+    // PEM file of one more authority trusted for account service requests
+    // only (the local demo's); empty in release builds.
+    QString serviceCaFile;
     QString txtName;        // DNS name whose TXT record holds the server list
     QString dohUrl;         // complete DNS-over-HTTPS JSON request for that record
     QString dnsServer;      // IPv4 address of the resolver asked for the TXT record (port 53)

@@ -44,6 +44,7 @@ private slots:
     void plainOrForeignStoredToken();
     void storedUserRoundTrip();
     void destroyedClientDropsReplies();
+    void buildAuthorityTrustedForServiceOnly();
 
 private:
     AccountFixture m_fx;
@@ -390,6 +391,34 @@ void TestApiClient::destroyedClientDropsReplies()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(failed.count(), 0);
+}
+
+void TestApiClient::buildAuthorityTrustedForServiceOnly()
+{
+    // The platform's defaults no longer trust the test CA; the build's extra
+    // authority does, for the account service's requests alone.
+    orvanto::test::TestCa *ca = orvanto::test::TestCa::shared();
+    ca->restoreDefaultConfiguration();
+    const net::EndpointConfig saved = net::endpointConfig();
+    net::EndpointConfig config = saved;
+    config.serviceCaFile = ca->caCertificatePath();
+    net::setEndpointConfig(config);
+
+    ApiClient client;
+    QSignalSpy failed(&client, &ApiClient::playlistsFailed);
+    client.listPlaylists();
+    QVERIFY(failed.wait());
+    QVERIFY(failed.at(0).at(0).value<ApiClient::Error>().fromBackend); // TLS held: the service answered
+
+    QNetworkAccessManager plain;
+    QNetworkReply *reply = plain.get(QNetworkRequest(m_tls.localhostUrl("/other-path")));
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    QVERIFY(done.wait());
+    QCOMPARE(reply->error(), QNetworkReply::SslHandshakeFailedError);
+    delete reply;
+
+    net::setEndpointConfig(saved);
+    ca->installAsDefault();
 }
 
 QTEST_GUILESS_MAIN(TestApiClient)
