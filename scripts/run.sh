@@ -21,4 +21,4 @@ while [ ! -e "$demo/ready" ]; do
     fi
     sleep 0.2
 done
-"$build/src/app/main/orvanto" "$@"
+"$build/src/main/orvanto" "$@"

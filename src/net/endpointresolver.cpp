@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "net/httpclient.h"
+#include "settings/keys/net.h"
 
 #include <QDnsLookup>
 #include <QHostAddress>
@@ -21,10 +22,9 @@ namespace net {
 
 namespace {
 
-// Keys of the "net/" group owned here.
-constexpr char kApiServerIdKey[] = "net/api_server_id";
-constexpr char kLegacyApiServerHostKey[] = "net/api_server_host";
-constexpr char kLegacyWebHostKey[] = "net/web_host";
+using settings::net::kApiServerId;
+using settings::net::kLegacyApiServerHost;
+using settings::net::kLegacyWebHost;
 
 QMutex g_configMutex;
 std::optional<EndpointConfig> g_configOverride;
@@ -85,21 +85,21 @@ QString defaultApiBase()
 
 int savedServerId()
 {
-    return QSettings().value(QLatin1String(kApiServerIdKey), 0).toInt();
+    return QSettings().value(QLatin1String(kApiServerId), 0).toInt();
 }
 
 void rememberServerId(int id)
 {
     QSettings s;
-    if (s.value(QLatin1String(kApiServerIdKey), 0).toInt() == id)
+    if (s.value(QLatin1String(kApiServerId), 0).toInt() == id)
         return;
-    s.setValue(QLatin1String(kApiServerIdKey), id);
+    s.setValue(QLatin1String(kApiServerId), id);
     verboseInfo(QStringLiteral("remembered reachable server id=%1").arg(id));
 }
 
 void clearSavedServerId()
 {
-    QSettings().remove(QLatin1String(kApiServerIdKey));
+    QSettings().remove(QLatin1String(kApiServerId));
     verboseInfo(QStringLiteral("cleared saved server id"));
 }
 
@@ -125,9 +125,9 @@ EndpointResolver::EndpointResolver(QObject *parent)
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &EndpointResolver::onTxtTimeout);
     QSettings s;
-    if (s.contains(QLatin1String(kLegacyApiServerHostKey)) || s.contains(QLatin1String(kLegacyWebHostKey))) {
-        s.remove(QLatin1String(kLegacyApiServerHostKey));
-        s.remove(QLatin1String(kLegacyWebHostKey));
+    if (s.contains(QLatin1String(kLegacyApiServerHost)) || s.contains(QLatin1String(kLegacyWebHost))) {
+        s.remove(QLatin1String(kLegacyApiServerHost));
+        s.remove(QLatin1String(kLegacyWebHost));
         verboseDebug(QStringLiteral("dropped legacy host settings"));
     }
 }
