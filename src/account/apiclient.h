@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QLoggingCategory;
 class QNetworkReply;
 class QUrl;
 
@@ -182,6 +183,12 @@ private:
     QNetworkReply *send(const QByteArray &method, const char *endpoint, const QString &path,
                         const QJsonObject *body, Token token, int timeoutMs, ReplyHandler handler);
     void watchReply(QNetworkReply *reply, ReplyHandler handler);
+    // Create (POST) or update (PATCH) with its log lines and signals.
+    void sendPlaylistWrite(bool creating, int id, const QString &name, const QJsonObject &body);
+    // A reply whose success is the verdict alone: logs sentLine, or "<what> failed code=...".
+    [[nodiscard]] ReplyHandler confirmationHandler(const QLoggingCategory &(*category)(), const char *sentLine,
+                                                   const char *what, void (ApiClient::*sent)(),
+                                                   void (ApiClient::*failed)(ApiClient::Error));
 
     void onStartupResolved(bool ok);
     void onFailoverResolved(bool ok);

@@ -58,7 +58,7 @@ ApiClient::Playlist ApiClient::playlistFromJson(const QJsonObject &o)
     p.id = o.value(QLatin1String("id")).toInt(0);
     p.publicId = text(o, "public_id");
     // The identifier names settings groups and database files.
-    if (!iptv::acceptPublicId(p.publicId, "account_playlists"))
+    if (!iptv::acceptPublicId(p.publicId, "playlists"))
         p.publicId.clear();
     p.sortId = o.value(QLatin1String("sort_id")).toInt(0);
     p.name = text(o, "name");
@@ -123,51 +123,51 @@ void ApiClient::createPlaylist(const QString &name, const QString &url, const QS
                                const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
                                const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
 {
-    const QJsonObject body = playlistBody(name, url, notes, lockPassword, epgUrl, epgSource, streamFormat,
-                                          epgRefreshHours, epgShiftHours, Empties::Omit);
-    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("adding playlist name=\"%1\"").arg(name);
-    send("POST", "playlists.create", QStringLiteral("/v1/playlists"), &body, Token::With, kTimeoutMs,
-         [this, name](const ReplyOutcome &outcome, const QByteArray &reply) {
-             if (!outcome.ok) {
-                 const Error &err = outcome.err;
-                 checkSessionInvalidated(err);
-                 qCWarning(logger::lcPlaylists()).noquote()
-                     << QStringLiteral("add playlist failed name=\"%1\" code=%2 kind=%3 status=%4")
-                            .arg(name, codeOrDash(err.code), Error::kindName(err.kind), QString::number(err.httpStatus));
-                 emit playlistCreateFailed(err);
-                 return;
-             }
-             const QJsonObject data = dataOf(reply);
-             applyForcedUserAgents(data);
-             const Playlist playlist = playlistFromJson(data.value(QLatin1String("playlist")).toObject());
-             qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("playlist added name=\"%1\"").arg(playlist.name);
-             emit playlistCreated(playlist);
-         });
+    sendPlaylistWrite(true, 0, name,
+                      playlistBody(name, url, notes, lockPassword, epgUrl, epgSource, streamFormat, epgRefreshHours,
+                                   epgShiftHours, Empties::Omit));
 }
 
 void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
                                const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
                                const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
 {
-    const QJsonObject body = playlistBody(name, url, notes, lockPassword, epgUrl, epgSource, streamFormat,
-                                          epgRefreshHours, epgShiftHours, Empties::Null);
-    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("updating playlist name=\"%1\"").arg(name);
-    send("PATCH", "playlists.update", QStringLiteral("/v1/playlists/%1").arg(id), &body, Token::With, kTimeoutMs,
-         [this, id, name](const ReplyOutcome &outcome, const QByteArray &reply) {
+    sendPlaylistWrite(false, id, name,
+                      playlistBody(name, url, notes, lockPassword, epgUrl, epgSource, streamFormat, epgRefreshHours,
+                                   epgShiftHours, Empties::Null));
+}
+
+void ApiClient::sendPlaylistWrite(bool creating, int id, const QString &name, const QJsonObject &body)
+{
+    qCInfo(logger::lcPlaylists()).noquote()
+        << (creating ? QStringLiteral("adding playlist name=\"%1\"") : QStringLiteral("updating playlist name=\"%1\""))
+               .arg(name);
+    const QString path = creating ? QStringLiteral("/v1/playlists") : QStringLiteral("/v1/playlists/%1").arg(id);
+    send(creating ? "POST" : "PATCH", creating ? "playlists.create" : "playlists.update", path, &body, Token::With,
+         kTimeoutMs, [this, creating, id, name](const ReplyOutcome &outcome, const QByteArray &reply) {
              if (!outcome.ok) {
                  const Error &err = outcome.err;
                  checkSessionInvalidated(err);
                  qCWarning(logger::lcPlaylists()).noquote()
-                     << QStringLiteral("update playlist failed name=\"%1\" code=%2 kind=%3 status=%4")
-                            .arg(name, codeOrDash(err.code), Error::kindName(err.kind), QString::number(err.httpStatus));
-                 emit playlistUpdateFailed(id, err);
+                     << QStringLiteral("%1 playlist failed name=\"%2\" code=%3 kind=%4 status=%5")
+                            .arg(creating ? QStringLiteral("add") : QStringLiteral("update"), name,
+                                 codeOrDash(err.code), Error::kindName(err.kind), QString::number(err.httpStatus));
+                 if (creating)
+                     emit playlistCreateFailed(err);
+                 else
+                     emit playlistUpdateFailed(id, err);
                  return;
              }
              const QJsonObject data = dataOf(reply);
              applyForcedUserAgents(data);
              const Playlist playlist = playlistFromJson(data.value(QLatin1String("playlist")).toObject());
-             qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("playlist updated name=\"%1\"").arg(playlist.name);
-             emit playlistUpdated(playlist);
+             qCInfo(logger::lcPlaylists()).noquote()
+                 << QStringLiteral("playlist %1 name=\"%2\"")
+                        .arg(creating ? QStringLiteral("added") : QStringLiteral("updated"), playlist.name);
+             if (creating)
+                 emit playlistCreated(playlist);
+             else
+                 emit playlistUpdated(playlist);
          });
 }
 

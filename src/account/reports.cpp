@@ -11,14 +11,26 @@ namespace {
 constexpr int kReportTimeoutMs = 15000;
 constexpr int kMailTimeoutMs = 10000;
 
-QString failureLine(const char *what, const ApiClient::Error &err)
-{
-    return QStringLiteral("%1 failed code=\"%2\" kind=%3 status=%4")
-        .arg(QLatin1String(what), account::detail::codeOrDash(err.code), ApiClient::Error::kindName(err.kind),
-             QString::number(err.httpStatus));
-}
-
 } // namespace
+
+ApiClient::ReplyHandler ApiClient::confirmationHandler(const QLoggingCategory &(*category)(), const char *sentLine,
+                                                       const char *what, void (ApiClient::*sent)(),
+                                                       void (ApiClient::*failed)(ApiClient::Error))
+{
+    return [this, category, sentLine, what, sent, failed](const ReplyOutcome &outcome, const QByteArray &) {
+        if (outcome.ok) {
+            qCInfo(category()).noquote() << QLatin1String(sentLine);
+            emit(this->*sent)();
+            return;
+        }
+        const Error &err = outcome.err;
+        checkSessionInvalidated(err);
+        qCWarning(category()).noquote() << QStringLiteral("%1 failed code=\"%2\" kind=%3 status=%4")
+                                               .arg(QLatin1String(what), account::detail::codeOrDash(err.code),
+                                                    Error::kindName(err.kind), QString::number(err.httpStatus));
+        emit(this->*failed)(err);
+    };
+}
 
 void ApiClient::submitIssueReport(const QString &subject, const QString &message, const QByteArray &screenshot,
                                   const QString &log)
@@ -34,16 +46,7 @@ void ApiClient::submitIssueReport(const QString &subject, const QString &message
                                             .arg(QString::number(screenshot.size()),
                                                  QString::number(log.toUtf8().size()));
     send("POST", "support.report", QStringLiteral("/v1/support/report"), &body, Token::With, kReportTimeoutMs,
-         [this](const ReplyOutcome &outcome, const QByteArray &) {
-             if (outcome.ok) {
-                 qCInfo(logger::lcUi()).noquote() << QStringLiteral("issue report sent");
-                 emit issueReportSent();
-                 return;
-             }
-             checkSessionInvalidated(outcome.err);
-             qCWarning(logger::lcUi()).noquote() << failureLine("issue report", outcome.err);
-             emit issueReportFailed(outcome.err);
-         });
+         confirmationHandler(&logger::lcUi, "issue report sent", "issue report", &ApiClient::issueReportSent, &ApiClient::issueReportFailed));
 }
 
 void ApiClient::requestParentalPasswordEmail(const QString &password)
@@ -51,16 +54,9 @@ void ApiClient::requestParentalPasswordEmail(const QString &password)
     const QJsonObject body{{QStringLiteral("password"), password}};
     qCInfo(logger::lcAuth()).noquote() << QStringLiteral("requesting parental password email");
     send("POST", "account.parental.email", QStringLiteral("/v1/account/parental-password/email"), &body,
-         Token::With, kMailTimeoutMs, [this](const ReplyOutcome &outcome, const QByteArray &) {
-             if (outcome.ok) {
-                 qCInfo(logger::lcAuth()).noquote() << QStringLiteral("parental password email sent");
-                 emit parentalPasswordEmailSent();
-                 return;
-             }
-             checkSessionInvalidated(outcome.err);
-             qCWarning(logger::lcAuth()).noquote() << failureLine("parental password email", outcome.err);
-             emit parentalPasswordEmailFailed(outcome.err);
-         });
+         Token::With, kMailTimeoutMs,
+         confirmationHandler(&logger::lcAuth, "parental password email sent", "parental password email",
+                             &ApiClient::parentalPasswordEmailSent, &ApiClient::parentalPasswordEmailFailed));
 }
 
 void ApiClient::submitReview(int rating, const QString &comment)
@@ -69,14 +65,6 @@ void ApiClient::submitReview(int rating, const QString &comment)
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("submitting review rating=%1 commentBytes=%2")
                                             .arg(QString::number(rating), QString::number(comment.toUtf8().size()));
     send("POST", "reviews.submit", QStringLiteral("/v1/reviews"), &body, Token::With, kReportTimeoutMs,
-         [this](const ReplyOutcome &outcome, const QByteArray &) {
-             if (outcome.ok) {
-                 qCInfo(logger::lcUi()).noquote() << QStringLiteral("review submitted");
-                 emit reviewSubmitted();
-                 return;
-             }
-             checkSessionInvalidated(outcome.err);
-             qCWarning(logger::lcUi()).noquote() << failureLine("review submit", outcome.err);
-             emit reviewSubmitFailed(outcome.err);
-         });
+         confirmationHandler(&logger::lcUi, "review submitted", "review submit", &ApiClient::reviewSubmitted,
+                             &ApiClient::reviewSubmitFailed));
 }

@@ -2,7 +2,6 @@
 
 #include "logger/logger.h"
 #include "platform/protect.h"
-#include "settings/publicid.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,27 +58,12 @@ std::optional<QJsonObject> toJson(const ApiClient::Playlist &p)
 // nullopt when a protected value will not decrypt.
 std::optional<ApiClient::Playlist> fromJson(const QJsonObject &o)
 {
-    ApiClient::Playlist p;
-    p.id = o.value(QLatin1String("id")).toInt(0);
-    p.publicId = text(o, "public_id");
-    if (!iptv::acceptPublicId(p.publicId, "offline_playlists"))
-        p.publicId.clear();
-    p.sortId = o.value(QLatin1String("sort_id")).toInt(0);
-    p.name = text(o, "name");
-    p.notes = text(o, "notes");
-    const QJsonValue api = o.value(QLatin1String("api_support"));
-    p.apiSupport = api.isBool() ? api.toBool() : true;
-    p.epgSource = text(o, "epg_source");
-    const QJsonValue format = o.value(QLatin1String("stream_format"));
-    p.streamFormat = format.isString() ? format.toString() : QStringLiteral("ts");
-    p.epgRefreshHours = o.value(QLatin1String("epg_refresh_hours")).toInt(24);
-    p.epgShiftHours = o.value(QLatin1String("epg_shift_hours")).toInt(0);
-    p.createdAt = text(o, "created_at");
-    p.updatedAt = text(o, "updated_at");
+    ApiClient::Playlist p = ApiClient::playlistFromJson(o);
+    p.epgSource = text(o, "epg_source"); // no fallback for a missing guide source here
     QString *secrets[] = {&p.lockPassword, &p.url, &p.epgUrl};
-    for (size_t i = 0; i < std::size(kSecretKeys); ++i) {
+    for (QString *secret : secrets) {
         platform::StoredForm form = platform::StoredForm::Empty;
-        *secrets[i] = platform::unprotect(text(o, kSecretKeys[i]), &form);
+        *secret = platform::unprotect(*secret, &form);
         if (form == platform::StoredForm::Unreadable)
             return std::nullopt;
     }
