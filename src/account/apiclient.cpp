@@ -129,8 +129,7 @@ ApiClient::ApiClient(QObject *parent)
     m_baseUrl = net::defaultApiBase();
     m_serverId = net::savedServerId();
     verboseDebug(QStringLiteral("api base url=%1 savedServerId=%2")
-                     .arg(logger::redactUrl(QUrl(m_baseUrl)))
-                     .arg(m_serverId));
+                     .arg(logger::redactUrl(QUrl(m_baseUrl)), QString::number(m_serverId)));
 }
 
 ApiClient::~ApiClient() = default;
@@ -167,8 +166,8 @@ void ApiClient::tagRequest(QNetworkRequest &request, const char *method, const c
     request.setAttribute(kEndpointAttribute, QString::fromLatin1(endpoint));
     request.setAttribute(kStartedAttribute, QDateTime::currentMSecsSinceEpoch());
     verboseDebug(QStringLiteral("request endpoint=%1 method=%2 url=%3 timeout=%4ms")
-                     .arg(QLatin1String(endpoint), QLatin1String(method), logger::redactUrl(request.url()))
-                     .arg(timeoutMs));
+                     .arg(QLatin1String(endpoint), QLatin1String(method), logger::redactUrl(request.url()),
+                          QString::number(timeoutMs)));
 }
 
 ApiClient::ReplyOutcome ApiClient::classifyReply(QNetworkReply *reply, const QByteArray &body)

@@ -201,7 +201,7 @@ void EndpointResolver::onDohFinished(QNetworkReply *reply)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        verboseWarning(QStringLiteral("doh request failed http=%1 error=\"%2\"").arg(status).arg(reply->errorString()));
+        verboseWarning(QStringLiteral("doh request failed http=%1 error=\"%2\"").arg(QString::number(status), reply->errorString()));
         finish(false);
         return;
     }
@@ -262,7 +262,7 @@ bool EndpointResolver::applyConfig(const QByteArray &json, const QString &via)
     }
     m_servers = servers;
     m_cursor = 0;
-    verboseDebug(QStringLiteral("parsed config via=%1 servers=%2").arg(via).arg(m_servers.size()));
+    verboseDebug(QStringLiteral("parsed config via=%1 servers=%2").arg(via, QString::number(m_servers.size())));
     for (const Server &s : std::as_const(m_servers))
         verboseDebug(QStringLiteral("config server id=%1").arg(s.id));
     return true;
