@@ -137,6 +137,8 @@ ApiClient::~ApiClient() = default;
 QNetworkRequest ApiClient::makeRequest(const QUrl &url)
 {
     QNetworkRequest request = net::HttpClient::prepare(url, net::HttpClient::appConfig());
+    // Passwords and the token stay with the checked host: no redirect to another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setRawHeader("X-App-Version", net::appVersion().toUtf8());
     request.setRawHeader("X-Platform", net::platformName().toUtf8());
     request.setRawHeader("X-Device-Type", net::deviceType().toUtf8());

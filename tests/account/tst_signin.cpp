@@ -42,6 +42,7 @@ private slots:
     void replyWithoutToken();
     void tokenWithoutUser();
     void connectionFailureLogged();
+    void redirectToAnotherHostNotFollowed();
     void fetchMeStoresUser();
     void fetchMeEndsRevokedSession();
     void logoutTellsServiceAndClears();
@@ -281,6 +282,23 @@ void TestSignIn::connectionFailureLogged()
     QCOMPARE(unreachable.count(), 1);
     // The password went nowhere in the log.
     QVERIFY(!log.anyContains(kPassword));
+}
+
+void TestSignIn::redirectToAnotherHostNotFollowed()
+{
+    orvanto::test::HttpTestServer elsewhere;
+    elsewhere.setTlsConfiguration(orvanto::test::TestCa::shared()->serverConfiguration());
+    QVERIFY(elsewhere.start());
+    elsewhere.addRoute("", "/", HttpResponse::json("{}").withHeader("X-Backend", "1"), orvanto::test::HttpMatch::Prefix);
+    m_overrides.append(m_fx.service.server().addRoute(
+        "POST", "/v1/auth/login",
+        HttpResponse::redirect(307, elsewhere.localhostUrl("/v1/auth/login")).withHeader("X-Backend", "1")));
+    ApiClient client;
+    QSignalSpy failed(&client, &ApiClient::loginFailed);
+    client.login(kEmail, kPassword);
+    QVERIFY(failed.wait());
+    QCOMPARE(elsewhere.requestCount(), 0); // the password went nowhere else
+    QVERIFY(!client.hasAccessToken());
 }
 
 void TestSignIn::fetchMeStoresUser()
