@@ -1,6 +1,8 @@
 #include "shell/appwindow.h"
 
 #include "logger/logger.h"
+#include "ovui/kit/screenshotbutton.h"
+#include "ovui/kit/windowchrome.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,6 +20,10 @@ AppWindow::AppWindow(QWidget *parent)
         resize(1280, 800);
     if (s.value(QStringLiteral("window/maximized"), false).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
+    setObjectName(QStringLiteral("AppWindow"));
+    platform::attachWindowChrome(this);
+    auto *screenshot = new ovui::ScreenshotButton(this);
+    screenshot->raise();
 }
 
 AppWindow::~AppWindow() = default;
