@@ -5,7 +5,7 @@
 namespace platform {
 
 // Where window screenshots go: the user's pictures folder (the desktop when
-// there is none) followed by "/Orvanto". Not created here.
+// there is none) followed by the product's name ("/Orvanto"). Not created here.
 [[nodiscard]] QString screenshotFolder();
 
 } // namespace platform

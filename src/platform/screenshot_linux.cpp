@@ -1,5 +1,7 @@
 #include "platform/screenshot.h"
 
+#include "product/product.h"
+
 #include <QStandardPaths>
 
 namespace platform {
@@ -9,7 +11,7 @@ QString screenshotFolder()
     QString base = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (base.isEmpty())
         base = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return base + QStringLiteral("/Orvanto");
+    return base + QLatin1Char('/') + QLatin1String(product::kName);
 }
 
 } // namespace platform

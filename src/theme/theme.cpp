@@ -3,8 +3,8 @@
 #include "logger/logger.h"
 #include "platform/colorscheme.h"
 #include "platform/identity.h"
+#include "settings/keys/ui.h"
 #include "theme/icons.h"
-#include "theme/uikeys.h"
 
 #include <QApplication>
 #include <QHash>
@@ -21,7 +21,7 @@ namespace theme {
 
 namespace {
 
-QString g_themeKey = QString::fromLatin1(keys::kThemeDefault);
+QString g_themeKey = QString::fromLatin1(settings::ui::kThemeDefault);
 bool g_applying = false;
 bool g_systemHookMade = false;
 StyleStats g_stats;
@@ -35,21 +35,21 @@ QHash<const QWidget *, StyleEntry> g_registry;
 
 bool isKnownKey(const QString &key)
 {
-    return key == QLatin1String(keys::kThemeDefault) || findPalette(key) != nullptr;
+    return key == QLatin1String(settings::ui::kThemeDefault) || findPalette(key) != nullptr;
 }
 
 QString loadThemeKey()
 {
     QSettings s;
-    QString key = s.value(QLatin1String(keys::kTheme)).toString();
+    QString key = s.value(QLatin1String(settings::ui::kTheme)).toString();
     if (key.isEmpty()) {
         // Older builds stored a mode number; carry it over once.
-        const int oldMode = s.value(QLatin1String(keys::kThemeMode), keys::kThemeModeDefault).toInt();
+        const int oldMode = s.value(QLatin1String(settings::ui::kThemeMode), settings::ui::kThemeModeDefault).toInt();
         key = oldMode == 0 ? QStringLiteral("light") : oldMode == 1 ? QStringLiteral("dark")
-                                                                    : QString::fromLatin1(keys::kThemeDefault);
-        s.setValue(QLatin1String(keys::kTheme), key);
+                                                                    : QString::fromLatin1(settings::ui::kThemeDefault);
+        s.setValue(QLatin1String(settings::ui::kTheme), key);
     }
-    return isKnownKey(key) ? key : QString::fromLatin1(keys::kThemeDefault);
+    return isKnownKey(key) ? key : QString::fromLatin1(settings::ui::kThemeDefault);
 }
 
 void applyPalette()
@@ -108,7 +108,7 @@ private:
 
 void onSystemSchemeChanged()
 {
-    if (g_applying || g_themeKey != QLatin1String(keys::kThemeDefault))
+    if (g_applying || g_themeKey != QLatin1String(settings::ui::kThemeDefault))
         return;
     qCInfo(logger::lcUi()).noquote() << "system color scheme changed";
     applyPalette();
@@ -168,7 +168,7 @@ void initialize()
     }
     g_themeKey = loadThemeKey();
     setCurrentAccentIndex(accentIndexForKey(
-        QSettings().value(QLatin1String(keys::kColorScheme), QLatin1String(keys::kColorSchemeDefault)).toString()));
+        QSettings().value(QLatin1String(settings::ui::kColorScheme), QLatin1String(settings::ui::kColorSchemeDefault)).toString()));
     if (!g_systemHookMade && qApp) {
         g_systemHookMade = true;
         QObject::connect(platform::SystemColorScheme::instance(), &platform::SystemColorScheme::changed, qApp,
@@ -181,7 +181,7 @@ QString themeKey() { return g_themeKey; }
 
 void setThemeKey(const QString &requested)
 {
-    const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(keys::kThemeDefault);
+    const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(settings::ui::kThemeDefault);
     if (key != g_themeKey) {
         g_themeKey = key;
         FrozenWindows frozen;
@@ -196,7 +196,7 @@ void setThemeKey(const QString &requested)
         emit notifier()->modeChanged();
         emit notifier()->appearanceChanged();
     }
-    QSettings().setValue(QLatin1String(keys::kTheme), g_themeKey);
+    QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
 }
 
 void setAccentIndex(int index)
@@ -212,7 +212,7 @@ void setAccentIndex(int index)
             emit notifier()->appearanceChanged();
         });
     }
-    QSettings().setValue(QLatin1String(keys::kColorScheme), accentKey(accentIndex()));
+    QSettings().setValue(QLatin1String(settings::ui::kColorScheme), accentKey(accentIndex()));
 }
 
 void bindStyleSheet(QWidget *widget, std::function<QString()> builder)

@@ -4,8 +4,9 @@
 #include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
 #include "platform/screenshot.h"
+#include "product/product.h"
+#include "settings/keys/ui.h"
 #include "theme/theme.h"
-#include "theme/uikeys.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -59,19 +60,20 @@ ScreenshotButton::ScreenshotButton(QWidget *parent)
 bool ScreenshotButton::isEnabledSetting()
 {
     return QSettings()
-        .value(QLatin1String(theme::keys::kScreenshotButton), theme::keys::kScreenshotButtonDefault)
+        .value(QLatin1String(settings::ui::kScreenshotButton), settings::ui::kScreenshotButtonDefault)
         .toBool();
 }
 
 void ScreenshotButton::setEnabledSetting(bool on)
 {
-    QSettings().setValue(QLatin1String(theme::keys::kScreenshotButton), on);
+    QSettings().setValue(QLatin1String(settings::ui::kScreenshotButton), on);
     emit ScreenshotBus::instance()->enabledChanged(on);
 }
 
 QString ScreenshotButton::freeFileName(const QString &folder, const QDateTime &when)
 {
-    const QString stem = folder + QStringLiteral("/Orvanto_") + when.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString stem = folder + QLatin1Char('/') + QLatin1String(product::kName) + QLatin1Char('_')
+                         + when.toString(QStringLiteral("yyyyMMdd_HHmmss"));
     QString path = stem + QStringLiteral(".png");
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QStringLiteral("%1_%2.png").arg(stem).arg(n);
