@@ -1,5 +1,6 @@
 #include "ovui/kit/iconbutton.h"
 
+#include "ovui/kit/private/painting.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 
@@ -11,6 +12,16 @@ namespace ovui {
 namespace {
 
 QColor mutedColor() { return theme::parseColor(theme::palette().textMuted); }
+
+// Transparent-border chrome with a fill at rest, under the pointer and pressed.
+QString fillSheet(int radius, const QString &normal, const QString &hover, const QString &pressed)
+{
+    return QStringLiteral("QPushButton { background: %2; border: none; border-radius: %1px; }"
+                          "QPushButton:hover { background: %3; }"
+                          "QPushButton:pressed { background: %4; }")
+        .arg(radius)
+        .arg(normal, hover, pressed);
+}
 
 } // namespace
 
@@ -25,14 +36,10 @@ IconButton::IconButton(QWidget *parent)
 QString IconButton::chromeStyleSheet(int variant, int radius)
 {
     const theme::Palette &p = theme::palette();
-    const theme::Accent &a = theme::accent();
+    const QString none = QStringLiteral("transparent");
     switch (variant) {
     case Ghost:
-        return QStringLiteral("QPushButton { background: transparent; border: none; border-radius: %1px; }"
-                              "QPushButton:hover { background: %2; }"
-                              "QPushButton:pressed { background: %3; }")
-            .arg(radius)
-            .arg(p.chromeHover, p.chromePressed);
+        return fillSheet(radius, none, p.chromeHover, p.chromePressed);
     case Outlined:
         return QStringLiteral("QPushButton { background: %2; border: 1px solid %3; border-radius: %1px; }"
                               "QPushButton:hover { background: %4; border-color: %5; }"
@@ -41,19 +48,11 @@ QString IconButton::chromeStyleSheet(int variant, int radius)
             .arg(radius)
             .arg(p.background, p.border, p.chromeHover, p.borderStrong, p.chromePressed, p.borderSubtle);
     case Tonal:
-        return QStringLiteral("QPushButton { background: %2; border: none; border-radius: %1px; }"
-                              "QPushButton:hover { background: %3; }"
-                              "QPushButton:pressed { background: %3; }")
-            .arg(radius)
-            .arg(a.soft, a.softStrong);
+        return fillSheet(radius, theme::accent().soft, theme::accent().softStrong, theme::accent().softStrong);
     case Flat:
         return theme::flatButtonStyleSheet(radius);
     case OverVideo:
-        return QStringLiteral("QPushButton { background: transparent; border: none; border-radius: %1px; }"
-                              "QPushButton:hover { background: %2; }"
-                              "QPushButton:pressed { background: %3; }")
-            .arg(radius)
-            .arg(p.videoFill, p.videoFillHover);
+        return fillSheet(radius, none, p.videoFill, p.videoFillHover);
     default:
         return QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; }");
     }
@@ -148,11 +147,7 @@ void IconButton::paintEvent(QPaintEvent *event)
     if (m_pixmap.isNull())
         return;
     QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    p.translate(width() / 2.0, height() / 2.0);
-    p.rotate(m_rotation);
-    const QSizeF logical = QSizeF(m_pixmap.size()) / m_pixmap.devicePixelRatio();
-    p.drawPixmap(QPointF(-logical.width() / 2.0, -logical.height() / 2.0), m_pixmap);
+    detail::drawRotatedPixmap(p, size(), m_pixmap, m_rotation);
 }
 
 ThemeToggleButton::ThemeToggleButton(QWidget *parent, int buttonSize, int iconSize)
@@ -164,12 +159,7 @@ ThemeToggleButton::ThemeToggleButton(QWidget *parent, int buttonSize, int iconSi
     setFocusPolicy(Qt::NoFocus);
     theme::bindStyleSheet(this, [this] {
         const theme::Palette &p = theme::palette();
-        const int radius = width() < 1 ? 8 : width() / 2;
-        return QStringLiteral("QPushButton { background: %2; border: none; border-radius: %1px; }"
-                              "QPushButton:hover { background: %3; }"
-                              "QPushButton:pressed { background: %4; }")
-            .arg(radius)
-            .arg(p.chromeHover, p.chromePressed, p.chromeActive);
+        return fillSheet(width() < 1 ? 8 : width() / 2, p.chromeHover, p.chromePressed, p.chromeActive);
     });
     refresh();
     connect(this, &QPushButton::clicked, this, [] { theme::setThemeKey(nextPaletteKey()); });
@@ -192,7 +182,7 @@ void ThemeToggleButton::refresh()
     const theme::Palette *next = theme::findPalette(nextPaletteKey());
     if (!next)
         return;
-    const QColor tint = theme::parseColor(underMouse() ? theme::palette().textPrimary : theme::palette().textMuted);
+    const QColor tint = underMouse() ? theme::parseColor(theme::palette().textPrimary) : mutedColor();
     setSvgIcon(next->icon, m_iconSizePx, [tint] { return tint; });
     setToolTip(QStringLiteral("%1 mode").arg(next->name));
 }

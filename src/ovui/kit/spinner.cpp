@@ -1,5 +1,6 @@
 #include "ovui/kit/spinner.h"
 
+#include "ovui/kit/private/painting.h"
 #include "theme/theme.h"
 
 #include <QPainter>
@@ -13,53 +14,44 @@ namespace {
 
 constexpr int kTurnMs = 900;
 
-QPropertyAnimation *makeTurn(QObject *target)
-{
-    auto *a = new QPropertyAnimation(target, "angle", target);
-    a->setStartValue(0.0);
-    a->setEndValue(360.0);
-    a->setDuration(kTurnMs);
-    a->setLoopCount(-1);
-    a->setEasingCurve(QEasingCurve::Linear);
-    return a;
-}
-
-// Restores the painter's hints when the paint ends.
-class SmoothHints {
-public:
-    explicit SmoothHints(QPainter &p)
-        : m_p(p)
-        , m_saved(p.renderHints())
-    {
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    }
-    ~SmoothHints() { m_p.setRenderHints(m_saved, true); }
-
-private:
-    QPainter &m_p;
-    QPainter::RenderHints m_saved;
-};
-
 } // namespace
 
-Spinner::Spinner(QWidget *parent, int size)
+TurningWidget::TurningWidget(QWidget *parent, int size)
     : QWidget(parent)
-    , m_animation(makeTurn(this))
+    , m_turn(new QPropertyAnimation(this, "angle", this))
 {
+    m_turn->setStartValue(0.0);
+    m_turn->setEndValue(360.0);
+    m_turn->setDuration(kTurnMs);
+    m_turn->setLoopCount(-1);
+    m_turn->setEasingCurve(QEasingCurve::Linear);
     setFixedSize(size, size);
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TurningWidget::start()
+{
+    if (m_turn->state() != QAbstractAnimation::Running)
+        m_turn->start();
+}
+
+void TurningWidget::stop() { m_turn->stop(); }
+
+bool TurningWidget::isRunning() const { return m_turn->state() == QAbstractAnimation::Running; }
+
+void TurningWidget::setAngle(double degrees)
+{
+    if (qFuzzyCompare(1.0 + degrees, 1.0 + m_angle))
+        return;
+    m_angle = degrees;
+    update();
+}
+
+Spinner::Spinner(QWidget *parent, int size)
+    : TurningWidget(parent, size)
+{
     theme::onAppearanceChanged(this, [this] { update(); });
 }
-
-void Spinner::start()
-{
-    if (m_animation->state() != QAbstractAnimation::Running)
-        m_animation->start();
-}
-
-void Spinner::stop() { m_animation->stop(); }
-
-bool Spinner::isRunning() const { return m_animation->state() == QAbstractAnimation::Running; }
 
 void Spinner::setPeriod(int ms)
 {
@@ -67,13 +59,13 @@ void Spinner::setPeriod(int ms)
         return;
     const bool running = isRunning();
     if (running)
-        m_animation->stop();
-    m_animation->setDuration(ms);
+        turn()->stop();
+    turn()->setDuration(ms);
     if (running)
-        m_animation->start();
+        turn()->start();
 }
 
-int Spinner::period() const { return m_animation->duration(); }
+int Spinner::period() const { return turn()->duration(); }
 
 void Spinner::setColor(const QColor &color)
 {
@@ -109,38 +101,28 @@ double Spinner::effectiveLineWidth() const
     return m_lineWidth > 0 ? m_lineWidth : std::max(width() / 12.0, 1.5);
 }
 
-void Spinner::setAngle(double degrees)
-{
-    if (qFuzzyCompare(1.0 + degrees, 1.0 + m_angle))
-        return;
-    m_angle = degrees;
-    update();
-}
-
 void Spinner::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    SmoothHints hints(p);
+    detail::SmoothHints hints(p);
     const double w = effectiveLineWidth();
     const QRectF r = QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2);
+    p.setBrush(Qt::NoBrush);
     if (m_trackVisible) {
         const QColor track = m_trackColor.isValid() ? m_trackColor : theme::parseColor(theme::palette().borderStrong);
         p.setPen(QPen(track, w, Qt::SolidLine, Qt::FlatCap));
-        p.setBrush(Qt::NoBrush);
         p.drawEllipse(r);
     }
     const QColor arc = m_color.isValid() ? m_color : theme::accentColor();
     p.setPen(QPen(arc, w, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(r, int((90.0 - m_angle) * 16), -90 * 16);
+    // Qt counts sixteenths of a degree, counter-clockwise from 3 o'clock: a
+    // falling start turns the quarter arc clockwise.
+    p.drawArc(r, int((90.0 - angle()) * 16), -90 * 16);
 }
 
 RotatingIcon::RotatingIcon(QWidget *parent, int size)
-    : QWidget(parent)
-    , m_animation(makeTurn(this))
+    : TurningWidget(parent, size)
 {
-    setFixedSize(size, size);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void RotatingIcon::setPixmap(const QPixmap &pixmap)
@@ -149,34 +131,12 @@ void RotatingIcon::setPixmap(const QPixmap &pixmap)
     update();
 }
 
-void RotatingIcon::start()
-{
-    if (m_animation->state() != QAbstractAnimation::Running)
-        m_animation->start();
-}
-
-void RotatingIcon::stop() { m_animation->stop(); }
-
-bool RotatingIcon::isRunning() const { return m_animation->state() == QAbstractAnimation::Running; }
-
-void RotatingIcon::setAngle(double degrees)
-{
-    if (qFuzzyCompare(1.0 + degrees, 1.0 + m_angle))
-        return;
-    m_angle = degrees;
-    update();
-}
-
 void RotatingIcon::paintEvent(QPaintEvent *)
 {
     if (m_pixmap.isNull())
         return;
     QPainter p(this);
-    SmoothHints hints(p);
-    p.translate(width() / 2.0, height() / 2.0);
-    p.rotate(m_angle);
-    const QSizeF logical = QSizeF(m_pixmap.size()) / m_pixmap.devicePixelRatio();
-    p.drawPixmap(QPointF(-logical.width() / 2.0, -logical.height() / 2.0), m_pixmap);
+    detail::drawRotatedPixmap(p, size(), m_pixmap, angle());
 }
 
 } // namespace ovui
