@@ -45,10 +45,12 @@ public:
     }
 
 public slots:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+    // The whole message: a portal that adds arguments still reaches us.
+    void onSettingChanged(const QDBusMessage &message)
     {
-        if (group == kGroup && key == kKey)
-            m_owner->setPortalScheme(schemeOf(value.variant()));
+        const QVariantList args = message.arguments();
+        if (args.size() >= 3 && args[0].toString() == kGroup && args[1].toString() == kKey)
+            m_owner->setPortalScheme(schemeOf(args[2]));
     }
 
 private:
@@ -87,7 +89,7 @@ void SystemColorScheme::connectPortal()
         return;
     bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"),
                 new PortalListener(this),
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                SLOT(onSettingChanged(QDBusMessage)));
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     call << kGroup << kKey;
     const QDBusMessage reply = bus.call(call, QDBus::Block, kReadTimeoutMs);
