@@ -15,7 +15,8 @@ enum FillMode : int { AsDrawn = 0, Filled = 1 };
 // and drawn at the colour's alpha, at the logical size for the device pixel
 // ratio (0: the application's). Cached per path, colour, size, fill mode and
 // ratio in quarter steps; at most 256 entries (a full cache is emptied).
-// Null for an empty size or a file that cannot be read (not cached). Any thread.
+// Null for an empty size or a file that cannot be read (not cached). The cache
+// is locked, but the first call must come from the GUI thread (it hooks the theme).
 [[nodiscard]] QPixmap tintedSvgPixmap(const QString &path, const QColor &color, const QSize &size,
                                       int fillMode = AsDrawn, qreal devicePixelRatio = 0);
 // Emptied by the theme on every palette or accent change.

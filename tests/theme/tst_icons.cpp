@@ -285,6 +285,13 @@ void TestIcons::initialsAvatar()
     for (int x = 8; x < 32 && !white; ++x)
         white = img.pixelColor(x, 20).lightness() > 240;
     QVERIFY(white);
+    // The font is 0.42 of the size, rounded: 17 px for 40, 15 px for 36, semibold.
+    for (const auto &[size, px] : {std::pair{40, 17}, std::pair{36, 15}}) {
+        (void)gfx::initialsAvatarPixmap(QStringLiteral("CD"), size);
+        const int entries = typography::fontCacheSize();
+        (void)typography::font(px, typography::Semibold, typography::Ui);
+        QCOMPARE(typography::fontCacheSize(), entries);
+    }
 }
 
 void TestIcons::elideLines_data()
