@@ -167,8 +167,10 @@ void initialize()
         guessSystemScheme();
     }
     g_themeKey = loadThemeKey();
+    const QSettings s;
     setCurrentAccentIndex(accentIndexForKey(
-        QSettings().value(QLatin1String(settings::ui::kColorScheme), QLatin1String(settings::ui::kColorSchemeDefault)).toString()));
+        s.value(QLatin1String(settings::ui::kColorScheme), QLatin1String(settings::ui::kColorSchemeDefault))
+            .toString()));
     if (!g_systemHookMade && qApp) {
         g_systemHookMade = true;
         QObject::connect(platform::SystemColorScheme::instance(), &platform::SystemColorScheme::changed, qApp,

@@ -41,7 +41,10 @@ QWidget *styled(QWidget *parent, const QString &name, std::function<QString()> s
     return w;
 }
 
-Text *section(const QString &title, QWidget *parent) { return new Text(title.toUpper(), Text::Overline, Text::Muted, parent); }
+Text *section(const QString &title, QWidget *parent)
+{
+    return new Text(title.toUpper(), Text::Overline, Text::Muted, parent);
+}
 
 QWidget *swatch(const QString &name, std::function<QString()> colour, QWidget *parent)
 {
@@ -78,10 +81,12 @@ QWidget *buildGallery()
     sub->setRole(Text::BodyLarge);
     sub->setTone(Text::Secondary);
     col->addWidget(sub);
-    theme::onAppearanceChanged(sub, [sub] {
-        sub->setText(QStringLiteral("%1 palette, %2 accent").arg(theme::palette().name, theme::accentName(theme::accentIndex())));
-    });
-    sub->setText(QStringLiteral("%1 palette, %2 accent").arg(theme::palette().name, theme::accentName(theme::accentIndex())));
+    const auto describe = [sub] {
+        sub->setText(QStringLiteral("%1 palette, %2 accent")
+                         .arg(theme::palette().name, theme::accentName(theme::accentIndex())));
+    };
+    theme::onAppearanceChanged(sub, describe);
+    describe();
 
     // Swatches.
     col->addWidget(section("Palette", page));
