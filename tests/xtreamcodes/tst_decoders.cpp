@@ -25,6 +25,20 @@ QStringList codesAndPaths(const QList<ParseWarning> &warnings)
     return out;
 }
 
+// "key:id,id" per season, sorted by key.
+QStringList seasonIdTexts(const SeriesInfo &info)
+{
+    QStringList out;
+    for (auto it = info.episodes->constBegin(); it != info.episodes->constEnd(); ++it) {
+        QStringList ids;
+        for (const Episode &e : it.value())
+            ids << QString::number(e.id.value_or(-1));
+        out << it.key() + u':' + ids.join(u',');
+    }
+    out.sort();
+    return out;
+}
+
 ParseOptions strict()
 {
     ParseOptions o;
@@ -508,15 +522,7 @@ void TstDecoders::seriesInfoEpisodeShapes()
                                                : R"({"info":{},"episodes":)" + episodes + "}";
     const auto r = decodeSeriesInfo(body, {});
     QVERIFY(r.value.episodes); // always present after reading
-    QStringList actual;
-    for (auto it = r.value.episodes->constBegin(); it != r.value.episodes->constEnd(); ++it) {
-        QStringList ids;
-        for (const Episode &e : it.value())
-            ids << QString::number(e.id.value_or(-1));
-        actual << it.key() + u':' + ids.join(u',');
-    }
-    actual.sort();
-    QCOMPARE(actual, seasonIds);
+    QCOMPARE(seasonIdTexts(r.value), seasonIds);
     QCOMPARE(codesAndPaths(r.warnings).join(u';'), warnings);
 }
 
@@ -548,15 +554,7 @@ void TstDecoders::panelAnswerFixtures()
     QFile f(QStringLiteral(ORVANTO_TEST_FIXTURES "/xtreamcodes/") + file);
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const auto r = decodeSeriesInfo(f.readAll(), {});
-    QStringList actual;
-    for (auto it = r.value.episodes->constBegin(); it != r.value.episodes->constEnd(); ++it) {
-        QStringList ids;
-        for (const Episode &e : it.value())
-            ids << QString::number(e.id.value_or(-1));
-        actual << it.key() + u':' + ids.join(u',');
-    }
-    actual.sort();
-    QCOMPARE(actual, seasonIds);
+    QCOMPARE(seasonIdTexts(r.value), seasonIds);
     QCOMPARE(codesAndPaths(r.warnings).join(u';'), warnings);
     QCOMPARE(r.value.info.name, u"Harbour Lights"_s);
     QCOMPARE(r.value.info.backdropPath, QStringList{u"http://img.example/b1.jpg"_s});
