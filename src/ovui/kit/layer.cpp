@@ -296,8 +296,12 @@ void LayerHost::present(LayerWidget *layer)
     }
     if (m_stack.isEmpty())
         m_focusToRestore = QApplication::focusWidget();
+    // Re-parenting clears the focus child a dialog chose before it was shown.
+    const QPointer<QWidget> chosen = layer->focusWidget();
     layer->m_host = this;
     layer->setParent(this);
+    if (chosen && chosen != layer && layer->isAncestorOf(chosen))
+        chosen->setFocus(Qt::OtherFocusReason);
     layer->installEventFilter(this);
     if (LayerWidget *covered = topLayer())
         covered->hide();
