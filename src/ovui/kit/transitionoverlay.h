@@ -25,7 +25,8 @@ public:
     void setText(const QString &text); // no label: no visible effect
 
     [[nodiscard]] double opacity() const { return m_opacity; }
-    [[nodiscard]] bool isFadeOutPending() const { return m_fadePending; }
+    // Also true while the delayed fade's timer still runs.
+    [[nodiscard]] bool isFadeOutPending() const { return m_fadePending || m_later.isActive(); }
     [[nodiscard]] Spinner *spinner() const { return m_spinner; }
 
 protected:
