@@ -219,6 +219,10 @@ void TestMessageDialog::textIsPlainUnlessAskedForRichText()
 void TestMessageDialog::buttonsOutOfRangeLeaveNoButtons()
 {
     MessageDialog d(m_window.get());
+    // The buttons a rebuild replaces leave the screen at once, not at the deferred delete.
+    QPushButton *old = d.defaultButton();
+    d.setButtons(MessageDialog::YesNo);
+    QVERIFY(old->isHidden());
     d.setButtons(MessageDialog::Buttons(5));
     QVERIFY(d.footerButtons().isEmpty());
     QVERIFY(!d.defaultButton());
