@@ -1,0 +1,363 @@
+// The libVLC 3 engine with the system's real libVLC, headless: clips made with
+// ffmpeg, a dummy audio output, pictures through the video callbacks into the
+// widget's CPU path.
+
+#include "platform/vlcpaths.h"
+#include "player/engines/videoframe.h"
+#include "player/engines/vlc3xengine.h"
+#include "player/engines/vlcoptions.h"
+#include "support/httptestserver.h"
+#include "support/testclips.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using player::Vlc3Engine;
+
+namespace {
+
+QStringList g_messages;
+QMutex g_lock;
+
+void capture(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    QMutexLocker lock(&g_lock);
+    g_messages << msg;
+}
+
+bool anyMessageContains(const QString &needle)
+{
+    QMutexLocker lock(&g_lock);
+    for (const QString &m : std::as_const(g_messages)) {
+        if (m.contains(needle))
+            return true;
+    }
+    return false;
+}
+
+QString fileUrl(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+void saveShot(const QImage &image, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ORVANTO_TEST_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    image.save(dir + "/" + name);
+}
+
+// Reference conversion of one Y/U/V triple, in floating point.
+QColor referenceRgb(int y, int u, int v, const player::ColorUniforms &m)
+{
+    double Y = y / 255.0;
+    double U = u / 255.0 - 128.0 / 255.0;
+    double V = v / 255.0 - 128.0 / 255.0;
+    if (m.gam[1] < 0.5f) {
+        Y = (Y - 16.0 / 255.0) * 255.0 / 219.0;
+        U *= 255.0 / 224.0;
+        V *= 255.0 / 224.0;
+    }
+    const auto c = [](double x) { return int(std::lround(std::clamp(x, 0.0, 1.0) * 255)); };
+    return QColor(c(Y + m.mat[0] * V), c(Y - m.mat[1] * U - m.mat[2] * V), c(Y + m.mat[3] * U));
+}
+
+struct Rig {
+    QWidget host;
+    Vlc3Engine *engine = nullptr;
+    player::VlcVideoWidget *widget() const { return engine->widget(); }
+};
+
+} // namespace
+
+class TestVlcPlayback : public QObject {
+    Q_OBJECT
+    orvanto::test::TestEnv m_env;
+    orvanto::test::TestClips m_clips;
+    QtMessageHandler m_previous = nullptr;
+
+    std::unique_ptr<Rig> rig()
+    {
+        auto r = std::make_unique<Rig>();
+        r->host.resize(640, 360);
+        r->engine = new Vlc3Engine(&r->host);
+        r->engine->castingAllowed = false;
+        r->widget()->setGeometry(r->host.rect());
+        r->host.show();
+        if (!r->engine->initialize())
+            return nullptr;
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (platform::systemVlcDir().isEmpty())
+            QSKIP("no system libVLC");
+        if (!m_clips.available())
+            QSKIP("no ffmpeg command");
+        m_previous = qInstallMessageHandler(capture);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(m_previous); }
+
+    void init()
+    {
+        m_env.resetSettings();
+        player::VlcParams params = player::defaultVlcGlobalParams();
+        params.append(player::VlcParam{"aout", "adummy"});
+        player::saveVlcGlobalParams(params);
+        QMutexLocker lock(&g_lock);
+        g_messages.clear();
+    }
+
+    void playsAClip()
+    {
+        const QString clip = m_clips.h264Mp4();
+        QVERIFY(!clip.isEmpty());
+        auto r = rig();
+        QVERIFY(r);
+        QSignalSpy playing(r->engine, &player::IVideoEngine::playingStarted);
+        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
+        QSignalSpy duration(r->engine, &player::IVideoEngine::durationChanged);
+        QSignalSpy position(r->engine, &player::IVideoEngine::positionChanged);
+        QSignalSpy paused(r->engine, &player::IVideoEngine::pausedChanged);
+        QSignalSpy details(r->engine, &player::IVideoEngine::trackDetailsChanged);
+        QSignalSpy stats(r->engine, &player::IVideoEngine::statsChanged);
+        QSignalSpy ended(r->engine, &player::IVideoEngine::streamEndReached);
+        r->engine->open(fileUrl(clip), {});
+        QTRY_VERIFY_WITH_TIMEOUT(playing.count() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QTRY_VERIFY(!duration.isEmpty());
+        QVERIFY(std::abs(duration.last().at(0).toDouble() - 2.0) < 0.15);
+
+        QImage shot = r->widget()->renderedPicture();
+        saveShot(shot, "player-h264-playing.png");
+        QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black));
+
+        r->engine->togglePause();
+        QTRY_VERIFY(!paused.isEmpty() && paused.last().at(0).toBool());
+        QVERIFY(!r->engine->isPlaying());
+        r->engine->setPosition(1.0);
+        position.clear();
+        r->engine->togglePause();
+        QTRY_VERIFY(!paused.last().at(0).toBool());
+        QTRY_VERIFY(!position.isEmpty() && position.last().at(0).toDouble() >= 0.9);
+        r->engine->setRate(1.5f);
+        r->engine->setVolume(50);
+        QCOMPARE(r->engine->controller()->volume(), 50);
+
+        stats.clear();
+        r->engine->refreshStats();
+        QCOMPARE(stats.count(), 1);
+        const auto snap = stats.at(0).at(0).value<player::StatsSnapshot>();
+        QVERIFY(snap.valid);
+        QVERIFY(snap.decodedVideo > 0);
+        QVERIFY(snap.readBytes > 0);
+        const auto tracks = details.last().at(0).value<player::StreamTracks>();
+        const auto video = std::find_if(tracks.cbegin(), tracks.cend(), [](const player::TrackInfo &t) { return t.type == 1; });
+        QVERIFY(video != tracks.cend());
+        QCOMPARE(video->width, 320);
+        QCOMPARE(video->height, 240);
+        QVERIFY(!video->codec.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 10000);
+        QVERIFY(!r->engine->isPlaying());
+    }
+
+    void tracksOfAnMkv()
+    {
+        const QString clip = m_clips.twoAudioMkv();
+        QVERIFY(!clip.isEmpty());
+        auto r = rig();
+        QVERIFY(r);
+        QSignalSpy audio(r->engine, &player::IVideoEngine::audioTracksChanged);
+        QSignalSpy subs(r->engine, &player::IVideoEngine::subtitleTracksChanged);
+        QSignalSpy details(r->engine, &player::IVideoEngine::trackDetailsChanged);
+        r->engine->open(fileUrl(clip), {});
+        QTRY_VERIFY_WITH_TIMEOUT(!audio.isEmpty() && audio.last().at(0).value<QList<player::AudioTrack>>().size() == 2, 10000);
+        QTRY_VERIFY(!subs.isEmpty() && subs.last().at(0).value<QList<player::SubtitleTrack>>().size() == 1);
+        const auto tracks = audio.last().at(0).value<QList<player::AudioTrack>>();
+        QVERIFY(tracks.at(0).current != tracks.at(1).current);
+        const player::AudioTrack other = tracks.at(0).current ? tracks.at(1) : tracks.at(0);
+        r->engine->setAudioTrack(other.id);
+        const auto after = audio.last().at(0).value<QList<player::AudioTrack>>();
+        QVERIFY(std::any_of(after.cbegin(), after.cend(),
+                            [&](const player::AudioTrack &t) { return t.id == other.id && t.current; }));
+        QTRY_VERIFY(!details.isEmpty() && details.last().at(0).value<player::StreamTracks>().size() == 4);
+        const auto info = details.last().at(0).value<player::StreamTracks>();
+        QCOMPARE(std::count_if(info.cbegin(), info.cend(), [](const player::TrackInfo &t) { return t.type == 0; }), 2);
+        QCOMPARE(std::count_if(info.cbegin(), info.cend(), [](const player::TrackInfo &t) { return t.type == 2; }), 1);
+        const auto a = std::find_if(info.cbegin(), info.cend(), [](const player::TrackInfo &t) { return t.type == 0; });
+        QVERIFY(a->sampleRate > 0);
+        QVERIFY(a->channels > 0);
+    }
+
+    void oddPictureSize()
+    {
+        const QString clip = m_clips.oddSizeMkv();
+        QVERIFY(!clip.isEmpty());
+        auto r = rig();
+        QVERIFY(r);
+        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
+        r->engine->open(fileUrl(clip), {});
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        const auto store = r->widget()->frameStore();
+        player::Nv12Layout l;
+        {
+            QMutexLocker lock(&store->mutex);
+            l = store->layout;
+        }
+        // libVLC offers the decoder's aligned picture size; either way the
+        // chroma rows hold whole pairs and the buffers fit the planes.
+        QVERIFY2(l.width >= 1279 && l.height >= 719, qPrintable(QStringLiteral("%1x%2").arg(l.width).arg(l.height)));
+        QCOMPARE(l.yPitch, l.width);
+        QCOMPARE(l.uvPitch, (l.width + 1) / 2 * 2);
+        QCOMPARE(l.uvLines, (l.height + 1) / 2);
+        QVERIFY(store->frontSize() >= l.totalSize());
+        QImage shot = r->widget()->renderedPicture();
+        saveShot(shot, "player-odd-1279x719.png");
+        QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black));
+    }
+
+    void audioOnly()
+    {
+        const QString clip = m_clips.audioOnlyWav();
+        QVERIFY(!clip.isEmpty());
+        auto r = rig();
+        QVERIFY(r);
+        QSignalSpy playing(r->engine, &player::IVideoEngine::playingStarted);
+        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
+        QSignalSpy duration(r->engine, &player::IVideoEngine::durationChanged);
+        QSignalSpy ended(r->engine, &player::IVideoEngine::streamEndReached);
+        r->engine->open(fileUrl(clip), {});
+        QTRY_VERIFY_WITH_TIMEOUT(playing.count() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 10000);
+        QVERIFY(!duration.isEmpty());
+        QVERIFY(std::abs(duration.last().at(0).toDouble() - 1.0) < 0.15);
+        QCOMPARE(frames.count(), 0);
+    }
+
+    void colourConversion_data()
+    {
+        QTest::addColumn<QString>("space");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<bool>("matchesSource");
+        QTest::newRow("709 limited (the clip's own)") << "709" << "" << true;
+        QTest::newRow("601 limited") << "601" << "" << false;
+        QTest::newRow("2020 full") << "2020" << "full" << false;
+    }
+
+    void colourConversion()
+    {
+        QFETCH(QString, space);
+        QFETCH(QString, range);
+        QFETCH(bool, matchesSource);
+        QSettings s;
+        s.setValue("render/color_space", space);
+        if (!range.isEmpty())
+            s.setValue("render/color_range", range);
+        s.sync();
+        const QString clip = m_clips.solidColourMkv("C83228");
+        QVERIFY(!clip.isEmpty());
+        auto r = rig();
+        QVERIFY(r);
+        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
+        QSignalSpy details(r->engine, &player::IVideoEngine::trackDetailsChanged);
+        r->engine->open(fileUrl(clip), {});
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3 && !details.isEmpty(), 10000);
+        const auto store = r->widget()->frameStore();
+        int y = 0, u = 0, v = 0;
+        player::ColorUniforms uniforms;
+        {
+            QMutexLocker lock(&store->mutex);
+            const player::Nv12Layout l = store->layout;
+            const int cx = l.width / 2 & ~1;
+            const int cy = l.height / 2;
+            y = store->front()[cy * l.yPitch + cx];
+            const uint8_t *uv = store->front() + l.ySize() + (cy / 2) * l.uvPitch + cx;
+            u = uv[0];
+            v = uv[1];
+            uniforms = store->uniforms;
+        }
+        const QImage shot = r->widget()->renderedPicture();
+        saveShot(shot, QStringLiteral("player-solid-%1-%2.png").arg(space, range.isEmpty() ? "limited" : range));
+        const QColor got = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+        const QColor want = referenceRgb(y, u, v, uniforms);
+        QVERIFY2(std::abs(got.red() - want.red()) <= 2 && std::abs(got.green() - want.green()) <= 2
+                     && std::abs(got.blue() - want.blue()) <= 2,
+                 qPrintable(QStringLiteral("got %1 want %2").arg(got.name(), want.name())));
+        const bool nearSource = std::abs(got.red() - 0xC8) <= 8 && std::abs(got.green() - 0x32) <= 8
+            && std::abs(got.blue() - 0x28) <= 8;
+        QVERIFY2(nearSource == matchesSource, qPrintable(got.name()));
+        // Letterboxed 4:3 in 16:9: the sides keep the background.
+        QCOMPARE(shot.pixelColor(5, shot.height() / 2), QColor(Qt::black));
+    }
+
+    void quickSuccessionPlaysTheLast()
+    {
+        const QString a = m_clips.h264Mp4();
+        const QString b = m_clips.twoAudioMkv();
+        const QString c = m_clips.oddSizeMkv();
+        QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
+        auto r = rig();
+        QVERIFY(r);
+        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
+        r->engine->open(fileUrl(a), {});
+        r->engine->open(fileUrl(b), {});
+        r->engine->open(fileUrl(c), {});
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QCOMPARE(r->engine->controller()->currentUrl(), fileUrl(c));
+        const auto store = r->widget()->frameStore();
+        const auto width = [&] {
+            QMutexLocker lock(&store->mutex);
+            return store->layout.width;
+        };
+        QVERIFY(width() >= 1279);
+        frames.clear();
+        QTRY_VERIFY(frames.count() >= 3);
+        QVERIFY(width() >= 1279);
+    }
+
+    void failuresGiveTheErrorText_data()
+    {
+        QTest::addColumn<bool>("http");
+        QTest::newRow("missing file") << false;
+        QTest::newRow("HTTP 404") << true;
+    }
+
+    void failuresGiveTheErrorText()
+    {
+        QFETCH(bool, http);
+        orvanto::test::HttpTestServer server;
+        QString url = fileUrl(QDir::temp().filePath("orvanto-no-such-clip.mp4"));
+        if (http) {
+            QVERIFY(server.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread));
+            url = server.url("/movie/someuser/s3cretpass/42.mp4").toString();
+        }
+        auto r = rig();
+        QVERIFY(r);
+        QSignalSpy errors(r->engine, &player::IVideoEngine::errorMessage);
+        r->engine->open(url, {});
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
+        const QString text = errors.at(0).at(0).toString();
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(!text.contains("s3cretpass") && !text.contains("://"), qPrintable(text));
+        // No log line of ours or libVLC's carries the credentials.
+        QVERIFY(!anyMessageContains("s3cretpass"));
+        if (http)
+            QVERIFY(anyMessageContains("playback error url=http://127.0.0.1"));
+    }
+};
+
+QTEST_MAIN(TestVlcPlayback)
+#include "tst_vlcplayback.moc"
