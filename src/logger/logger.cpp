@@ -35,6 +35,7 @@ namespace {
 constexpr int kMaxEntries = 5000;
 constexpr int kFlushIntervalMs = 250;
 constexpr int kDefaultLevel = 3;
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 const char *const kLevelKey = "logging/level";
 
 // Constant-initialised and never destroyed, so it exists before any static
@@ -282,11 +283,15 @@ void init()
     const QString path = logFilePath();
     if (path.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The log holds playlist addresses and settings: for the user's eyes only,
+    // also when an older release left the file or folder open to others.
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, kOwnerFile | QFileDevice::ExeOwner);
     applyLevel(level());
 
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, kOwnerFile)) {
         qCWarning(lcSystem(), "log file open failed path=\"%s\" reason=\"%s\"",
                   qUtf8Printable(path), qUtf8Printable(file->errorString()));
         return;
@@ -296,6 +301,7 @@ void init()
                            + QStringLiteral("===== Session started at %1 =====")
                                  .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
                            + u'\n' + rule + u'\n';
+    const bool privateFile = file->setPermissions(kOwnerFile);
     file->write("\xEF\xBB\xBF"); // UTF-8 byte-order mark
     file->write(banner.toUtf8());
     file->flush();
@@ -309,6 +315,9 @@ void init()
     (void)notifier();
     if (!g_handlerInstalled.exchange(true))
         g_previousHandler.store(qInstallMessageHandler(messageHandler));
+
+    if (!privateFile)
+        qCWarning(lcSystem(), "log file permissions not restricted path=\"%s\"", qUtf8Printable(path));
 
     g_flushTimer = new QTimer;
     g_flushTimer->setInterval(kFlushIntervalMs);

@@ -8,6 +8,7 @@
 #include "platform/firewall.h"
 #include "platform/identity.h"
 #include "platform/termination.h"
+#include "settings/settingsfile.h"
 #include "shell/appwindow.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -55,6 +56,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
+    // It holds playlist addresses: for the user only, before anything writes it.
+    iptv::makeSettingsFilePrivate();
     platform::setApplicationIdentity(QStringLiteral("Dunmere.Orvanto"));
 
     // Opening the log file rewrites it: a second start or a restart must not do that
