@@ -1,7 +1,7 @@
 #include "player/engines/private/glvideoview.h"
 
 #include "logger/logger.h"
-#include "player/engines/private/redactline.h"
+#include "logger/logger.h"
 #include "player/engines/private/videobackground.h"
 #include "player/engines/videoframe.h"
 #include "player/engines/videogeometry.h"
@@ -153,7 +153,7 @@ bool GlVideoView::ensureResources()
             && program->link();
         if (!ok) {
             m_programFailed = true;
-            qCCritical(logger::lcPlayer()).noquote() << redactLine(program->log().trimmed());
+            qCCritical(logger::lcPlayer()).noquote() << logger::redactText(program->log().trimmed());
             reportFailure("pipeline");
             return false;
         }

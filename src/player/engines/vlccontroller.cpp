@@ -3,7 +3,7 @@
 #include "logger/logger.h"
 #include "platform/vlcpaths.h"
 #include "player/engines/private/enginekeys.h"
-#include "player/engines/private/redactline.h"
+#include "i18n/humantext.h"
 #include "player/engines/private/vlcapi.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlclog.h"
@@ -638,7 +638,7 @@ void VlcController::handlePlaybackError()
     m_statsTimer.stop();
     qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("playback error url=%1").arg(redacted(m_url));
     const QString text = VlcErrorText::instance().take();
-    emit errorMessage(text.isEmpty() ? tr("VLC playback error") : redactLine(text));
+    emit errorMessage(text.isEmpty() ? tr("VLC playback error") : human::redactCredentials(text));
 }
 
 // --- tracks and statistics -----------------------------------------------------

@@ -1,6 +1,6 @@
 #include "player/engines/vlclog.h"
 
-#include "player/engines/private/redactline.h"
+#include "logger/logger.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -120,7 +120,7 @@ void throttledVlcLog(int level, const QLoggingCategory &category, const QString 
 
 void emitVlcLog(int level, const QLoggingCategory &category, const QString &message)
 {
-    const QString line = redactLine(message);
+    const QString line = logger::redactText(message);
     if (level >= 4)
         qCCritical(category).noquote() << line;
     else if (level == 3)
