@@ -96,6 +96,9 @@ GlVideoView::GlVideoView(std::shared_ptr<VideoFrameStore> store, QWidget *parent
 
 GlVideoView::~GlVideoView()
 {
+    // The base class destroys the context after this body; its signal must not
+    // reach a half-destroyed view.
+    QObject::disconnect(m_contextConnection);
     if (context()) {
         makeCurrent();
         releaseResources();
@@ -111,7 +114,8 @@ void GlVideoView::initializeGL()
         qCInfo(logger::lcSystem()).noquote() << QStringLiteral("rhi backend=%1").arg(QStringLiteral("OpenGL"));
     // Moving to another top-level window destroys this context; the next
     // initializeGL makes everything anew.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+    QObject::disconnect(m_contextConnection);
+    m_contextConnection = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
         releaseResources();
         doneCurrent();

@@ -42,6 +42,7 @@ private:
     bool m_failureLogged = false;
     bool m_firstFrameLogged = false;
     int m_generations = 0;
+    QMetaObject::Connection m_contextConnection;
 };
 
 } // namespace player
