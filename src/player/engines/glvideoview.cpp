@@ -88,6 +88,24 @@ QByteArray versionLine(QOpenGLContext *ctx)
 
 } // namespace
 
+void uploadNv12Planes(QOpenGLFunctions &gl, unsigned yTexture, unsigned uvTexture, const uint8_t *frame,
+                      const Nv12Layout &l)
+{
+    gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.glActiveTexture(GL_TEXTURE0);
+    gl.glBindTexture(GL_TEXTURE_2D, yTexture);
+    gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, l.yPitch);
+    gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, l.width, l.height, GL_RED, GL_UNSIGNED_BYTE, frame);
+    gl.glActiveTexture(GL_TEXTURE1);
+    gl.glBindTexture(GL_TEXTURE_2D, uvTexture);
+    // Row length in RG texels; the chroma pitch is even, so whole pairs.
+    gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, l.uvPitch / 2);
+    gl.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, (l.width + 1) / 2, (l.height + 1) / 2, GL_RG, GL_UNSIGNED_BYTE,
+                       frame + l.ySize());
+    gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    gl.glActiveTexture(GL_TEXTURE0);
+}
+
 GlVideoView::GlVideoView(std::shared_ptr<VideoFrameStore> store, QWidget *parent)
     : QOpenGLWidget(parent), m_store(std::move(store))
 {
@@ -221,18 +239,7 @@ void GlVideoView::paintGL()
     }
     // glTexSubImage2D copies before it returns, so libVLC's next swap cannot
     // touch the bytes the GPU reads. Row lengths keep every read inside its plane.
-    const uint8_t *front = m_store->front();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_yTex);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, l.yPitch);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, l.width, l.height, GL_RED, GL_UNSIGNED_BYTE, front);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, m_uvTex);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, l.uvPitch / 2);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, (l.width + 1) / 2, (l.height + 1) / 2, GL_RG, GL_UNSIGNED_BYTE,
-                    front + l.ySize());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    uploadNv12Planes(*this, m_yTex, m_uvTex, m_store->front(), l);
 
     const qreal dpr = devicePixelRatioF();
     const QSize target(int(width() * dpr), int(height() * dpr));

@@ -74,39 +74,58 @@ bool Nv12Converter::prepare(const ColorUniforms &u)
         m_gv[i] = int(std::lround(u.mat[2] * d * kOne));
         m_bu[i] = int(std::lround(u.mat[3] * d * kOne));
     }
+    const auto [minGu, maxGu] = std::minmax_element(std::begin(m_gu), std::end(m_gu));
+    const auto [minGv, maxGv] = std::minmax_element(std::begin(m_gv), std::end(m_gv));
+    const int minG = *minGu + *minGv;
+    const int maxG = *maxGu + *maxGv;
+    const auto [minY, maxY] = std::minmax_element(std::begin(m_y), std::end(m_y));
+    const auto [minRv, maxRv] = std::minmax_element(std::begin(m_rv), std::end(m_rv));
+    const auto [minBu, maxBu] = std::minmax_element(std::begin(m_bu), std::end(m_bu));
+    const int lo = *minY + std::min({*minRv, -maxG, *minBu});
+    const int hi = *maxY + std::max({*maxRv, -minG, *maxBu});
     const double inv = adjust ? 1.0 / std::max(double(u.gam[0]), 0.1) : 1.0;
-    for (int i = 0; i <= kOne; ++i) {
-        double c = double(i) / kOne;
+    m_out.assign(size_t(hi - lo + 1), 0);
+    for (int sum = lo; sum <= hi; ++sum) {
+        double c = std::clamp(double(sum) / kOne, 0.0, 1.0);
         if (adjust)
             c = std::pow(c, inv);
-        m_out[i] = uint8_t(std::lround(std::clamp(c, 0.0, 1.0) * 255.0));
+        m_out[size_t(sum - lo)] = uint8_t(std::lround(c * 255.0));
     }
+    for (int &y : m_y)
+        y -= lo;
     return true;
 }
 
 void Nv12Converter::convert(const uint8_t *frame, const Nv12Layout &l, uint8_t *dst, qsizetype dstStride) const
 {
-    if (!frame || l.isEmpty())
+    if (!frame || l.isEmpty() || m_out.empty())
         return;
     const uint8_t *yPlane = frame;
     const uint8_t *uvPlane = frame + l.ySize();
-    const auto clampOne = [](int v) { return v < 0 ? 0 : (v > kOne ? kOne : v); };
+    const uint8_t *out = m_out.data();
+    const auto pixel = [out](int y, int rv, int g, int bu) {
+        return 0xff000000u | uint32_t(out[y + rv]) << 16 | uint32_t(out[y - g]) << 8 | uint32_t(out[y + bu]);
+    };
+    const int pairs = l.width / 2;
     for (int row = 0; row < l.height; ++row) {
         const uint8_t *ys = yPlane + qsizetype(row) * l.yPitch;
         const uint8_t *uvs = uvPlane + qsizetype(row / 2) * l.uvPitch;
-        auto *out = reinterpret_cast<uint32_t *>(dst + qsizetype(row) * dstStride);
-        for (int x = 0; x < l.width; x += 2) {
-            const int u = uvs[x];
-            const int v = uvs[x + 1];
+        auto *o = reinterpret_cast<uint32_t *>(dst + qsizetype(row) * dstStride);
+        for (int p = 0; p < pairs; ++p) {
+            const int u = uvs[2 * p];
+            const int v = uvs[2 * p + 1];
             const int rv = m_rv[v];
             const int g = m_gu[u] + m_gv[v];
             const int bu = m_bu[u];
-            const int pairEnd = std::min(x + 2, l.width);
-            for (int px = x; px < pairEnd; ++px) {
-                const int y = m_y[ys[px]];
-                out[px] = 0xff000000u | uint32_t(m_out[clampOne(y + rv)]) << 16
-                    | uint32_t(m_out[clampOne(y - g)]) << 8 | uint32_t(m_out[clampOne(y + bu)]);
-            }
+            o[2 * p] = pixel(m_y[ys[2 * p]], rv, g, bu);
+            o[2 * p + 1] = pixel(m_y[ys[2 * p + 1]], rv, g, bu);
+        }
+        if (l.width & 1) {
+            // The last pair of an odd row: the chroma pitch holds it whole.
+            const int x = l.width - 1;
+            const int u = uvs[x];
+            const int v = uvs[x + 1];
+            o[x] = pixel(m_y[ys[x]], m_rv[v], m_gu[u] + m_gv[v], m_bu[u]);
         }
     }
 }

@@ -53,12 +53,15 @@ private:
     static constexpr int kOne = 1 << kShift;
     ColorUniforms m_prepared;
     bool m_ready = false;
+    // Fixed point, kOne = 1.0. m_y carries the offset of m_out, which maps any
+    // reachable sum straight to its clamped (and gamma-corrected) byte, so the
+    // inner loop needs no range checks.
     int m_y[256] = {};
     int m_rv[256] = {};
     int m_gu[256] = {};
     int m_gv[256] = {};
     int m_bu[256] = {};
-    uint8_t m_out[kOne + 1] = {};
+    std::vector<uint8_t> m_out;
 };
 
 // Decoded pictures handed over by libVLC's video output thread. libVLC writes

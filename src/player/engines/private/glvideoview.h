@@ -3,6 +3,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QOpenGLShaderProgram;
@@ -11,6 +12,12 @@ class QOpenGLVertexArrayObject;
 namespace player {
 
 class VideoFrameStore;
+struct Nv12Layout;
+
+// Uploads one NV12 picture into the two plane textures (R8 and RG8, already
+// sized), reading each row at its pitch and never past a plane.
+void uploadNv12Planes(QOpenGLFunctions &gl, unsigned yTexture, unsigned uvTexture, const uint8_t *frame,
+                      const Nv12Layout &layout);
 
 // The OpenGL half of the video widget: uploads the front buffer's two planes
 // as textures and converts them in a shader. Its context is lost whenever the
