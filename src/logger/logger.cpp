@@ -1,5 +1,7 @@
 #include "logger/logger.h"
 
+#include "settings/keys/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,9 +36,8 @@ namespace {
 
 constexpr int kMaxEntries = 5000;
 constexpr int kFlushIntervalMs = 250;
-constexpr int kDefaultLevel = 3;
+constexpr int kDefaultLevel = settings::logging::kLevelDefault;
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-const char *const kLevelKey = "logging/level";
 
 // Constant-initialised and never destroyed, so it exists before any static
 // constructor can log and after every static destructor has run.
@@ -345,7 +346,7 @@ void shutdown()
 int level()
 {
     bool ok = false;
-    const int value = QSettings().value(QLatin1String(kLevelKey), kDefaultLevel).toInt(&ok);
+    const int value = QSettings().value(QLatin1String(settings::logging::kLevel), kDefaultLevel).toInt(&ok);
     // Text that is no number at all reads as the default, not as the lowest level.
     return clampLevel(ok ? value : kDefaultLevel);
 }
@@ -353,7 +354,7 @@ int level()
 void setLevel(int newLevel)
 {
     const int clamped = clampLevel(newLevel);
-    QSettings().setValue(QLatin1String(kLevelKey), clamped);
+    QSettings().setValue(QLatin1String(settings::logging::kLevel), clamped);
     applyLevel(clamped);
 }
 

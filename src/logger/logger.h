@@ -44,7 +44,7 @@ const QLoggingCategory &lcVlc();
 void init();
 void shutdown();
 
-[[nodiscard]] int level();          // "logging/level", clamped to 1..5
+[[nodiscard]] int level();          // the stored level, clamped to 1..5
 void setLevel(int level);
 [[nodiscard]] bool isVerbose();     // true exactly at level 5
 

@@ -1,5 +1,7 @@
 #include "logger/logger.h"
 
+#include "settings/keys/net.h"
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
@@ -269,7 +271,8 @@ QString serviceDomain()
     // Read once: the check runs for every request and the domain never changes at run time.
     static const QString domain = [] {
         QString value = QSettings()
-                            .value(QStringLiteral("net/service_domain"), QStringLiteral("dunmere.app"))
+                            .value(QLatin1String(settings::net::kServiceDomain),
+                                   QLatin1String(settings::net::kServiceDomainDefault))
                             .toString()
                             .trimmed()
                             .toLower();
