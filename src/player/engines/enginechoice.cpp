@@ -1,9 +1,9 @@
 #include "player/engines/enginechoice.h"
 
 #include "logger/logger.h"
-#include "player/engines/private/enginekeys.h"
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
+#include "settings/keys/player.h"
 
 #include <QSettings>
 
@@ -30,7 +30,7 @@ bool isVlc4EngineSelected()
 {
     if (qEnvironmentVariableIsSet("ORVANTO_USE_VLC4"))
         return true;
-    return QSettings().value(QLatin1String(keys::kUseVlc4), false).toBool();
+    return QSettings().value(QLatin1String(settings::player::kUseVlc4), false).toBool();
 }
 
 void setVlc4EngineMaker(Vlc4EngineMaker maker)

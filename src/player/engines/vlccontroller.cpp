@@ -1,13 +1,13 @@
 #include "player/engines/vlccontroller.h"
 
+#include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "platform/vlcpaths.h"
-#include "player/engines/private/enginekeys.h"
-#include "i18n/humantext.h"
 #include "player/engines/private/vlcapi.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlclog.h"
 #include "player/engines/vlcoptions.h"
+#include "settings/keys/player.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -335,7 +335,7 @@ bool VlcController::initialize()
     attachEvents(true);
 
     if (castingAllowed
-        && QSettings().value(QLatin1String(keys::kCastEnabled), keys::kCastEnabledDefault).toBool())
+        && QSettings().value(QLatin1String(settings::player::kCastEnabled), settings::player::kCastEnabledDefault).toBool())
         startRendererDiscovery();
 
     qCInfo(logger::lcPlayer()).noquote()
