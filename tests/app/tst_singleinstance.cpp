@@ -178,7 +178,7 @@ void TestSingleInstance::socketAddressIsPrivate()
         struct stat st {};
         QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
         QCOMPARE(int(st.st_mode & 0777), 0700);
-        QVERIFY(app::startSingletonServer(m_window.get()));
+        QVERIFY(startServer());
         QTest::ignoreMessage(QtInfoMsg, "existing instance found forwarding activation");
         QVERIFY(app::forwardToRunningInstance());
         QTRY_COMPARE(m_window->raised, 1);

@@ -6,6 +6,7 @@
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
 #include "support/testclips.h"
+#include "support/screenshots.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -18,12 +19,6 @@
 
 namespace {
 
-void saveShot(const QImage &image, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORVANTO_TEST_BUILD_DIR", QDir::tempPath()) + "/screenshots";
-    QDir().mkpath(dir);
-    image.save(dir + "/" + name);
-}
 
 bool near(const QColor &c, int r, int g, int b, int tolerance)
 {
@@ -88,14 +83,14 @@ private slots:
         QTRY_VERIFY(video->gpuResourceGenerations() >= 1);
 
         QImage picture = video->renderedPicture();
-        saveShot(picture, "gl-solid-709.png");
+        orvanto::test::saveScreenshot(picture, "gl-solid-709.png");
         QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
         QVERIFY2(near(picture.pixelColor(10, picture.height() / 2), 0, 0, 0, 0), "the sides keep the background");
 
         // The chrome over the picture blends with it.
         const QImage composed = window.grab().toImage();
-        saveShot(composed, "gl-solid-with-scrim.png");
+        orvanto::test::saveScreenshot(composed, "gl-solid-with-scrim.png");
         const QColor under = composed.pixelColor(320, 330);
         QVERIFY2(near(under, (0xC8 + 255) / 2, (0x32 + 255) / 2, (0x28 + 255) / 2, 12), qPrintable(under.name()));
 
@@ -113,7 +108,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
         QTRY_VERIFY(video->gpuResourceGenerations() > generations);
         picture = video->renderedPicture();
-        saveShot(picture, "gl-solid-after-move.png");
+        orvanto::test::saveScreenshot(picture, "gl-solid-after-move.png");
         centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
 
@@ -137,7 +132,7 @@ private slots:
         engine->open(QUrl::fromLocalFile(clip).toString(), {});
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, 15000);
         const QImage picture = engine->widget()->renderedPicture();
-        saveShot(picture, "gl-h264-playing.png");
+        orvanto::test::saveScreenshot(picture, "gl-h264-playing.png");
         // testsrc's colour bars: the picture is not one flat colour.
         QVERIFY(picture.pixelColor(200, 100) != picture.pixelColor(400, 100));
         engine->shutdown();

@@ -4,6 +4,7 @@
 #include "player/engines/videoframe.h"
 #include "player/engines/videogeometry.h"
 #include "player/engines/vlcvideowidget.h"
+#include "support/screenshots.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -60,12 +61,6 @@ QColor reference(int y, int u, int v, const ColorUniforms &m)
     return QColor(out[0], out[1], out[2]);
 }
 
-void saveShot(const QImage &image, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORVANTO_TEST_BUILD_DIR", QDir::tempPath()) + "/screenshots";
-    QDir().mkpath(dir);
-    image.save(dir + "/" + name);
-}
 
 } // namespace
 
@@ -363,14 +358,14 @@ private slots:
         w.setSourceAspect(4.0f / 3.0f);
         store->deliverForTest(frame.data(), 160, 120);
         QImage boxed = w.renderedPicture();
-        saveShot(boxed, "videowidget-4x3-pillarbox.png");
+        orvanto::test::saveScreenshot(boxed, "videowidget-4x3-pillarbox.png");
         QCOMPARE(boxed.pixelColor(40, 180), QColor(Qt::black));
         QVERIFY(boxed.pixelColor(200, 180).blue() > 150);
         QVERIFY(boxed.pixelColor(440, 180).red() > 150);
 
         w.setCrop("fill");
         QImage filled = w.renderedPicture();
-        saveShot(filled, "videowidget-4x3-fill.png");
+        orvanto::test::saveScreenshot(filled, "videowidget-4x3-fill.png");
         QVERIFY(filled.pixelColor(5, 5).blue() > 150);   // no side bars left
         QVERIFY(filled.pixelColor(634, 354).red() > 150);
 

@@ -8,6 +8,7 @@
 #include "player/engines/vlcoptions.h"
 #include "platform/vlcpaths.h"
 #include "support/fakevlc/fakevlc_control.h"
+#include "support/messagelog.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -27,29 +28,7 @@ using player::VlcController;
 
 namespace {
 
-QStringList g_messages;
-QMutex g_messagesLock;
-
-void capture(QtMsgType, const QMessageLogContext &ctx, const QString &msg)
-{
-    QMutexLocker lock(&g_messagesLock);
-    g_messages << QStringLiteral("%1: %2").arg(QLatin1String(ctx.category ? ctx.category : "default"), msg);
-}
-
-bool logged(const QString &needle)
-{
-    QMutexLocker lock(&g_messagesLock);
-    for (const QString &m : std::as_const(g_messages)) {
-        if (m.contains(needle))
-            return true;
-    }
-    return false;
-}
-
-QString engineDir(const QString &version)
-{
-    return QCoreApplication::applicationDirPath() + "/engine/vlc-" + version;
-}
+using orvanto::test::fakeVlcEngineDir;
 
 const QString kFull = QStringLiteral("3.0.99-fake");
 
@@ -64,7 +43,9 @@ class TestVlcController : public QObject {
     Q_OBJECT
     std::unique_ptr<orvanto::test::TestEnv> m_env;
     std::unique_ptr<orvanto::test::FakeVlc> m_fake;
-    QtMessageHandler m_previous = nullptr;
+    std::unique_ptr<orvanto::test::MessageLog> m_log;
+
+    bool logged(const QString &needle) const { return m_log->contains(needle); }
 
     orvanto::test::FakeVlc &fake() { return *m_fake; }
 
@@ -85,21 +66,20 @@ private slots:
     void initTestCase()
     {
         m_env = std::make_unique<orvanto::test::TestEnv>();
-        m_fake = std::make_unique<orvanto::test::FakeVlc>(engineDir(kFull) + "/" + platform::vlcLibraryName());
+        m_fake = std::make_unique<orvanto::test::FakeVlc>(fakeVlcEngineDir(kFull) + "/" + platform::vlcLibraryName());
         QVERIFY2(m_fake->isValid(), "the fake libVLC was not built beside the test");
-        m_previous = qInstallMessageHandler(capture);
+        m_log = std::make_unique<orvanto::test::MessageLog>();
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(m_previous); }
+    void cleanupTestCase() { m_log.reset(); }
 
     void init()
     {
         m_env->resetSettings();
         player::setVlcVersion(kFull);
         fake().reset();
-        QMutexLocker lock(&g_messagesLock);
-        g_messages.clear();
+        m_log->clear();
     }
 
     void apiLoadStages_data()
@@ -109,11 +89,11 @@ private slots:
         QTest::addColumn<QString>("stage");
         QTest::addColumn<QString>("missing");
         QTest::addColumn<bool>("hasRenderers");
-        QTest::newRow("complete") << engineDir(kFull) << true << "" << "" << true;
+        QTest::newRow("complete") << fakeVlcEngineDir(kFull) << true << "" << "" << true;
         QTest::newRow("no folder") << QStringLiteral("/nonexistent/engine") << false << "dll-open" << "" << false;
         QTest::newRow("required name missing")
-            << engineDir("3.0.99-noformat") << false << "symbol" << "libvlc_video_set_format_callbacks" << true;
-        QTest::newRow("no renderer functions") << engineDir("3.0.99-nocast") << true << "" << "" << false;
+            << fakeVlcEngineDir("3.0.99-noformat") << false << "symbol" << "libvlc_video_set_format_callbacks" << true;
+        QTest::newRow("no renderer functions") << fakeVlcEngineDir("3.0.99-nocast") << true << "" << "" << false;
     }
 
     void apiLoadStages()
@@ -149,7 +129,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("log");
         QTest::newRow("required name missing")
-            << "3.0.99-noformat" << "" << false << "Could not load libvlc from " + engineDir("3.0.99-noformat")
+            << "3.0.99-noformat" << "" << false << "Could not load libvlc from " + fakeVlcEngineDir("3.0.99-noformat")
             << "stage=symbol missing=libvlc_video_set_format_callbacks";
         QTest::newRow("full arguments refused")
             << kFull << "new" << true << "" << "libvlc_new failed with full args (engine may reject newer options), retrying minimal";

@@ -6,6 +6,7 @@
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
 #include "support/fakevlc/fakevlc_control.h"
+#include "support/messagelog.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -21,29 +22,7 @@
 
 namespace {
 
-QStringList g_messages;
-QMutex g_lock;
-
-void capture(QtMsgType, const QMessageLogContext &, const QString &msg)
-{
-    QMutexLocker lock(&g_lock);
-    g_messages << msg;
-}
-
-bool logged(const QString &needle)
-{
-    QMutexLocker lock(&g_lock);
-    for (const QString &m : std::as_const(g_messages)) {
-        if (m.contains(needle))
-            return true;
-    }
-    return false;
-}
-
-QString engineDir(const QString &version)
-{
-    return QCoreApplication::applicationDirPath() + "/engine/vlc-" + version;
-}
+using orvanto::test::fakeVlcEngineDir;
 
 const QString kFull = QStringLiteral("3.0.99-fake");
 
@@ -60,19 +39,21 @@ class TestVlcEngine : public QObject {
     Q_OBJECT
     std::unique_ptr<orvanto::test::TestEnv> m_env;
     std::unique_ptr<orvanto::test::FakeVlc> m_fake;
-    QtMessageHandler m_previous = nullptr;
+    std::unique_ptr<orvanto::test::MessageLog> m_log;
+
+    bool logged(const QString &needle) const { return m_log->contains(needle); }
 
 private slots:
     void initTestCase()
     {
         player::VlcVideoWidget::setOpenGLDisabledForTests(true);
         m_env = std::make_unique<orvanto::test::TestEnv>();
-        m_fake = std::make_unique<orvanto::test::FakeVlc>(engineDir(kFull) + "/" + platform::vlcLibraryName());
+        m_fake = std::make_unique<orvanto::test::FakeVlc>(fakeVlcEngineDir(kFull) + "/" + platform::vlcLibraryName());
         QVERIFY(m_fake->isValid());
-        m_previous = qInstallMessageHandler(capture);
+        m_log = std::make_unique<orvanto::test::MessageLog>();
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(m_previous); }
+    void cleanupTestCase() { m_log.reset(); }
 
     void init()
     {
@@ -80,8 +61,7 @@ private slots:
         player::setVlcVersion(kFull);
         m_fake->reset();
         qunsetenv("ORVANTO_USE_VLC4");
-        QMutexLocker lock(&g_lock);
-        g_messages.clear();
+        m_log->clear();
     }
 
     void traits()
@@ -223,7 +203,7 @@ private slots:
         QSignalSpy errors(&engine, &player::IVideoEngine::errorMessage);
         QVERIFY(!engine.initialize());
         QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(), "Could not load libvlc from " + engineDir("3.0.99-noformat"));
+        QCOMPARE(errors.at(0).at(0).toString(), "Could not load libvlc from " + fakeVlcEngineDir("3.0.99-noformat"));
         QVERIFY(!engine.widget()->isAttached());
     }
 

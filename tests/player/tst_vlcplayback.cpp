@@ -7,6 +7,8 @@
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
 #include "support/httptestserver.h"
+#include "support/messagelog.h"
+#include "support/screenshots.h"
 #include "support/testclips.h"
 #include "support/testenv.h"
 
@@ -25,35 +27,9 @@ using player::Vlc3Engine;
 
 namespace {
 
-QStringList g_messages;
-QMutex g_lock;
-
-void capture(QtMsgType, const QMessageLogContext &, const QString &msg)
-{
-    QMutexLocker lock(&g_lock);
-    g_messages << msg;
-}
-
-bool anyMessageContains(const QString &needle)
-{
-    QMutexLocker lock(&g_lock);
-    for (const QString &m : std::as_const(g_messages)) {
-        if (m.contains(needle))
-            return true;
-    }
-    return false;
-}
-
 QString fileUrl(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString();
-}
-
-void saveShot(const QImage &image, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("ORVANTO_TEST_BUILD_DIR", QDir::tempPath()) + "/screenshots";
-    QDir().mkpath(dir);
-    image.save(dir + "/" + name);
 }
 
 // Reference conversion of one Y/U/V triple, in floating point.
@@ -83,7 +59,7 @@ class TestVlcPlayback : public QObject {
     Q_OBJECT
     orvanto::test::TestEnv m_env;
     orvanto::test::TestClips m_clips;
-    QtMessageHandler m_previous = nullptr;
+    std::unique_ptr<orvanto::test::MessageLog> m_log;
 
     std::unique_ptr<Rig> rig()
     {
@@ -105,10 +81,10 @@ private slots:
             QSKIP("no system libVLC");
         if (!m_clips.available())
             QSKIP("no ffmpeg command");
-        m_previous = qInstallMessageHandler(capture);
+        m_log = std::make_unique<orvanto::test::MessageLog>();
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(m_previous); }
+    void cleanupTestCase() { m_log.reset(); }
 
     void init()
     {
@@ -116,8 +92,8 @@ private slots:
         player::VlcParams params = player::defaultVlcGlobalParams();
         params.append(player::VlcParam{"aout", "adummy"});
         player::saveVlcGlobalParams(params);
-        QMutexLocker lock(&g_lock);
-        g_messages.clear();
+        if (m_log)
+            m_log->clear();
     }
 
     void playsAClip()
@@ -141,7 +117,7 @@ private slots:
         QVERIFY(std::abs(duration.last().at(0).toDouble() - 2.0) < 0.15);
 
         QImage shot = r->widget()->renderedPicture();
-        saveShot(shot, "player-h264-playing.png");
+        orvanto::test::saveScreenshot(shot, "player-h264-playing.png");
         QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black));
 
         r->engine->togglePause();
@@ -225,7 +201,7 @@ private slots:
         QCOMPARE(l.uvLines, (l.height + 1) / 2);
         QVERIFY(store->frontSize() >= l.totalSize());
         QImage shot = r->widget()->renderedPicture();
-        saveShot(shot, "player-odd-1279x719.png");
+        orvanto::test::saveScreenshot(shot, "player-odd-1279x719.png");
         QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black));
     }
 
@@ -290,7 +266,7 @@ private slots:
             uniforms = store->uniforms;
         }
         const QImage shot = r->widget()->renderedPicture();
-        saveShot(shot, QStringLiteral("player-solid-%1-%2.png").arg(space, range.isEmpty() ? "limited" : range));
+        orvanto::test::saveScreenshot(shot, QStringLiteral("player-solid-%1-%2.png").arg(space, range.isEmpty() ? "limited" : range));
         const QColor got = shot.pixelColor(shot.width() / 2, shot.height() / 2);
         const QColor want = referenceRgb(y, u, v, uniforms);
         QVERIFY2(std::abs(got.red() - want.red()) <= 2 && std::abs(got.green() - want.green()) <= 2
@@ -353,9 +329,9 @@ private slots:
         QVERIFY(!text.isEmpty());
         QVERIFY2(!text.contains("s3cretpass") && !text.contains("://"), qPrintable(text));
         // No log line of ours or libVLC's carries the credentials.
-        QVERIFY(!anyMessageContains("s3cretpass"));
+        QVERIFY(!m_log->contains("s3cretpass"));
         if (http)
-            QVERIFY(anyMessageContains("playback error url=http://127.0.0.1"));
+            QVERIFY(m_log->contains("playback error url=http://127.0.0.1"));
     }
 };
 

@@ -8,9 +8,16 @@
 #ifndef FAKEVLC_LIBRARY
 #include "platform/dynlib.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace orvanto::test {
+
+// The engine folder of a fake variant beside the test (its configured version).
+inline QString fakeVlcEngineDir(const QString &version)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/engine/vlc-") + version;
+}
 
 class FakeVlc {
 public:
