@@ -124,7 +124,7 @@ void Vlc3xEngineBase::hideVideo()
 void Vlc3xEngineBase::repaintVideo(int)
 {
     if (m_widget)
-        m_widget->update();
+        m_widget->repaintPicture();
 }
 
 void Vlc3xEngineBase::open(const QString &url, const QStringList &mediaOptions)

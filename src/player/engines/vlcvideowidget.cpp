@@ -122,6 +122,11 @@ void VlcVideoWidget::detachController()
     qCDebug(logger::lcPlayer()).noquote() << "render detached";
 }
 
+void VlcVideoWidget::repaintPicture()
+{
+    changed();
+}
+
 void VlcVideoWidget::changed()
 {
     if (m_gl)

@@ -48,6 +48,8 @@ public:
     void setCrop(const QString &crop);
     void setVideoAdjust(int option, double value); // 1 contrast, 2 brightness, 4 saturation, 5 gamma
     void setVideoAdjustEnabled(bool enabled);
+    // Schedules a render pass (on the OpenGL child when there is one).
+    void repaintPicture();
 
     // True when pictures go through OpenGL; false on the CPU path.
     [[nodiscard]] bool usesOpenGL() const { return m_gl != nullptr; }
