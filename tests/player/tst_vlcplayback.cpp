@@ -2,7 +2,9 @@
 // ffmpeg, a dummy audio output, pictures through the video callbacks into the
 // widget's CPU path.
 
+#include "platform/dynlib.h"
 #include "platform/vlcpaths.h"
+#include "player/engines/private/vlcapi.h"
 #include "player/engines/videoframe.h"
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
@@ -94,6 +96,20 @@ private slots:
         player::saveVlcGlobalParams(params);
         if (m_log)
             m_log->clear();
+    }
+
+    void everyNameIsInTheSystemLibrary()
+    {
+        // An empty folder loads libVLC by its bare file name from the system.
+        player::VlcApi api;
+        QVERIFY(api.load(std::string()));
+        QVERIFY(api.failureStage.empty());
+        int count = 0;
+        const char *const *names = player::vlcOptionalNames(&count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(platform::resolveSymbol(api.libvlcModule, names[i]), names[i]);
+        QVERIFY(api.libvlc_renderer_discoverer_new);
+        QVERIFY(api.libvlc_media_player_set_equalizer);
     }
 
     void playsAClip()
