@@ -189,6 +189,25 @@ private slots:
         QVERIFY(logged("initialized libvlc=3.0.99-fake version=3.0.99 Fake"));
     }
 
+    void tileAudioGoesToTheDesktopOutput()
+    {
+        player::VlcParams params = player::defaultVlcGlobalParams();
+        params.append(player::VlcParam{"aout", "alsa"});
+        player::saveVlcGlobalParams(params);
+        const QString outputs = player::vlcPluginsDir() + "/audio_output";
+        QVERIFY(QDir().mkpath(outputs));
+        QFile plugin(outputs + "/libpulse_plugin.so");
+        QVERIFY(plugin.open(QIODevice::WriteOnly));
+        plugin.close();
+        VlcController c;
+        c.tileAudio = true;
+        const bool ok = c.initialize();
+        QDir(player::vlcPluginsDir()).removeRecursively();
+        QVERIFY(ok);
+        // Behind the configured output, so it wins.
+        QVERIFY(fake().lastArgs().endsWith("--aout=alsa --avcodec-hw=none --aout=pulse"));
+    }
+
     void tileAudioOutput()
     {
         QTemporaryDir plugins;
