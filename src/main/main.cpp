@@ -4,6 +4,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "main/earlylog.h"
+#include "media/ffmpeg.h"
 #include "ovui/kit/textinputmenu.h"
 #include "platform/firewall.h"
 #include "platform/identity.h"
@@ -67,6 +68,14 @@ int main(int argc, char *argv[])
     // single instance is settled.
     app::EarlyLog earlyLog;
     qCInfo(logger::lcSystem()).noquote() << "starting";
+
+    if (qEnvironmentVariableIsSet("ORVANTO_FFMPEG_SELFTEST")) {
+        // Runs beside a running instance too: its log file is left alone, the report says it all.
+        earlyLog.discard();
+        media::runSelfTest();
+        logger::shutdown();
+        return 0;
+    }
 
     const bool restarting = QApplication::arguments().contains(QStringLiteral("--restart"));
     const bool singleInstance = app::singleInstanceEnabled();

@@ -8,7 +8,7 @@
 #include "player/engines/vlcoptions.h"
 #include "platform/vlcpaths.h"
 #include "support/fakevlc/fakevlc_control.h"
-#include "support/messagelog.h"
+#include "support/logcapture.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -43,9 +43,9 @@ class TestVlcController : public QObject {
     Q_OBJECT
     std::unique_ptr<orvanto::test::TestEnv> m_env;
     std::unique_ptr<orvanto::test::FakeVlc> m_fake;
-    std::unique_ptr<orvanto::test::MessageLog> m_log;
+    std::unique_ptr<orvanto::test::LogCapture> m_log;
 
-    bool logged(const QString &needle) const { return m_log->contains(needle); }
+    bool logged(const QString &needle) const { return m_log->anyContains(needle); }
 
     orvanto::test::FakeVlc &fake() { return *m_fake; }
 
@@ -68,7 +68,7 @@ private slots:
         m_env = std::make_unique<orvanto::test::TestEnv>();
         m_fake = std::make_unique<orvanto::test::FakeVlc>(fakeVlcEngineDir(kFull) + "/" + platform::vlcLibraryName());
         QVERIFY2(m_fake->isValid(), "the fake libVLC was not built beside the test");
-        m_log = std::make_unique<orvanto::test::MessageLog>();
+        m_log = std::make_unique<orvanto::test::LogCapture>();
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
     }
 

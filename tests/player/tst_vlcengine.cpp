@@ -6,7 +6,7 @@
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
 #include "support/fakevlc/fakevlc_control.h"
-#include "support/messagelog.h"
+#include "support/logcapture.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -39,9 +39,9 @@ class TestVlcEngine : public QObject {
     Q_OBJECT
     std::unique_ptr<orvanto::test::TestEnv> m_env;
     std::unique_ptr<orvanto::test::FakeVlc> m_fake;
-    std::unique_ptr<orvanto::test::MessageLog> m_log;
+    std::unique_ptr<orvanto::test::LogCapture> m_log;
 
-    bool logged(const QString &needle) const { return m_log->contains(needle); }
+    bool logged(const QString &needle) const { return m_log->anyContains(needle); }
 
 private slots:
     void initTestCase()
@@ -50,7 +50,7 @@ private slots:
         m_env = std::make_unique<orvanto::test::TestEnv>();
         m_fake = std::make_unique<orvanto::test::FakeVlc>(fakeVlcEngineDir(kFull) + "/" + platform::vlcLibraryName());
         QVERIFY(m_fake->isValid());
-        m_log = std::make_unique<orvanto::test::MessageLog>();
+        m_log = std::make_unique<orvanto::test::LogCapture>();
     }
 
     void cleanupTestCase() { m_log.reset(); }

@@ -9,7 +9,7 @@
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
 #include "support/httptestserver.h"
-#include "support/messagelog.h"
+#include "support/logcapture.h"
 #include "support/screenshots.h"
 #include "support/testclips.h"
 #include "support/testenv.h"
@@ -61,7 +61,7 @@ class TestVlcPlayback : public QObject {
     Q_OBJECT
     orvanto::test::TestEnv m_env;
     orvanto::test::TestClips m_clips;
-    std::unique_ptr<orvanto::test::MessageLog> m_log;
+    std::unique_ptr<orvanto::test::LogCapture> m_log;
 
     std::unique_ptr<Rig> rig()
     {
@@ -83,7 +83,7 @@ private slots:
             QSKIP("no system libVLC");
         if (!m_clips.available())
             QSKIP("no ffmpeg command");
-        m_log = std::make_unique<orvanto::test::MessageLog>();
+        m_log = std::make_unique<orvanto::test::LogCapture>();
     }
 
     void cleanupTestCase() { m_log.reset(); }
@@ -345,9 +345,9 @@ private slots:
         QVERIFY(!text.isEmpty());
         QVERIFY2(!text.contains("s3cretpass") && !text.contains("://"), qPrintable(text));
         // No log line of ours or libVLC's carries the credentials.
-        QVERIFY(!m_log->contains("s3cretpass"));
+        QVERIFY(!m_log->anyContains("s3cretpass"));
         if (http)
-            QVERIFY(m_log->contains("playback error url=http://127.0.0.1"));
+            QVERIFY(m_log->anyContains("playback error url=http://127.0.0.1"));
     }
 };
 
