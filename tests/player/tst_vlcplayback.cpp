@@ -49,10 +49,21 @@ QColor referenceRgb(int y, int u, int v, const player::ColorUniforms &m)
     return QColor(c(Y + m.mat[0] * V), c(Y - m.mat[1] * U - m.mat[2] * V), c(Y + m.mat[3] * U));
 }
 
+// An engine in a shown host, with the spies most cases read.
 struct Rig {
     QWidget host;
     Vlc3Engine *engine = nullptr;
+    std::unique_ptr<QSignalSpy> playing, frames, duration, details, ended, errors;
+
     player::VlcVideoWidget *widget() const { return engine->widget(); }
+    // Opens a clip; false when it could not be made.
+    [[nodiscard]] bool play(const QString &clip)
+    {
+        if (clip.isEmpty())
+            return false;
+        engine->open(clip.contains(QLatin1String("://")) ? clip : fileUrl(clip), {});
+        return true;
+    }
 };
 
 } // namespace
@@ -70,6 +81,12 @@ class TestVlcPlayback : public QObject {
         r->engine = new Vlc3Engine(&r->host);
         r->engine->castingAllowed = false;
         r->widget()->setGeometry(r->host.rect());
+        r->playing = std::make_unique<QSignalSpy>(r->engine, &player::IVideoEngine::playingStarted);
+        r->frames = std::make_unique<QSignalSpy>(r->engine, &player::IVideoEngine::framePresented);
+        r->duration = std::make_unique<QSignalSpy>(r->engine, &player::IVideoEngine::durationChanged);
+        r->details = std::make_unique<QSignalSpy>(r->engine, &player::IVideoEngine::trackDetailsChanged);
+        r->ended = std::make_unique<QSignalSpy>(r->engine, &player::IVideoEngine::streamEndReached);
+        r->errors = std::make_unique<QSignalSpy>(r->engine, &player::IVideoEngine::errorMessage);
         r->host.show();
         if (!r->engine->initialize())
             return nullptr;
@@ -114,26 +131,19 @@ private slots:
 
     void playsAClip()
     {
-        const QString clip = m_clips.h264Mp4();
-        QVERIFY(!clip.isEmpty());
         auto r = rig();
         QVERIFY(r);
-        QSignalSpy playing(r->engine, &player::IVideoEngine::playingStarted);
-        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
-        QSignalSpy duration(r->engine, &player::IVideoEngine::durationChanged);
         QSignalSpy position(r->engine, &player::IVideoEngine::positionChanged);
         QSignalSpy paused(r->engine, &player::IVideoEngine::pausedChanged);
-        QSignalSpy details(r->engine, &player::IVideoEngine::trackDetailsChanged);
         QSignalSpy stats(r->engine, &player::IVideoEngine::statsChanged);
-        QSignalSpy ended(r->engine, &player::IVideoEngine::streamEndReached);
-        r->engine->open(fileUrl(clip), {});
-        QTRY_VERIFY_WITH_TIMEOUT(playing.count() == 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
-        QTRY_VERIFY(!duration.isEmpty());
-        QVERIFY(std::abs(duration.last().at(0).toDouble() - 2.0) < 0.15);
+        QVERIFY(r->play(m_clips.h264Mp4()));
+        QTRY_VERIFY_WITH_TIMEOUT(r->playing->count() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r->frames->count() >= 3, 10000);
+        QTRY_VERIFY(!r->duration->isEmpty());
+        QVERIFY(std::abs(r->duration->last().at(0).toDouble() - 2.0) < 0.15);
 
         QImage shot = r->widget()->renderedPicture();
-        orvanto::test::saveScreenshot(shot, "player-h264-playing.png");
+        orvanto::test::saveScreenshot(shot, "player-h264-r->playing->png");
         QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black));
 
         r->engine->togglePause();
@@ -155,27 +165,24 @@ private slots:
         QVERIFY(snap.valid);
         QVERIFY(snap.decodedVideo > 0);
         QVERIFY(snap.readBytes > 0);
-        const auto tracks = details.last().at(0).value<player::StreamTracks>();
+        const auto tracks = r->details->last().at(0).value<player::StreamTracks>();
         const auto video = std::find_if(tracks.cbegin(), tracks.cend(), [](const player::TrackInfo &t) { return t.type == 1; });
         QVERIFY(video != tracks.cend());
         QCOMPARE(video->width, 320);
         QCOMPARE(video->height, 240);
         QVERIFY(!video->codec.isEmpty());
 
-        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r->ended->count() == 1, 10000);
         QVERIFY(!r->engine->isPlaying());
     }
 
     void tracksOfAnMkv()
     {
-        const QString clip = m_clips.twoAudioMkv();
-        QVERIFY(!clip.isEmpty());
         auto r = rig();
         QVERIFY(r);
         QSignalSpy audio(r->engine, &player::IVideoEngine::audioTracksChanged);
         QSignalSpy subs(r->engine, &player::IVideoEngine::subtitleTracksChanged);
-        QSignalSpy details(r->engine, &player::IVideoEngine::trackDetailsChanged);
-        r->engine->open(fileUrl(clip), {});
+        QVERIFY(r->play(m_clips.twoAudioMkv()));
         QTRY_VERIFY_WITH_TIMEOUT(!audio.isEmpty() && audio.last().at(0).value<QList<player::AudioTrack>>().size() == 2, 10000);
         QTRY_VERIFY(!subs.isEmpty() && subs.last().at(0).value<QList<player::SubtitleTrack>>().size() == 1);
         const auto tracks = audio.last().at(0).value<QList<player::AudioTrack>>();
@@ -185,8 +192,8 @@ private slots:
         const auto after = audio.last().at(0).value<QList<player::AudioTrack>>();
         QVERIFY(std::any_of(after.cbegin(), after.cend(),
                             [&](const player::AudioTrack &t) { return t.id == other.id && t.current; }));
-        QTRY_VERIFY(!details.isEmpty() && details.last().at(0).value<player::StreamTracks>().size() == 4);
-        const auto info = details.last().at(0).value<player::StreamTracks>();
+        QTRY_VERIFY(!r->details->isEmpty() && r->details->last().at(0).value<player::StreamTracks>().size() == 4);
+        const auto info = r->details->last().at(0).value<player::StreamTracks>();
         QCOMPARE(std::count_if(info.cbegin(), info.cend(), [](const player::TrackInfo &t) { return t.type == 0; }), 2);
         QCOMPARE(std::count_if(info.cbegin(), info.cend(), [](const player::TrackInfo &t) { return t.type == 2; }), 1);
         const auto a = std::find_if(info.cbegin(), info.cend(), [](const player::TrackInfo &t) { return t.type == 0; });
@@ -196,13 +203,10 @@ private slots:
 
     void oddPictureSize()
     {
-        const QString clip = m_clips.oddSizeMkv();
-        QVERIFY(!clip.isEmpty());
         auto r = rig();
         QVERIFY(r);
-        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
-        r->engine->open(fileUrl(clip), {});
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QVERIFY(r->play(m_clips.oddSizeMkv()));
+        QTRY_VERIFY_WITH_TIMEOUT(r->frames->count() >= 3, 10000);
         const auto store = r->widget()->frameStore();
         player::Nv12Layout l;
         {
@@ -223,20 +227,14 @@ private slots:
 
     void audioOnly()
     {
-        const QString clip = m_clips.audioOnlyWav();
-        QVERIFY(!clip.isEmpty());
         auto r = rig();
         QVERIFY(r);
-        QSignalSpy playing(r->engine, &player::IVideoEngine::playingStarted);
-        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
-        QSignalSpy duration(r->engine, &player::IVideoEngine::durationChanged);
-        QSignalSpy ended(r->engine, &player::IVideoEngine::streamEndReached);
-        r->engine->open(fileUrl(clip), {});
-        QTRY_VERIFY_WITH_TIMEOUT(playing.count() == 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 10000);
-        QVERIFY(!duration.isEmpty());
-        QVERIFY(std::abs(duration.last().at(0).toDouble() - 1.0) < 0.15);
-        QCOMPARE(frames.count(), 0);
+        QVERIFY(r->play(m_clips.audioOnlyWav()));
+        QTRY_VERIFY_WITH_TIMEOUT(r->playing->count() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r->ended->count() == 1, 10000);
+        QVERIFY(!r->duration->isEmpty());
+        QVERIFY(std::abs(r->duration->last().at(0).toDouble() - 1.0) < 0.15);
+        QCOMPARE(r->frames->count(), 0);
     }
 
     void colourConversion_data()
@@ -259,14 +257,10 @@ private slots:
         if (!range.isEmpty())
             s.setValue("render/color_range", range);
         s.sync();
-        const QString clip = m_clips.solidColourMkv("C83228");
-        QVERIFY(!clip.isEmpty());
         auto r = rig();
         QVERIFY(r);
-        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
-        QSignalSpy details(r->engine, &player::IVideoEngine::trackDetailsChanged);
-        r->engine->open(fileUrl(clip), {});
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3 && !details.isEmpty(), 10000);
+        QVERIFY(r->play(m_clips.solidColourMkv("C83228")));
+        QTRY_VERIFY_WITH_TIMEOUT(r->frames->count() >= 3 && !r->details->isEmpty(), 10000);
         const auto store = r->widget()->frameStore();
         int y = 0, u = 0, v = 0;
         player::ColorUniforms uniforms;
@@ -303,11 +297,10 @@ private slots:
         QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
         auto r = rig();
         QVERIFY(r);
-        QSignalSpy frames(r->engine, &player::IVideoEngine::framePresented);
         r->engine->open(fileUrl(a), {});
         r->engine->open(fileUrl(b), {});
         r->engine->open(fileUrl(c), {});
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r->frames->count() >= 3, 10000);
         QCOMPARE(r->engine->controller()->currentUrl(), fileUrl(c));
         const auto store = r->widget()->frameStore();
         const auto width = [&] {
@@ -315,8 +308,8 @@ private slots:
             return store->layout.width;
         };
         QVERIFY(width() >= 1279);
-        frames.clear();
-        QTRY_VERIFY(frames.count() >= 3);
+        r->frames->clear();
+        QTRY_VERIFY(r->frames->count() >= 3);
         QVERIFY(width() >= 1279);
     }
 
@@ -338,10 +331,9 @@ private slots:
         }
         auto r = rig();
         QVERIFY(r);
-        QSignalSpy errors(r->engine, &player::IVideoEngine::errorMessage);
-        r->engine->open(url, {});
-        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
-        const QString text = errors.at(0).at(0).toString();
+        QVERIFY(r->play(url));
+        QTRY_VERIFY_WITH_TIMEOUT(!r->errors->isEmpty(), 15000);
+        const QString text = r->errors->at(0).at(0).toString();
         QVERIFY(!text.isEmpty());
         QVERIFY2(!text.contains("s3cretpass") && !text.contains("://"), qPrintable(text));
         // No log line of ours or libVLC's carries the credentials.
