@@ -313,6 +313,22 @@ private slots:
         QVERIFY(width() >= 1279);
     }
 
+    void widgetGoesFirstWhilePlaying()
+    {
+        // The player's window may destroy the video widget before the engine
+        // stops: libVLC's output thread must not write into freed buffers.
+        auto r = rig();
+        QVERIFY(r);
+        QSignalSpy position(r->engine, &player::IVideoEngine::positionChanged);
+        QVERIFY(r->play(m_clips.h264Mp4()));
+        QTRY_VERIFY_WITH_TIMEOUT(r->frames->count() >= 3, 10000);
+        delete r->widget();
+        QVERIFY(!r->engine->videoWidget());
+        position.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(position.count() >= 3, 10000); // still decoding
+        r->engine->shutdown();
+    }
+
     void failuresGiveTheErrorText_data()
     {
         QTest::addColumn<bool>("http");
