@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -380,11 +381,13 @@ private slots:
 
         // A burst of stream changes refreshes once, after the last.
         audio.clear();
+        QElapsedTimer sinceLast;
         fake().fire(libvlc_MediaPlayerESAdded, 0);
         fake().fire(libvlc_MediaPlayerESAdded, 0);
         fake().fire(libvlc_MediaPlayerESDeleted, 0);
+        sinceLast.start();
         QTRY_COMPARE(audio.count(), 1);
-        QVERIFY(!audio.wait(400));
+        QVERIFY(sinceLast.elapsed() >= 240);
     }
 
     void statsWithoutMedia()
