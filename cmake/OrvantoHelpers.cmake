@@ -27,7 +27,7 @@ endfunction()
 
 # orvanto_add_test(<area> <name> SOURCES ... [LIBS ...] [TIMEOUT s] [XVFB])
 # Registers the CTest case "<area>.<name>", run headless in the build tree:
-# offscreen, or with XVFB on its own X server (real OpenGL through Mesa).
+# offscreen, or with XVFB on the xcb platform inside its own X server.
 function(orvanto_add_test area name)
     cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     string(REPLACE "." "_" exe_name "tst_${area}_${name}")
@@ -37,14 +37,13 @@ function(orvanto_add_test area name)
     target_compile_definitions(${exe_name} PRIVATE
         ORVANTO_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
         ORVANTO_PUBLIC_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures/public")
-    set(platform offscreen)
     if(ARG_XVFB)
-        find_program(ORVANTO_XVFB_RUN xvfb-run REQUIRED)
         add_test(NAME ${area}.${name}
-            COMMAND ${ORVANTO_XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${exe_name}>)
+            COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${exe_name}>)
         set(platform xcb)
     else()
         add_test(NAME ${area}.${name} COMMAND ${exe_name})
+        set(platform offscreen)
     endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)

@@ -6,8 +6,7 @@
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
 #include "support/testclips.h"
-#include "support/screenshots.h"
-#include "support/testenv.h"
+#include "support/widgettestenv.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -43,7 +42,9 @@ protected:
 
 class TestGlVideoWidget : public QObject {
     Q_OBJECT
-    orvanto::test::TestEnv m_env;
+    orvanto::test::WidgetTestEnv m_env;
+
+    void saveShot(const QImage &image, const QString &name) const { image.save(m_env.screenshotDir() + "/" + name); }
     orvanto::test::TestClips m_clips;
 
 private slots:
@@ -83,14 +84,14 @@ private slots:
         QTRY_VERIFY(video->gpuResourceGenerations() >= 1);
 
         QImage picture = video->renderedPicture();
-        orvanto::test::saveScreenshot(picture, "gl-solid-709.png");
+        saveShot(picture, "gl-solid-709.png");
         QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
         QVERIFY2(near(picture.pixelColor(10, picture.height() / 2), 0, 0, 0, 0), "the sides keep the background");
 
         // The chrome over the picture blends with it.
         const QImage composed = window.grab().toImage();
-        orvanto::test::saveScreenshot(composed, "gl-solid-with-scrim.png");
+        saveShot(composed, "gl-solid-with-scrim.png");
         const QColor under = composed.pixelColor(320, 330);
         QVERIFY2(near(under, (0xC8 + 255) / 2, (0x32 + 255) / 2, (0x28 + 255) / 2, 12), qPrintable(under.name()));
 
@@ -108,7 +109,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
         QTRY_VERIFY(video->gpuResourceGenerations() > generations);
         picture = video->renderedPicture();
-        orvanto::test::saveScreenshot(picture, "gl-solid-after-move.png");
+        saveShot(picture, "gl-solid-after-move.png");
         centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
 
@@ -132,7 +133,7 @@ private slots:
         engine->open(QUrl::fromLocalFile(clip).toString(), {});
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, 15000);
         const QImage picture = engine->widget()->renderedPicture();
-        orvanto::test::saveScreenshot(picture, "gl-h264-playing.png");
+        saveShot(picture, "gl-h264-playing.png");
         // testsrc's colour bars: the picture is not one flat colour.
         QVERIFY(picture.pixelColor(200, 100) != picture.pixelColor(400, 100));
         engine->shutdown();

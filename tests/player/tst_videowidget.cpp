@@ -4,8 +4,7 @@
 #include "player/engines/videoframe.h"
 #include "player/engines/videogeometry.h"
 #include "player/engines/vlcvideowidget.h"
-#include "support/screenshots.h"
-#include "support/testenv.h"
+#include "support/widgettestenv.h"
 
 #include <QDir>
 #include <QMutexLocker>
@@ -66,7 +65,9 @@ QColor reference(int y, int u, int v, const ColorUniforms &m)
 
 class TestVideoWidget : public QObject {
     Q_OBJECT
-    orvanto::test::TestEnv m_env;
+    orvanto::test::WidgetTestEnv m_env;
+
+    void saveShot(const QImage &image, const QString &name) const { image.save(m_env.screenshotDir() + "/" + name); }
 
 private slots:
     void initTestCase() { player::VlcVideoWidget::setOpenGLDisabledForTests(true); }
@@ -358,14 +359,14 @@ private slots:
         w.setSourceAspect(4.0f / 3.0f);
         store->deliverForTest(frame.data(), 160, 120);
         QImage boxed = w.renderedPicture();
-        orvanto::test::saveScreenshot(boxed, "videowidget-4x3-pillarbox.png");
+        saveShot(boxed, "videowidget-4x3-pillarbox.png");
         QCOMPARE(boxed.pixelColor(40, 180), QColor(Qt::black));
         QVERIFY(boxed.pixelColor(200, 180).blue() > 150);
         QVERIFY(boxed.pixelColor(440, 180).red() > 150);
 
         w.setCrop("fill");
         QImage filled = w.renderedPicture();
-        orvanto::test::saveScreenshot(filled, "videowidget-4x3-fill.png");
+        saveShot(filled, "videowidget-4x3-fill.png");
         QVERIFY(filled.pixelColor(5, 5).blue() > 150);   // no side bars left
         QVERIFY(filled.pixelColor(634, 354).red() > 150);
 

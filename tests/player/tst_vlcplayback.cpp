@@ -10,9 +10,8 @@
 #include "player/engines/vlcoptions.h"
 #include "support/httptestserver.h"
 #include "support/logcapture.h"
-#include "support/screenshots.h"
 #include "support/testclips.h"
-#include "support/testenv.h"
+#include "support/widgettestenv.h"
 
 #include <QDir>
 #include <QMutexLocker>
@@ -70,7 +69,9 @@ struct Rig {
 
 class TestVlcPlayback : public QObject {
     Q_OBJECT
-    orvanto::test::TestEnv m_env;
+    orvanto::test::WidgetTestEnv m_env;
+
+    void saveShot(const QImage &image, const QString &name) const { image.save(m_env.screenshotDir() + "/" + name); }
     orvanto::test::TestClips m_clips;
     std::unique_ptr<orvanto::test::LogCapture> m_log;
 
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(std::abs(r->duration->last().at(0).toDouble() - 2.0) < 0.15);
 
         QImage shot = r->widget()->renderedPicture();
-        orvanto::test::saveScreenshot(shot, "player-h264-r->playing->png");
+        saveShot(shot, "player-h264-r->playing->png");
         QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black));
 
         r->engine->togglePause();
@@ -221,7 +222,7 @@ private slots:
         QCOMPARE(l.uvLines, (l.height + 1) / 2);
         QVERIFY(store->frontSize() >= l.totalSize());
         QImage shot = r->widget()->renderedPicture();
-        orvanto::test::saveScreenshot(shot, "player-odd-1279x719.png");
+        saveShot(shot, "player-odd-1279x719.png");
         QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black));
     }
 
@@ -276,7 +277,7 @@ private slots:
             uniforms = store->uniforms;
         }
         const QImage shot = r->widget()->renderedPicture();
-        orvanto::test::saveScreenshot(shot, QStringLiteral("player-solid-%1-%2.png").arg(space, range.isEmpty() ? "limited" : range));
+        saveShot(shot, QStringLiteral("player-solid-%1-%2.png").arg(space, range.isEmpty() ? "limited" : range));
         const QColor got = shot.pixelColor(shot.width() / 2, shot.height() / 2);
         const QColor want = referenceRgb(y, u, v, uniforms);
         QVERIFY2(std::abs(got.red() - want.red()) <= 2 && std::abs(got.green() - want.green()) <= 2

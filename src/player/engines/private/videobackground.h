@@ -1,14 +1,16 @@
 #pragma once
 
+#include "theme/palette.h"
+
 #include <QColor>
 
 namespace player {
 
-// The theme palette's video background role (black in every palette); read
-// on every render so a theme change reaches the next frame.
+// The palette's video background; read on every render so a theme change
+// reaches the next frame. GUI thread.
 [[nodiscard]] inline QColor videoBackground()
 {
-    return QColor(QStringLiteral("#000000"));
+    return QColor(theme::palette().videoBackground);
 }
 
 } // namespace player
