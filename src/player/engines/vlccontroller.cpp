@@ -645,10 +645,17 @@ void VlcController::handlePlaybackError()
 
 namespace {
 
-template <typename Track>
-QList<Track> readTrackList(const VlcApi &api, libvlc_track_description_t *list, int current)
+// One of libVLC's track description lists as records; describe and current
+// name the list and the selection getter of the kind.
+template <typename Track, typename Describe, typename Current>
+QList<Track> readTracks(const VlcApi *api, libvlc_media_player_t *mp, Describe VlcApi::*describe,
+                        Current VlcApi::*current)
 {
     QList<Track> tracks;
+    if (!api || !mp || !(api->*describe))
+        return tracks;
+    const int selected = (api->*current) ? (api->*current)(mp) : -1;
+    libvlc_track_description_t *list = (api->*describe)(mp);
     for (libvlc_track_description_t *d = list; d; d = d->p_next) {
         if (d->i_id < 0)
             continue; // libVLC's "Disable" entry
@@ -656,11 +663,11 @@ QList<Track> readTrackList(const VlcApi &api, libvlc_track_description_t *list, 
         t.id = d->i_id;
         t.name = utf8(d->psz_name);
         t.label = t.name;
-        t.current = d->i_id == current;
+        t.current = d->i_id == selected;
         tracks.append(t);
     }
-    if (list && api.libvlc_track_description_list_release)
-        api.libvlc_track_description_list_release(list);
+    if (list && api->libvlc_track_description_list_release)
+        api->libvlc_track_description_list_release(list);
     return tracks;
 }
 
@@ -668,24 +675,16 @@ QList<Track> readTrackList(const VlcApi &api, libvlc_track_description_t *list, 
 
 void VlcController::refreshAudioTracks()
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_audio_get_track_description) {
-        emit audioTracksChanged({});
-        return;
-    }
-    const int current = m_api->libvlc_audio_get_track ? m_api->libvlc_audio_get_track(m_mediaPlayer) : -1;
-    emit audioTracksChanged(
-        readTrackList<AudioTrack>(*m_api, m_api->libvlc_audio_get_track_description(m_mediaPlayer), current));
+    emit audioTracksChanged(readTracks<AudioTrack>(m_api.get(), m_mediaPlayer,
+                                                   &VlcApi::libvlc_audio_get_track_description,
+                                                   &VlcApi::libvlc_audio_get_track));
 }
 
 void VlcController::refreshSubtitleTracks()
 {
-    if (!m_api || !m_mediaPlayer || !m_api->libvlc_video_get_spu_description) {
-        emit subtitleTracksChanged({});
-        return;
-    }
-    const int current = m_api->libvlc_video_get_spu ? m_api->libvlc_video_get_spu(m_mediaPlayer) : -1;
-    emit subtitleTracksChanged(
-        readTrackList<SubtitleTrack>(*m_api, m_api->libvlc_video_get_spu_description(m_mediaPlayer), current));
+    emit subtitleTracksChanged(readTracks<SubtitleTrack>(m_api.get(), m_mediaPlayer,
+                                                         &VlcApi::libvlc_video_get_spu_description,
+                                                         &VlcApi::libvlc_video_get_spu));
 }
 
 void VlcController::refreshTrackDetails()
