@@ -1,7 +1,6 @@
 #include "player/engines/private/glvideoview.h"
 
 #include "logger/logger.h"
-#include "logger/logger.h"
 #include "player/engines/private/videobackground.h"
 #include "player/engines/videoframe.h"
 #include "player/engines/videogeometry.h"

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMutexLocker>
-#include <QUrl>
 
 namespace player {
 

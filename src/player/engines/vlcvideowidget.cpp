@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMutexLocker>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QResizeEvent>
