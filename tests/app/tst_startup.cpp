@@ -24,8 +24,8 @@ private slots:
     void startsWithGivenWindowingPlatform();
     void firewallHelperModeEndsBeforeAnything();
     void terminationRequestShutsDownCleanly();
+    void secondStartForwardsToFirst_data();
     void secondStartForwardsToFirst();
-    void secondStartForwardsWithoutSafeTempFolder();
     void simultaneousStartsLeaveOne();
     void singleInstanceOffRunsBoth();
     void restartWithoutInstanceStartsAtOnce();
@@ -142,8 +142,33 @@ void TestStartup::terminationRequestShutsDownCleanly()
     QTRY_VERIFY_WITH_TIMEOUT(out(next).contains("system: ready"), kStartMs);
 }
 
+void TestStartup::secondStartForwardsToFirst_data()
+{
+    QTest::addColumn<bool>("tempFolderTaken");
+    QTest::newRow("private runtime folder") << false;
+    // No runtime folder, and the temp folder's one made by someone else, open to all.
+    QTest::newRow("no runtime folder, temp one taken") << true;
+}
+
 void TestStartup::secondStartForwardsToFirst()
 {
+    QFETCH(bool, tempFolderTaken);
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&savedTmp] {
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+    });
+    const QString tmp = m_env->root() + "/tmp";
+    const QString taken = tmp + QStringLiteral("/orvanto-%1").arg(static_cast<qulonglong>(::geteuid()));
+    if (tempFolderTaken) {
+        QVERIFY(QDir().mkpath(taken));
+        QVERIFY(QFile::setPermissions(taken, QFileDevice::Permissions(0x7777)));
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
     QProcess *first = start();
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains("SYSTEM    ready"), kStartMs);
 
@@ -162,36 +187,8 @@ void TestStartup::secondStartForwardsToFirst()
     QVERIFY(log.contains("SYSTEM    ready"));
     QVERIFY(!log.contains("existing instance found"));
     QVERIFY(!log.contains(QChar(0)));
-}
-
-void TestStartup::secondStartForwardsWithoutSafeTempFolder()
-{
-    // No runtime folder, and the temp folder's one was made by someone else, open to all.
-    const QByteArray savedTmp = qgetenv("TMPDIR");
-    const QString tmp = m_env->root() + "/tmp";
-    const QString taken = tmp + QStringLiteral("/orvanto-%1").arg(static_cast<qulonglong>(::geteuid()));
-    QVERIFY(QDir().mkpath(taken));
-    QVERIFY(QFile::setPermissions(taken, QFileDevice::Permissions(0x7777)));
-    qputenv("TMPDIR", QFile::encodeName(tmp));
-    qunsetenv("XDG_RUNTIME_DIR");
-    const auto restore = qScopeGuard([&savedTmp] {
-        if (savedTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", savedTmp);
-    });
-
-    QProcess *first = start();
-    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("SYSTEM    ready"), kStartMs);
-    QProcess *second = start();
-    QVERIFY(second->waitForFinished(kStartMs));
-    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second->exitCode(), 0);
-    QVERIFY2(out(second).contains("existing instance found forwarding activation"), qPrintable(out(second)));
-    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("window brought to front"), kStartMs);
-    QCOMPARE(first->state(), QProcess::Running);
-    QCOMPARE(logText().count("SYSTEM    starting"), 1);
-    QVERIFY(QDir(taken).isEmpty());
+    if (tempFolderTaken)
+        QVERIFY(QDir(taken).isEmpty()); // the socket went elsewhere
 }
 
 void TestStartup::simultaneousStartsLeaveOne()
