@@ -10,12 +10,14 @@
 #include "player/engines/vlcvideowidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOffscreenSurface>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +97,11 @@ void BM_OpenGLPath(benchmark::State &state)
     }
     widget.resize(s);
     widget.show();
+    // repaint() draws nothing until the window is on screen.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     auto *view = widget.findChild<QOpenGLWidget *>();
     const auto store = widget.frameStore();
     const std::vector<uint8_t> frame = testFrame(l);
@@ -106,11 +113,19 @@ void BM_OpenGLPath(benchmark::State &state)
         view->context()->functions()->glFinish();
         view->doneCurrent();
     };
-    view->repaint();
+    widget.repaintPicture();
+    QCoreApplication::processEvents();
     finish();
+    if (widget.gpuResourceGenerations() < 1) {
+        state.SkipWithError("the OpenGL view never drew");
+        return;
+    }
     for (auto _ : state) {
         display(*store);
-        view->repaint(); // upload, convert and draw into the widget's framebuffer, then compose
+        // As a displayed frame does: request a render pass, let the event
+        // loop run it (upload, convert and draw, then compose), wait for the GPU.
+        widget.repaintPicture();
+        QCoreApplication::processEvents();
         finish();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(l.totalSize()));
