@@ -65,10 +65,7 @@ bool removeWithRetry(const QString &path)
 
 std::optional<QString> readOptionalText(const QSqlQuery &query, int column)
 {
-    const QVariant value = query.value(column);
-    if (value.isNull())
-        return std::nullopt;
-    return value.toString();
+    return detail::optionalValue<QString>(query, column);
 }
 
 PlaylistDb::PlaylistDb(QObject *parent)
