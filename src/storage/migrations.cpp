@@ -225,8 +225,7 @@ bool PlaylistDb::runMigrationStep(const QStringList &statements, int version)
         if (!query.exec(sql)) {
             qCCritical(logger::lcDatabase()).noquote()
                 << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
-                       .arg(version)
-                       .arg(errorText(query), sql);
+                       .arg(QString::number(version), errorText(query), sql);
             return false;
         }
     }
@@ -241,7 +240,7 @@ bool PlaylistDb::migrate()
     if (found > kSchemaVersion - 1)
         return true;
     qCDebug(logger::lcDatabase()).noquote()
-        << QStringLiteral("migrating schema from=%1 to=%2").arg(found).arg(kSchemaVersion);
+        << QStringLiteral("migrating schema from=%1 to=%2").arg(QString::number(found), QString::number(kSchemaVersion));
 
     {
         // Table rebuilds (version 6) must not trip the M3U channels' reference.
@@ -320,7 +319,7 @@ bool PlaylistDb::ensureSpeedIndexes()
         }
         if (timer.elapsed() >= kSlowIndexBuildMs)
             qCInfo(logger::lcDatabase()).noquote()
-                << QStringLiteral("speed index built name=%1 elapsedMs=%2").arg(name).arg(timer.elapsed());
+                << QStringLiteral("speed index built name=%1 elapsedMs=%2").arg(name, QString::number(timer.elapsed()));
     }
     return ok;
 }
