@@ -26,6 +26,7 @@ constexpr int kMaxEntries = 5000;
 constexpr int kFlushIntervalMs = 250;
 constexpr int kDefaultLevel = settings::logging::kLevelDefault;
 static_assert(kDefaultLevel == static_cast<int>(Level::Info));
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Constant-initialised and never destroyed, so it exists before any static
 // constructor can log and after every static destructor has run.
@@ -301,11 +302,15 @@ void init()
     const QString path = logFilePath();
     if (path.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The log holds playlist addresses and settings: for the user's eyes only,
+    // also when an older release left the file or folder open to others.
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, kOwnerFile | QFileDevice::ExeOwner);
     applyLevel(level());
 
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, kOwnerFile)) {
         qCWarning(lcSystem()).noquote()
             << QStringLiteral("log file open failed path=\"%1\" reason=\"%2\"").arg(path, file->errorString());
         return;
@@ -315,6 +320,7 @@ void init()
                            + QStringLiteral("===== Session started at %1 =====")
                                  .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
                            + u'\n' + rule + u'\n';
+    const bool privateFile = file->setPermissions(kOwnerFile);
     file->write("\xEF\xBB\xBF"); // UTF-8 byte-order mark
     file->write(banner.toUtf8());
     file->flush();
@@ -328,6 +334,9 @@ void init()
     (void)notifier();
     if (!g_handlerInstalled.exchange(true))
         g_previousHandler.store(qInstallMessageHandler(messageHandler));
+
+    if (!privateFile)
+        qCWarning(lcSystem()).noquote() << QStringLiteral("log file permissions not restricted path=\"%1\"").arg(path);
 
     g_flushTimer = new QTimer;
     g_flushTimer->setInterval(kFlushIntervalMs);

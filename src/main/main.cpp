@@ -10,6 +10,7 @@
 #include "platform/termination.h"
 #include "product/product.h"
 #include "settings/keys/ui.h"
+#include "settings/settingsfile.h"
 #include "shell/appwindow.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -57,6 +58,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
+    // It holds playlist addresses: for the user only, before anything writes it.
+    iptv::makeSettingsFilePrivate();
     platform::setApplicationIdentity(QLatin1String(product::kDesktopIdentity));
 
     // Opening the log file rewrites it: a second start or a restart must not do that
