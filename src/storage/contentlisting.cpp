@@ -145,7 +145,7 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &categoryType
     } else {
         // Category kinds name movies "vod".
         std::optional<ContentKind> kind = contentKindFrom(categoryType);
-        if (categoryType == QLatin1String("vod"))
+        if (categoryType == categoryTypeFor(contentKindText(ContentKind::Movie)))
             kind = ContentKind::Movie;
         else if (kind == ContentKind::Movie)
             kind.reset();
@@ -397,7 +397,7 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
             ContentRow row;
             row.id = channel.id;
             row.categoryId = channel.categoryId;
-            row.type = QStringLiteral("live");
+            row.type = contentKindText(ContentKind::Live);
             row.xtreamId = channel.id;
             row.name = channel.name;
             row.url = channel.url;
