@@ -34,6 +34,11 @@ EpgManager::~EpgManager()
     detach();
 }
 
+bool EpgManager::isWorkerRunning() const
+{
+    return !m_worker.isNull();
+}
+
 QString EpgManager::logName() const
 {
     return m_playlist.name;

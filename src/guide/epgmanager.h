@@ -66,7 +66,7 @@ public:
     [[nodiscard]] const iptv::playlist_settings::EpgSettings &settings() const { return m_settings; }
     [[nodiscard]] bool isInFlight() const { return m_inFlight; }
     [[nodiscard]] bool isAttached() const { return m_attached; }
-    [[nodiscard]] bool isWorkerRunning() const { return m_worker != nullptr; }
+    [[nodiscard]] bool isWorkerRunning() const;
 
     // Every channel's programme on air, answered from the kept table: the
     // same rows as storage::PlaylistDb::currentProgrammesForAllChannels. No
