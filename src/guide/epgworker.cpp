@@ -509,7 +509,11 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
 
 void EpgWorker::onReadyRead()
 {
-    QNetworkReply *reply = m_reply.data();
+    consume(m_reply.data());
+}
+
+void EpgWorker::consume(QNetworkReply *reply)
+{
     Download *dl = m_download.get();
     if (!reply || !dl || !dl->abortReason.isEmpty())
         return;
@@ -581,8 +585,8 @@ void EpgWorker::onDownloadFinished(const QString &sourceSignature)
 
 void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSignature)
 {
-    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0 && m_download)
-        onReadyRead(); // the last bytes can arrive together with the end
+    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0)
+        consume(reply); // the last bytes can arrive together with the end
     Download *dl = m_download.get();
     if (isCancelled()) {
         qCInfo(logger::lcEpg()).noquote() << "download cancelled before it finished";

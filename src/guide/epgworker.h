@@ -88,6 +88,7 @@ private:
     void onHeadFinished(const QString &epgUrl, const QString &sourceSignature, qint64 storedSize);
     void startDownload(const QString &epgUrl, const QString &sourceSignature);
     void onReadyRead();
+    void consume(QNetworkReply *reply);
     void onDownloadFinished(const QString &sourceSignature);
     void handleDownloadBody(QNetworkReply *reply, const QString &sourceSignature);
     [[nodiscard]] bool acceptUrl(const QString &epgUrl, QUrl *url);
