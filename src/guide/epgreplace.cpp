@@ -2,6 +2,7 @@
 // window the manager answers from.
 #include "guide/epgworker.h"
 
+#include "guide/private/parsepipeline.h"
 #include "guide/xmltv.h"
 #include "logger/logger.h"
 
@@ -20,7 +21,6 @@ namespace guide {
 
 namespace {
 
-constexpr qint64 kReadChunk = 256 * 1024;
 constexpr int kProgressEvery = 5000;
 // Rows per INSERT: the statement's fixed cost is paid once for all of them.
 // 5000 is a multiple, so progress lands on its exact row counts.
@@ -232,34 +232,44 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
         emit failed(text);
         return false;
     };
-    XmltvReader reader([&r](storage::EpgProgrammeRow &&row) { r.pending.push_back(std::move(row)); },
-                       [this] { return isCancelled(); });
     r.total = m_replaceEstimate;
-    XmltvReader::State state = XmltvReader::State::NeedData;
+    // Reading runs on a thread of its own; this thread stores what it reads.
+    detail::ParsePipeline pipeline(document, [this] { return isCancelled(); });
+    detail::ParsePipeline::Rows batch;
     bool insertCancelled = false;
-    while (state == XmltvReader::State::NeedData) {
-        const QByteArray chunk = document.read(kReadChunk);
-        state = chunk.isEmpty() ? reader.finish() : reader.feed(chunk);
-        if (!r.open && !r.pending.empty()) {
-            if (!begin())
+    while (pipeline.next(batch)) {
+        if (r.pending.empty())
+            r.pending = std::move(batch);
+        else
+            r.pending.insert(r.pending.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+        batch = {};
+        if (!r.open) {
+            if (!begin()) {
+                pipeline.stop();
                 return failWith(r.failure);
+            }
             emit saveProgress(0, std::max(r.total, int(r.pending.size())));
         }
-        if (r.open && !flush(false)) {
+        if (!flush(false)) {
+            pipeline.stop();
             if (!r.failure.isEmpty())
                 return failWith(r.failure);
             insertCancelled = true;
             break;
         }
     }
+    pipeline.stop();
     if (insertCancelled) {
         rollback();
         writeMeta(QStringLiteral("epg_status"), QStringLiteral("none"));
         emit canceled();
         return false;
     }
+    const XmltvReader::State state = pipeline.state();
+    const XmltvReader &reader = pipeline.reader();
     if (state == XmltvReader::State::Cancelled)
-        return cancelledAfterRead("cancel requested right after parsing, rolling back");
+        return cancelledAfterRead(r.open ? "cancel requested during insert, rolling back"
+                                         : "cancel requested right after parsing, rolling back");
 
     const int read = reader.accepted();
     qCInfo(logger::lcEpg()).noquote()
