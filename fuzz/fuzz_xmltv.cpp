@@ -3,9 +3,10 @@
 // inflated first. Besides crashes and sanitizer findings it checks that
 //  - the in-memory inflation and the piecewise one agree;
 //  - the reader fed in pieces takes the same programmes as the whole-body read;
-//  - the direct time reading agrees with the QDateTime one.
+//  - the direct and the cached time readings agree with the QDateTime one.
 
 #include "guide/gzip.h"
+#include "guide/private/zonecache.h"
 #include "guide/xmltv.h"
 
 #include <QByteArray>
@@ -36,6 +37,9 @@ void checkTime(QStringView text)
     const guide::XmltvTime fast = guide::parseXmltvTime(text);
     const guide::XmltvTime reference = guide::parseXmltvTimeReference(text);
     check(fast.status == reference.status && fast.utcSecs == reference.utcSecs);
+    static guide::detail::ZoneCache cache;
+    const guide::XmltvTime cached = cache.parse(text);
+    check(cached.status == reference.status && cached.utcSecs == reference.utcSecs);
 }
 
 } // namespace
@@ -56,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Times: the body itself, and with a digit-heavy prefix to reach the fast path.
     checkTime(QString::fromLatin1(body.left(24)));
     checkTime(QString::fromLatin1(QByteArray("20240131183000") + body.left(8)));
+    checkTime(QString::fromLatin1(QByteArray("20250330015959 ") + body.left(14)));
 
     if (inflateFirst) {
         constexpr qint64 kLimit = 1 << 22;

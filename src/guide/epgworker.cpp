@@ -136,12 +136,17 @@ bool EpgWorker::ensureOpen()
         return false;
     }
     qCDebug(logger::lcEpg()).noquote() << QStringLiteral("database open connection=\"%1\"").arg(m_connectionName);
+    QStringList pragmas;
+    for (const char *pragma : kConnectionPragmas)
+        pragmas.append(QString::fromLatin1(pragma));
+    // As on the store's connection: a guide rewrite must not leave the
+    // write-ahead log at its peak size.
+    pragmas.append(QStringLiteral("PRAGMA journal_size_limit = %1").arg(storage::PlaylistDb::kJournalSizeLimitBytes));
     QSqlQuery query(db);
-    for (const char *pragma : kConnectionPragmas) {
-        if (!query.exec(QString::fromLatin1(pragma)))
+    for (const QString &pragma : std::as_const(pragmas)) {
+        if (!query.exec(pragma))
             qCWarning(logger::lcEpg()).noquote()
-                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                       .arg(QString::fromLatin1(pragma), sqlError(query.lastError()));
+                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, sqlError(query.lastError()));
         query.finish();
     }
     return true;

@@ -1,5 +1,7 @@
 #include "guide/xmltv.h"
 
+#include "guide/private/zonecache.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -123,6 +125,7 @@ struct XmltvReader::Impl {
     int captureDepth = 0;
     QString text;
     storage::EpgProgrammeRow row;
+    detail::ZoneCache zones;
     quint64 passes = 0;
     bool finished = false;
 };
@@ -183,7 +186,7 @@ XmltvReader::State XmltvReader::run()
                     break;
                 const QXmlStreamAttributes attributes = xml.attributes();
                 const QStringView channel = attributes.value(QLatin1StringView("channel"));
-                const XmltvTime start = parseXmltvTime(attributes.value(QLatin1StringView("start")));
+                const XmltvTime start = d->zones.parse(attributes.value(QLatin1StringView("start")));
                 if (start.status == XmltvTime::Status::Ok && channel.isEmpty()) {
                     ++m_missingChannel;
                     d->skipDepth = d->depth;
@@ -192,7 +195,7 @@ XmltvReader::State XmltvReader::run()
                     d->row = storage::EpgProgrammeRow{};
                     d->row.channelId = channel.toString();
                     d->row.startUtc = *start.utcSecs;
-                    const XmltvTime stop = parseXmltvTime(attributes.value(QLatin1StringView("stop")));
+                    const XmltvTime stop = d->zones.parse(attributes.value(QLatin1StringView("stop")));
                     if (stop.status == XmltvTime::Status::Ok)
                         d->row.stopUtc = stop.utcSecs;
                 } else {

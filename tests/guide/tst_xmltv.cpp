@@ -152,6 +152,35 @@ private slots:
         }
     }
 
+    // Named zones are parsed once per minute and zone inside the reader; the
+    // answer must stay the date-time parser's, clock changes included.
+    void namedZonesInDocuments()
+    {
+        const QStringList starts = {
+            QStringLiteral("20250330015959 Europe/Paris"), QStringLiteral("20250330030000 Europe/Paris"),
+            QStringLiteral("20250330030001 Europe/Paris"), QStringLiteral("20251026023015 Europe/Paris"),
+            QStringLiteral("20251026023045 Europe/Paris"), QStringLiteral("20240131183007 BST"),
+            QStringLiteral("20240131183059 BST"),          QStringLiteral("20250330022000 Europe/Paris"),
+            QStringLiteral("19690101000030 Europe/Paris"), QStringLiteral("20240131183060 BST"),
+        };
+        QByteArray body = "<tv>";
+        for (const QString &start : starts)
+            body += "<programme channel=\"a\" start=\"" + start.toLatin1() + "\" stop=\"" + start.toLatin1() + "\"/>";
+        const guide::XmltvParseResult result = guide::parseXmltv(body + "</tv>", {});
+        QList<std::optional<qint64>> expected;
+        for (const QString &start : starts) {
+            const XmltvTime reference = guide::parseXmltvTimeReference(start);
+            if (reference.status == Status::Ok)
+                expected.append(reference.utcSecs);
+        }
+        QCOMPARE(result.programmes.size(), expected.size());
+        QVERIFY(expected.size() >= 8);
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QCOMPARE(std::optional<qint64>(result.programmes.at(i).startUtc), expected.at(i));
+            QCOMPARE(result.programmes.at(i).stopUtc, expected.at(i));
+        }
+    }
+
     void brokenDocuments_data()
     {
         QTest::addColumn<QByteArray>("body");
