@@ -9,13 +9,15 @@ void OnAirTable::reset(OnAirWindow window)
     m_from = window.fromUtc;
     m_to = window.toUtc;
     m_rows = std::move(window.rows);
-    // The worker sends the rows by channel and start; sort anyway so a
-    // different sender cannot break the early exit below.
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const auto &a, const auto &b) {
+    // The worker sends the rows by channel and start; another sender must not
+    // break the early exit below.
+    const auto byChannelThenStart = [](const storage::EpgProgrammeRow &a, const storage::EpgProgrammeRow &b) {
         if (a.channelId != b.channelId)
             return a.channelId < b.channelId;
         return a.startUtc < b.startUtc;
-    });
+    };
+    if (!std::is_sorted(m_rows.cbegin(), m_rows.cend(), byChannelThenStart))
+        std::stable_sort(m_rows.begin(), m_rows.end(), byChannelThenStart);
     m_channels.clear();
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         if (i == 0 || m_rows.at(i).channelId != m_rows.at(i - 1).channelId)
