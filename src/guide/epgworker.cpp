@@ -2,12 +2,12 @@
 
 #include "guide/gzip.h"
 #include "guide/private/programmecounter.h"
+#include "guide/private/sha256.h"
 #include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "net/httpclient.h"
 #include "storage/playlistdb.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +70,7 @@ QString spoolPrefix(const QString &dbPath)
 // with its digest and a count of programme tags (for the progress total).
 struct EpgWorker::Download {
     QTemporaryFile spool;
-    QCryptographicHash digest{QCryptographicHash::Sha256};
+    detail::Sha256 digest;
     detail::ProgrammeCounter programmes;
     std::unique_ptr<GzipInflater> inflater;
     QByteArray head;          // first bytes, until gzip or not is known
@@ -654,7 +654,7 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
     }
 
     qCDebug(logger::lcEpg()).noquote() << "hashing body to detect content changes";
-    const QByteArray digest = dl->digest.result().toHex();
+    const QByteArray digest = dl->digest.hexResult();
     const QString storedHash = readMeta(kHash);
     if (!storedHash.isEmpty() && storedHash == QLatin1String(digest)) {
         qCInfo(logger::lcEpg()).noquote() << "content hash matches cache, no parsing or db write needed";
