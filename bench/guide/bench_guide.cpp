@@ -52,27 +52,16 @@ QString xmltvTime(qint64 secs)
            + QStringLiteral(" +0000");
 }
 
-// Peak resident memory since the last reset, in MiB (Linux).
-double peakRssMiB()
+// A memory figure of /proc/self/status in MiB (Linux): "VmRSS:" now,
+// "VmHWM:" the peak since the last reset.
+double statusMiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-double rssMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
@@ -318,11 +307,11 @@ void BM_DownloadToStored(benchmark::State &state)
         storage::PlaylistDb::deleteCacheFile(QStringLiteral("bench"));
         f.db.close();
         f.db.open(1, QStringLiteral("bench"));
-        const double before = rssMiB();
+        const double before = statusMiB("VmRSS:");
         resetPeakRss();
         const ReplaceRun run = runWorker(false);
         state.counters["total_ms"] = double(run.totalMs);
-        state.counters["peak_rss_MiB"] = peakRssMiB();
+        state.counters["peak_rss_MiB"] = statusMiB("VmHWM:");
         state.counters["rss_before_MiB"] = before;
         state.counters["stored"] = double(f.db.epgProgrammeCount());
         reportPhases(state);

@@ -5,6 +5,7 @@
 #include "guide/private/parsepipeline.h"
 #include "guide/xmltv.h"
 #include "logger/logger.h"
+#include "storage/playlistdb.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -389,19 +390,8 @@ OnAirWindow EpgWorker::readOnAirWindow(qint64 nowUtc)
         window.toUtc = window.fromUtc; // covers nothing: the store answers
         return window;
     }
-    while (query.next()) {
-        storage::EpgProgrammeRow row;
-        row.channelId = query.value(0).toString();
-        row.startUtc = query.value(1).toLongLong();
-        const QVariant stop = query.value(2);
-        if (!stop.isNull())
-            row.stopUtc = stop.toLongLong();
-        row.title = query.value(3).toString();
-        const QVariant description = query.value(4);
-        if (!description.isNull())
-            row.description = description.toString();
-        window.rows.append(std::move(row));
-    }
+    while (query.next())
+        window.rows.append(storage::readProgramme(query));
     return window;
 }
 

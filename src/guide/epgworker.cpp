@@ -232,6 +232,35 @@ void EpgWorker::removeLeftoverSpools()
         dir.remove(name);
 }
 
+bool EpgWorker::clearStoredGuide(const ClearLogs &logs, const QString *newSignature)
+{
+    const auto critical = [](const char *what, const QSqlError &error) {
+        qCCritical(logger::lcEpg()).noquote()
+            << QStringLiteral("%1 error=\"%2\"").arg(QLatin1String(what), sqlError(error));
+    };
+    QSqlDatabase db = database();
+    if (!db.transaction()) {
+        critical(logs.begin, db.lastError());
+        return false;
+    }
+    QSqlQuery del(db);
+    if (!del.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
+        critical(logs.clear, del.lastError());
+        db.rollback();
+        return false;
+    }
+    writeMeta(kStatus, QStringLiteral("none"));
+    for (const QString &key : {kHash, kLength, kUpdated, kError})
+        writeMeta(key, QString());
+    if (newSignature)
+        writeMeta(kSignature, *newSignature);
+    if (!db.commit()) {
+        critical(logs.commit, db.lastError());
+        db.rollback();
+    }
+    return true;
+}
+
 void EpgWorker::cleanIfDirty()
 {
     if (!ensureOpen()) {
@@ -247,27 +276,10 @@ void EpgWorker::cleanIfDirty()
         return;
     }
     qCInfo(logger::lcEpg()).noquote() << "incomplete transaction from previous session, cleaning up";
-    QSqlDatabase db = database();
-    if (!db.transaction()) {
-        qCCritical(logger::lcEpg()).noquote()
-            << QStringLiteral("startup cleanup transaction begin failed error=\"%1\"").arg(sqlError(db.lastError()));
+    if (!clearStoredGuide({"startup cleanup transaction begin failed", "cleanup delete failed",
+                           "startup cleanup commit failed"},
+                          nullptr))
         return;
-    }
-    QSqlQuery del(db);
-    if (!del.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-        qCCritical(logger::lcEpg()).noquote()
-            << QStringLiteral("cleanup delete failed error=\"%1\"").arg(sqlError(del.lastError()));
-        db.rollback();
-        return;
-    }
-    writeMeta(kStatus, QStringLiteral("none"));
-    for (const QString &key : {kHash, kLength, kUpdated, kError})
-        writeMeta(key, QString());
-    if (!db.commit()) {
-        qCCritical(logger::lcEpg()).noquote()
-            << QStringLiteral("startup cleanup commit failed error=\"%1\"").arg(sqlError(db.lastError()));
-        db.rollback();
-    }
     qCInfo(logger::lcEpg()).noquote() << "cleanup finished, cache ready for fresh fetch";
     refreshOnAir(nowSecs());
 }
@@ -347,28 +359,10 @@ void EpgWorker::forceFetch(const QString &epgUrl, const QString &sourceSignature
 
 void EpgWorker::discardStaleCache(const QString &sourceSignature)
 {
-    QSqlDatabase db = database();
-    if (!db.transaction()) {
-        qCCritical(logger::lcEpg()).noquote()
-            << QStringLiteral("transaction begin failed for stale cache discard error=\"%1\"").arg(sqlError(db.lastError()));
+    if (!clearStoredGuide({"transaction begin failed for stale cache discard", "clear failed on source change",
+                           "stale cache discard commit failed"},
+                          &sourceSignature))
         return;
-    }
-    QSqlQuery del(db);
-    if (!del.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-        qCCritical(logger::lcEpg()).noquote()
-            << QStringLiteral("clear failed on source change error=\"%1\"").arg(sqlError(del.lastError()));
-        db.rollback();
-        return;
-    }
-    writeMeta(kStatus, QStringLiteral("none"));
-    for (const QString &key : {kHash, kLength, kUpdated, kError})
-        writeMeta(key, QString());
-    writeMeta(kSignature, sourceSignature);
-    if (!db.commit()) {
-        qCCritical(logger::lcEpg()).noquote()
-            << QStringLiteral("stale cache discard commit failed error=\"%1\"").arg(sqlError(db.lastError()));
-        db.rollback();
-    }
     qCInfo(logger::lcEpg()).noquote() << "stale cache discarded after source change";
     // The old source's programmes are gone: the on-air table must forget them too.
     refreshOnAir(nowSecs());

@@ -83,6 +83,14 @@ private:
     bool markFailed(const QString &text);
     void fail(const QString &text);
     void discardStaleCache(const QString &sourceSignature);
+    // Deletes every programme and empties the bookkeeping in one transaction;
+    // the log phrases name the caller's step. False when nothing was changed.
+    struct ClearLogs {
+        const char *begin;
+        const char *clear;
+        const char *commit;
+    };
+    bool clearStoredGuide(const ClearLogs &logs, const QString *newSignature);
     void removeLeftoverSpools();
     void sendHeadProbe(const QString &epgUrl, const QString &sourceSignature);
     void onHeadFinished(const QString &epgUrl, const QString &sourceSignature, qint64 storedSize);

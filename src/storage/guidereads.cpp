@@ -11,8 +11,6 @@ namespace storage {
 using detail::errorText;
 using detail::warn;
 
-namespace {
-
 EpgProgrammeRow readProgramme(const QSqlQuery &query)
 {
     EpgProgrammeRow row;
@@ -25,8 +23,6 @@ EpgProgrammeRow readProgramme(const QSqlQuery &query)
     row.description = readOptionalText(query, 4);
     return row;
 }
-
-} // namespace
 
 std::optional<EpgProgrammeRow> PlaylistDb::currentProgrammeFor(const QString &channelId, qint64 nowUtc) const
 {
