@@ -317,6 +317,9 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
         QElapsedTimer indexTimer;
         indexTimer.start();
         for (const IndexDef &index : std::as_const(r.indexes)) {
+            // Each build takes seconds on a large guide; a shutdown waits for it.
+            if (isCancelled())
+                return cancelledAfterRead("cancel requested just before commit, rolling back");
             QSqlQuery create(r.db);
             if (!create.exec(index.sql)) {
                 const QString text = sqlError(create.lastError());

@@ -146,13 +146,12 @@ private slots:
         m->attach(panelPlaylist(), m_db->filePath());
         m->start();
         QVERIFY(m->isWorkerRunning());
+        m->start(); // no second worker, no second first check
         QTRY_COMPARE_WITH_TIMEOUT(spies.completed.size(), 1, 10000);
         QCOMPARE(spies.completed.at(0).at(0).toBool(), true);
         QCOMPARE(spies.started.size(), 1);
         QVERIFY(!m->isInFlight());
         QCOMPARE(m_db->epgProgrammeCount(), 60);
-        m->start();
-        QTest::qWait(150);
         QCOMPARE(m_panel->server().requestsTo(QStringLiteral("/xmltv.php")).size(), 1);
         m->detach();
         QVERIFY(!m->isWorkerRunning());

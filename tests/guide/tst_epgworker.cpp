@@ -2,6 +2,7 @@
 #include "guidefixture.h"
 #include "support/httptestserver.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSignalSpy>
 #include <QTest>
@@ -362,8 +363,9 @@ private slots:
             QCOMPARE(meta("epg_status"), QStringLiteral("in_progress"));
             run.cancel->store(true);
             run.worker->shutdown();
-            QTest::qWait(50); // a late reply event would land here
-            QCOMPARE(run.outcomes(), qsizetype(1));
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(run.outcomes(), qsizetype(1)); // no canceled, no failed
         }
         QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
         Run next(dbPath);
