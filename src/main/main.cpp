@@ -1,4 +1,5 @@
 #include "app/crashhandler.h"
+#include "app/ffmpegselftest.h"
 #include "app/singleinstance.h"
 #include "app/singletonserver.h"
 #include "i18n/i18n.h"
@@ -67,6 +68,14 @@ int main(int argc, char *argv[])
     // single instance is settled.
     app::EarlyLog earlyLog;
     qCInfo(logger::lcSystem()).noquote() << "starting";
+
+    if (qEnvironmentVariableIsSet("ORVANTO_FFMPEG_SELFTEST")) {
+        // Runs beside a running instance too: its log file is left alone, the report says it all.
+        earlyLog.discard();
+        app::runFfmpegSelfTest();
+        logger::shutdown();
+        return 0;
+    }
 
     const bool restarting = QApplication::arguments().contains(QStringLiteral("--restart"));
     const bool singleInstance = app::singleInstanceEnabled();

@@ -303,6 +303,9 @@ public:
         : QObject(parent), m_socket(socket), m_id(id), m_tls(tls), m_shared(std::move(shared)), m_notify(std::move(notify))
     {
         m_socket->setParent(this);
+        // Head and body go out as separate writes; without this, Nagle's rule
+        // and the client's delayed ACK add about 40 ms to every small answer.
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(m_socket, &QTcpSocket::readyRead, this, &Connection::onReadyRead);
         connect(m_socket, &QTcpSocket::bytesWritten, this, &Connection::pump);
         connect(m_socket, &QTcpSocket::disconnected, this, &Connection::onDisconnected);
@@ -703,14 +706,15 @@ private:
 
 class HttpTestServer::Engine : public QObject {
 public:
-    Engine(std::shared_ptr<Shared> shared, HttpTestServer *owner, bool tls, const QSslConfiguration &config)
-        : m_shared(std::move(shared)), m_owner(owner), m_tls(tls), m_config(config) {}
+    Engine(std::shared_ptr<Shared> shared, HttpTestServer *owner, bool tls, const QSslConfiguration &config,
+           quint16 port)
+        : m_shared(std::move(shared)), m_owner(owner), m_tls(tls), m_config(config), m_port(port) {}
 
     bool listen()
     {
         m_server = new TlsTcpServer(m_tls, m_config, this);
         connect(m_server, &QTcpServer::newConnection, this, &Engine::onNewConnection);
-        if (!m_server->listen(QHostAddress::LocalHost, 0)) {
+        if (!m_server->listen(QHostAddress::LocalHost, m_port)) {
             m_error = m_server->errorString();
             delete m_server;
             m_server = nullptr;
@@ -791,7 +795,7 @@ bool HttpTestServer::start(ThreadMode mode)
 {
     stop();
     m_shared->clock.start();
-    m_engine = new Engine(m_shared, this, m_useTls, m_tls);
+    m_engine = new Engine(m_shared, this, m_useTls, m_tls, m_listenPort);
     bool ok = false;
     if (mode == ThreadMode::OwnThread) {
         m_thread = new QThread;
