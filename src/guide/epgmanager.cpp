@@ -124,7 +124,7 @@ QString EpgManager::sourceSignature() const
     return QStringLiteral("none|");
 }
 
-void EpgManager::attach(const EpgPlaylist &playlist, const QString &dbPath)
+void EpgManager::attach(const ApiClient::Playlist &playlist, const QString &dbPath)
 {
     if (m_attached) {
         qCDebug(logger::lcEpg()).noquote() << "detaching previous playlist before attach";

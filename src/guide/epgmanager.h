@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/apiclient.h"
 #include "guide/onair.h"
 #include "settings/playlistsettings.h"
 
@@ -18,15 +19,6 @@ class QTimer;
 namespace guide {
 
 class EpgWorker;
-
-// What the manager needs of the account's playlist record.
-struct EpgPlaylist {
-    int id = 0;
-    QString publicId;  // names the settings group and the worker's request settings
-    QString name;      // for log lines
-    QString url;       // the panel address; its username and password make the internal guide address
-    bool apiSupport = true;
-};
 
 // Keeps one playlist's XMLTV guide current. Lives on the GUI thread and runs
 // at most one EpgWorker on its own thread "EpgWorker": a first check 20 s
@@ -50,7 +42,7 @@ public:
     EpgManager(const EpgManager &) = delete;
     EpgManager &operator=(const EpgManager &) = delete;
 
-    void attach(const EpgPlaylist &playlist, const QString &dbPath);
+    void attach(const ApiClient::Playlist &playlist, const QString &dbPath);
     void start();
     void detach();
     void refreshNow();
@@ -103,7 +95,7 @@ private:
     [[nodiscard]] QString buildInternalUrl() const;
     [[nodiscard]] QString logName() const;
 
-    EpgPlaylist m_playlist;
+    ApiClient::Playlist m_playlist; // used: public identifier, name, address, API support
     QString m_dbPath;
     iptv::playlist_settings::EpgSettings m_settings;
     QTimer *m_firstValidation = nullptr;

@@ -7,7 +7,6 @@
 #include <QTest>
 
 using guide::EpgManager;
-using guide::EpgPlaylist;
 using orvanto::test::HttpResponse;
 using iptv::playlist_settings::EpgSettings;
 
@@ -32,9 +31,9 @@ struct Spies {
 class TestEpgManager : public QObject, private orvanto::test::GuideFixture {
     Q_OBJECT
 
-    EpgPlaylist panelPlaylist() const
+    ApiClient::Playlist panelPlaylist() const
     {
-        EpgPlaylist p;
+        ApiClient::Playlist p;
         p.id = 1;
         p.publicId = kId;
         p.name = QStringLiteral("Local panel");
@@ -110,7 +109,7 @@ private slots:
             s.url = custom;
         });
         EpgManager m;
-        EpgPlaylist p = panelPlaylist();
+        ApiClient::Playlist p = panelPlaylist();
         p.apiSupport = api;
         p.url = address;
         m.attach(p, m_db->filePath());
@@ -128,11 +127,15 @@ private slots:
     void attachSeedsSettings()
     {
         EpgManager m;
-        EpgPlaylist p = panelPlaylist();
+        ApiClient::Playlist p = panelPlaylist();
         p.apiSupport = false;
+        p.epgSource = QStringLiteral("internal");
+        p.epgUrl = QStringLiteral("http://guide.example/from-account.xml");
+        p.epgRefreshHours = 48;
         m.attach(p, m_db->filePath());
         QCOMPARE(m.settings().source, QStringLiteral("external"));
         QCOMPARE(m.settings().refreshHours, 6);
+        QVERIFY(m.settings().url.isEmpty());
         QCOMPARE(iptv::playlist_settings::loadEpg(kId).source, QStringLiteral("external"));
         QVERIFY(!m.isWorkerRunning());
     }
