@@ -11,6 +11,7 @@
 #include "ovui/kit/text.h"
 #include "ovui/kit/textfield.h"
 #include "ovui/kit/toast.h"
+#include "gallerypalettes.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -335,20 +336,10 @@ void TestGalleryPages::initTestCase()
 {
     if (!orvanto::test::WidgetTestEnv::pinnedFamilyInstalled())
         QSKIP("the pinned test font (fonts-dejavu-core) is not installed");
-    m_env.resetSettings();
-    QSettings().setValue("ui/theme", "light");
-    theme::initialize();
+    gallery::startTheme(m_env);
 }
 
-void TestGalleryPages::pages_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("accent");
-    QTest::newRow("light") << "light" << 0;
-    QTest::newRow("dark") << "dark" << 3;
-    QTest::newRow("midnight") << "midnight" << 10;
-    QTest::newRow("solarized-light") << "solarized-light" << 7;
-}
+void TestGalleryPages::pages_data() { gallery::addPaletteRows(); }
 
 void TestGalleryPages::pages()
 {

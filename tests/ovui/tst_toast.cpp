@@ -93,7 +93,7 @@ void TestToast::hostResizeKeepsBottomCentre()
     host->resize(300, 500);
     QVERIFY(toast->width() <= 252);
     QVERIFY(toast->height() > wideHeight); // re-wrapped
-    QCOMPARE(toast->pos(), QPoint((300 - toast->width()) / 2, 500 - toast->height() - 40));
+    QTRY_COMPARE(toast->pos(), QPoint((300 - toast->width()) / 2, 500 - toast->height() - 40)); // a running slide retargets
 }
 
 void TestToast::lifetime_data()

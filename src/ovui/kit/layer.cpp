@@ -342,14 +342,7 @@ void LayerHost::dismiss(LayerWidget *layer)
     layer->hide();
     layer->removeEventFilter(this);
     layer->setParent(nullptr);
-    if (LayerWidget *top = topLayer()) {
-        top->show();
-        top->raise();
-        focusLayer(top);
-    } else if (m_focusToRestore) {
-        m_focusToRestore->setFocus(Qt::OtherFocusReason);
-    }
-    updateScrim();
+    revealTop();
     layer->finishClosing();
 }
 
@@ -357,6 +350,11 @@ void LayerHost::forget(LayerWidget *layer)
 {
     m_stack.removeOne(layer);
     layer->removeEventFilter(this);
+    revealTop();
+}
+
+void LayerHost::revealTop()
+{
     if (LayerWidget *top = topLayer()) {
         top->show();
         top->raise();

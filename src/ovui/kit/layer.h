@@ -119,6 +119,8 @@ private:
     void updateScrim();
     void focusLayer(LayerWidget *layer);
     void forget(LayerWidget *layer); // a stacked layer being destroyed
+    // After a layer left: the new top shows and takes the focus, or the focus goes back.
+    void revealTop();
     void postReject(LayerWidget *layer);
 
     QList<LayerWidget *> m_stack;
