@@ -196,7 +196,7 @@ QWidget *buildControlsPage(std::vector<QPointer<Toast>> &toasts, WatchProgressCh
         disabled->setEnabled(false);
         h->addWidget(disabled);
         auto *loading = new Button(QStringLiteral("Signing in"), Button::Variant(v), Button::Medium, page);
-        loading->setMinimumWidth(140);
+        loading->setMinimumWidth(170); // room beside the spinner, as screens give a loading button
         loading->setLoading(true);
         h->addWidget(loading);
         h->addStretch();

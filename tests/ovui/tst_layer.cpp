@@ -99,6 +99,7 @@ private slots:
     void hostDestroyedDuringExec();
     void layerDestroyedWhileStacked();
     void noHost();
+    void closedLayerOutlivesItsWindow();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -318,6 +319,18 @@ void TestLayer_::noHost()
     QCOMPARE(layer.exec(), 0);
     QVERIFY(log.warned("ui", "dialog present failed no layer host name=Orphan"));
     QVERIFY(!layer.isVisible());
+}
+
+void TestLayer_::closedLayerOutlivesItsWindow()
+{
+    auto w = std::make_unique<Window>();
+    TestLayer layer(w->widget.get(), QSize(300, 200));
+    layer.show();
+    layer.reject();
+    w.reset();
+    orvanto::test::LogCapture log;
+    QCOMPARE(layer.exec(), 0); // no host any more, and no stale one
+    QVERIFY(log.warned("ui", "dialog present failed no layer host"));
 }
 
 QTEST_MAIN(TestLayer_)

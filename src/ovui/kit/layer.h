@@ -72,7 +72,9 @@ private:
     void finishClosing();
 
     QPointer<QWidget> m_owner;
-    LayerHost *m_host = nullptr; // cleared by a host that goes away first
+    // Cleared by the host itself when it goes with its stacked layers; the
+    // guard covers layers that were closed before the host went away.
+    QPointer<LayerHost> m_host;
     QEventLoop *m_loop = nullptr;
     int m_result = 0;
     bool m_closing = false;
