@@ -26,8 +26,6 @@ using detail::errorText;
 
 namespace {
 
-constexpr int kPhasePauseMs = 800; // each of the first two steps stays on screen this long
-
 QString groupName(const playlist::Channel &entry)
 {
     return entry.groupTitle.isEmpty() ? u"Uncategorized"_s : entry.groupTitle;
@@ -106,8 +104,11 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
         return result;
     }
 
+    // Each of the first two steps stays on screen for about the pause.
+    const int pauseMs = m_importPauseMs.loadRelaxed();
     emit phaseChanged(tr("Clearing old cache"));
-    QThread::msleep(kPhasePauseMs);
+    if (pauseMs > 0)
+        QThread::msleep(pauseMs);
     static const char *const kTables[] = {"content_categories", "live_streams", "vod_streams",
                                           "series",             "m3u_channels", "categories"};
     for (const char *table : kTables) {
@@ -125,7 +126,7 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
     {
         const int count = int(groups.size());
         const int step = std::max(1, count / 40);
-        const int pause = kPhasePauseMs / std::max(1, count);
+        const int pause = pauseMs / std::max(1, count);
         emit progress(u"cats"_s, 0, count);
         QSqlQuery insert(m_db);
         QSqlQuery lookup(m_db);

@@ -26,6 +26,7 @@
 #include "storage/syncdiff.h"
 
 #include <QFuture>
+#include <QAtomicInt>
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -69,6 +70,9 @@ public:
     // Stores the file the next tasks write; an empty text detaches (tasks fail
     // until a path is attached again). Opens and closes nothing.
     void attach(const QString &dbPath);
+    // How long each of the import's first two steps stays on screen, in
+    // milliseconds (800 by default; tests shorten it). Any thread.
+    void setImportPauseMs(int ms) { m_importPauseMs.storeRelaxed(ms); }
 
     QFuture<SyncWriteResult> insertLiveStreams(QList<LiveStreamRow> rows);
     QFuture<SyncWriteResult> insertVodStreams(QList<VodStreamRow> rows);
@@ -113,6 +117,7 @@ private:
     QString m_path;           // guarded by m_pathMutex
     QString m_connectionName; // writer thread only
     QSqlDatabase m_db;        // writer thread only
+    QAtomicInt m_importPauseMs{800};
 };
 
 } // namespace storage

@@ -1,0 +1,6 @@
+#include "account/apiclient.h"
+
+ApiClient::ApiClient(QObject *parent)
+    : QObject(parent)
+{
+}
