@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +17,77 @@ namespace {
 
 bool isKeyChar(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'-' || c == u'.' || c == u'_';
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
+            || u == u'.' || u == u'_';
+    return c.isLetterOrNumber();
 }
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 128)
+            return false;
+    }
+    return true;
+}
+
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+// pattern is lower-case ASCII; text is ASCII (callers check), so folding
+// ASCII letters is the whole of lower-casing.
+bool asciiEqualsLower(QStringView text, QLatin1StringView pattern)
+{
+    if (text.size() != pattern.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (asciiLower(text[i].unicode()) != char16_t(uchar(pattern[i].toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+bool asciiContainsLower(QStringView text, QLatin1StringView pattern)
+{
+    const qsizetype n = pattern.size();
+    const char16_t first = char16_t(uchar(pattern[0].toLatin1()));
+    for (qsizetype i = 0; i + n <= text.size(); ++i) {
+        if (asciiLower(text[i].unicode()) == first && asciiEqualsLower(text.sliced(i, n), pattern))
+            return true;
+    }
+    return false;
+}
+
+// "The lower-cased text contains / ends with": an ASCII fast path, and Qt's
+// own lower-casing for anything else, so both agree on every text.
+struct LowerView {
+    explicit LowerView(const QString &text)
+        : ascii(isAscii(text))
+        , source(text)
+    {
+        if (!ascii)
+            lowered = text.toLower();
+    }
+    bool contains(QLatin1StringView pattern) const
+    {
+        return ascii ? asciiContainsLower(source, pattern) : lowered.contains(pattern);
+    }
+    bool endsWith(QLatin1StringView pattern) const
+    {
+        if (!ascii)
+            return lowered.endsWith(pattern);
+        return source.size() >= pattern.size()
+            && asciiEqualsLower(QStringView(source).last(pattern.size()), pattern);
+    }
+
+    bool ascii;
+    const QString &source;
+    QString lowered;
+};
 
 // Most keys are written in lower case already; copy once, fold only when needed.
 QString lowerKey(QStringView key)
@@ -107,6 +177,64 @@ bool mayNameEpisode(const QString &name)
     return false;
 }
 
+constexpr std::pair<QLatin1StringView, QString Channel::*> kAttributeFields[] = {
+    {QLatin1StringView("tvg-id"), &Channel::tvgId},
+    {QLatin1StringView("tvg-name"), &Channel::tvgName},
+    {QLatin1StringView("tvg-logo"), &Channel::tvgLogo},
+    {QLatin1StringView("tvg-chno"), &Channel::tvgChno},
+    {QLatin1StringView("tvg-shift"), &Channel::tvgShift},
+    {QLatin1StringView("tvg-language"), &Channel::tvgLanguage},
+    {QLatin1StringView("tvg-country"), &Channel::tvgCountry},
+    {QLatin1StringView("tvg-url"), &Channel::tvgUrl},
+    {QLatin1StringView("group-title"), &Channel::groupTitle},
+};
+
+// The field an attribute of this lower-case name fills, or none (extras).
+QString *fieldFor(Channel &entry, QStringView lowerName)
+{
+    for (const auto &[name, field] : kAttributeFields) {
+        if (lowerName == name)
+            return &(entry.*field);
+    }
+    return nullptr;
+}
+
+// Texts that repeat from entry to entry share one copy: exports list a
+// group's channels together, and tvg-name mostly repeats the title.
+struct TextCache {
+    QString group;
+};
+
+void parseExtinfWith(QStringView rest, Channel &entry, TextCache *cache);
+
+QString shared(QStringView value, QString &last)
+{
+    if (value != last)
+        last = value.toString();
+    return last;
+}
+
+// applyAttribute() without making a key text for the fields it knows.
+void applyAttributeView(Channel &entry, QStringView key, QStringView value, TextCache *cache)
+{
+    if (isAscii(key)) {
+        for (const auto &[name, field] : kAttributeFields) {
+            if (asciiEqualsLower(key, name)) {
+                if (field == &Channel::groupTitle && cache)
+                    entry.groupTitle = shared(value, cache->group);
+                else if (field == &Channel::tvgName && value == entry.name)
+                    entry.tvgName = entry.name;
+                else
+                    entry.*field = value.toString();
+                return;
+            }
+        }
+        entry.extras.insert(lowerKey(key), value.toString());
+        return;
+    }
+    applyAttribute(entry, lowerKey(key), value.toString());
+}
+
 } // namespace
 
 Playlist parse(const QString &text)
@@ -129,11 +257,14 @@ void parseStream(QStringView text, Playlist &out)
 {
     out.ok = true;
     Channel current;
+    TextCache cache;
     bool pending = false;
     bool header = false;
     int lineNumber = 0;
     qsizetype pos = 0;
     const qsizetype size = text.size();
+    // One counting pass is far cheaper than growing a list of 200,000 entries.
+    out.entries.reserve(out.entries.size() + text.count(u"#EXTINF:"));
 
     // A text ends with its last line; a final line feed opens no new line.
     while (pos < size) {
@@ -165,7 +296,7 @@ void parseStream(QStringView text, Playlist &out)
             if (pending)
                 out.warnings.append(u"EXTINF without URL at line %1"_s.arg(lineNumber));
             current = Channel();
-            parseExtinf(line.sliced(8), current);
+            parseExtinfWith(line.sliced(8), current, &cache);
             pending = true;
         } else if (line.startsWith(u"#EXTGRP:")) {
             if (pending)
@@ -208,7 +339,9 @@ void parseStream(QStringView text, Playlist &out)
     }
 }
 
-void parseExtinf(QStringView rest, Channel &entry)
+namespace {
+
+void parseExtinfWith(QStringView rest, Channel &entry, TextCache *cache)
 {
     qsizetype comma = -1;
     bool quoted = false;
@@ -233,14 +366,26 @@ void parseExtinf(QStringView rest, Channel &entry)
     const qsizetype tokenStart = p;
     while (p < attributes.size() && !attributes[p].isSpace())
         ++p;
-    bool converted = false;
-    const double duration = attributes.sliced(tokenStart, p - tokenStart).toDouble(&converted);
-    // "inf" and "nan" convert too, but no stored duration may be one.
-    entry.duration = converted && std::isfinite(duration) ? duration : -1.0;
+    const QStringView token = attributes.sliced(tokenStart, p - tokenStart);
+    if (token == u"-1" || token == u"0") { // what nearly every playlist writes
+        entry.duration = token.size() == 2 ? -1.0 : 0.0;
+    } else {
+        bool converted = false;
+        const double duration = token.toDouble(&converted);
+        // "inf" and "nan" convert too, but no stored duration may be one.
+        entry.duration = converted && std::isfinite(duration) ? duration : -1.0;
+    }
 
-    forEachAttribute(attributes.sliced(p), [&entry](QStringView key, QStringView value) {
-        applyAttribute(entry, lowerKey(key), value.toString());
+    forEachAttribute(attributes.sliced(p), [&entry, cache](QStringView key, QStringView value) {
+        applyAttributeView(entry, key, value, cache);
     });
+}
+
+} // namespace
+
+void parseExtinf(QStringView rest, Channel &entry)
+{
+    parseExtinfWith(rest, entry, nullptr);
 }
 
 QHash<QString, QString> parseAttributes(QStringView text)
@@ -254,30 +399,9 @@ QHash<QString, QString> parseAttributes(QStringView text)
 
 void applyAttribute(Channel &entry, const QString &key, const QString &value)
 {
-    if (!key.startsWith("tvg-"_L1)) {
-        if (key == "group-title"_L1)
-            entry.groupTitle = value;
-        else
-            entry.extras.insert(key, value);
-        return;
-    }
-    const QStringView field = QStringView(key).sliced(4);
-    if (field == u"id")
-        entry.tvgId = value;
-    else if (field == u"name")
-        entry.tvgName = value;
-    else if (field == u"logo")
-        entry.tvgLogo = value;
-    else if (field == u"chno")
-        entry.tvgChno = value;
-    else if (field == u"shift")
-        entry.tvgShift = value;
-    else if (field == u"language")
-        entry.tvgLanguage = value;
-    else if (field == u"country")
-        entry.tvgCountry = value;
-    else if (field == u"url")
-        entry.tvgUrl = value;
+    // key is lower-case already (parseAttributes folds it).
+    if (QString *field = fieldFor(entry, key))
+        *field = value;
     else
         entry.extras.insert(key, value);
 }
@@ -313,8 +437,8 @@ void guessKind(Channel &entry)
 {
     entry.seasonNumber = 0;
     entry.episodeNumber = 0;
-    if (entry.groupTitle.contains("radio"_L1, Qt::CaseInsensitive)
-        || entry.groupTitle.contains("radyo"_L1, Qt::CaseInsensitive)) {
+    const LowerView group(entry.groupTitle);
+    if (group.contains("radio"_L1) || group.contains("radyo"_L1)) {
         entry.kind = Channel::Radio;
         return;
     }
@@ -327,9 +451,9 @@ void guessKind(Channel &entry)
             return;
         }
     }
-    const QString &url = entry.url;
-    const auto ends = [&url](QLatin1StringView suffix) { return url.endsWith(suffix, Qt::CaseInsensitive); };
-    const auto has = [&url](QLatin1StringView part) { return url.contains(part, Qt::CaseInsensitive); };
+    const LowerView url(entry.url);
+    const auto ends = [&url](QLatin1StringView suffix) { return url.endsWith(suffix); };
+    const auto has = [&url](QLatin1StringView part) { return url.contains(part); };
     if (ends(".m3u8"_L1) || ends(".ts"_L1) || has("mpegts"_L1) || has("/live/"_L1))
         entry.kind = Channel::Live;
     else if (ends(".mp4"_L1) || ends(".mkv"_L1) || ends(".avi"_L1) || has("/movie/"_L1))

@@ -65,5 +65,7 @@ void guessKind(Channel &entry);
 
 } // namespace playlist
 
+// Every member is relocatable, so a growing entry list moves entries as bytes.
+Q_DECLARE_TYPEINFO(playlist::Channel, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(playlist::Channel)
 Q_DECLARE_METATYPE(playlist::Playlist)
