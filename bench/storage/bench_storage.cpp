@@ -443,7 +443,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    fixture();
+    // The read fixture is built by the first benchmark that needs it.
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

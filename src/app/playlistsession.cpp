@@ -541,31 +541,42 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                       failSync(why);
                       return;
                   }
-                  QList<Row> rows;
-                  rows.reserve(result.value.size());
-                  for (const Item &item : result.value) {
-                      if (keep(item))
-                          rows.append(convert(item));
-                  }
-                  if (rows.size() < result.value.size()) {
-                      qCWarning(logger::lcPlaylists()).noquote()
-                          << u"sync dropped type=%1 received=%2 stored=%3 reason=missing-id"_s
-                                 .arg(QLatin1String(droppedType))
-                                 .arg(result.value.size())
-                                 .arg(rows.size());
-                  }
-                  emit progressDeterminate(0, int(rows.size()), tr("0 / %L1  ·  0%").arg(rows.size()));
-                  write(std::move(rows)).then(this, [=, this](const storage::SyncWriteResult &written) {
+                  // Hundreds of thousands of records are converted, and the
+                  // panel's copies freed (the task holds the last reference
+                  // once this continuation returns), on the pool.
+                  const qsizetype received = result.value.size();
+                  QtConcurrent::run([items = result.value, keep, convert]() mutable {
+                      QList<Row> rows;
+                      rows.reserve(items.size());
+                      for (const Item &item : std::as_const(items)) {
+                          if (keep(item))
+                              rows.append(convert(item));
+                      }
+                      items = QList<Item>();
+                      return rows;
+                  }).then(this, [=, this](QList<Row> rows) {
                       if (!current(gen))
                           return;
-                      if (written.ok) {
-                          appendDiff(m_diff.*part, written.diff);
-                          scheduleNext(gen, next);
-                          return;
+                      if (rows.size() < received) {
+                          qCWarning(logger::lcPlaylists()).noquote()
+                              << u"sync dropped type=%1 received=%2 stored=%3 reason=missing-id"_s
+                                     .arg(QLatin1String(droppedType))
+                                     .arg(received)
+                                     .arg(rows.size());
                       }
-                      qCCritical(logger::lcDatabase()).noquote()
-                          << QString::fromLatin1(failLog).arg(m_playlist.name);
-                      emit failed(failText);
+                      emit progressDeterminate(0, int(rows.size()), tr("0 / %L1  ·  0%").arg(rows.size()));
+                      write(std::move(rows)).then(this, [=, this](const storage::SyncWriteResult &written) {
+                          if (!current(gen))
+                              return;
+                          if (written.ok) {
+                              appendDiff(m_diff.*part, written.diff);
+                              scheduleNext(gen, next);
+                              return;
+                          }
+                          qCCritical(logger::lcDatabase()).noquote()
+                              << QString::fromLatin1(failLog).arg(m_playlist.name);
+                          emit failed(failText);
+                      });
                   });
               })
         .onFailed(this, [this, gen](const std::exception &error) {

@@ -124,6 +124,46 @@ QList<int> linkedCategories(const Row &row)
 
 } // namespace
 
+QStringList SyncWorker::dropIndexes(const QString &table)
+{
+    // Secondary indexes only: the ones behind UNIQUE and PRIMARY KEY have no
+    // statement text and stay, so OR IGNORE keeps its meaning.
+    QStringList saved;
+    QSqlQuery list(m_db);
+    list.prepare(u"SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"_s);
+    list.addBindValue(table);
+    if (!list.exec())
+        return {};
+    QStringList names;
+    while (list.next()) {
+        names << list.value(0).toString();
+        saved << list.value(1).toString();
+    }
+    list.finish();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QSqlQuery drop(m_db);
+        // Index names come from the schema itself, never from outside input.
+        if (!drop.exec(u"DROP INDEX \"%1\""_s.arg(names.at(i)))) {
+            saved.remove(i, saved.size() - i); // what could not be dropped needs no re-creation
+            break;
+        }
+    }
+    return saved;
+}
+
+bool SyncWorker::restoreIndexes(const QStringList &statements, const QString &op)
+{
+    for (const QString &sql : statements) {
+        QSqlQuery create(m_db);
+        if (!create.exec(sql)) {
+            qCCritical(logger::lcDatabase()).noquote()
+                << u"index rebuild failed op=%1 error=\"%2\""_s.arg(op, errorText(create));
+            return false;
+        }
+    }
+    return true;
+}
+
 template <typename Row>
 SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &rows)
 {
@@ -148,6 +188,9 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
             << u"begin transaction failed op=%1 error=\"%2\""_s.arg(op, errorText(m_db.lastError()));
         return result;
     }
+    // A large list goes in faster into a bare table, its indexes built once
+    // afterwards in the same transaction; readers keep the old snapshot.
+    const QStringList indexes = rows.size() >= kBulkRows ? dropIndexes(table) : QStringList();
     {
         QSqlQuery wipe(m_db);
         if (!wipe.exec(u"DELETE FROM %1"_s.arg(table))) {
@@ -222,6 +265,10 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     }
     insert.finish();
     link.finish();
+    if (!restoreIndexes(indexes, op)) {
+        m_db.rollback();
+        return result;
+    }
     emit progress(phase, total, total);
 
     if (duplicates > 0) {

@@ -109,6 +109,9 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
     emit phaseChanged(tr("Clearing old cache"));
     if (pauseMs > 0)
         QThread::msleep(pauseMs);
+    // See the content rewrites: a large list goes into the bare table.
+    const QStringList indexes =
+        channels.size() >= kBulkRows ? dropIndexes(u"m3u_channels"_s) : QStringList();
     static const char *const kTables[] = {"content_categories", "live_streams", "vod_streams",
                                           "series",             "m3u_channels", "categories"};
     for (const char *table : kTables) {
@@ -218,6 +221,10 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
                 emit progress(u"m3u"_s, n, total);
         }
         insert.finish();
+        if (!restoreIndexes(indexes, u"importM3uPlaylist"_s)) {
+            m_db.rollback();
+            return result;
+        }
         emit progress(u"m3u"_s, total, total);
     }
 

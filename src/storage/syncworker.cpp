@@ -147,6 +147,10 @@ bool SyncWorker::ensureOpen()
                                                                       errorText(query));
         }
     }
+    // Bulk rewrites and index builds touch far more pages than the default
+    // 2 MB cache holds; only this connection's memory grows.
+    QSqlQuery cache(m_db);
+    cache.exec(u"PRAGMA cache_size = -65536"_s);
     return true;
 }
 

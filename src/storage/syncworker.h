@@ -33,6 +33,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class QThread;
 
@@ -60,6 +61,10 @@ struct M3uImportResult {
 class SyncWorker : public QObject {
     Q_OBJECT
 public:
+    // Lists at least this long are written into a table without its
+    // secondary indexes, which are rebuilt before the commit.
+    static constexpr int kBulkRows = 5000;
+
     // parent is accepted and not used: the worker lives on its own thread and
     // its owner deletes it.
     explicit SyncWorker(QObject *parent = nullptr);
@@ -109,6 +114,10 @@ private:
 
     template <typename Row>
     SyncWriteResult rewrite(const RewriteKind &kind, const QList<Row> &rows);
+    // Drops the table's secondary indexes inside the open transaction and
+    // returns their statements; restoreIndexes() runs them again.
+    QStringList dropIndexes(const QString &table);
+    bool restoreIndexes(const QStringList &statements, const QString &op);
     // Ends a transaction: commit, or roll back when the commit fails.
     bool commitOrRollBack(const char *op);
 
