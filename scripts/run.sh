@@ -3,4 +3,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTO_BUILD_TESTS=OFF -DORVANTO_BUILD_BENCH=OFF
-exec "$root/build/src/app/main/orvanto" "$@"
+exec "$root/build/src/main/orvanto" "$@"

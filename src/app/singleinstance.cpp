@@ -2,6 +2,8 @@
 
 #include "logger/logger.h"
 #include "platform/localsocket.h"
+#include "settings/general.h"
+#include "settings/keys/general.h"
 
 #include <QLocalSocket>
 #include <QLockFile>
@@ -24,13 +26,9 @@ QString singletonServerName()
 
 bool singleInstanceEnabled()
 {
-    // Qt's INI writer stores the group "general" as "[%General]", which reads back as
-    // "General": a value saved by an earlier run is only found under that spelling.
-    QSettings s;
-    const QVariant value = s.value(QStringLiteral("general/single_instance"));
-    if (value.isValid())
-        return value.toBool();
-    return s.value(QStringLiteral("General/single_instance"), true).toBool();
+    const QSettings s;
+    return settings::readGeneral(s, settings::general::kSingleInstance, settings::general::kSingleInstanceDefault)
+        .toBool();
 }
 
 void waitForSingletonRelease(int attempts)

@@ -15,7 +15,7 @@ inline constexpr char kSingletonName[] = "Orvanto.Singleton";
 // when no private folder for it can be had.
 [[nodiscard]] QString singletonServerName();
 
-// "general/single_instance" (default true).
+// The stored single-instance switch (on unless switched off).
 [[nodiscard]] bool singleInstanceEnabled();
 
 // Blocks until no server answers on the name, or until that many connection

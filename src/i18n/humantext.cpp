@@ -1,8 +1,9 @@
 #include "i18n/humantext.h"
 
+#include "logger/logger.h"
+
 #include <QCoreApplication>
 #include <QNetworkReply>
-#include <QRegularExpression>
 
 namespace human {
 
@@ -153,12 +154,9 @@ QString formatDuration(qint64 seconds)
 
 QString redactCredentials(const QString &text)
 {
-    static const QRegularExpression kParam(QStringLiteral("([?&])(username|password)=([^&\\s\"]+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QString kReplacement = QStringLiteral("\\1\\2=") + QString(5, QChar(0x25CF));
-    QString result = text;
-    result.replace(kParam, kReplacement);
-    return result;
+    // The logger's rule, with the dots people see in place of "***".
+    static const QString kDots(5, QChar(0x25CF));
+    return logger::redactTextWithMask(text, kDots);
 }
 
 QString httpStatusText(int status)

@@ -10,7 +10,8 @@ namespace human {
 
 [[nodiscard]] QString formatBytes(qint64 bytes);       // 1 KB = 1024 bytes
 [[nodiscard]] QString formatDuration(qint64 seconds);  // "HH:MM:SS", negative counts as 0
-// Masks the values of username= and password= parameters after "?" or "&".
+// Credentials in the addresses of a text masked by logger::redactText's
+// rule, shown as five U+25CF dots; the rest of the text unchanged.
 [[nodiscard]] QString redactCredentials(const QString &text);
 [[nodiscard]] QString httpStatusText(int status);
 // Explains a finished request's failure; a null reply is allowed.

@@ -33,7 +33,7 @@ private:
 [[nodiscard]] QList<Language> availableLanguages();
 [[nodiscard]] bool hasCatalog(const QString &code);
 [[nodiscard]] QString currentLanguage();
-// GUI thread only. Does not store the choice; callers write "ui/language" first.
+// GUI thread only. Does not store the choice; callers store the language setting first.
 void setLanguage(const QString &code);
 [[nodiscard]] QString systemLanguage();
 

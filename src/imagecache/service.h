@@ -1,24 +1,108 @@
 #pragma once
 
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QSet>
 #include <QString>
+
+#include <atomic>
+
+class QNetworkReply;
 
 namespace imagecache {
 
-// The process-wide image cache; GUI thread only.
+// Decides the folder, file format and largest decoded height of a picture.
+// Part of the cache key and of the folder names on disk: never renumber.
+enum class Kind : int {
+    Poster = 0,   // "poster", JPEG, 352 px high at most
+    Thumb = 1,    // "thumb", JPEG, 135 px
+    Backdrop = 2, // "backdrop", JPEG, 504 px
+    Icon = 3,     // "icon", PNG (keeps alpha), 96 px
+};
+
+// Folder name of a kind; any value outside the enumeration reads as a poster.
+[[nodiscard]] QString kindName(Kind kind);
+
+// Pictures at web addresses, from memory, the disk cache or a download.
+// Lives on the GUI thread and is called only there. Every fetch that is not
+// skipped ends in one imageReady or imageFailed carrying the caller's address;
+// fetches of a key already loading join that load.
+//
+// Disk layout: <cache location>/images/<kind folder>/<md5 of the address>.jpg
+// (.png for icons). No index: a file's modification time is its age.
 class Service : public QObject {
     Q_OBJECT
 public:
+    // The application's one service, made on first use as a child of the application.
     [[nodiscard]] static Service *instance();
 
-    // Images fetched from now on use this playlist's request settings.
+    // Reads the budgets from the settings, makes the folders and prunes when a
+    // disk budget is set. Tests make their own; the application uses instance().
+    explicit Service(QObject *parent = nullptr);
+    ~Service() override;
+    Service(const Service &) = delete;
+    Service &operator=(const Service &) = delete;
+
+    // Only http and https addresses are fetched; an empty address or another
+    // scheme gets no answer at all. A memory hit answers inside the call.
+    void fetch(const QString &url, Kind kind);
+    // The memory entry (now the most recently used), or a null image. Never
+    // reads the disk or the network.
+    [[nodiscard]] QImage cachedImage(const QString &url, Kind kind);
+
+    // The open playlist's public identifier (empty when none): picks the user
+    // agent and time-out of downloads started afterwards.
     void setPlaylistKey(const QString &key);
-    [[nodiscard]] QString playlistKey() const { return m_playlistKey; }
+    // Drops queued fetches and aborts downloads in flight; each aborted one
+    // emits imageFailed before this returns. Disk loads and decodes still answer.
+    void cancelPending();
+
+    void setRamLimitMb(int mb);  // max(mb, 64) MiB; evicts at once
+    void setDiskLimitMb(int mb); // below 1: no pruning; does not prune by itself
+    // Deletes the oldest files off the GUI thread until the disk budget holds;
+    // requests during a run cause exactly one further run.
+    void prune();
+
+    // Empty when the platform reports no writable cache folder.
+    [[nodiscard]] QString diskPath(const QString &url, Kind kind) const;
+
+    // Largest body a download may have; a bigger one fails.
+    static constexpr qint64 kMaxDownloadBytes = 20 * 1024 * 1024;
+    static constexpr int kMaxConcurrentDownloads = 6;
+
+signals:
+    void imageReady(QString url, QImage image);
+    void imageFailed(QString url);
 
 private:
-    Service() = default;
+    void startFetch(const QString &url, Kind kind);
+    void enqueueOrStart(const QString &url, Kind kind);
+    void startQueued();
+    void onReplyFinished(const QString &url, Kind kind, const QString &key, QNetworkReply *reply);
+    void onDecodeFinished(const QString &url, const QString &key, const QImage &image);
+    void onDiskLoadFinished(const QString &url, Kind kind, const QString &key, const QImage &image);
+    void runPruneAsync();
+    void insertMemory(const QString &key, const QImage &image);
 
+    std::atomic<bool> m_pruneRunning{false};
+    std::atomic<bool> m_pruneRerun{false};
+    QString m_cacheRoot;
     QString m_playlistKey;
+    qint64 m_diskLimitBytes = 0;
+    QCache<QString, QImage> m_memory;
+    QHash<QString, QNetworkReply *> m_downloads;
+    QSet<QString> m_pending;
+    QList<QPair<QString, Kind>> m_queue;
+    QSet<QString> m_queued;
 };
+
+// The signed-in account's picture: a small memory cache of its own (16 MiB),
+// keyed by address alone. GUI thread only.
+[[nodiscard]] QImage lookupImage(const QString &url);
+void insertImage(const QString &url, const QImage &image);
 
 } // namespace imagecache

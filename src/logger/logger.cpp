@@ -1,5 +1,7 @@
 #include "logger/logger.h"
 
+#include "settings/keys/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +36,8 @@ namespace {
 
 constexpr int kMaxEntries = 5000;
 constexpr int kFlushIntervalMs = 250;
-constexpr int kDefaultLevel = 3;
-const char *const kLevelKey = "logging/level";
+constexpr int kDefaultLevel = settings::logging::kLevelDefault;
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Constant-initialised and never destroyed, so it exists before any static
 // constructor can log and after every static destructor has run.
@@ -282,11 +284,15 @@ void init()
     const QString path = logFilePath();
     if (path.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The log holds playlist addresses and settings: for the user's eyes only,
+    // also when an older release left the file or folder open to others.
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, kOwnerFile | QFileDevice::ExeOwner);
     applyLevel(level());
 
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, kOwnerFile)) {
         qCWarning(lcSystem(), "log file open failed path=\"%s\" reason=\"%s\"",
                   qUtf8Printable(path), qUtf8Printable(file->errorString()));
         return;
@@ -296,6 +302,7 @@ void init()
                            + QStringLiteral("===== Session started at %1 =====")
                                  .arg(QDateTime::currentDateTime().toString(Qt::ISODate))
                            + u'\n' + rule + u'\n';
+    const bool privateFile = file->setPermissions(kOwnerFile);
     file->write("\xEF\xBB\xBF"); // UTF-8 byte-order mark
     file->write(banner.toUtf8());
     file->flush();
@@ -309,6 +316,9 @@ void init()
     (void)notifier();
     if (!g_handlerInstalled.exchange(true))
         g_previousHandler.store(qInstallMessageHandler(messageHandler));
+
+    if (!privateFile)
+        qCWarning(lcSystem(), "log file permissions not restricted path=\"%s\"", qUtf8Printable(path));
 
     g_flushTimer = new QTimer;
     g_flushTimer->setInterval(kFlushIntervalMs);
@@ -336,7 +346,7 @@ void shutdown()
 int level()
 {
     bool ok = false;
-    const int value = QSettings().value(QLatin1String(kLevelKey), kDefaultLevel).toInt(&ok);
+    const int value = QSettings().value(QLatin1String(settings::logging::kLevel), kDefaultLevel).toInt(&ok);
     // Text that is no number at all reads as the default, not as the lowest level.
     return clampLevel(ok ? value : kDefaultLevel);
 }
@@ -344,7 +354,7 @@ int level()
 void setLevel(int newLevel)
 {
     const int clamped = clampLevel(newLevel);
-    QSettings().setValue(QLatin1String(kLevelKey), clamped);
+    QSettings().setValue(QLatin1String(settings::logging::kLevel), clamped);
     applyLevel(clamped);
 }
 

@@ -44,7 +44,7 @@ const QLoggingCategory &lcVlc();
 void init();
 void shutdown();
 
-[[nodiscard]] int level();          // "logging/level", clamped to 1..5
+[[nodiscard]] int level();          // the stored level, clamped to 1..5
 void setLevel(int level);
 [[nodiscard]] bool isVerbose();     // true exactly at level 5
 
@@ -56,8 +56,27 @@ void flush();
 [[nodiscard]] QString categoryTag(const QString &categoryName);
 [[nodiscard]] Notifier *notifier();
 
-// Text of an address that may be logged: secrets and credentials masked.
+// The one rule for hiding credentials in addresses. Masked with "***", in any
+// letter case and percent-encoded: user information; the values of secret
+// query keys (isSecretQueryKey), also after ";" in the path and in the
+// fragment; the two segments after "live", "movie", "series" and "timeshift";
+// the token and two segments after "hlsr"; the short live form /U/P/<id>[.ext];
+// any path segment equal to a user name or password of the query. An address
+// typed without a scheme ("host:8080/get.php?...") is read as http.
+// Thread-safe.
 [[nodiscard]] QString redactUrl(const QUrl &url);
+// The same as an address (unchanged when there is nothing to hide).
+[[nodiscard]] QUrl redactedUrl(const QUrl &url);
+// username, user, password, pass, pwd, auth, authorization, apikey, api_key,
+// token, access_token, id_token, secret, signature, and any key containing
+// "token", "secret" or "password"; letter case and percent-encoding ignored.
+[[nodiscard]] bool isSecretQueryKey(const QString &key);
+// Free text (an engine log line, an error message) with every address in it
+// masked by the rule above, and stray "?key=value" / "&key=value" items of
+// secret keys; the surrounding text is kept as it is.
+[[nodiscard]] QString redactText(const QString &text);
+// redactText with another mask than "***" (text shown to people uses dots).
+[[nodiscard]] QString redactTextWithMask(const QString &text, const QString &mask);
 [[nodiscard]] bool isServiceHost(const QString &host);
 
 } // namespace logger

@@ -1,5 +1,7 @@
 #include "net/identity.h"
 
+#include "product/product.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -7,7 +9,7 @@ namespace net {
 
 QString appVersion()
 {
-    return QStringLiteral(ORVANTO_NET_APP_VERSION);
+    return QLatin1String(product::kVersion);
 }
 
 QString platformName()

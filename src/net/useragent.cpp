@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "net/identity.h"
+#include "product/product.h"
 #include "settings/forcedua.h"
 #include "settings/playlistsettings.h"
 
@@ -67,10 +68,10 @@ QString appUserAgent()
     if (kept.isEmpty()) {
         QString name = QCoreApplication::applicationName();
         if (name.isEmpty())
-            name = QStringLiteral("Orvanto");
+            name = QLatin1String(product::kName);
         QString version = QCoreApplication::applicationVersion();
         if (version.isEmpty())
-            version = QStringLiteral("1.0.0");
+            version = QLatin1String(product::kVersion);
         kept = QStringLiteral("%1/%2 (%3; %4)").arg(name, version, platformName(), deviceType());
     }
     return kept;
@@ -83,7 +84,8 @@ QString defaultUserAgent(int kind)
     case Epg:
     case Images:
     case Player:
-        return QStringLiteral("Orvanto (" ORVANTO_NET_WEB_DOMAIN ")");
+        // The maker's web domain in the default agent of panel, guide, image and player requests.
+        return QStringLiteral("%1 (%2)").arg(QLatin1String(product::kName), QLatin1String(product::kDomain));
     default:
         return appUserAgent();
     }

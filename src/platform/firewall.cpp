@@ -1,16 +1,18 @@
 #include "platform/firewall.h"
 
 #include "platform/sysinfo.h"
+#include "product/product.h"
 
 namespace platform {
 
 FirewallRule castFirewallRule(const QString &path, FirewallDirection direction)
 {
     FirewallRule rule;
-    rule.name = QStringLiteral("Orvanto Chromecast");
+    const QLatin1String name(product::kName);
+    rule.name = name + QStringLiteral(" Chromecast");
     rule.description =
-        QStringLiteral("Allows Orvanto to discover and stream to Chromecast devices on the local network.");
-    rule.grouping = QStringLiteral("Orvanto");
+        QStringLiteral("Allows %1 to discover and stream to Chromecast devices on the local network.").arg(name);
+    rule.grouping = name;
     rule.applicationName = path;
     rule.allow = true;
     rule.direction = direction;

@@ -1,6 +1,7 @@
 #include "platform/keepawake.h"
 
 #include "platform/private/log_p.h"
+#include "product/product.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -54,7 +55,7 @@ public:
             return true;
         QString app = QCoreApplication::applicationName();
         if (app.isEmpty())
-            app = QStringLiteral("Orvanto");
+            app = QLatin1String(product::kName);
         QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
         call << app << QStringLiteral("Playing media");
         // Asynchronous: a slow or missing service must not stall the GUI thread.

@@ -1,5 +1,6 @@
 #include "settings/categoryhide.h"
 
+#include "settings/keys/category_hide.h"
 #include "settings/private/keylist.h"
 #include "settings/publicid.h"
 
@@ -8,13 +9,13 @@
 namespace iptv::category_hide {
 
 namespace {
-constexpr auto kListGroup = "category_hide/list";
+namespace keys = ::settings::category_hide;
 }
 
 QString listKey(const QString &publicId, bool apiMode)
 {
     return QStringLiteral("%1/%2/%3")
-        .arg(QLatin1String(kListGroup), publicId, apiMode ? QStringLiteral("api") : QStringLiteral("m3u"));
+        .arg(QLatin1String(keys::kListGroup), publicId, apiMode ? QStringLiteral("api") : QStringLiteral("m3u"));
 }
 
 QStringList hiddenCategories(const QString &publicId, bool apiMode)
@@ -42,7 +43,7 @@ void removePlaylist(const QString &publicId)
 {
     if (!iptv::acceptPublicId(publicId, "category_hide"))
         return;
-    QSettings().remove(QStringLiteral("%1/%2").arg(QLatin1String(kListGroup), publicId));
+    QSettings().remove(QStringLiteral("%1/%2").arg(QLatin1String(keys::kListGroup), publicId));
 }
 
 } // namespace iptv::category_hide

@@ -1,15 +1,20 @@
 #include "settings/forcedua.h"
 
 #include "logger/logger.h"
+#include "settings/keys/forced_ua.h"
 #include "settings/private/settingskeeper.h"
 
 #include <QSettings>
 
 namespace iptv::forced_ua {
 
+namespace {
+namespace keys = ::settings::forced_ua;
+}
+
 QString key(const QString &part)
 {
-    return QStringLiteral("orvanto/forced_ua/%1").arg(part);
+    return QLatin1String(keys::kGroup) + QLatin1Char('/') + part;
 }
 
 QString storePart(QSettings &settings, const QString &part, const QString &value)
@@ -27,10 +32,10 @@ void store(const ForcedUserAgents &agents)
 {
     QSettings s;
     detail::keepParsed(s);
-    const QString api = storePart(s, QStringLiteral("api"), agents.api);
-    const QString epg = storePart(s, QStringLiteral("epg"), agents.epg);
-    const QString images = storePart(s, QStringLiteral("images"), agents.images);
-    const QString player = storePart(s, QStringLiteral("player"), agents.player);
+    const QString api = storePart(s, QLatin1String(keys::kApi), agents.api);
+    const QString epg = storePart(s, QLatin1String(keys::kEpg), agents.epg);
+    const QString images = storePart(s, QLatin1String(keys::kImages), agents.images);
+    const QString player = storePart(s, QLatin1String(keys::kPlayer), agents.player);
     if (logger::isVerbose()) {
         qCDebug(logger::lcVerbose()).noquote()
             << QStringLiteral("forced user-agents stored %1 %2 %3 %4").arg(api, epg, images, player);

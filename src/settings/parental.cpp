@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "platform/protect.h"
+#include "settings/keys/parental.h"
 #include "settings/private/keylist.h"
 #include "settings/publicid.h"
 
@@ -10,10 +11,7 @@
 namespace iptv::parental {
 
 namespace {
-constexpr auto kPasswordKey = "parental/password";
-constexpr auto kLocksGroup = "parental/locks";
-constexpr auto kUnlockGroup = "parental/unlock_timeout";
-constexpr int kDefaultUnlockMinutes = 5;
+namespace keys = ::settings::parental;
 
 QString modeName(bool apiMode)
 {
@@ -37,7 +35,7 @@ bool sameText(const QString &a, const QString &b)
 QString password()
 {
     QSettings s;
-    const QString stored = s.value(QLatin1String(kPasswordKey)).toString();
+    const QString stored = s.value(QLatin1String(keys::kPassword)).toString();
     if (stored.isEmpty())
         return {};
     platform::StoredForm form = platform::StoredForm::Empty;
@@ -47,21 +45,21 @@ QString password()
         bool ok = false;
         const QString sealed = platform::protect(plain, &ok);
         if (ok)
-            s.setValue(QLatin1String(kPasswordKey), sealed);
+            s.setValue(QLatin1String(keys::kPassword), sealed);
     }
     return plain;
 }
 
 bool hasPassword()
 {
-    return !QSettings().value(QLatin1String(kPasswordKey)).toString().isEmpty();
+    return !QSettings().value(QLatin1String(keys::kPassword)).toString().isEmpty();
 }
 
 void setPassword(const QString &pw)
 {
     QSettings s;
     if (pw.isEmpty()) {
-        s.remove(QLatin1String(kPasswordKey));
+        s.remove(QLatin1String(keys::kPassword));
         return;
     }
     bool ok = false;
@@ -71,7 +69,7 @@ void setPassword(const QString &pw)
         qCWarning(logger::lcSystem()).noquote() << "parental password not stored reason=\"protection unavailable\"";
         return;
     }
-    s.setValue(QLatin1String(kPasswordKey), sealed);
+    s.setValue(QLatin1String(keys::kPassword), sealed);
 }
 
 bool checkPassword(const QString &input)
@@ -82,7 +80,7 @@ bool checkPassword(const QString &input)
 
 void clearPassword()
 {
-    QSettings().remove(QLatin1String(kPasswordKey));
+    QSettings().remove(QLatin1String(keys::kPassword));
 }
 
 QString categoryKey(const QString &type, int categoryId, const QString &categoryName, bool byId)
@@ -94,12 +92,12 @@ QString categoryKey(const QString &type, int categoryId, const QString &category
 
 QString lockListKey(const QString &publicId, bool apiMode)
 {
-    return QStringLiteral("%1/%2/%3").arg(QLatin1String(kLocksGroup), publicId, modeName(apiMode));
+    return QStringLiteral("%1/%2/%3").arg(QLatin1String(keys::kLocksGroup), publicId, modeName(apiMode));
 }
 
 QString unlockTimeoutKey(const QString &publicId)
 {
-    return QStringLiteral("%1/%2").arg(QLatin1String(kUnlockGroup), publicId);
+    return QStringLiteral("%1/%2").arg(QLatin1String(keys::kUnlockTimeoutGroup), publicId);
 }
 
 QStringList lockedCategories(const QString &publicId, bool apiMode)
@@ -126,8 +124,8 @@ void setCategoryLocked(const QString &publicId, bool apiMode, const QString &key
 int unlockTimeoutMinutes(const QString &publicId)
 {
     if (!iptv::acceptPublicId(publicId, "parental"))
-        return kDefaultUnlockMinutes;
-    return QSettings().value(unlockTimeoutKey(publicId), kDefaultUnlockMinutes).toInt();
+        return keys::kUnlockMinutesDefault;
+    return QSettings().value(unlockTimeoutKey(publicId), keys::kUnlockMinutesDefault).toInt();
 }
 
 void setUnlockTimeoutMinutes(const QString &publicId, int minutes)
@@ -142,13 +140,13 @@ void removePlaylist(const QString &publicId)
     if (!iptv::acceptPublicId(publicId, "parental"))
         return;
     QSettings s;
-    s.remove(QStringLiteral("%1/%2").arg(QLatin1String(kLocksGroup), publicId));
+    s.remove(QStringLiteral("%1/%2").arg(QLatin1String(keys::kLocksGroup), publicId));
     s.remove(unlockTimeoutKey(publicId));
 }
 
 void clearAllLocks()
 {
-    QSettings().remove(QLatin1String(kLocksGroup));
+    QSettings().remove(QLatin1String(keys::kLocksGroup));
 }
 
 } // namespace iptv::parental

@@ -1,6 +1,8 @@
 #include "settings/playlistsettings.h"
 
 #include "logger/logger.h"
+#include "settings/keys/playlist.h"
+#include "settings/playlistgroup.h"
 #include "settings/private/settingskeeper.h"
 #include "settings/publicid.h"
 
@@ -15,48 +17,39 @@ bool usable(const QString &publicId)
     return acceptPublicId(publicId, "playlist_settings");
 }
 
-// Identifier and key name go in in one pass, so a "%2" inside the identifier
-// is not substituted again.
-QString groupKey(const QString &publicId, QLatin1StringView group, QLatin1StringView name)
+namespace keys = ::settings::playlist;
+
+QString groupKey(const QString &publicId, const char *group, const char *name)
 {
-    return QStringLiteral("orvanto/playlist/%1/%2/%3").arg(publicId, group, name);
+    return ::settings::playlistKey(publicId, QLatin1StringView(group), QLatin1StringView(name));
 }
 
-QString groupPath(const QString &publicId, QLatin1StringView group)
+QString groupPath(const QString &publicId, const char *group)
 {
-    return QStringLiteral("orvanto/playlist/%1/%2").arg(publicId, group);
+    return ::settings::playlistGroup(publicId, QLatin1StringView(group));
 }
-
-QString apiSupportKey(const QString &publicId)
-{
-    return QStringLiteral("orvanto/playlist/%1/mode/api_support").arg(publicId);
-}
-
-constexpr QLatin1StringView kEpg{"epg"};
-constexpr QLatin1StringView kConnection{"connection"};
-constexpr QLatin1StringView kCache{"cache"};
 
 // The guide keys in their one order, so loads, seeded loads and saves agree.
 struct EpgField {
-    QLatin1StringView name;
+    const char *name;
     QVariant (*get)(const EpgSettings &);
     void (*set)(EpgSettings &, const QVariant &);
 };
 
 const EpgField kEpgFields[] = {
-    {QLatin1StringView("source"), [](const EpgSettings &e) { return QVariant(e.source); },
+    {keys::kEpgSource, [](const EpgSettings &e) { return QVariant(e.source); },
      [](EpgSettings &e, const QVariant &v) { e.source = v.toString(); }},
-    {QLatin1StringView("url"), [](const EpgSettings &e) { return QVariant(e.url); },
+    {keys::kEpgUrl, [](const EpgSettings &e) { return QVariant(e.url); },
      [](EpgSettings &e, const QVariant &v) { e.url = v.toString(); }},
-    {QLatin1StringView("refresh_hours"), [](const EpgSettings &e) { return QVariant(e.refreshHours); },
+    {keys::kEpgRefreshHours, [](const EpgSettings &e) { return QVariant(e.refreshHours); },
      [](EpgSettings &e, const QVariant &v) { e.refreshHours = v.toInt(); }},
-    {QLatin1StringView("shift_hours"), [](const EpgSettings &e) { return QVariant(e.shiftHours); },
+    {keys::kEpgShiftHours, [](const EpgSettings &e) { return QVariant(e.shiftHours); },
      [](EpgSettings &e, const QVariant &v) { e.shiftHours = v.toInt(); }},
-    {QLatin1StringView("enabled"), [](const EpgSettings &e) { return QVariant(e.enabled); },
+    {keys::kEpgEnabled, [](const EpgSettings &e) { return QVariant(e.enabled); },
      [](EpgSettings &e, const QVariant &v) { e.enabled = v.toBool(); }},
-    {QLatin1StringView("show_on_cards"), [](const EpgSettings &e) { return QVariant(e.showOnCards); },
+    {keys::kEpgShowOnCards, [](const EpgSettings &e) { return QVariant(e.showOnCards); },
      [](EpgSettings &e, const QVariant &v) { e.showOnCards = v.toBool(); }},
-    {QLatin1StringView("tz_offset_minutes"),
+    {keys::kEpgTzOffsetMinutes,
      [](const EpgSettings &e) { return QVariant(e.tzOffsetMinutes); },
      [](EpgSettings &e, const QVariant &v) { e.tzOffsetMinutes = v.toInt(); }},
 };
@@ -65,37 +58,30 @@ EpgSettings readEpg(const QSettings &s, const QString &publicId, const EpgSettin
 {
     EpgSettings out = fallback;
     for (const EpgField &f : kEpgFields)
-        f.set(out, s.value(groupKey(publicId, kEpg, f.name), f.get(fallback)));
+        f.set(out, s.value(groupKey(publicId, keys::kEpg, f.name), f.get(fallback)));
     return out;
 }
 
-constexpr QLatin1StringView kStreamFormat{"stream_format"};
-constexpr QLatin1StringView kHostSource{"host_source"};
-
 struct UaField {
-    QLatin1StringView name;
+    const char *name;
     QString ConnectionSettings::*field;
 };
 const UaField kUaFields[] = {
-    {QLatin1StringView("ua_xtream"), &ConnectionSettings::uaXtream},
-    {QLatin1StringView("ua_epg"), &ConnectionSettings::uaEpg},
-    {QLatin1StringView("ua_images"), &ConnectionSettings::uaImages},
-    {QLatin1StringView("ua_player"), &ConnectionSettings::uaPlayer},
+    {keys::kUaXtream, &ConnectionSettings::uaXtream},
+    {keys::kUaEpg, &ConnectionSettings::uaEpg},
+    {keys::kUaImages, &ConnectionSettings::uaImages},
+    {keys::kUaPlayer, &ConnectionSettings::uaPlayer},
 };
 
 struct TimeoutField {
-    QLatin1StringView name;
+    const char *name;
     int ConnectionSettings::*field;
 };
 const TimeoutField kTimeoutFields[] = {
-    {QLatin1StringView("timeout_xtream"), &ConnectionSettings::timeoutXtream},
-    {QLatin1StringView("timeout_epg"), &ConnectionSettings::timeoutEpg},
-    {QLatin1StringView("timeout_images"), &ConnectionSettings::timeoutImages},
+    {keys::kTimeoutXtream, &ConnectionSettings::timeoutXtream},
+    {keys::kTimeoutEpg, &ConnectionSettings::timeoutEpg},
+    {keys::kTimeoutImages, &ConnectionSettings::timeoutImages},
 };
-
-constexpr QLatin1StringView kCacheRefreshHours{"refresh_hours"};
-constexpr QLatin1StringView kRefreshOnEveryOpen{"refresh_on_every_open"};
-constexpr QLatin1StringView kSilentSync{"silent_sync"};
 
 } // namespace
 
@@ -116,7 +102,7 @@ EpgSettings loadEpgSeeded(const QString &publicId, const EpgSettings &seed)
     detail::keepParsed(s);
     const EpgSettings read = readEpg(s, publicId, seed);
     for (const EpgField &f : kEpgFields) {
-        const QString k = groupKey(publicId, kEpg, f.name);
+        const QString k = groupKey(publicId, keys::kEpg, f.name);
         if (!s.contains(k))
             s.setValue(k, f.get(read));
     }
@@ -130,14 +116,14 @@ void saveEpg(const QString &publicId, const EpgSettings &settings)
     QSettings s;
     detail::keepParsed(s);
     for (const EpgField &f : kEpgFields)
-        s.setValue(groupKey(publicId, kEpg, f.name), f.get(settings));
+        s.setValue(groupKey(publicId, keys::kEpg, f.name), f.get(settings));
 }
 
 void removeEpg(const QString &publicId)
 {
     if (!usable(publicId))
         return;
-    QSettings().remove(groupPath(publicId, kEpg));
+    QSettings().remove(groupPath(publicId, keys::kEpg));
 }
 
 ConnectionSettings loadConnection(const QString &publicId)
@@ -147,12 +133,12 @@ ConnectionSettings loadConnection(const QString &publicId)
         return out;
     const QSettings s;
     detail::keepParsed(s);
-    out.streamFormat = s.value(groupKey(publicId, kConnection, kStreamFormat), out.streamFormat).toString();
-    out.hostSource = s.value(groupKey(publicId, kConnection, kHostSource), out.hostSource).toString();
+    out.streamFormat = s.value(groupKey(publicId, keys::kConnection, keys::kStreamFormat), out.streamFormat).toString();
+    out.hostSource = s.value(groupKey(publicId, keys::kConnection, keys::kHostSource), out.hostSource).toString();
     for (const UaField &f : kUaFields)
-        out.*f.field = s.value(groupKey(publicId, kConnection, f.name)).toString();
+        out.*f.field = s.value(groupKey(publicId, keys::kConnection, f.name)).toString();
     for (const TimeoutField &f : kTimeoutFields)
-        out.*f.field = s.value(groupKey(publicId, kConnection, f.name)).toInt();
+        out.*f.field = s.value(groupKey(publicId, keys::kConnection, f.name)).toInt();
     return out;
 }
 
@@ -162,10 +148,10 @@ void saveConnection(const QString &publicId, const ConnectionSettings &settings)
         return;
     QSettings s;
     detail::keepParsed(s);
-    s.setValue(groupKey(publicId, kConnection, kStreamFormat), settings.streamFormat);
-    s.setValue(groupKey(publicId, kConnection, kHostSource), settings.hostSource);
+    s.setValue(groupKey(publicId, keys::kConnection, keys::kStreamFormat), settings.streamFormat);
+    s.setValue(groupKey(publicId, keys::kConnection, keys::kHostSource), settings.hostSource);
     for (const UaField &f : kUaFields) {
-        const QString k = groupKey(publicId, kConnection, f.name);
+        const QString k = groupKey(publicId, keys::kConnection, f.name);
         const QString &ua = settings.*f.field;
         if (ua.isEmpty())
             s.remove(k);
@@ -173,7 +159,7 @@ void saveConnection(const QString &publicId, const ConnectionSettings &settings)
             s.setValue(k, ua);
     }
     for (const TimeoutField &f : kTimeoutFields) {
-        const QString k = groupKey(publicId, kConnection, f.name);
+        const QString k = groupKey(publicId, keys::kConnection, f.name);
         const int seconds = settings.*f.field;
         if (seconds > 0)
             s.setValue(k, seconds);
@@ -186,7 +172,7 @@ void removeConnection(const QString &publicId)
 {
     if (!usable(publicId))
         return;
-    QSettings().remove(groupPath(publicId, kConnection));
+    QSettings().remove(groupPath(publicId, keys::kConnection));
 }
 
 CacheSettings loadCache(const QString &publicId)
@@ -196,10 +182,10 @@ CacheSettings loadCache(const QString &publicId)
         return out;
     const QSettings s;
     detail::keepParsed(s);
-    out.refreshHours = s.value(groupKey(publicId, kCache, kCacheRefreshHours), out.refreshHours).toInt();
+    out.refreshHours = s.value(groupKey(publicId, keys::kCache, keys::kCacheRefreshHours), out.refreshHours).toInt();
     out.refreshOnEveryOpen =
-        s.value(groupKey(publicId, kCache, kRefreshOnEveryOpen), out.refreshOnEveryOpen).toBool();
-    out.silentSync = s.value(groupKey(publicId, kCache, kSilentSync), out.silentSync).toBool();
+        s.value(groupKey(publicId, keys::kCache, keys::kRefreshOnEveryOpen), out.refreshOnEveryOpen).toBool();
+    out.silentSync = s.value(groupKey(publicId, keys::kCache, keys::kSilentSync), out.silentSync).toBool();
     return out;
 }
 
@@ -209,16 +195,16 @@ void saveCache(const QString &publicId, const CacheSettings &settings)
         return;
     QSettings s;
     detail::keepParsed(s);
-    s.setValue(groupKey(publicId, kCache, kCacheRefreshHours), settings.refreshHours);
-    s.setValue(groupKey(publicId, kCache, kRefreshOnEveryOpen), settings.refreshOnEveryOpen);
-    s.setValue(groupKey(publicId, kCache, kSilentSync), settings.silentSync);
+    s.setValue(groupKey(publicId, keys::kCache, keys::kCacheRefreshHours), settings.refreshHours);
+    s.setValue(groupKey(publicId, keys::kCache, keys::kRefreshOnEveryOpen), settings.refreshOnEveryOpen);
+    s.setValue(groupKey(publicId, keys::kCache, keys::kSilentSync), settings.silentSync);
 }
 
 void removeCache(const QString &publicId)
 {
     if (!usable(publicId))
         return;
-    QSettings().remove(groupPath(publicId, kCache));
+    QSettings().remove(groupPath(publicId, keys::kCache));
 }
 
 bool apiSupport(const QString &publicId, bool fallback)
@@ -227,7 +213,7 @@ bool apiSupport(const QString &publicId, bool fallback)
         return fallback;
     QSettings s;
     detail::keepParsed(s);
-    const QString k = apiSupportKey(publicId);
+    const QString k = groupKey(publicId, keys::kMode, keys::kApiSupport);
     if (s.contains(k))
         return s.value(k, fallback).toBool();
     s.setValue(k, fallback);
@@ -238,7 +224,7 @@ void setApiSupport(const QString &publicId, bool value)
 {
     if (!usable(publicId))
         return;
-    QSettings().setValue(apiSupportKey(publicId), value);
+    QSettings().setValue(groupKey(publicId, keys::kMode, keys::kApiSupport), value);
 }
 
 } // namespace iptv::playlist_settings

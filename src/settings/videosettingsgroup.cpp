@@ -1,5 +1,7 @@
 #include "settings/videosettingsgroup.h"
 
+#include "settings/keys/playlist.h"
+#include "settings/playlistgroup.h"
 #include "settings/publicid.h"
 
 #include <QSettings>
@@ -8,9 +10,9 @@ namespace player {
 
 void removeVideoSettings(const QString &publicId)
 {
-    if (publicId.isEmpty() || !iptv::isValidPublicId(publicId))
+    if (!iptv::acceptPublicId(publicId, "video_settings"))
         return;
-    QSettings().remove(QStringLiteral("orvanto/playlist/%1/videosettings").arg(publicId));
+    QSettings().remove(settings::playlistGroup(publicId, QLatin1StringView(settings::playlist::kVideoSettings)));
 }
 
 } // namespace player

@@ -1,6 +1,7 @@
 #include "shell/appwindow.h"
 
 #include "logger/logger.h"
+#include "settings/keys/window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,10 +14,10 @@ AppWindow::AppWindow(QWidget *parent)
     setWindowTitle(QCoreApplication::applicationName());
     setMinimumSize(960, 600);
     QSettings s;
-    const QByteArray geometry = s.value(QStringLiteral("window/geometry")).toByteArray();
+    const QByteArray geometry = s.value(QLatin1String(settings::window::kGeometry)).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry))
         resize(1280, 800);
-    if (s.value(QStringLiteral("window/maximized"), false).toBool())
+    if (s.value(QLatin1String(settings::window::kMaximized), settings::window::kMaximizedDefault).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -76,7 +77,7 @@ void AppWindow::saveWindowState()
 {
     QSettings s;
     const bool maximized = isMaximized();
-    s.setValue(QStringLiteral("window/maximized"), maximized);
+    s.setValue(QLatin1String(settings::window::kMaximized), maximized);
     if (!maximized)
-        s.setValue(QStringLiteral("window/geometry"), saveGeometry());
+        s.setValue(QLatin1String(settings::window::kGeometry), saveGeometry());
 }

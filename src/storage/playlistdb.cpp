@@ -210,12 +210,17 @@ bool PlaylistDb::applyConnectionPragmas()
         "PRAGMA synchronous = NORMAL",
         "PRAGMA temp_store = MEMORY",
     };
+    QStringList pragmas;
+    for (const char *pragma : kPragmas)
+        pragmas.append(QString::fromLatin1(pragma));
+    // Without it a write-ahead log keeps the size of the largest transaction
+    // (a catalogue rewrite: hundreds of MB) for the life of the file.
+    pragmas.append(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kJournalSizeLimitBytes));
     QSqlQuery query(m_db);
-    for (const char *pragma : kPragmas) {
-        if (!query.exec(QString::fromLatin1(pragma))) {
+    for (const QString &pragma : std::as_const(pragmas)) {
+        if (!query.exec(pragma)) {
             qCCritical(logger::lcDatabase()).noquote()
-                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                       .arg(QString::fromLatin1(pragma), errorText(query));
+                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, errorText(query));
             return false;
         }
         query.finish();
@@ -308,13 +313,18 @@ bool PlaylistDb::clearAllContent(bool includeEpg)
             return false;
         }
     }
-    setMeta(QStringLiteral("last_full_sync_at"), QString());
+    // Emptied tables with a stale "synced" or guide marker would skip the next sync.
+    bool marked = setMeta(QStringLiteral("last_full_sync_at"), QString());
     if (includeEpg) {
         static const char *const kEpgKeys[] = {"epg_status",          "epg_content_hash",
                                                "epg_content_length",  "epg_last_updated_at",
                                                "epg_last_error",      "epg_source_signature"};
         for (const char *key : kEpgKeys)
-            setMeta(QString::fromLatin1(key), QString());
+            marked = marked && setMeta(QString::fromLatin1(key), QString());
+    }
+    if (!marked) {
+        m_db.rollback();
+        return false;
     }
     if (!m_db.commit()) {
         qCCritical(logger::lcDatabase()).noquote()

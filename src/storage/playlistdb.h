@@ -31,6 +31,9 @@ public:
     static constexpr const char *kSyncWorkerPrefix = "iptv_sync_worker";
     static constexpr const char *kEpgWorkerPrefix = "iptv_epg_worker";
     static constexpr int kSchemaVersion = 10;
+    // What a write-ahead log is cut back to once checkpointed; every
+    // connection to a playlist file sets it.
+    static constexpr qint64 kJournalSizeLimitBytes = 4 * 1024 * 1024;
 
     struct PlaylistInfo {
         QString name;

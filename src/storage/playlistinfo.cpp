@@ -36,11 +36,26 @@ bool PlaylistDb::savePlaylistInfo(const PlaylistInfo &info)
 {
     if (!isOpen())
         return false;
-    setMeta(QStringLiteral("name"), info.name);
-    setMeta(QStringLiteral("url"), info.url);
-    setMeta(QStringLiteral("kind"), info.kind);
-    if (!info.serverInfoJson.isEmpty())
-        setMeta(QStringLiteral("server_info_json"), info.serverInfoJson);
+    // All or nothing: a half-saved record (new name, old address) is worse than the old one.
+    if (!m_db.transaction()) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("begin transaction failed op=savePlaylistInfo error=\"%1\"")
+                   .arg(detail::errorText(m_db.lastError()));
+        return false;
+    }
+    const bool written = setMeta(QStringLiteral("name"), info.name)
+                         && setMeta(QStringLiteral("url"), info.url)
+                         && setMeta(QStringLiteral("kind"), info.kind)
+                         && (info.serverInfoJson.isEmpty()
+                             || setMeta(QStringLiteral("server_info_json"), info.serverInfoJson));
+    if (!written || !m_db.commit()) {
+        if (written)
+            qCWarning(logger::lcDatabase()).noquote()
+                << QStringLiteral("commit failed op=savePlaylistInfo error=\"%1\"")
+                       .arg(detail::errorText(m_db.lastError()));
+        m_db.rollback();
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "theme/theme.h"
 
 #include "platform/identity.h"
+#include "settings/keys/ui.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -51,12 +52,12 @@ QString g_accentKey = QStringLiteral("coral");
 QString loadThemeKey()
 {
     QSettings s;
-    QString key = s.value(QStringLiteral("ui/theme")).toString();
+    QString key = s.value(QLatin1String(settings::ui::kTheme)).toString();
     if (key.isEmpty()) {
         // Older builds stored a mode number; carry it over once.
-        const int mode = s.value(QStringLiteral("ui/theme_mode"), 2).toInt();
+        const int mode = s.value(QLatin1String(settings::ui::kThemeMode), settings::ui::kThemeModeDefault).toInt();
         key = mode == 0 ? QStringLiteral("light") : mode == 1 ? QStringLiteral("dark") : QStringLiteral("system");
-        s.setValue(QStringLiteral("ui/theme"), key);
+        s.setValue(QLatin1String(settings::ui::kTheme), key);
     }
     if (key != QLatin1String("system") && key != QLatin1String(lightPalette().key)
         && key != QLatin1String(darkPalette().key))
@@ -101,7 +102,9 @@ void initialize()
     if (!g_systemPalette)
         g_systemPalette = QApplication::palette();
     g_themeKey = loadThemeKey();
-    g_accentKey = QSettings().value(QStringLiteral("ui/color_scheme"), QStringLiteral("coral")).toString();
+    g_accentKey = QSettings()
+                      .value(QLatin1String(settings::ui::kColorScheme), QLatin1String(settings::ui::kColorSchemeDefault))
+                      .toString();
     applyPalette();
 }
 

@@ -353,51 +353,13 @@ QString timeshiftStreamUrl(const QUrl &userBaseUrl, int streamId, const QDateTim
 
 bool isSensitiveQueryKey(const QString &key)
 {
-    const QString k = key.toLower();
-    static const QStringList kExact{u"username"_s,      u"user"_s,   u"password"_s,
-                                    u"pass"_s,          u"pwd"_s,    u"auth"_s,
-                                    u"authorization"_s, u"apikey"_s, u"api_key"_s};
-    return kExact.contains(k) || k.contains(u"token") || k.contains(u"secret")
-        || k.contains(u"password");
+    return logger::isSecretQueryKey(key);
 }
 
 QUrl redactUrlCredentials(const QUrl &url)
 {
-    QUrl out = url;
-    const QUrlQuery query(url);
-    const QString username = query.queryItemValue(u"username"_s, QUrl::FullyDecoded);
-    const QString password = query.queryItemValue(u"password"_s, QUrl::FullyDecoded);
-
-    if (!username.isEmpty() || !password.isEmpty()) {
-        const QString encodedPath = url.path(QUrl::FullyEncoded);
-        QStringList pieces = encodedPath.split(u'/');
-        for (QString &piece : pieces) {
-            const QString decoded = QUrl::fromPercentEncoding(piece.toLatin1());
-            if (!decoded.isEmpty()
-                && ((!username.isEmpty() && decoded == username)
-                    || (!password.isEmpty() && decoded == password))) {
-                piece = kMask;
-            }
-        }
-        out.setPath(pieces.join(u'/'), QUrl::TolerantMode);
-    }
-
-    if (url.hasQuery()) {
-        QString rebuilt;
-        for (const auto &[key, value] : query.queryItems(QUrl::FullyEncoded)) {
-            if (!rebuilt.isEmpty())
-                rebuilt += u'&';
-            rebuilt += key;
-            rebuilt += u'=';
-            const QString decodedKey = QUrl::fromPercentEncoding(key.toLatin1());
-            rebuilt += isSensitiveQueryKey(decodedKey) ? kMask : value;
-        }
-        out.setQuery(rebuilt, QUrl::TolerantMode);
-    }
-
-    if (!url.userInfo().isEmpty())
-        out.setUserInfo(kMask);
-    return out;
+    // One rule for logs and messages alike: the logger's.
+    return logger::redactedUrl(url);
 }
 
 } // namespace xtreamcodes

@@ -77,9 +77,10 @@ struct PlaylistEndpoint {
                                          const QDateTime &start, qint64 durationMinutes,
                                          const QString &extension, qint64 offsetSeconds);
 
-[[nodiscard]] bool isSensitiveQueryKey(const QString &key);
-// The address with user name and password (in path, query and user info)
+// Both follow the logger's one credential rule (logger::isSecretQueryKey,
+// logger::redactedUrl): user name and password in path, query and user info
 // replaced by "***", for messages and logs.
+[[nodiscard]] bool isSensitiveQueryKey(const QString &key);
 [[nodiscard]] QUrl redactUrlCredentials(const QUrl &url);
 
 } // namespace xtreamcodes

@@ -1,5 +1,5 @@
-#include "app/main/singletonserver.h"
 #include "app/singleinstance.h"
+#include "app/singletonserver.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
-#include <QWidget>
 
 #include <memory>
 #include <sys/stat.h>
@@ -20,10 +19,10 @@
 namespace {
 
 // Stands in for the main window: counts how often it was asked to come forward.
-class FrontWindow : public QWidget {
+class FrontWindow : public QObject {
     Q_OBJECT
 public:
-    Q_INVOKABLE void bringToFront() { ++raised; }
+    void bringToFront() { ++raised; }
     int raised = 0;
 };
 
@@ -59,6 +58,10 @@ private:
         return tmpDir() + QStringLiteral("/orvanto-%1").arg(static_cast<qulonglong>(::geteuid()));
     }
     [[nodiscard]] static QLocalSocket *sendRaw(const QByteArray &bytes);
+    QLocalServer *startServer()
+    {
+        return app::startSingletonServer(m_window.get(), [w = m_window.get()] { w->bringToFront(); });
+    }
 
     std::unique_ptr<orvanto::test::TestEnv> m_env;
     QByteArray m_savedTmp;
@@ -150,7 +153,7 @@ void TestSingleInstance::socketAddressIsPrivate()
     } else {
         QVERIFY2(name.isEmpty(), qPrintable(name));
         QTest::ignoreMessage(QtWarningMsg, "singleton listen failed error=\"no private runtime folder\"");
-        QVERIFY(!app::startSingletonServer(m_window.get()));
+        QVERIFY(!startServer());
         QVERIFY(!app::forwardToRunningInstance());
     }
 }
@@ -199,7 +202,7 @@ void TestSingleInstance::nonEmptyMessageRaises_data()
 void TestSingleInstance::nonEmptyMessageRaises()
 {
     QFETCH(QByteArray, message);
-    QLocalServer *server = app::startSingletonServer(m_window.get());
+    QLocalServer *server = startServer();
     QVERIFY(server);
     QCOMPARE(server->parent(), m_window.get());
     // Written before the server has seen the connection: must not be lost.
@@ -210,7 +213,7 @@ void TestSingleInstance::nonEmptyMessageRaises()
 
 void TestSingleInstance::emptyConnectionDoesNotRaise()
 {
-    QLocalServer *server = app::startSingletonServer(m_window.get());
+    QLocalServer *server = startServer();
     QVERIFY(server);
     m_clients.emplace_back(sendRaw({}));
     QTRY_COMPARE(server->findChildren<QLocalSocket *>().size(), 1);
@@ -222,7 +225,7 @@ void TestSingleInstance::emptyConnectionDoesNotRaise()
 
 void TestSingleInstance::severalConnectionsAllServed()
 {
-    QVERIFY(app::startSingletonServer(m_window.get()));
+    QVERIFY(startServer());
     // All connect and write before the server's event loop runs once.
     for (int i = 0; i < 6; ++i)
         m_clients.emplace_back(sendRaw("show"));
@@ -239,7 +242,7 @@ void TestSingleInstance::staleRegistrationIsReplaced()
     QFile stale(app::singletonServerName());
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.close();
-    QVERIFY(app::startSingletonServer(m_window.get()));
+    QVERIFY(startServer());
     m_clients.emplace_back(sendRaw("show"));
     QTRY_COMPARE(m_window->raised, 1);
 }
@@ -252,14 +255,14 @@ void TestSingleInstance::listenFailureGivesNull()
     QVERIFY(::chmod(QFile::encodeName(deep).constData(), 0700) == 0);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^singleton listen failed error=\".+\"$"));
-    QVERIFY(!app::startSingletonServer(m_window.get()));
+    QVERIFY(!startServer());
     QTRY_COMPARE(m_window->findChildren<QLocalServer *>().size(), 0);
 }
 
 void TestSingleInstance::forwardReachesRunningServer()
 {
     QVERIFY(!app::forwardToRunningInstance());
-    QVERIFY(app::startSingletonServer(m_window.get()));
+    QVERIFY(startServer());
     QTest::ignoreMessage(QtInfoMsg, "existing instance found forwarding activation");
     QVERIFY(app::forwardToRunningInstance());
     QTRY_COMPARE(m_window->raised, 1);
@@ -292,7 +295,7 @@ void TestSingleInstance::waitReturnsAtOnceWithoutServer()
 void TestSingleInstance::waitTimesOutWhileServerAnswers()
 {
     // The kernel accepts connections for a listening server even while this thread blocks.
-    QVERIFY(app::startSingletonServer(m_window.get()));
+    QVERIFY(startServer());
     QTest::ignoreMessage(QtWarningMsg, "singleton release timed out, claiming name anyway attempts=3");
     app::waitForSingletonRelease(3);
 }

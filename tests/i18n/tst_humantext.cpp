@@ -93,8 +93,15 @@ void HumanTextTest::redactCredentials_data()
     QTest::newRow("stops at quote and blank")
         << "url=\"http://h/?username=jo\" next password=pw"
         << QString("url=\"http://h/?username=" + dots + "\" next password=pw");
-    QTest::newRow("empty value unchanged") << "http://h/?username=&x=1" << "http://h/?username=&x=1";
-    QTest::newRow("path segment unchanged") << "http://h/live/jo/pw/1.ts" << "http://h/live/jo/pw/1.ts";
+    QTest::newRow("empty value masked too")
+        << "http://h/?username=&x=1" << QString("http://h/?username=" + dots + "&x=1");
+    QTest::newRow("stream path")
+        << "open http://h/live/jo/pw/1.ts failed"
+        << QString("open http://h/live/" + dots + "/" + dots + "/1.ts failed");
+    QTest::newRow("short live form and short keys")
+        << "http://h:8080/jo/pw/12 and http://h/get.php?user=jo&pass=pw"
+        << QString("http://h:8080/" + dots + "/" + dots + "/12 and http://h/get.php?user=" + dots
+                   + "&pass=" + dots);
     QTest::newRow("similar key unchanged") << "http://h/?my_username=jo" << "http://h/?my_username=jo";
     QTest::newRow("two addresses")
         << "a?username=x b&username=y" << QString("a?username=" + dots + " b&username=" + dots);

@@ -155,6 +155,7 @@ private slots:
     void entryAddedCrossesThreads();
     void unopenableFileKeepsNothing();
     void processEndWithoutShutdownKeepsLines();
+    void fileAndFolderAreOwnerOnly();
 
 private:
     std::unique_ptr<test::TestEnv> m_env;
@@ -474,6 +475,32 @@ void LogFileTest::processEndWithoutShutdownKeepsLines()
     QCOMPARE(lines.size(), 5);
     QVERIFY2(lines.at(3).endsWith("INFO   APP       pending info"), qPrintable(lines.at(3)));
     QVERIFY2(lines.at(4).endsWith("WARN   APP       late warning"), qPrintable(lines.at(4)));
+}
+
+namespace {
+
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+} // namespace
+
+void LogFileTest::fileAndFolderAreOwnerOnly()
+{
+    const QString path = logger::logFilePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QCOMPARE(QFileInfo(path).permissions() & kOthers, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(folder).permissions() & kOthers, QFileDevice::Permissions());
+    QVERIFY(QFileInfo(folder).permissions() & QFileDevice::ExeOwner);
+
+    // Left readable to all by an earlier release: tightened at the next start.
+    logger::shutdown();
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    logger::init();
+    QCOMPARE(QFileInfo(path).permissions() & kOthers, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(folder).permissions() & kOthers, QFileDevice::Permissions());
 }
 
 int main(int argc, char **argv)

@@ -1,9 +1,12 @@
 #include "logger/logger.h"
+#include "logger/redactioncases.h"
 #include "support/testenv.h"
 
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
+
+using namespace orvanto;
 
 class RedactTest : public QObject {
     Q_OBJECT
@@ -12,11 +15,15 @@ private slots:
     void initTestCase();
     void redactUrl_data();
     void redactUrl();
+    void addressInText_data();
+    void addressInText();
+    void redactText_data();
+    void redactText();
     void isServiceHost_data();
     void isServiceHost();
 
 private:
-    orvanto::test::TestEnv m_env;
+    test::TestEnv m_env;
 };
 
 void RedactTest::initTestCase()
@@ -27,47 +34,7 @@ void RedactTest::initTestCase()
 
 void RedactTest::redactUrl_data()
 {
-    QTest::addColumn<QString>("url");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("no query") << "http://host.example/a/b.m3u" << "http://host.example/a/b.m3u";
-    QTest::newRow("harmless query")
-        << "http://host.example/p?type=m3u&output=ts" << "http://host.example/p?type=m3u&output=ts";
-    QTest::newRow("token any case, key kept")
-        << "https://h.example/x?Token=abc&keep=1" << "https://h.example/x?Token=***&keep=1";
-    QTest::newRow("all secret keys")
-        << "https://h.example/?access_token=a&ID_TOKEN=b&api_key=c&secret=d&signature=e"
-        << "https://h.example/?access_token=***&ID_TOKEN=***&api_key=***&secret=***&signature=***";
-    QTest::newRow("panel query credentials")
-        << "http://panel.example:8080/player_api.php?username=jo&password=p%26ss&action=get_live_streams"
-        << "http://panel.example:8080/player_api.php?username=***&password=***&action=get_live_streams";
-    QTest::newRow("key without value") << "http://h.example/?token" << "http://h.example/?token=***";
-    QTest::newRow("empty value") << "http://h.example/?password=&a=1" << "http://h.example/?password=***&a=1";
-    QTest::newRow("similar key untouched")
-        << "http://h.example/?tokens=1&my_password=2" << "http://h.example/?tokens=1&my_password=2";
-    QTest::newRow("user info")
-        << "http://jo:pw@host.example/list.m3u" << "http://***:***@host.example/list.m3u";
-    QTest::newRow("user name only") << "ftp://jo@host.example/f" << "ftp://***@host.example/f";
-    QTest::newRow("live path")
-        << "http://panel.example:8080/live/jo/s3cret/1234.ts"
-        << "http://panel.example:8080/live/***/***/1234.ts";
-    QTest::newRow("movie path")
-        << "http://panel.example/movie/jo/s3cret/99.mkv" << "http://panel.example/movie/***/***/99.mkv";
-    QTest::newRow("series path")
-        << "http://panel.example/series/jo/s3cret/5.mp4" << "http://panel.example/series/***/***/5.mp4";
-    QTest::newRow("timeshift path")
-        << "http://panel.example/timeshift/jo/s3cret/60/2024-01-01:10-00/7.ts"
-        << "http://panel.example/timeshift/***/***/60/2024-01-01:10-00/7.ts";
-    QTest::newRow("path and query together")
-        << "http://a:b@panel.example/live/jo/pw/1.m3u8?token=t&x=y"
-        << "http://***:***@panel.example/live/***/***/1.m3u8?token=***&x=y";
-    QTest::newRow("form word deeper in path untouched")
-        << "http://h.example/api/live/jo/pw" << "http://h.example/api/live/jo/pw";
-    QTest::newRow("form without credentials untouched")
-        << "http://h.example/live/1.ts" << "http://h.example/live/1.ts";
-    QTest::newRow("encoded other item kept")
-        << "http://h.example/?q=a%20b%26c&password=x" << "http://h.example/?q=a b%26c&password=***";
-    QTest::newRow("empty") << "" << "";
+    test::addRedactionRows();
 }
 
 void RedactTest::redactUrl()
@@ -75,6 +42,67 @@ void RedactTest::redactUrl()
     QFETCH(QString, url);
     QFETCH(QString, expected);
     QCOMPARE(logger::redactUrl(QUrl(url)), expected);
+    QCOMPARE(logger::redactedUrl(QUrl(url)).toString(), expected);
+    // Masking twice changes nothing more.
+    QCOMPARE(logger::redactUrl(QUrl(expected)), expected);
+}
+
+void RedactTest::addressInText_data()
+{
+    test::addRedactionRows();
+}
+
+void RedactTest::addressInText()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    // Inside text a masked address keeps its blanks encoded, so it stays one word.
+    const QString inText = url == expected ? expected : QString(expected).replace(' ', "%20");
+    QCOMPARE(logger::redactText("open " + url + " failed."), "open " + inText + " failed.");
+    QCOMPARE(logger::redactText("url=\"" + url + "\""), "url=\"" + inText + "\"");
+    QCOMPARE(logger::redactText(url), inText);
+}
+
+void RedactTest::redactText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain sentence") << "Connection refused by peer" << "Connection refused by peer";
+    QTest::newRow("two addresses among key=value pairs")
+        << "request failed url=http://h.example/live/jo/pw/1.ts next=http://h.example/get.php?user=jo&pass=pw"
+        << "request failed url=http://h.example/live/***/***/1.ts next=http://h.example/get.php?user=***&pass=***";
+    QTest::newRow("engine error text")
+        << "Error transferring http://127.0.0.1:8080/jo/pw/42 - server replied: Not Found"
+        << "Error transferring http://127.0.0.1:8080/***/***/42 - server replied: Not Found";
+    QTest::newRow("brackets and punctuation kept")
+        << "(see http://h.example/live/jo/pw/1.ts)." << "(see http://h.example/live/***/***/1.ts).";
+    QTest::newRow("user info in quotes")
+        << "error='http://jo:pw@h.example/x' code=5" << "error='http://***:***@h.example/x' code=5";
+    QTest::newRow("address without scheme in a sentence")
+        << "cannot reach panel.example:8080/live/jo/pw/7.ts now"
+        << "cannot reach panel.example:8080/live/***/***/7.ts now";
+    QTest::newRow("stray query items")
+        << "a?username=x b&pass=y c;token=z" << "a?username=*** b&pass=*** c;token=***";
+    QTest::newRow("words that are no address untouched")
+        << "user=bob wrote password=pw" << "user=bob wrote password=pw";
+    QTest::newRow("mail address and version untouched")
+        << "contact help@dunmere.app, version 1.2.3" << "contact help@dunmere.app, version 1.2.3";
+    QTest::newRow("nothing to hide keeps the bytes")
+        << "GET http://h.example/a%20b?q=%41 200" << "GET http://h.example/a%20b?q=%41 200";
+    QTest::newRow("other text kept around a masked address")
+        << "Échec : http://h.example/?password=é «fin»" << "Échec : http://h.example/?password=*** «fin»";
+    QTest::newRow("several lines")
+        << "first http://h.example/movie/jo/pw/1.mkv\nsecond rtmp://jo:pw@h.example/app"
+        << "first http://h.example/movie/***/***/1.mkv\nsecond rtmp://***:***@h.example/app";
+    QTest::newRow("empty") << "" << "";
+}
+
+void RedactTest::redactText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(logger::redactText(text), expected);
 }
 
 void RedactTest::isServiceHost_data()

@@ -305,6 +305,54 @@ private slots:
         QCOMPARE(db.lastFullSyncAt(), 99);
     }
 
+    void writeAheadLogShrinksAfterLargeRewrite()
+    {
+        PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("walsize")));
+        const QString wal = db.filePath() + QStringLiteral("-wal");
+        const qint64 limit = PlaylistDb::kJournalSizeLimitBytes;
+        RawDb raw(db.filePath());
+        // A catalogue written in one transaction, three times the limit.
+        QCOMPARE(raw.exec(QStringLiteral(
+                     "INSERT INTO live_streams (stream_id, num, name, folded_name, stream_icon) WITH RECURSIVE "
+                     "n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                     "SELECT x, x, 'n' || x, 'n' || x, printf('%.4000c', 'a') FROM n"),
+                          {int(3 * limit / 4000)}),
+                 QString());
+        QVERIFY(QFileInfo(wal).size() > 2 * limit);
+        // The store's next write starts the log over and cuts it back.
+        QVERIFY(db.setMeta(QStringLiteral("k"), QStringLiteral("1")));
+        QVERIFY2(QFileInfo(wal).size() <= limit, qPrintable(QString::number(QFileInfo(wal).size())));
+
+        // The same after a large transaction of the store itself.
+        QVERIFY(db.clearAllContent(false));
+        QVERIFY(db.setMeta(QStringLiteral("k"), QStringLiteral("2")));
+        QVERIFY2(QFileInfo(wal).size() <= limit, qPrintable(QString::number(QFileInfo(wal).size())));
+        QCOMPARE(db.getMeta(QStringLiteral("k")), QStringLiteral("2"));
+    }
+
+    void failingMarkerWriteLeavesEverything()
+    {
+        PlaylistDb db;
+        QVERIFY(db.open(1, QStringLiteral("clearmarker")));
+        RawDb raw(db.filePath());
+        raw.live(10, QStringLiteral("One"), 1);
+        raw.programme(QStringLiteral("one"), 100, 200, QStringLiteral("P"));
+        QVERIFY(db.setLastFullSyncAt(99));
+        QVERIFY(db.setMeta(QStringLiteral("epg_status"), QStringLiteral("complete")));
+        // Every table empties; the guide marker that follows cannot be written.
+        QCOMPARE(raw.exec(QStringLiteral("CREATE TRIGGER no_epg_marker BEFORE UPDATE ON meta "
+                                         "WHEN NEW.key = 'epg_last_error' BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")),
+                 QString());
+        QCOMPARE(raw.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('epg_last_error', 'x')")), QString());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^setMeta failed error=")));
+        QVERIFY(!db.clearAllContent(true));
+        QCOMPARE(db.contentCounts().live, 1);
+        QCOMPARE(db.epgProgrammeCount(), 1);
+        QCOMPARE(db.lastFullSyncAt(), 99);
+        QCOMPARE(db.epgStatus().status, QStringLiteral("complete"));
+    }
+
     void closedStoreAnswersEmpty()
     {
         PlaylistDb db;

@@ -3,6 +3,9 @@
 #include "storagefixture.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using storage::PlaylistDb;
@@ -45,6 +48,58 @@ private slots:
         read = m_db->playlistInfo();
         QCOMPARE(read.name, QStringLiteral("Renamed"));
         QCOMPARE(read.serverInfoJson, QStringLiteral("{\"a\":1}"));
+    }
+
+    // A write that fails part way (a full file system, a damaged file) leaves
+    // the stored record as it was and says so.
+    void failedSaveKeepsPlaylistInfo_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("file system full") << "full";
+        QTest::newRow("last key cannot be written") << "trigger";
+    }
+
+    void failedSaveKeepsPlaylistInfo()
+    {
+        QFETCH(QString, fault);
+        const PlaylistDb::PlaylistInfo before{QStringLiteral("Old"), QStringLiteral("http://old"),
+                                              QStringLiteral("xtream"), 0, QStringLiteral("{}")};
+        QVERIFY(m_db->savePlaylistInfo(before));
+
+        QSqlDatabase store = QSqlDatabase::database(m_db->connectionName(), false);
+        orvanto::test::RawDb raw(m_db->filePath());
+        QSqlQuery q(store);
+        if (fault == QLatin1String("full")) {
+            // No page beyond those the file has: what SQLite meets on a full disk.
+            QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+            const int pages = q.value(0).toInt();
+            q.finish();
+            QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+            q.finish();
+        } else {
+            QCOMPARE(raw.exec(QStringLiteral("CREATE TRIGGER no_server_info BEFORE UPDATE ON meta "
+                                             "WHEN NEW.key = 'server_info_json' BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")),
+                     QString());
+        }
+
+        PlaylistDb::PlaylistInfo after{QStringLiteral("New"), QStringLiteral("http://new"), QStringLiteral("m3u"), 0,
+                                       QString(512 * 1024, QLatin1Char('x'))};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^setMeta failed error=")));
+        QVERIFY(!m_db->savePlaylistInfo(after));
+        const auto read = m_db->playlistInfo();
+        QCOMPARE(read.name, before.name);
+        QCOMPARE(read.url, before.url);
+        QCOMPARE(read.kind, before.kind);
+        QCOMPARE(read.serverInfoJson, before.serverInfoJson);
+
+        // Once the fault is gone the same save goes through.
+        if (fault == QLatin1String("full"))
+            QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = 1073741823")));
+        else
+            QCOMPARE(raw.exec(QStringLiteral("DROP TRIGGER no_server_info")), QString());
+        QVERIFY(m_db->savePlaylistInfo(after));
+        QCOMPARE(m_db->playlistInfo().name, after.name);
+        QCOMPARE(m_db->playlistInfo().serverInfoJson.size(), after.serverInfoJson.size());
     }
 
     void lastFullSyncAt_data()

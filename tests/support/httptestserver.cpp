@@ -303,6 +303,9 @@ public:
         : QObject(parent), m_socket(socket), m_id(id), m_tls(tls), m_shared(std::move(shared)), m_notify(std::move(notify))
     {
         m_socket->setParent(this);
+        // Head and body go out as separate writes; without this, Nagle's rule
+        // and the client's delayed ACK add about 40 ms to every small answer.
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(m_socket, &QTcpSocket::readyRead, this, &Connection::onReadyRead);
         connect(m_socket, &QTcpSocket::bytesWritten, this, &Connection::pump);
         connect(m_socket, &QTcpSocket::disconnected, this, &Connection::onDisconnected);

@@ -1,5 +1,7 @@
 #include "support/testenv.h"
 
+#include "product/product.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,10 +34,10 @@ TestEnv::TestEnv()
     qputenv("HOME", QFile::encodeName(base + "/home"));
 
     if (QCoreApplication::organizationName().isEmpty())
-        QCoreApplication::setOrganizationName(QStringLiteral("Dunmere"));
+        QCoreApplication::setOrganizationName(QLatin1String(product::kOrganization));
     if (QCoreApplication::applicationName().isEmpty()
         || QCoreApplication::applicationName().startsWith(QLatin1String("tst_")))
-        QCoreApplication::setApplicationName(QStringLiteral("Orvanto"));
+        QCoreApplication::setApplicationName(QLatin1String(product::kName));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, base + "/config");
 }

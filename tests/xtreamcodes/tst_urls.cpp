@@ -1,5 +1,7 @@
 #include "xtreamcodes/urls.h"
 
+#include "logger/redactioncases.h"
+
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -56,6 +58,8 @@ private slots:
     void sensitiveKeys();
     void redaction_data();
     void redaction();
+    void loggerRedactionForms_data();
+    void loggerRedactionForms();
 };
 
 void TstUrls::endpointUrls()
@@ -472,8 +476,8 @@ void TstUrls::redaction_data()
     QTest::newRow("api query keeps order")
         << u"http://h/player_api.php?username=bob&password=pw&action=get_vod_info&vod_id=3"_s
         << u"http://h/player_api.php?username=***&password=***&action=get_vod_info&vod_id=3"_s;
-    QTest::newRow("stream without query untouched") << u"http://h/live/bob/pw/1.ts"_s
-                                                    << u"http://h/live/bob/pw/1.ts"_s;
+    QTest::newRow("stream without query") << u"http://h/live/bob/pw/1.ts"_s
+                                          << u"http://h/live/***/***/1.ts"_s;
     QTest::newRow("path segments equal to query credentials")
         << u"http://h/live/bob/pw/1.ts?username=bob&password=pw&token=abc"_s
         << u"http://h/live/***/***/1.ts?username=***&password=***&token=***"_s;
@@ -481,12 +485,24 @@ void TstUrls::redaction_data()
                                                << u"http://h/bobby/pw2?username=***&password=***"_s;
     QTest::newRow("empty pieces kept") << u"http://h//bob//x?username=bob"_s
                                        << u"http://h//***//x?username=***"_s;
-    QTest::newRow("user info") << u"http://bob:pw@h:81/x#f"_s << u"http://***@h:81/x#f"_s;
+    QTest::newRow("user info") << u"http://bob:pw@h:81/x#f"_s << u"http://***:***@h:81/x#f"_s;
     QTest::newRow("encoded credential") << u"http://h/live/b%2Fob/1.ts?username=b%2Fob"_s
-                                        << u"http://h/live/***/1.ts?username=***"_s;
+                                        << u"http://h/live/***/***?username=***"_s;
 }
 
 void TstUrls::redaction()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    QCOMPARE(redactUrlCredentials(QUrl(url)).toString(), expected);
+}
+
+void TstUrls::loggerRedactionForms_data()
+{
+    orvanto::test::addRedactionRows();
+}
+
+void TstUrls::loggerRedactionForms()
 {
     QFETCH(QString, url);
     QFETCH(QString, expected);

@@ -1,5 +1,7 @@
 #include "player/engines/livereconnect.h"
 
+#include "settings/keys/player.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -7,9 +9,9 @@
 namespace player {
 
 namespace {
-constexpr auto kEnabled = "player/livereconnect/enabled";
-constexpr auto kMaxAttempts = "player/livereconnect/max_attempts";
-constexpr auto kDelayMs = "player/livereconnect/delay_ms";
+constexpr auto kEnabled = settings::player::kLiveReconnectEnabled;
+constexpr auto kMaxAttempts = settings::player::kLiveReconnectMaxAttempts;
+constexpr auto kDelayMs = settings::player::kLiveReconnectDelayMs;
 
 // Minimum attempts, maximum attempts, minimum delay, maximum delay.
 constexpr int kBounds[4] = {1, 10, 500, 10000};

@@ -1,6 +1,7 @@
 #include "player/engines/subtitlestyle.h"
 
 #include "theme/fonts.h"
+#include "settings/keys/player.h"
 
 #include <QSettings>
 
@@ -10,14 +11,15 @@ namespace player {
 
 namespace {
 
-constexpr auto kCustomEnabled = "player/subtitles/custom_enabled";
-constexpr auto kFontFamily = "player/subtitles/font_family";
-constexpr auto kRelFontSize = "player/subtitles/rel_font_size";
-constexpr auto kTextColor = "player/subtitles/text_color";
-constexpr auto kOutlineThickness = "player/subtitles/outline_thickness";
-constexpr auto kOutlineColor = "player/subtitles/outline_color";
-constexpr auto kBackgroundOpacity = "player/subtitles/background_opacity";
-constexpr auto kBackgroundColor = "player/subtitles/background_color";
+namespace keys = settings::player;
+constexpr auto kCustomEnabled = keys::kSubtitleCustomEnabled;
+constexpr auto kFontFamily = keys::kSubtitleFontFamily;
+constexpr auto kRelFontSize = keys::kSubtitleRelFontSize;
+constexpr auto kTextColor = keys::kSubtitleTextColor;
+constexpr auto kOutlineThickness = keys::kSubtitleOutlineThickness;
+constexpr auto kOutlineColor = keys::kSubtitleOutlineColor;
+constexpr auto kBackgroundOpacity = keys::kSubtitleBackgroundOpacity;
+constexpr auto kBackgroundColor = keys::kSubtitleBackgroundColor;
 
 QColor readColor(const QSettings &s, const char *key, const QColor &fallback)
 {

@@ -5,6 +5,10 @@
 #include "platform/vlcpaths.h"
 #include "player/engines/subtitlestyle.h"
 #include "settings/forcedua.h"
+#include "settings/keys/forced_ua.h"
+#include "settings/keys/player.h"
+#include "settings/keys/playlist.h"
+#include "settings/playlistgroup.h"
 #include "settings/publicid.h"
 
 #include <QCoreApplication>
@@ -18,13 +22,14 @@ namespace player {
 
 namespace {
 
-constexpr auto kVersionKey = "player/vlc_version";
-constexpr auto kLogLevelKey = "player/vlc_log_level";
-constexpr auto kGlobalParamsKey = "player/vlc_global_params";
-constexpr auto kGlobalSeededKey = "player/vlc_global_seeded";
-constexpr auto kAoutStrippedKey = "player/vlc_global_aout_stripped";
-constexpr auto kIpv4SeededKey = "player/vlc_global_ipv4_seeded";
-constexpr auto kDefaultVersion = "3.0.23";
+namespace keys = settings::player;
+constexpr auto kVersionKey = keys::kVlcVersion;
+constexpr auto kLogLevelKey = keys::kVlcLogLevel;
+constexpr auto kGlobalParamsKey = keys::kVlcGlobalParams;
+constexpr auto kGlobalSeededKey = keys::kVlcGlobalSeeded;
+constexpr auto kAoutStrippedKey = keys::kVlcGlobalAoutStripped;
+constexpr auto kIpv4SeededKey = keys::kVlcGlobalIpv4Seeded;
+constexpr auto kDefaultVersion = keys::kVlcVersionDefault;
 constexpr int kMaxWrittenParams = 20;
 
 // Read by libVLC's log callbacks on libVLC's threads; below 0 means not computed yet.
@@ -111,7 +116,7 @@ QString vlcPluginsDir()
 
 int vlcLogLevel()
 {
-    return std::clamp(QSettings().value(QLatin1String(kLogLevelKey), 2).toInt(), 0, 4);
+    return std::clamp(QSettings().value(QLatin1String(kLogLevelKey), keys::kVlcLogLevelDefault).toInt(), 0, 4);
 }
 
 void setVlcLogLevel(int level)
@@ -248,7 +253,7 @@ QStringList vlcMediaOptions(const QString &publicId)
     }
 
     QString source = QStringLiteral("forced");
-    QString agent = iptv::forced_ua::value(QStringLiteral("player"));
+    QString agent = iptv::forced_ua::value(QLatin1String(settings::forced_ua::kPlayer));
     if (agent.isEmpty()) {
         source = QStringLiteral("user-param");
         agent = userParam;
@@ -295,7 +300,7 @@ VlcParams readVlcParams(const QString &arrayKey)
     const int n = s.beginReadArray(arrayKey);
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
-        VlcParam p{s.value(QStringLiteral("key")).toString(), s.value(QStringLiteral("value")).toString()};
+        VlcParam p{s.value(QLatin1String(keys::kParamKey)).toString(), s.value(QLatin1String(keys::kParamValue)).toString()};
         if (!normalizedParamKey(p).isEmpty())
             out.append(p);
     }
@@ -315,8 +320,8 @@ void writeVlcParams(const QString &arrayKey, const VlcParams &params)
         if (normalizedParamKey(p).isEmpty())
             continue;
         s.setArrayIndex(written++);
-        s.setValue(QStringLiteral("key"), p.first.trimmed());
-        s.setValue(QStringLiteral("value"), p.second);
+        s.setValue(QLatin1String(keys::kParamKey), p.first.trimmed());
+        s.setValue(QLatin1String(keys::kParamValue), p.second);
     }
     s.endArray();
     s.sync();
@@ -332,12 +337,14 @@ VlcParams::iterator stripDirectSoundOutput(VlcParams::iterator begin, VlcParams:
 
 QString playlistMediaParamsKey(const QString &publicId)
 {
-    return QStringLiteral("orvanto/playlist/%1/media/params").arg(publicId);
+    return settings::playlistKey(publicId, QLatin1StringView(settings::playlist::kMedia),
+                                 QLatin1StringView(settings::playlist::kMediaParams));
 }
 
 QString playlistMediaSeededKey(const QString &publicId)
 {
-    return QStringLiteral("orvanto/playlist/%1/media/seeded").arg(publicId);
+    return settings::playlistKey(publicId, QLatin1StringView(settings::playlist::kMedia),
+                                 QLatin1StringView(settings::playlist::kMediaSeeded));
 }
 
 } // namespace player

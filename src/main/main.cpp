@@ -1,13 +1,17 @@
 #include "app/crashhandler.h"
-#include "app/main/earlylog.h"
-#include "app/main/singletonserver.h"
 #include "app/singleinstance.h"
+#include "app/singletonserver.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
+#include "main/earlylog.h"
+#include "media/ffmpeg.h"
 #include "ovui/kit/textinputmenu.h"
 #include "platform/firewall.h"
 #include "platform/identity.h"
 #include "platform/termination.h"
+#include "product/product.h"
+#include "settings/keys/ui.h"
+#include "settings/settingsfile.h"
 #include "shell/appwindow.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -48,20 +52,30 @@ int main(int argc, char *argv[])
     // Qt takes the user's locale for every category while building the application
     // object; numbers must still read and print with a dot.
     forceCNumericLocale();
-    QApplication::setOrganizationName(QStringLiteral("Dunmere"));
-    QApplication::setOrganizationDomain(QStringLiteral("dunmere.app"));
-    QApplication::setApplicationName(QStringLiteral("Orvanto"));
-    QApplication::setApplicationVersion(QStringLiteral("4.3.0"));
+    QApplication::setOrganizationName(QLatin1String(product::kOrganization));
+    QApplication::setOrganizationDomain(QLatin1String(product::kDomain));
+    QApplication::setApplicationName(QLatin1String(product::kName));
+    QApplication::setApplicationVersion(QLatin1String(product::kVersion));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    platform::setApplicationIdentity(QStringLiteral("Dunmere.Orvanto"));
+    // It holds playlist addresses: for the user only, before anything writes it.
+    iptv::makeSettingsFilePrivate();
+    platform::setApplicationIdentity(QLatin1String(product::kDesktopIdentity));
 
     // Opening the log file rewrites it: a second start or a restart must not do that
     // while the running instance still writes to it, so the file opens only once the
     // single instance is settled.
     app::EarlyLog earlyLog;
     qCInfo(logger::lcSystem()).noquote() << "starting";
+
+    if (qEnvironmentVariableIsSet("ORVANTO_FFMPEG_SELFTEST")) {
+        // Runs beside a running instance too: its log file is left alone, the report says it all.
+        earlyLog.discard();
+        media::runSelfTest();
+        logger::shutdown();
+        return 0;
+    }
 
     const bool restarting = QApplication::arguments().contains(QStringLiteral("--restart"));
     const bool singleInstance = app::singleInstanceEnabled();
@@ -82,13 +96,13 @@ int main(int argc, char *argv[])
     earlyLog.openLogFile();
 
     theme::initialize();
-    i18n::setLanguage(QSettings().value(QStringLiteral("ui/language"), i18n::systemLanguage()).toString());
+    i18n::setLanguage(QSettings().value(QLatin1String(settings::ui::kLanguage), i18n::systemLanguage()).toString());
     typography::initialize();
     ovui::installTextContextMenus();
 
     auto window = std::make_unique<AppWindow>();
     if (singleInstance)
-        app::startSingletonServer(window.get());
+        app::startSingletonServer(window.get(), [w = window.get()] { w->bringToFront(); });
     startLock.reset();
 
     // The end of the session quits through the normal shutdown below.

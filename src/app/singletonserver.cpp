@@ -1,4 +1,4 @@
-#include "app/main/singletonserver.h"
+#include "app/singletonserver.h"
 
 #include "app/singleinstance.h"
 #include "logger/logger.h"
@@ -7,54 +7,41 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 namespace app {
 
 namespace {
 
-void raiseWindow(QWidget *window)
-{
-    // Looked up first: invoking a missing method would log a warning on every raise.
-    if (window->metaObject()->indexOfMethod("bringToFront()") >= 0
-        && QMetaObject::invokeMethod(window, "bringToFront"))
-        return;
-    if (window->isMinimized() || !window->isVisible())
-        window->showNormal();
-    else
-        window->show();
-    window->raise();
-    window->activateWindow();
-}
+using Activate = std::function<void()>;
 
-void readMessage(QLocalSocket *socket, QWidget *window)
+void readMessage(QLocalSocket *socket, const Activate &activate)
 {
     // The content is not inspected: any message means "come to the front".
-    if (!socket->readAll().isEmpty())
-        raiseWindow(window);
+    if (!socket->readAll().isEmpty() && activate)
+        activate();
 }
 
-void serve(QLocalSocket *socket, QWidget *window)
+void serve(QLocalSocket *socket, QObject *owner, const Activate &activate)
 {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     QPointer<QLocalSocket> guard(socket);
-    QObject::connect(socket, &QIODevice::readyRead, window, [guard, window] {
+    QObject::connect(socket, &QIODevice::readyRead, owner, [guard, activate] {
         if (guard)
-            readMessage(guard, window);
+            readMessage(guard, activate);
     });
     // A short message can arrive before readyRead is connected.
     if (socket->bytesAvailable() > 0)
-        readMessage(socket, window);
+        readMessage(socket, activate);
 }
 
 } // namespace
 
-QLocalServer *startSingletonServer(QWidget *window)
+QLocalServer *startSingletonServer(QObject *owner, std::function<void()> activate)
 {
-    if (!window)
+    if (!owner)
         return nullptr;
     const QString name = singletonServerName();
-    auto *server = new QLocalServer(window);
+    auto *server = new QLocalServer(owner);
     // Only this user may connect; the folder around the socket is private too.
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!name.isEmpty())
@@ -65,9 +52,9 @@ QLocalServer *startSingletonServer(QWidget *window)
         server->deleteLater();
         return nullptr;
     }
-    QObject::connect(server, &QLocalServer::newConnection, window, [server, window] {
+    QObject::connect(server, &QLocalServer::newConnection, owner, [server, owner, activate = std::move(activate)] {
         while (QLocalSocket *socket = server->nextPendingConnection())
-            serve(socket, window);
+            serve(socket, owner, activate);
     });
     return server;
 }

@@ -1,4 +1,4 @@
-#include "app/main/earlylog.h"
+#include "main/earlylog.h"
 
 #include "logger/logger.h"
 

@@ -1,0 +1,91 @@
+#include "imagecache/private/imagejobs.h"
+
+#include "logger/logger.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace imagecache {
+
+QImage decodeAndSave(const QByteArray &bytes, const QString &path, int maxHeight, bool isIcon)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Qt's allocation limit stays in force: a hostile header cannot make it allocate gigabytes.
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && size.height() > maxHeight && maxHeight > 0) {
+        const long width = std::lround(double(maxHeight) * size.width() / size.height());
+        reader.setScaledSize(QSize(int(std::max(1L, width)), maxHeight));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    // JPEG has no alpha; converting first keeps the delivered picture equal to the stored one.
+    if (!isIcon && image.hasAlphaChannel())
+        image = image.convertToFormat(QImage::Format_RGB32);
+    if (!path.isEmpty()) {
+        const bool saved = isIcon ? image.save(path, "PNG") : image.save(path, "JPEG", 85);
+        if (!saved)
+            qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("save failed path=\"%1\"").arg(path);
+    }
+    return image;
+}
+
+QImage loadFromDisk(const QString &path)
+{
+    QImage image;
+    image.load(path);
+    return image;
+}
+
+void pruneFolder(const QString &root, qint64 limitBytes)
+{
+    if (limitBytes <= 0 || root.isEmpty())
+        return;
+    struct Entry {
+        QString path;
+        qint64 size = 0;
+        QDateTime modified;
+    };
+    QList<Entry> files;
+    qint64 used = 0;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        files.append({info.filePath(), info.size(), info.lastModified()});
+        used += info.size();
+    }
+    if (used <= limitBytes)
+        return;
+    constexpr qint64 kMiB = 1024 * 1024;
+    qCInfo(logger::lcNetwork()).noquote()
+        << QStringLiteral("disk over limit used=%1MB target=%2MB").arg(used / kMiB).arg(limitBytes / kMiB);
+    std::sort(files.begin(), files.end(),
+              [](const Entry &a, const Entry &b) { return a.modified < b.modified; });
+    int deleted = 0;
+    qint64 freed = 0;
+    for (const Entry &file : std::as_const(files)) {
+        if (used <= limitBytes)
+            break;
+        if (!QFile::remove(file.path))
+            continue;
+        ++deleted;
+        used -= file.size;
+        freed += file.size;
+    }
+    qCInfo(logger::lcNetwork()).noquote()
+        << QStringLiteral("pruned files=%1 freed=%2MB").arg(deleted).arg(freed / kMiB);
+}
+
+} // namespace imagecache

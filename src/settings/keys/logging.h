@@ -1,0 +1,9 @@
+#pragma once
+
+// Keys of the "logging/" group. Stored in the user's INI file: never rename a key.
+namespace settings::logging {
+
+inline constexpr char kLevel[] = "logging/level"; // 1 (errors only) .. 5 (verbose)
+inline constexpr int kLevelDefault = 3;
+
+} // namespace settings::logging

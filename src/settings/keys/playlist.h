@@ -1,0 +1,50 @@
+#pragma once
+
+// Keys of one playlist's groups, "orvanto/playlist/<id>/<group>/<name>"; build
+// them with settings::playlistKey (settings/playlistgroup.h). Stored in the
+// user's INI file: never rename a key. Defaults are the initialisers of the
+// records in settings/playlistsettings.h.
+namespace settings::playlist {
+
+inline constexpr char kRoot[] = "orvanto/playlist";
+
+inline constexpr char kEpg[] = "epg";
+inline constexpr char kEpgSource[] = "source"; // "internal" or "external"
+inline constexpr char kEpgUrl[] = "url";
+inline constexpr char kEpgRefreshHours[] = "refresh_hours";
+inline constexpr char kEpgShiftHours[] = "shift_hours";
+inline constexpr char kEpgEnabled[] = "enabled";
+inline constexpr char kEpgShowOnCards[] = "show_on_cards";
+inline constexpr char kEpgTzOffsetMinutes[] = "tz_offset_minutes";
+
+inline constexpr char kConnection[] = "connection";
+inline constexpr char kStreamFormat[] = "stream_format";
+inline constexpr char kHostSource[] = "host_source";
+inline constexpr char kUaXtream[] = "ua_xtream";
+inline constexpr char kUaEpg[] = "ua_epg";
+inline constexpr char kUaImages[] = "ua_images";
+inline constexpr char kUaPlayer[] = "ua_player";
+inline constexpr char kTimeoutXtream[] = "timeout_xtream"; // seconds; absent: the kind's default
+inline constexpr char kTimeoutEpg[] = "timeout_epg";
+inline constexpr char kTimeoutImages[] = "timeout_images";
+
+inline constexpr char kCache[] = "cache";
+inline constexpr char kCacheRefreshHours[] = "refresh_hours";
+inline constexpr char kRefreshOnEveryOpen[] = "refresh_on_every_open";
+inline constexpr char kSilentSync[] = "silent_sync";
+
+inline constexpr char kMode[] = "mode";
+inline constexpr char kApiSupport[] = "api_support";
+
+// libVLC media options: an array of {key, value} under "params", used once "seeded" is true.
+inline constexpr char kMedia[] = "media";
+inline constexpr char kMediaParams[] = "params";
+inline constexpr char kMediaSeeded[] = "seeded";
+
+// The player's picture settings of the playlist (brightness, contrast...).
+inline constexpr char kVideoSettings[] = "videosettings";
+
+// The playlist's own "customize/<name>" values, over the application-wide ones.
+inline constexpr char kCustomize[] = "customize";
+
+} // namespace settings::playlist

@@ -1,0 +1,23 @@
+#include "settings/playlistgroup.h"
+
+#include "settings/keys/playlist.h"
+
+namespace settings {
+
+// Every part goes in in one pass, so a "%2" inside the identifier is not substituted again.
+QString playlistGroup(const QString &publicId, QLatin1StringView group)
+{
+    return QStringLiteral("%1/%2/%3").arg(QLatin1StringView(playlist::kRoot), publicId, group);
+}
+
+QString playlistKey(const QString &publicId, QLatin1StringView group, QLatin1StringView name)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(QLatin1StringView(playlist::kRoot), publicId, group, name);
+}
+
+QString playlistKey(const QString &publicId, QLatin1StringView group, const QString &name)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(QLatin1StringView(playlist::kRoot), publicId, group, name);
+}
+
+} // namespace settings

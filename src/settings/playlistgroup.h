@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace settings {
+
+// "orvanto/playlist/<id>/<group>", names from settings/keys/playlist.h. The
+// identifier goes in as given: callers check it with iptv::acceptPublicId first.
+[[nodiscard]] QString playlistGroup(const QString &publicId, QLatin1StringView group);
+// "orvanto/playlist/<id>/<group>/<name>".
+[[nodiscard]] QString playlistKey(const QString &publicId, QLatin1StringView group, QLatin1StringView name);
+[[nodiscard]] QString playlistKey(const QString &publicId, QLatin1StringView group, const QString &name);
+
+} // namespace settings

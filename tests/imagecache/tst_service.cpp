@@ -1,0 +1,517 @@
+#include "imagecache/private/imagejobs.h"
+#include "imagecache/service.h"
+#include "logger/logger.h"
+#include "settings/keys/cache.h"
+#include "support/httptestserver.h"
+#include "support/testenv.h"
+
+#include <QBuffer>
+#include <QtEndian>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMutex>
+#include <QPainter>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <zlib.h>
+
+using orvanto::test::HttpFault;
+using orvanto::test::HttpMatch;
+using orvanto::test::HttpResponse;
+using orvanto::test::HttpTestServer;
+using imagecache::Kind;
+
+Q_DECLARE_METATYPE(orvanto::test::HttpResponse)
+
+namespace {
+
+QByteArray encode(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A picture with a transparent half, so a kept or dropped alpha shows.
+QImage picture(int width, int height, bool alpha)
+{
+    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? Qt::transparent : QColor(Qt::darkCyan));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height, QColor(200, 40, 40));
+    return image;
+}
+
+QByteArray be32(quint32 v)
+{
+    const quint32 big = qToBigEndian(v);
+    return QByteArray(reinterpret_cast<const char *>(&big), 4);
+}
+
+void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
+{
+    const QByteArray body = QByteArray(type, 4) + data;
+    png += be32(quint32(data.size())) + body
+           + be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
+}
+
+// A valid PNG of a few hundred kilobytes, 400000x100 RGBA: low enough to be
+// decoded unscaled, and 160 MB once decoded, beyond Qt's allocation limit
+// (128 MiB). Taller pictures are scaled while decoding and never get that big.
+QByteArray decompressionBomb()
+{
+    constexpr int width = 400000;
+    constexpr int height = 100;
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header = be32(width) + be32(height);
+    header += QByteArray("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, no interlace
+    appendChunk(png, "IHDR", header);
+    z_stream z{};
+    deflateInit(&z, 9);
+    const QByteArray row(1 + width * 4, '\0'); // filter byte, then transparent black
+    QByteArray out;
+    char buffer[65536];
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer, int(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    appendChunk(png, "IDAT", out);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+QMutex g_logMutex;
+QStringList g_log;
+
+void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker lock(&g_logMutex);
+    g_log.append(message);
+}
+
+int logCount(const QString &text)
+{
+    QMutexLocker lock(&g_logMutex);
+    int n = 0;
+    for (const QString &line : std::as_const(g_log))
+        n += line.contains(text) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// Every case gets its own cache folder, settings and service.
+class TestImageCache : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fetchDecodesScalesAndStores_data();
+    void fetchDecodesScalesAndStores();
+    void failuresAnswerOnceAndAreNotRemembered_data();
+    void failuresAnswerOnceAndAreNotRemembered();
+    void unsupportedAddressesGetNoAnswer();
+    void sameKeyJoinsKindsStaySeparate();
+    void diskHitSurvivesRestartAndBadFileIsRefetched();
+    void downloadsAreBoundedToSix();
+    void cancelPendingFailsInFlightAndDropsQueue();
+    void memoryBudgetEvictsLeastRecentlyUsed();
+    void pruneDeletesOldestUntilWithinBudget();
+    void pruneRequestsCoalesce();
+    void avatarCacheIsBounded();
+
+private:
+    [[nodiscard]] std::unique_ptr<imagecache::Service> makeService();
+    [[nodiscard]] QString url(const QString &path) const { return m_server->url(path).toString(); }
+
+    std::unique_ptr<orvanto::test::TestEnv> m_env;
+    std::unique_ptr<HttpTestServer> m_server;
+};
+
+void TestImageCache::init()
+{
+    m_env = std::make_unique<orvanto::test::TestEnv>();
+    m_server = std::make_unique<HttpTestServer>();
+    QVERIFY(m_server->start());
+}
+
+void TestImageCache::cleanup()
+{
+    m_server.reset();
+    m_env.reset();
+}
+
+std::unique_ptr<imagecache::Service> TestImageCache::makeService()
+{
+    return std::make_unique<imagecache::Service>();
+}
+
+void TestImageCache::fetchDecodesScalesAndStores_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QString>("folderAndExtension");
+
+    QTest::newRow("300-pixel JPEG poster stays as it is")
+        << int(Kind::Poster) << encode(picture(200, 300, false), "JPEG") << QSize(200, 300) << false << "poster/.jpg";
+    QTest::newRow("704-pixel poster halves, alpha dropped")
+        << int(Kind::Poster) << encode(picture(401, 704, true), "PNG") << QSize(201, 352) << false << "poster/.jpg";
+    QTest::newRow("PNG logo keeps its alpha")
+        << int(Kind::Icon) << encode(picture(192, 192, true), "PNG") << QSize(96, 96) << true << "icon/.png";
+    QTest::newRow("thumb") << int(Kind::Thumb) << encode(picture(480, 270, false), "JPEG") << QSize(240, 135) << false
+                           << "thumb/.jpg";
+    QTest::newRow("backdrop") << int(Kind::Backdrop) << encode(picture(1920, 1080, false), "JPEG")
+                              << QSize(896, 504) << false << "backdrop/.jpg";
+    QTest::newRow("unknown kind reads as poster")
+        << 9 << encode(picture(100, 704, false), "JPEG") << QSize(50, 352) << false << "poster/.jpg";
+}
+
+void TestImageCache::fetchDecodesScalesAndStores()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, body);
+    QFETCH(QSize, expected);
+    QFETCH(bool, alpha);
+    QFETCH(QString, folderAndExtension);
+
+    m_server->addRoute("GET", "/img", HttpResponse::ok(body, "image/*"));
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
+    // The scheme is matched without regard to case.
+    const QString address = url("/img").replace("http://", "HTTP://");
+    service->fetch(address, Kind(kind));
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(ready.at(0).at(0).toString(), address);
+    const QImage image = ready.at(0).at(1).value<QImage>();
+    QCOMPARE(image.size(), expected);
+    QCOMPARE(image.hasAlphaChannel(), alpha);
+    QCOMPARE(m_server->lastRequest().header("Referer"), QByteArray());
+    QVERIFY(!m_server->lastRequest().header("User-Agent").isEmpty());
+
+    const QString path = service->diskPath(address, Kind(kind));
+    const QStringList parts = folderAndExtension.split('/');
+    QVERIFY2(path.contains("/images/" + parts.at(0) + "/") && path.endsWith(parts.at(1)), qPrintable(path));
+    QImage stored(path);
+    QCOMPARE(stored.size(), expected);
+    QCOMPARE(stored.hasAlphaChannel(), alpha);
+
+    // Memory hit: answered inside the call, no second request.
+    QVERIFY(!service->cachedImage(address, Kind(kind)).isNull());
+    service->fetch(address, Kind(kind));
+    QCOMPARE(ready.count(), 2);
+    QCOMPARE(m_server->requestCount(), 1);
+}
+
+void TestImageCache::failuresAnswerOnceAndAreNotRemembered_data()
+{
+    QTest::addColumn<HttpResponse>("response");
+    QTest::newRow("empty 200") << HttpResponse::ok(QByteArray(), "image/jpeg");
+    QTest::newRow("not an image") << HttpResponse::ok("<html>nope</html>", "text/html");
+    QTest::newRow("404") << HttpResponse::withStatus(404, "gone");
+    QTest::newRow("closed mid-body") << HttpResponse::ok(encode(picture(100, 100, false), "JPEG")).withFault(HttpFault::WrongLength);
+    QTest::newRow("over Qt's decoding allocation limit") << HttpResponse::ok(decompressionBomb(), "image/png");
+    QTest::newRow("declared over the size cap") << HttpResponse::generated(imagecache::Service::kMaxDownloadBytes + 1);
+    QTest::newRow("chunked past the size cap")
+        << HttpResponse::generated(imagecache::Service::kMaxDownloadBytes + 65536).withChunked(65536);
+}
+
+void TestImageCache::failuresAnswerOnceAndAreNotRemembered()
+{
+    QFETCH(HttpResponse, response);
+    m_server->addRoute("GET", "/bad", response);
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
+    const QString address = url("/bad");
+    service->fetch(address, Kind::Poster);
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), address);
+    QCOMPARE(ready.count(), 0);
+    QVERIFY(!QFileInfo::exists(service->diskPath(address, Kind::Poster)));
+    QVERIFY(service->cachedImage(address, Kind::Poster).isNull());
+
+    const int before = m_server->requestCount();
+    service->fetch(address, Kind::Poster);
+    QTRY_COMPARE(failed.count(), 2);
+    QVERIFY(m_server->requestCount() > before);
+}
+
+void TestImageCache::unsupportedAddressesGetNoAnswer()
+{
+    m_server->addRoute("GET", "/ok", HttpResponse::ok(encode(picture(10, 10, false), "JPEG")));
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+    logger::setLevel(5); // the traces
+    const QtMessageHandler previous = qInstallMessageHandler(&captureLog);
+    for (const QString &address : {QString(), QStringLiteral("ftp://host/a.jpg"), QStringLiteral("no-scheme"),
+                                   QStringLiteral("file:///etc/passwd"), QStringLiteral(":odd"),
+                                   QStringLiteral("averyverylongscheme://x")})
+        service->fetch(address, Kind::Poster);
+    qInstallMessageHandler(previous);
+    logger::setLevel(1);
+    QLoggingCategory::setFilterRules(QString());
+    {
+        QMutexLocker lock(&g_logMutex);
+        const QString prefix = QStringLiteral("skipped reason=unsupported-scheme scheme=");
+        QStringList traces;
+        for (const QString &line : std::as_const(g_log)) {
+            if (line.startsWith(prefix))
+                traces.append(line.mid(prefix.size()));
+        }
+        QCOMPARE(traces, (QStringList{"\"ftp\"", "\"(none)\"", "\"file\"", "\"(none)\"", "\"averyverylon\""}));
+    }
+    // One good fetch after them: when it has answered, the others had their chance.
+    service->fetch(url("/ok"), Kind::Poster);
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toString(), url("/ok"));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(m_server->requestCount(), 1);
+    QVERIFY(service->cachedImage(QString(), Kind::Poster).isNull());
+}
+
+void TestImageCache::sameKeyJoinsKindsStaySeparate()
+{
+    m_server->addRoute("GET", "/logo", HttpResponse::ok(encode(picture(64, 64, true), "PNG")).withDelay(200));
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    const QString address = url("/logo");
+    service->fetch(address, Kind::Icon);
+    service->fetch(address, Kind::Icon);
+    service->fetch(address, Kind::Poster);
+    QTRY_COMPARE(ready.count(), 2);
+    QCOMPARE(m_server->requestCount(), 2);
+    const QString icon = service->diskPath(address, Kind::Icon);
+    const QString poster = service->diskPath(address, Kind::Poster);
+    QVERIFY(icon.endsWith(".png") && QFileInfo::exists(icon));
+    QVERIFY(poster.endsWith(".jpg") && QFileInfo::exists(poster));
+    QCOMPARE(QFileInfo(icon).fileName().chopped(4), QFileInfo(poster).fileName().chopped(4));
+}
+
+void TestImageCache::diskHitSurvivesRestartAndBadFileIsRefetched()
+{
+    m_server->addRoute("GET", "/p", HttpResponse::ok(encode(picture(120, 180, false), "JPEG")));
+    const QString address = url("/p");
+    QString path;
+    {
+        auto first = makeService();
+        QSignalSpy ready(first.get(), &imagecache::Service::imageReady);
+        first->fetch(address, Kind::Poster);
+        QTRY_COMPARE(ready.count(), 1);
+        path = first->diskPath(address, Kind::Poster);
+    }
+    const QDateTime written = QFileInfo(path).lastModified();
+    {
+        auto second = makeService();
+        QSignalSpy ready(second.get(), &imagecache::Service::imageReady);
+        second->fetch(address, Kind::Poster);
+        QCOMPARE(ready.count(), 0); // disk loads answer later, off the GUI thread
+        QTRY_COMPARE(ready.count(), 1);
+        QCOMPARE(ready.at(0).at(1).value<QImage>().size(), QSize(120, 180));
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(QFileInfo(path).lastModified(), written);
+    }
+
+    // A truncated file is downloaded again and replaced.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(40));
+    file.close();
+    auto third = makeService();
+    QSignalSpy ready(third.get(), &imagecache::Service::imageReady);
+    third->fetch(address, Kind::Poster);
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(m_server->requestCount(), 2);
+    QCOMPARE(QImage(path).size(), QSize(120, 180));
+}
+
+void TestImageCache::downloadsAreBoundedToSix()
+{
+    // Two servers, so the network manager's own limit per host cannot be what holds them back.
+    HttpTestServer other;
+    QVERIFY(other.start());
+    const QByteArray slowBody = encode(picture(16, 16, false), "JPEG");
+    const HttpResponse slow = HttpResponse::ok(slowBody).withDrip(int(slowBody.size() / 6) + 1, 150);
+    m_server->addRoute("GET", "/slow", slow, HttpMatch::Prefix);
+    other.addRoute("GET", "/slow", slow, HttpMatch::Prefix);
+    other.addRoute("GET", "/fast", HttpResponse::ok(encode(picture(8, 8, false), "JPEG")));
+
+    auto service = makeService();
+    QStringList order;
+    connect(service.get(), &imagecache::Service::imageReady, this,
+            [&order](const QString &u) { order.append(QUrl(u).path()); });
+    for (int i = 0; i < 3; ++i) {
+        service->fetch(m_server->url(QStringLiteral("/slow%1").arg(i)).toString(), Kind::Poster);
+        service->fetch(other.url(QStringLiteral("/slow%1").arg(i)).toString(), Kind::Poster);
+    }
+    service->fetch(other.url("/fast").toString(), Kind::Poster);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 7, 20000);
+    // The seventh waited for a slot: it cannot have been answered first.
+    QVERIFY2(order.indexOf("/fast") > 0, qPrintable(order.join(',')));
+    QCOMPARE(m_server->requestCount() + other.requestCount(), 7);
+}
+
+void TestImageCache::cancelPendingFailsInFlightAndDropsQueue()
+{
+    m_server->addRoute("GET", "/stall", HttpResponse::faulty(HttpFault::Stall), HttpMatch::Prefix);
+    m_server->addRoute("GET", "/after", HttpResponse::ok(encode(picture(8, 8, false), "JPEG")));
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
+    for (int i = 0; i < 8; ++i)
+        service->fetch(url(QStringLiteral("/stall%1").arg(i)), Kind::Poster);
+    QVERIFY(m_server->waitForRequests(6));
+
+    service->cancelPending();
+    QCOMPARE(failed.count(), 6); // before cancelPending returned
+    QStringList failedUrls;
+    for (const auto &args : std::as_const(failed))
+        failedUrls.append(QUrl(args.at(0).toString()).path());
+    failedUrls.sort();
+    QCOMPARE(failedUrls, (QStringList{"/stall0", "/stall1", "/stall2", "/stall3", "/stall4", "/stall5"}));
+
+    // The two queued ones were dropped, not started by the freed slots.
+    service->fetch(url("/after"), Kind::Poster);
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(m_server->requestsTo("/stall6").size() + m_server->requestsTo("/stall7").size(), 0);
+    QCOMPARE(failed.count(), 6);
+}
+
+void TestImageCache::memoryBudgetEvictsLeastRecentlyUsed()
+{
+    // 20000 x 352 x 4 bytes: about 27 MiB each once decoded.
+    const QByteArray wide = encode(picture(20000, 352, false), "JPEG");
+    m_server->addRoute("GET", "/w", HttpResponse::ok(wide), HttpMatch::Prefix);
+    const QByteArray huge = encode(picture(48000, 352, false), "JPEG"); // about 64.5 MiB
+    m_server->addRoute("GET", "/huge", HttpResponse::ok(huge));
+
+    auto service = makeService();
+    service->setRamLimitMb(10); // reads as 64 MiB: two of them fit, a third does not
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    const QString a = url("/w/a"), b = url("/w/b"), c = url("/w/c");
+    service->fetch(a, Kind::Poster);
+    service->fetch(b, Kind::Poster);
+    QTRY_COMPARE(ready.count(), 2);
+    QVERIFY(!service->cachedImage(b, Kind::Poster).isNull());
+    QVERIFY(!service->cachedImage(a, Kind::Poster).isNull()); // a is now the most recently used
+    service->fetch(c, Kind::Poster);
+    QTRY_COMPARE(ready.count(), 3);
+    QVERIFY(!service->cachedImage(c, Kind::Poster).isNull());
+    QVERIFY(!service->cachedImage(a, Kind::Poster).isNull());
+    QVERIFY(service->cachedImage(b, Kind::Poster).isNull());
+
+    // Larger than the whole budget: delivered, not kept, and the older entries stay.
+    service->fetch(url("/huge"), Kind::Poster);
+    QTRY_COMPARE(ready.count(), 4);
+    QCOMPARE(ready.at(3).at(1).value<QImage>().width(), 48000);
+    QVERIFY(service->cachedImage(url("/huge"), Kind::Poster).isNull());
+    QVERIFY(!service->cachedImage(a, Kind::Poster).isNull());
+}
+
+void TestImageCache::pruneDeletesOldestUntilWithinBudget()
+{
+    QTemporaryDir root;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // name, size, age in hours
+    const QList<std::tuple<QString, int, int>> files = {
+        {"poster/old.jpg", 400'000, 50}, {"icon/older.png", 300'000, 60},
+        {"thumb/new.jpg", 500'000, 1},   {"backdrop/mid.jpg", 600'000, 10},
+    };
+    for (const auto &[name, size, age] : files) {
+        QDir(root.path()).mkpath(QFileInfo(name).path());
+        QFile f(root.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, 'x'));
+        QVERIFY(f.setFileTime(now.addSecs(-3600 * age), QFileDevice::FileModificationTime));
+    }
+    // 1.8 MB in all; a 1 MB budget takes the two oldest.
+    imagecache::pruneFolder(root.path(), 1'100'000);
+    QVERIFY(!QFileInfo::exists(root.filePath("icon/older.png")));
+    QVERIFY(!QFileInfo::exists(root.filePath("poster/old.jpg")));
+    QVERIFY(QFileInfo::exists(root.filePath("backdrop/mid.jpg")));
+    QVERIFY(QFileInfo::exists(root.filePath("thumb/new.jpg")));
+    // Within budget, or no budget: nothing goes.
+    imagecache::pruneFolder(root.path(), 1'100'000);
+    imagecache::pruneFolder(root.path(), 0);
+    QVERIFY(QFileInfo::exists(root.filePath("backdrop/mid.jpg")));
+
+    // The service prunes its own folder at start when a budget is set, never with 0.
+    const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/images";
+    QDir().mkpath(cacheRoot + "/poster");
+    QFile big(cacheRoot + "/poster/big.jpg");
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(2 * 1024 * 1024, 'x'));
+    big.close();
+    {
+        QSettings().setValue(settings::cache::kImageDiskMb, 0);
+        auto service = makeService();
+        service->prune();
+    }
+    QVERIFY(QFileInfo::exists(big.fileName()));
+    QSettings().setValue(settings::cache::kImageDiskMb, 1);
+    auto service = makeService();
+    QTRY_VERIFY(!QFileInfo::exists(big.fileName()));
+}
+
+void TestImageCache::pruneRequestsCoalesce()
+{
+    QSettings().setValue(settings::cache::kImageDiskMb, 5);
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(&captureLog);
+    auto service = makeService(); // the start-up prune
+    service->prune();
+    service->prune();
+    service->prune();
+    QTRY_COMPARE(logCount("prune rerun reason=coalesced"), 1);
+    qInstallMessageHandler(previous);
+    QCOMPARE(logCount("prune scheduled"), 1);
+    QCOMPARE(logCount("prune coalesced state=running"), 3);
+}
+
+void TestImageCache::avatarCacheIsBounded()
+{
+    QImage fourMiB(1024, 1024, QImage::Format_ARGB32);
+    fourMiB.fill(Qt::red);
+    imagecache::insertImage(QString(), fourMiB);
+    imagecache::insertImage("https://a/null", QImage());
+    QVERIFY(imagecache::lookupImage("https://a/null").isNull());
+    for (int i = 0; i < 5; ++i)
+        imagecache::insertImage(QStringLiteral("https://a/%1").arg(i), fourMiB);
+    QVERIFY(imagecache::lookupImage("https://a/0").isNull()); // 20 MiB do not fit in 16
+    QCOMPARE(imagecache::lookupImage("https://a/4"), fourMiB);
+    QVERIFY(imagecache::lookupImage(QString()).isNull());
+}
+
+QTEST_MAIN(TestImageCache)
+#include "tst_service.moc"
