@@ -103,6 +103,7 @@ private slots:
     void emptyListEmptiesKind();
     void failingRowRollsBack();
     void failingCommitRollsBack();
+    void bulkRewriteKeepsIndexes();
     void movieAndSeriesRewrites();
     void categoryRewrite();
     void m3uImport();
@@ -301,6 +302,30 @@ void TstSyncWorker::failingCommitRollsBack()
     QCOMPARE(m_db->categoriesFor(u"vod"_s).size(), 1);
     QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(1, 5))).ok);
     QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM live_streams"_s).toString(), u"5"_s);
+}
+
+void TstSyncWorker::bulkRewriteKeepsIndexes()
+{
+    // Large lists go in without the secondary indexes; they must all come
+    // back, after a commit and after a failure alike.
+    const QString indexes = u"SELECT group_concat(name || ':' || sql, '|') FROM (SELECT name, sql FROM sqlite_master "
+                            "WHERE type = 'index' AND tbl_name = 'live_streams' ORDER BY name)"_s;
+    const QString before = m_raw->scalar(indexes).toString();
+    QVERIFY(before.contains(u"idx_live_streams_order_name"_s));
+    const int bulk = SyncWorker::kBulkRows + 500;
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(bulk))).ok);
+    QCOMPARE(m_raw->scalar(indexes).toString(), before);
+    QCOMPARE(m_db->contentCounts().live, bulk);
+    QCOMPARE(m_db->contentFor(-1, u"live"_s, 6, 0, 1).value(0).name, u"Channel 999"_s);
+
+    QCOMPARE(m_raw->exec(u"CREATE TRIGGER refuse_late BEFORE INSERT ON live_streams WHEN NEW.stream_id = %1 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(100000 + bulk - 10)),
+             QString());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^insert failed table=live_streams"_s));
+    QVERIFY(!resultOf(m_worker->insertLiveStreams(liveRows(bulk, 100000))).ok);
+    QCOMPARE(m_raw->scalar(indexes).toString(), before);
+    QCOMPARE(m_db->contentCounts().live, bulk);
+    QCOMPARE(m_raw->scalar(u"SELECT MIN(stream_id) FROM live_streams"_s).toInt(), 1);
 }
 
 void TstSyncWorker::movieAndSeriesRewrites()
