@@ -1,6 +1,367 @@
 #include "account/apiclient.h"
 
-ApiClient::ApiClient(QObject *parent)
-    : QObject(parent)
+#include "i18n/i18n.h"
+#include "logger/logger.h"
+#include "net/endpointresolver.h"
+#include "net/httpclient.h"
+#include "net/identity.h"
+#include "platform/protect.h"
+#include "settings/keys/auth.h"
+#include "settings/keys/device.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSysInfo>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+
+void verboseDebug(const QString &text)
 {
+    if (logger::isVerbose())
+        qCDebug(logger::lcVerbose()).noquote() << text;
+}
+
+QString requestNonce()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+}
+
+// The build's extra authority for the account service, read once per file.
+QList<QSslCertificate> serviceAuthorities()
+{
+    static QMutex mutex;
+    static QString loadedPath;
+    static QList<QSslCertificate> certificates;
+    const QString path = net::endpointConfig().serviceCaFile;
+    QMutexLocker lock(&mutex);
+    if (path != loadedPath) {
+        loadedPath = path;
+        certificates = path.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(path);
+        if (!path.isEmpty() && certificates.isEmpty())
+            qCWarning(logger::lcNetwork()).noquote()
+                << QStringLiteral("account service authority unreadable file=\"%1\"").arg(path);
+    }
+    return certificates;
+}
+
+QString deviceId()
+{
+    QSettings s;
+    QString id = s.value(QLatin1String(settings::device::kUuid)).toString();
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+        s.setValue(QLatin1String(settings::device::kUuid), id);
+    }
+    return id;
+}
+
+QString deviceName()
+{
+    QSettings s;
+    if (!s.contains(QLatin1String(settings::device::kName)))
+        s.setValue(QLatin1String(settings::device::kName), ApiClient::defaultDeviceName());
+    return s.value(QLatin1String(settings::device::kName), ApiClient::defaultDeviceName()).toString();
+}
+
+bool isSessionCode(const QString &code)
+{
+    return code == QLatin1String("unauthorized") || code == QLatin1String("invalid_token")
+           || code == QLatin1String("session_revoked");
+}
+
+} // namespace
+
+QString ApiClient::Error::userMessage() const
+{
+    if (kind == Maintenance)
+        return QStringLiteral("The service is briefly down for maintenance. Please try again shortly.");
+    if (kind == Unreachable)
+        return QStringLiteral("Couldn't reach the server. Check your connection and try again.");
+    if (kind == ServerError)
+        return QStringLiteral("The server ran into a problem. Please try again in a moment.");
+    if (!message.isEmpty())
+        return message;
+    if (isSessionCode(code))
+        return QStringLiteral("Your session has expired. Please sign in again.");
+    static const struct {
+        const char *code;
+        const char *text;
+    } kTexts[] = {
+        {"invalid_credentials", "Invalid email or password."},
+        {"totp_invalid", "That two-factor code isn't right."},
+        {"email_not_verified", "Please verify your email address before signing in."},
+        {"not_found", "We couldn't find what you were looking for."},
+        {"validation_failed", "Please check the highlighted fields and try again."},
+        {"unsupported_media_type", "The app sent a request the server couldn't accept."},
+    };
+    for (const auto &t : kTexts)
+        if (code == QLatin1String(t.code))
+            return QString::fromLatin1(t.text);
+    return QStringLiteral("Something went wrong. Please try again.");
+}
+
+QString ApiClient::Error::kindName(int kind)
+{
+    switch (kind) {
+    case Unreachable: return QStringLiteral("unreachable");
+    case ServerError: return QStringLiteral("server_error");
+    case BackendError: return QStringLiteral("backend_error");
+    case Maintenance: return QStringLiteral("maintenance");
+    default: return QStringLiteral("unknown");
+    }
+}
+
+ApiClient::ApiClient(QObject *parent)
+    : QObject(parent), m_resolver(new net::EndpointResolver(this))
+{
+    m_baseUrl = net::defaultApiBase();
+    m_serverId = net::savedServerId();
+    verboseDebug(QStringLiteral("api base url=%1 savedServerId=%2")
+                     .arg(logger::redactUrl(QUrl(m_baseUrl)), QString::number(m_serverId)));
+}
+
+ApiClient::~ApiClient() = default;
+
+QNetworkRequest ApiClient::makeRequest(const QUrl &url)
+{
+    QNetworkRequest request = net::HttpClient::prepare(url, net::HttpClient::appConfig());
+    // Passwords and the token stay with the checked host: no redirect to another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setRawHeader("X-App-Version", net::appVersion().toUtf8());
+    request.setRawHeader("X-Platform", net::platformName().toUtf8());
+    request.setRawHeader("X-Device-Type", net::deviceType().toUtf8());
+    request.setRawHeader("X-Device-Id", deviceId().toUtf8());
+    request.setRawHeader("X-Device-Name", deviceName().toUtf8());
+    request.setRawHeader("X-Screen-Resolution", net::screenResolution().toUtf8());
+    request.setRawHeader("X-App-Language", i18n::currentLanguage().toUtf8());
+    request.setRawHeader("X-Request-Nonce", requestNonce().toUtf8());
+    const QList<QSslCertificate> authorities = serviceAuthorities();
+    if (!authorities.isEmpty()) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.addCaCertificates(authorities);
+        request.setSslConfiguration(tls);
+    }
+    return request;
+}
+
+void ApiClient::applyAuth(QNetworkRequest &request) const
+{
+    if (!m_accessToken.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
+}
+
+void ApiClient::tagRequest(QNetworkRequest &request, const char *method, const char *endpoint, int timeoutMs)
+{
+    request.setTransferTimeout(timeoutMs);
+    request.setAttribute(kEndpointAttribute, QString::fromLatin1(endpoint));
+    request.setAttribute(kStartedAttribute, QDateTime::currentMSecsSinceEpoch());
+    verboseDebug(QStringLiteral("request endpoint=%1 method=%2 url=%3 timeout=%4ms")
+                     .arg(QLatin1String(endpoint), QLatin1String(method), logger::redactUrl(request.url()),
+                          QString::number(timeoutMs)));
+}
+
+ApiClient::ReplyOutcome ApiClient::classifyReply(QNetworkReply *reply, const QByteArray &body)
+{
+    ReplyOutcome out;
+    Error &err = out.err;
+    err.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    err.fromBackend = reply->hasRawHeader("X-Backend");
+    const bool edge = reply->hasRawHeader("X-Orvanto-Edge");
+
+    QString endpoint = reply->request().attribute(kEndpointAttribute).toString();
+    if (endpoint.isEmpty())
+        endpoint = QStringLiteral("?");
+    const QVariant started = reply->request().attribute(kStartedAttribute);
+    const qint64 elapsed = started.isValid() ? QDateTime::currentMSecsSinceEpoch() - started.toLongLong() : -1;
+    const bool wasUp = m_backendUp;
+
+    const auto responseLine = [&](const QString &verdict, const QString &detail) {
+        if (!logger::isVerbose())
+            return;
+        verboseDebug(QStringLiteral("response endpoint=%1 verdict=%2 status=%3 elapsed=%4ms backend=%5 netErr=%6 (%7)%8")
+                         .arg(endpoint, verdict, QString::number(err.httpStatus), QString::number(elapsed),
+                              err.fromBackend ? QStringLiteral("true") : QStringLiteral("false"),
+                              QString::number(int(reply->error())), reply->errorString(),
+                              detail.isEmpty() ? QString() : QLatin1Char(' ') + detail));
+    };
+    const auto away = [&](int kind, const QString &verdict) {
+        err.kind = kind;
+        err.fromBackend = false;
+        m_backendUp = false;
+        responseLine(verdict, QString());
+        if (!wasUp)
+            return;
+        if (kind == Maintenance) {
+            qCWarning(logger::lcNetwork()).noquote()
+                << QStringLiteral("backend in maintenance endpoint=\"%1\"").arg(endpoint);
+            emit backendMaintenance();
+        } else {
+            qCWarning(logger::lcNetwork()).noquote()
+                << QStringLiteral("backend unreachable endpoint=\"%1\"").arg(endpoint);
+            emit backendUnreachable();
+        }
+    };
+
+    if (err.httpStatus == 0) {
+        err.message = reply->errorString();
+        away(Unreachable, reply->error() == QNetworkReply::OperationCanceledError
+                              ? QStringLiteral("unreachable (timeout)")
+                              : QStringLiteral("unreachable (no response)"));
+        return out;
+    }
+    if (!err.fromBackend) {
+        if (edge)
+            away(Maintenance, QStringLiteral("maintenance (edge up, app not serving)"));
+        else
+            away(Unreachable, QStringLiteral("unreachable (unverified server)"));
+        return out;
+    }
+
+    m_backendUp = true;
+    if (!wasUp) {
+        qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("backend reachable again endpoint=\"%1\"").arg(endpoint);
+        emit backendReachable();
+    }
+    net::rememberServerId(m_serverId);
+    m_resolver->resetSession();
+
+    if (err.httpStatus >= 200 && err.httpStatus <= 299) {
+        out.ok = true;
+        responseLine(QStringLiteral("ok"), QString());
+        return out;
+    }
+    const QJsonObject error = QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
+    err.code = error.value(QLatin1String("code")).toString();
+    err.message = error.value(QLatin1String("message")).toString();
+    err.details = error.value(QLatin1String("details")).toObject();
+    err.kind = (err.httpStatus >= 400 && err.httpStatus <= 499) ? BackendError : ServerError;
+    const QString codeText = err.code.isEmpty() ? QStringLiteral("-") : err.code;
+    responseLine(err.kind == BackendError ? QStringLiteral("backend_error") : QStringLiteral("server_error"),
+                 QStringLiteral("code=%1").arg(codeText));
+    if (err.kind == ServerError) {
+        qCWarning(logger::lcNetwork()).noquote()
+            << QStringLiteral("server error endpoint=%1 status=%2").arg(endpoint, QString::number(err.httpStatus));
+    }
+    return out;
+}
+
+void ApiClient::checkSessionInvalidated(const Error &err)
+{
+    if (!err.fromBackend || err.httpStatus != 401 || !isSessionCode(err.code))
+        return;
+    qCWarning(logger::lcAuth()).noquote() << QStringLiteral("session invalidated, signing out code=%1 httpStatus=%2")
+                                                 .arg(err.code, QString::number(err.httpStatus));
+    emit sessionInvalidated();
+}
+
+void ApiClient::setAccessToken(const QString &token)
+{
+    m_accessToken = token;
+    QSettings s;
+    if (token.isEmpty()) {
+        s.remove(QLatin1String(settings::auth::kAccessToken));
+        return;
+    }
+    bool ok = false;
+    const QString stored = platform::protect(token, &ok);
+    if (!ok) {
+        // Never in the clear: the session lasts for this run only.
+        qCWarning(logger::lcAuth()).noquote() << QStringLiteral("access token not stored reason=protect_failed");
+        return;
+    }
+    s.setValue(QLatin1String(settings::auth::kAccessToken), stored);
+}
+
+void ApiClient::clearAccessToken()
+{
+    m_accessToken.clear();
+    QSettings().remove(QLatin1String(settings::auth::kAccessToken));
+}
+
+QString ApiClient::storedAccessToken() const
+{
+    return platform::unprotect(QSettings().value(QLatin1String(settings::auth::kAccessToken)).toString());
+}
+
+void ApiClient::storeUser(const UserFull &user)
+{
+    QSettings s;
+    s.setValue(QLatin1String(settings::auth::kUserId), user.id);
+    s.setValue(QLatin1String(settings::auth::kUserFirstname), user.firstname);
+    s.setValue(QLatin1String(settings::auth::kUserLastname), user.lastname);
+    s.setValue(QLatin1String(settings::auth::kUserEmail), user.email);
+    s.setValue(QLatin1String(settings::auth::kUserAvatarUrl), user.avatarUrl);
+}
+
+ApiClient::UserFull ApiClient::storedUser() const
+{
+    const QSettings s;
+    UserFull user;
+    user.id = s.value(QLatin1String(settings::auth::kUserId), 0).toInt();
+    user.firstname = s.value(QLatin1String(settings::auth::kUserFirstname)).toString();
+    user.lastname = s.value(QLatin1String(settings::auth::kUserLastname)).toString();
+    user.email = s.value(QLatin1String(settings::auth::kUserEmail)).toString();
+    user.avatarUrl = s.value(QLatin1String(settings::auth::kUserAvatarUrl)).toString();
+    return user;
+}
+
+void ApiClient::clearStoredUser()
+{
+    QSettings().remove(QLatin1String(settings::auth::kUserGroup));
+}
+
+QString ApiClient::defaultDeviceName()
+{
+    const QString host = QSysInfo::machineHostName();
+    return host.isEmpty() ? QStringLiteral("Linux PC") : host;
+}
+
+QNetworkReply *ApiClient::send(const QByteArray &method, const char *endpoint, const QString &path,
+                               const QJsonObject *body, Token token, int timeoutMs, ReplyHandler handler)
+{
+    QNetworkRequest request = makeRequest(QUrl(m_baseUrl + path));
+    const bool json = body || method == "POST";
+    if (json)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    if (token == Token::With)
+        applyAuth(request);
+    tagRequest(request, method.constData(), endpoint, timeoutMs);
+
+    const QByteArray payload = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
+    QNetworkAccessManager *manager = net::HttpClient::instance()->manager();
+    QNetworkReply *reply = nullptr;
+    if (method == "GET")
+        reply = manager->get(request);
+    else if (method == "POST")
+        reply = manager->post(request, payload);
+    else if (body)
+        reply = manager->sendCustomRequest(request, method, payload);
+    else
+        reply = manager->sendCustomRequest(request, method);
+    watchReply(reply, std::move(handler));
+    return reply;
+}
+
+void ApiClient::watchReply(QNetworkReply *reply, ReplyHandler handler)
+{
+    // Freed also when this client is gone before the reply ends.
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, handler = std::move(handler)] {
+        const QByteArray body = reply->readAll();
+        const ReplyOutcome outcome = classifyReply(reply, body);
+        if (handler)
+            handler(outcome, body);
+    });
 }

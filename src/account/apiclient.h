@@ -1,17 +1,71 @@
 #pragma once
 
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QString>
 
-// The account-service client. The playlist session only carries a pointer to
-// it for the screens and reads the playlist record.
+#include <functional>
+
+class QLoggingCategory;
+class QNetworkReply;
+class QUrl;
+
+namespace net {
+class EndpointResolver;
+}
+
+// The client of the maker's account service (paths "/v1/..."). One per main
+// window, shared by every screen that talks to the service. GUI thread only:
+// every operation returns at once and ends in its success or failure signal,
+// unless the client is destroyed first.
 class ApiClient : public QObject {
     Q_OBJECT
 public:
-    // One playlist of the account, copied by value.
+    // Error::kind values; logged by kindName, never renumber.
+    enum ErrorKind : int {
+        Unreachable = 0,  // no reply, or a reply that is not the service's own
+        ServerError = 1,  // the service answered 5xx (or another non-4xx failure)
+        BackendError = 2, // the service refused the request (4xx)
+        Maintenance = 3,  // the edge answered for the service
+    };
+
+    struct Error {
+        int kind = Unreachable;
+        bool fromBackend = false; // the reply carried "X-Backend"
+        int httpStatus = 0;       // 0: no HTTP reply arrived
+        QString code;             // the service's "error"."code"
+        QString message;          // the service's "error"."message", or the transport's text
+        QJsonObject details;      // "error"."details": per-field messages for "validation_failed"
+
+        // The text shown to a person (fixed English texts).
+        [[nodiscard]] QString userMessage() const;
+        // "unreachable", "server_error", "backend_error", "maintenance", "unknown".
+        [[nodiscard]] static QString kindName(int kind);
+    };
+
+    struct UserFull {
+        int id = 0;
+        QString firstname;
+        QString lastname;
+        QString email;
+        QString avatarUrl;
+
+        bool operator==(const UserFull &) const = default;
+    };
+
+    struct ReplyOutcome {
+        bool ok = false; // a 2xx reply from the service
+        Error err;
+    };
+
+    // One playlist of the account, as the service and the offline file hold it.
     struct Playlist {
         int id = 0;
-        QString publicId; // names the playlist's database file and settings groups
+        QString publicId; // checked: letters, digits, '-', '_'; empty when the service sent another
         int sortId = 0;
         QString name;
         QString url; // panel address with its credentials, or an M3U address
@@ -29,5 +83,125 @@ public:
         bool operator==(const Playlist &) const = default;
     };
 
+    // Request attributes: the endpoint tag (QString) and the tag time (ms since the epoch).
+    static constexpr QNetworkRequest::Attribute kEndpointAttribute = QNetworkRequest::User;
+    static constexpr QNetworkRequest::Attribute kStartedAttribute =
+        static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 1);
+
     explicit ApiClient(QObject *parent = nullptr);
+    ~ApiClient() override;
+    ApiClient(const ApiClient &) = delete;
+    ApiClient &operator=(const ApiClient &) = delete;
+
+    // A request for url with the device headers.
+    [[nodiscard]] static QNetworkRequest makeRequest(const QUrl &url);
+    void applyAuth(QNetworkRequest &request) const;
+    static void tagRequest(QNetworkRequest &request, const char *method, const char *endpoint, int timeoutMs);
+    // The verdict on a finished reply; keeps the reachability state and the
+    // remembered server current.
+    [[nodiscard]] ReplyOutcome classifyReply(QNetworkReply *reply, const QByteArray &body);
+    void checkSessionInvalidated(const Error &err);
+
+    // The token in memory and, protected, under "auth/access_token".
+    void setAccessToken(const QString &token);
+    void clearAccessToken();
+    [[nodiscard]] QString storedAccessToken() const;
+    void storeUser(const UserFull &user);
+    [[nodiscard]] UserFull storedUser() const;
+    void clearStoredUser();
+    [[nodiscard]] static QString defaultDeviceName();
+
+    [[nodiscard]] QString baseUrl() const { return m_baseUrl; }
+    [[nodiscard]] int serverId() const { return m_serverId; }
+    [[nodiscard]] bool isBackendUp() const { return m_backendUp; }
+    [[nodiscard]] bool hasAccessToken() const { return !m_accessToken.isEmpty(); }
+    [[nodiscard]] net::EndpointResolver *resolver() const { return m_resolver; }
+
+    // Start-up server choice and failover.
+    void resolveStartupServer();
+    void startFailover();
+
+    // Sign-in, account and sign-out.
+    void login(const QString &email, const QString &password, const QString &totpCode = QString());
+    void handleSignInReply(const QByteArray &body);
+    void fetchMe();
+    void logout();
+
+    // Playlists.
+    void listPlaylists();
+    void createPlaylist(const QString &name, const QString &url, const QString &notes,
+                        const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                        const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
+    void updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
+                        const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                        const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
+    void deletePlaylist(int id);
+    [[nodiscard]] static Playlist playlistFromJson(const QJsonObject &object);
+    static void applyForcedUserAgents(const QJsonObject &data);
+
+    // Reports, parental password mail and reviews.
+    void submitIssueReport(const QString &subject, const QString &message, const QByteArray &screenshot,
+                           const QString &log);
+    void requestParentalPasswordEmail(const QString &password);
+    void submitReview(int rating, const QString &comment);
+
+signals:
+    void failoverReady(bool ok);
+    void startupServerReady();
+    void backendUnreachable();
+    void backendReachable();
+    void backendMaintenance();
+    void loginSucceeded(ApiClient::UserFull user);
+    void loginFailed(ApiClient::Error err);
+    void totpRequired();
+    void meFetched(ApiClient::UserFull user);
+    void meFailed(ApiClient::Error err);
+    void loggedOut();
+    void sessionInvalidated();
+    void playlistsListed(QList<ApiClient::Playlist> playlists);
+    void playlistsFailed(ApiClient::Error err);
+    void playlistCreated(ApiClient::Playlist playlist);
+    void playlistCreateFailed(ApiClient::Error err);
+    void playlistUpdated(ApiClient::Playlist playlist);
+    void playlistUpdateFailed(int id, ApiClient::Error err);
+    void playlistDeleted(int id);
+    void playlistDeleteFailed(int id, ApiClient::Error err);
+    void parentalPasswordEmailSent();
+    void parentalPasswordEmailFailed(ApiClient::Error err);
+    void issueReportSent();
+    void issueReportFailed(ApiClient::Error err);
+    void reviewSubmitted();
+    void reviewSubmitFailed(ApiClient::Error err);
+
+private:
+    using ReplyHandler = std::function<void(const ReplyOutcome &outcome, const QByteArray &body)>;
+    enum class Token { Without, With };
+
+    // Builds, tags and sends one request of the catalogue; the handler runs
+    // after classification, never after this client is gone. A null body
+    // sends none; "POST" and a custom verb with a body send it as JSON.
+    QNetworkReply *send(const QByteArray &method, const char *endpoint, const QString &path,
+                        const QJsonObject *body, Token token, int timeoutMs, ReplyHandler handler);
+    void watchReply(QNetworkReply *reply, ReplyHandler handler);
+    // Create (POST) or update (PATCH) with its log lines and signals.
+    void sendPlaylistWrite(bool creating, int id, const QString &name, const QJsonObject &body);
+    // A reply whose success is the verdict alone: logs sentLine, or "<what> failed code=...".
+    [[nodiscard]] ReplyHandler confirmationHandler(const QLoggingCategory &(*category)(), const char *sentLine,
+                                                   const char *what, void (ApiClient::*sent)(),
+                                                   void (ApiClient::*failed)(ApiClient::Error));
+
+    void onStartupResolved(bool ok);
+    void onFailoverResolved(bool ok);
+    void probeNextServer();
+
+    QString m_baseUrl;
+    QString m_accessToken;
+    bool m_backendUp = true;
+    net::EndpointResolver *m_resolver = nullptr;
+    int m_serverId = 0;
+    bool m_failoverRunning = false;
 };
+
+Q_DECLARE_METATYPE(ApiClient::Error)
+Q_DECLARE_METATYPE(ApiClient::UserFull)
+Q_DECLARE_METATYPE(ApiClient::Playlist)

@@ -1,10 +1,24 @@
 #pragma once
 
+#include "account/apiclient.h"
+
+#include <QList>
 #include <QObject>
+#include <QString>
 
 namespace app {
 
-// Whether the application serves cached content only. GUI thread only.
+// Whether the application runs from the last fetched playlists because the
+// account service cannot be reached, and the copy of that list on disk
+// ("offline_playlists.json" in the application data folder). GUI thread only.
+//
+// The file is a compact JSON array of playlist objects under the account
+// service's keys. Secrets never stand in it as text: "lock_password", "url"
+// and "epg_url" (panel addresses carry the account's user name and password)
+// hold platform::protect's form when not empty. A plain value is read as is,
+// so an older file still loads and the next save protects it; an entry whose
+// protected value will not decrypt (a file copied from another user) is left
+// out, so a locked playlist never loads unlocked.
 class OfflineMode : public QObject {
     Q_OBJECT
 public:
@@ -12,6 +26,16 @@ public:
 
     [[nodiscard]] bool isEnabled() const { return m_enabled; }
     void setEnabled(bool value);
+
+    // Makes the folder when missing.
+    [[nodiscard]] static QString cacheFilePath();
+    // The file exists; its content is not examined.
+    [[nodiscard]] static bool hasCachedPlaylists();
+    // Empty for a missing, unreadable or malformed file.
+    [[nodiscard]] static QList<ApiClient::Playlist> loadCachedPlaylists();
+    // Replaces the file atomically: a failed or interrupted save keeps the
+    // last good copy. Failures are logged only.
+    static void saveCachedPlaylists(const QList<ApiClient::Playlist> &playlists);
 
 signals:
     void changed(bool active);

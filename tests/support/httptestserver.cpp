@@ -706,14 +706,15 @@ private:
 
 class HttpTestServer::Engine : public QObject {
 public:
-    Engine(std::shared_ptr<Shared> shared, HttpTestServer *owner, bool tls, const QSslConfiguration &config)
-        : m_shared(std::move(shared)), m_owner(owner), m_tls(tls), m_config(config) {}
+    Engine(std::shared_ptr<Shared> shared, HttpTestServer *owner, bool tls, const QSslConfiguration &config,
+           quint16 port)
+        : m_shared(std::move(shared)), m_owner(owner), m_tls(tls), m_config(config), m_port(port) {}
 
     bool listen()
     {
         m_server = new TlsTcpServer(m_tls, m_config, this);
         connect(m_server, &QTcpServer::newConnection, this, &Engine::onNewConnection);
-        if (!m_server->listen(QHostAddress::LocalHost, 0)) {
+        if (!m_server->listen(QHostAddress::LocalHost, m_port)) {
             m_error = m_server->errorString();
             delete m_server;
             m_server = nullptr;
@@ -794,7 +795,7 @@ bool HttpTestServer::start(ThreadMode mode)
 {
     stop();
     m_shared->clock.start();
-    m_engine = new Engine(m_shared, this, m_useTls, m_tls);
+    m_engine = new Engine(m_shared, this, m_useTls, m_tls, m_listenPort);
     bool ok = false;
     if (mode == ThreadMode::OwnThread) {
         m_thread = new QThread;

@@ -135,6 +135,10 @@ public:
     // Serve TLS with this configuration (certificate and key); call before start().
     void setTlsConfiguration(const QSslConfiguration &config);
 
+    // Listen on this port instead of one chosen at run time (tools with a
+    // fixed address); call before start().
+    void setListenPort(quint16 port) { m_listenPort = port; }
+
     // Starts listening; false (and errorString()) when the port could not be bound.
     [[nodiscard]] bool start(ThreadMode mode = ThreadMode::CurrentThread);
     void stop();
@@ -190,6 +194,7 @@ private:
     QThread *m_thread = nullptr;
     QSslConfiguration m_tls;
     bool m_useTls = false;
+    quint16 m_listenPort = 0;
     QString m_error;
 };
 

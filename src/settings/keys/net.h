@@ -9,4 +9,10 @@ namespace settings::net {
 inline constexpr char kServiceDomain[] = "net/service_domain";
 inline constexpr const char *kServiceDomainDefault = product::kDomain;
 
+// Id of the last account service server that answered; absent or 0: the default address.
+inline constexpr char kApiServerId[] = "net/api_server_id";
+// Keys of an earlier release, removed when found.
+inline constexpr char kLegacyApiServerHost[] = "net/api_server_host";
+inline constexpr char kLegacyWebHost[] = "net/web_host";
+
 } // namespace settings::net

@@ -1,0 +1,248 @@
+// orvanto-demo: a local account service and a local Xtream Codes panel with a
+// seeded account, so the client can be tried on one machine without the
+// maker's service. Streams are short clips made with the ffmpeg command at
+// set-up. scripts/run.sh starts it beside the client.
+//
+//   orvanto-demo [--port 47443] [--dir <folder>] [--ready-file <path>] [--clip-seconds 20]
+//
+// --port 0 takes a free port; the ready file then holds the service's address.
+//
+// The account service speaks TLS with a certificate of a throw-away
+// authority; its certificate is written to <folder>/ca.pem for the client to
+// trust. Stops on SIGINT or SIGTERM.
+#include "support/localaccountservice.h"
+#include "support/localpanel.h"
+#include "support/testca.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using orvanto::test::AccountSeed;
+using orvanto::test::HttpMatch;
+using orvanto::test::HttpRequest;
+using orvanto::test::HttpResponse;
+using orvanto::test::LocalAccountService;
+using orvanto::test::LocalPanel;
+using orvanto::test::PanelCatalogue;
+using orvanto::test::TestCa;
+
+namespace {
+
+const QString kDemoEmail = QStringLiteral("demo@orvanto.test");
+const QString kDemoPassword = QStringLiteral("orvanto-demo");
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &c, 1);
+}
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// One clip: a moving test picture with a tone, made once and kept.
+struct Clip {
+    const char *file;
+    const char *picture; // lavfi source
+    int hz;
+    const char *format;
+};
+
+const Clip kClips[] = {
+    {"live-1.ts", "testsrc2=size=960x540:rate=25", 440, "mpegts"},
+    {"live-2.ts", "smptehdbars=size=960x540:rate=25", 660, "mpegts"},
+    {"live-3.ts", "rgbtestsrc=size=960x540:rate=25", 550, "mpegts"},
+    {"movie.mp4", "testsrc=size=960x540:rate=25", 330, "mp4"},
+};
+
+bool makeClip(const QString &ffmpeg, const QString &dir, const Clip &clip, int seconds, QString *error)
+{
+    const QString path = dir + QLatin1Char('/') + QLatin1String(clip.file);
+    if (QFileInfo(path).size() > 0)
+        return true;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                     QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QLatin1String(clip.picture), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=%1:sample_rate=48000").arg(clip.hz), QStringLiteral("-t"),
+                     QString::number(seconds), QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                     QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                     QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QLatin1String(clip.format),
+                     path + QStringLiteral(".part")});
+    if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QStringLiteral("ffmpeg could not make %1: %2").arg(QLatin1String(clip.file),
+                                                                    QString::fromLocal8Bit(p.readAll()).trimmed());
+        QFile::remove(path + QStringLiteral(".part"));
+        return false;
+    }
+    return QFile::rename(path + QStringLiteral(".part"), path);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An M3U list of the clips, with the panel's guide.
+QByteArray m3uList(const QUrl &base, const QUrl &guide)
+{
+    QByteArray m3u = "#EXTM3U url-tvg=\"" + guide.toEncoded() + "\"\n";
+    const char *names[] = {"Demo One", "Demo Two", "Demo Three"};
+    for (int i = 0; i < 3; ++i) {
+        m3u += QStringLiteral("#EXTINF:-1 tvg-id=\"live%1\" tvg-name=\"%2\" group-title=\"Demo\",%2\n")
+                   .arg(i + 1)
+                   .arg(QLatin1String(names[i]))
+                   .toUtf8();
+        m3u += base.resolved(QUrl(QStringLiteral("/clips/live-%1.ts").arg(i + 1))).toEncoded() + '\n';
+    }
+    m3u += "#EXTINF:-1 tvg-name=\"Demo Movie\" group-title=\"Movies\",Demo Movie\n";
+    m3u += base.resolved(QUrl(QStringLiteral("/clips/movie.mp4"))).toEncoded() + '\n';
+    return m3u;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvanto-demo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Local account service and panel for trying Orvanto."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Account service port."),
+                                        QStringLiteral("port"), QStringLiteral("47443"));
+    const QCommandLineOption dirOption(QStringLiteral("dir"), QStringLiteral("Folder for clips and the certificate."),
+                                       QStringLiteral("folder"), QDir::currentPath() + QStringLiteral("/demo"));
+    const QCommandLineOption readyOption(QStringLiteral("ready-file"),
+                                         QStringLiteral("Written once everything answers."), QStringLiteral("path"));
+    const QCommandLineOption secondsOption(QStringLiteral("clip-seconds"), QStringLiteral("Length of each clip."),
+                                           QStringLiteral("seconds"), QStringLiteral("20"));
+    parser.addOptions({portOption, dirOption, readyOption, secondsOption});
+    parser.process(app);
+
+    const QString dir = QDir(parser.value(dirOption)).absolutePath();
+    if (!QDir().mkpath(dir)) {
+        out() << "cannot make " << dir << Qt::endl;
+        return 1;
+    }
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty()) {
+        out() << "the ffmpeg command is missing (Debian package ffmpeg)" << Qt::endl;
+        return 1;
+    }
+    out() << "making demo clips in " << dir << Qt::endl;
+    for (const Clip &clip : kClips) {
+        QString error;
+        if (!makeClip(ffmpeg, dir, clip, qMax(1, parser.value(secondsOption).toInt()), &error)) {
+            out() << error << Qt::endl;
+            return 1;
+        }
+    }
+
+    TestCa *ca = TestCa::shared();
+    if (!ca->isValid()) {
+        out() << "no certificate: " << ca->errorString() << Qt::endl;
+        return 1;
+    }
+    QFile::remove(dir + QStringLiteral("/ca.pem"));
+    if (!QFile::copy(ca->caCertificatePath(), dir + QStringLiteral("/ca.pem"))) {
+        out() << "cannot write " << dir << "/ca.pem" << Qt::endl;
+        return 1;
+    }
+
+    // The panel, its guide starting two hours ago, and the clips behind every stream address.
+    LocalPanel panel;
+    panel.setCredentials(QStringLiteral("demo"), QStringLiteral("demo"));
+    PanelCatalogue catalogue;
+    catalogue.liveCategories = 2;
+    catalogue.vodCategories = 2;
+    catalogue.seriesCategories = 1;
+    catalogue.liveStreams = 8;
+    catalogue.movies = 8;
+    catalogue.series = 2;
+    catalogue.programmesPerChannel = 12;
+    panel.setCatalogue(catalogue);
+    QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
+    start.setTime(QTime(start.time().hour(), 0));
+    panel.setGuideStart(start);
+    if (!panel.start()) {
+        out() << "panel: " << panel.server().errorString() << Qt::endl;
+        return 1;
+    }
+    QHash<QString, QByteArray> clips;
+    for (const Clip &clip : kClips)
+        clips.insert(QLatin1String(clip.file), readFile(dir + QLatin1Char('/') + QLatin1String(clip.file)));
+    const auto serve = [clips](const QString &file, const QByteArray &type) {
+        return [clips, file, type](const HttpRequest &) { return HttpResponse::ok(clips.value(file), type); };
+    };
+    panel.server().addRoute("GET", QStringLiteral("^/live/[^/]+/[^/]+/(\\d*[147])\\.\\w+$"),
+                            serve(QStringLiteral("live-1.ts"), "video/mp2t"), HttpMatch::Regex);
+    panel.server().addRoute("GET", QStringLiteral("^/live/[^/]+/[^/]+/(\\d*[258])\\.\\w+$"),
+                            serve(QStringLiteral("live-2.ts"), "video/mp2t"), HttpMatch::Regex);
+    panel.server().addRoute("GET", QStringLiteral("^/live/[^/]+/[^/]+/(\\d*[0369])\\.\\w+$"),
+                            serve(QStringLiteral("live-3.ts"), "video/mp2t"), HttpMatch::Regex);
+    for (const char *kind : {"/movie/", "/series/"})
+        panel.server().addRoute("GET", QLatin1String(kind), serve(QStringLiteral("movie.mp4"), "video/mp4"),
+                                HttpMatch::Prefix);
+    for (int i = 1; i <= 3; ++i)
+        panel.server().addRoute("GET", QStringLiteral("/clips/live-%1.ts").arg(i),
+                                serve(QStringLiteral("live-%1.ts").arg(i), "video/mp2t"));
+    panel.server().addRoute("GET", QStringLiteral("/clips/movie.mp4"), serve(QStringLiteral("movie.mp4"), "video/mp4"));
+    const QUrl guide = panel.url(QStringLiteral("/xmltv.php?username=demo&password=demo"));
+    panel.server().addRoute("GET", QStringLiteral("/demo.m3u"),
+                            HttpResponse::ok(m3uList(panel.url(), guide), "audio/x-mpegurl"));
+
+    LocalAccountService service;
+    service.setListenPort(quint16(parser.value(portOption).toUInt()));
+    if (!service.start()) {
+        out() << "account service: " << service.errorString() << Qt::endl;
+        return 1;
+    }
+    const int user = service.addUser(AccountSeed{kDemoEmail, kDemoPassword, {}, QStringLiteral("Demo"),
+                                                 QStringLiteral("Viewer"), {}});
+    service.addPlaylist(user, {{QStringLiteral("name"), QStringLiteral("Demo panel")},
+                               {QStringLiteral("url"), panel.playlistUrl()},
+                               {QStringLiteral("notes"), QStringLiteral("A local Xtream Codes panel")}});
+    service.addPlaylist(user, {{QStringLiteral("name"), QStringLiteral("Demo M3U")},
+                               {QStringLiteral("url"), panel.url(QStringLiteral("/demo.m3u")).toString()},
+                               {QStringLiteral("epg_url"), guide.toString()},
+                               {QStringLiteral("epg_source"), QStringLiteral("external")}});
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return 1;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    QSocketNotifier stop(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stop, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+
+    out() << "account service " << service.baseUrl() << Qt::endl
+          << "panel " << panel.url().toString() << Qt::endl
+          << "sign in as " << kDemoEmail << " with the password " << kDemoPassword << Qt::endl;
+    if (parser.isSet(readyOption)) {
+        QFile ready(parser.value(readyOption));
+        if (ready.open(QIODevice::WriteOnly))
+            ready.write(service.baseUrl().toUtf8() + '\n');
+    }
+    return app.exec();
+}
