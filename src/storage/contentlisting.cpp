@@ -1,6 +1,7 @@
 #include "storage/playlistdb.h"
 
 #include "logger/logger.h"
+#include "storage/private/readaids.h"
 #include "storage/private/sqlutil.h"
 
 #include <QRegularExpression>
@@ -252,9 +253,13 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &categoryType
             contentType = QStringLiteral("series");
         else
             return counts;
-        query.prepare(QStringLiteral(
-            "SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
-            "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id"));
+        // The writer keeps the links per category; the join is the same.
+        query.prepare(detail::readAidsValid(m_db, contentType)
+                          ? QStringLiteral("SELECT c.id, lc.n FROM category_link_counts lc INNER JOIN categories c "
+                                           "ON c.xtream_id = lc.category_id AND c.type = ? WHERE lc.type = ?")
+                          : QStringLiteral(
+                              "SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
+                              "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id"));
         query.addBindValue(categoryType);
         query.addBindValue(contentType);
         if (!query.exec()) {
@@ -297,8 +302,15 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
         sql = QString::fromLatin1(kFrom[table == &kLive ? 0 : table == &kMovies ? 1 : 2]);
         if (categoryId < 1) {
             const QString clause = categoryFilterClause(type, QString::fromLatin1(table->idColumn));
-            if (!clause.isEmpty())
+            if (!clause.isEmpty()) {
+                const QSet<int> excluded = type == QLatin1String("live")    ? m_filter.lockedLive | m_filter.hiddenLive
+                                           : type == QLatin1String("movie") ? m_filter.lockedMovie | m_filter.hiddenMovie
+                                                                            : m_filter.lockedSeries | m_filter.hiddenSeries;
+                const int outside = detail::countOutsideCategories(m_db, type, excluded);
+                if (outside >= 0)
+                    return outside;
                 sql += QStringLiteral(" WHERE ") + clause;
+            }
         } else {
             sql += QString::fromLatin1(table->categoryJoin);
         }

@@ -4,6 +4,7 @@
 
 #include "logger/logger.h"
 #include "storage/folding.h"
+#include "storage/private/readaids.h"
 #include "storage/private/sqlutil.h"
 #include "storage/syncworker.h"
 
@@ -208,6 +209,7 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     }
     if (rows.isEmpty()) {
         emit progress(phase, 0, 0);
+        detail::refreshReadAids(m_db, linkType);
         result.ok = commitOrRollBack(kind.op);
         return result;
     }
@@ -269,6 +271,7 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         m_db.rollback();
         return result;
     }
+    detail::refreshReadAids(m_db, linkType);
     emit progress(phase, total, total);
 
     if (duplicates > 0) {

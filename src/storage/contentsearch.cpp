@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "storage/folding.h"
+#include "storage/private/readaids.h"
 #include "storage/private/sqlutil.h"
 
 #include <QSqlQuery>
@@ -101,11 +102,18 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
                        "cc.type = '%2' AND cc.xtream_id = %3 LIMIT 1), (SELECT name FROM categories WHERE "
                        "xtream_id = t.category_id AND type = '%1' LIMIT 1) ) AS cat_name FROM %5 t")
             .arg(categoryTypeFor(type), type, idColumn, iconColumn, table);
+    // A rare text no longer walks every name: the trigram index picks the
+    // candidates, the same LIKE then decides.
+    const QString index = quoted ? QString() : detail::searchIndexFor(m_db, type, needle);
+    if (!index.isEmpty())
+        match += QStringLiteral(" AND t.rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?)").arg(index);
     const QString clause = categoryFilterClause(type, idColumn);
     if (!clause.isEmpty())
         match += QStringLiteral(" AND ") + clause;
     sql.prepare(picked(head, table, match, QStringLiteral(" ORDER BY t.num, t.name")));
     sql.addBindValue(pattern);
+    if (!index.isEmpty())
+        sql.addBindValue(detail::trigramPhrase(needle));
     sql.addBindValue(limit);
     if (!sql.exec()) {
         detail::warn("searchContent", sql);
