@@ -127,7 +127,16 @@ QString searchIndexFor(QSqlDatabase db, const QString &kind, const QString &need
     // Fewer than three characters make no trigram: the plain scan serves them.
     if (needle.size() < 3 || !readAidsValid(db, kind))
         return {};
-    return QLatin1String(kindFor(kind)->searchTable);
+    // A text found in many names is found soonest by the ordered scan itself;
+    // the index pays off for the rare ones, where the scan walks everything.
+    constexpr int kRare = 1000;
+    const QString index = QLatin1String(kindFor(kind)->searchTable);
+    QSqlQuery probe(db);
+    probe.prepare(u"SELECT COUNT(*) FROM (SELECT rowid FROM %1 WHERE %1 MATCH ? LIMIT %2)"_s.arg(index).arg(kRare));
+    probe.addBindValue(trigramPhrase(needle));
+    if (!probe.exec() || !probe.next() || probe.value(0).toInt() >= kRare)
+        return {};
+    return index;
 }
 
 int countOutsideCategories(QSqlDatabase db, const QString &kind, const QSet<int> &excluded)
@@ -140,9 +149,10 @@ int countOutsideCategories(QSqlDatabase db, const QString &kind, const QSet<int>
     // An item counts once however many excluded categories hold it, and only
     // when it is in the table (ids are unique there).
     QSqlQuery q(db);
-    const QString sql = u"SELECT (SELECT COUNT(*) FROM %1) - (SELECT COUNT(*) FROM %1 WHERE %2 IN (SELECT xtream_id "
-                        "FROM content_categories WHERE type = '%3' AND category_id IN (%4)))"_s.arg(
-                            table, id, kind, joinIds(excluded));
+    // Driven from the link index: only the excluded categories' links are read.
+    const QString sql = u"SELECT (SELECT COUNT(*) FROM %1) - (SELECT COUNT(DISTINCT cc.xtream_id) FROM "
+                        "content_categories cc WHERE cc.type = '%3' AND cc.category_id IN (%4) AND EXISTS "
+                        "(SELECT 1 FROM %1 t WHERE t.%2 = cc.xtream_id))"_s.arg(table, id, kind, joinIds(excluded));
     if (!q.exec(sql) || !q.next()) {
         warn("countOutsideCategories", q);
         return -1;
