@@ -24,6 +24,7 @@ inline constexpr QLatin1StringView kInvalidList{"invalid_list"};
 inline constexpr QLatin1StringView kMapValuesListNormalized{"map_values_list_normalized"};
 inline constexpr QLatin1StringView kSingleObjectListNormalized{"single_object_list_normalized"};
 inline constexpr QLatin1StringView kInvalidString{"invalid_string"};
+inline constexpr QLatin1StringView kListMapNormalized{"list_map_normalized"};
 } // namespace warningcode
 
 // One finding of the lenient reading.
