@@ -791,10 +791,9 @@ void PlaylistSession::onM3uDownloadFinished(QNetworkReply *reply, quint64 genera
                                       : u"HTTP %1 %2"_s.arg(status.toInt()).arg(phrase);
         }
         // Qt's error text quotes the address, credentials included.
-        detail = human::redactCredentials(detail);
         qCWarning(logger::lcNetwork()).noquote()
-            << u"m3u download failed reason=\"%1\" detail=\"%2\""_s.arg(message, detail);
-        emit failed(message, detail);
+            << u"m3u download failed reason=\"%1\" detail=\"%2\""_s.arg(message, logger::redactText(detail));
+        emit failed(message, human::redactCredentials(detail));
         return;
     }
     const QByteArray body = reply->readAll();
