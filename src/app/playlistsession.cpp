@@ -341,10 +341,7 @@ void PlaylistSession::startXtreamLoad()
                   m_serverInfoAtMs = nowMs();
                   onAuthenticated(result.value.userInfo.auth.value_or(false));
               })
-        .onFailed(this, [this, gen](const std::exception &error) {
-            if (current(gen))
-                failSync(QString::fromUtf8(error.what()));
-        });
+        .onFailed(this, failureFor(gen));
 }
 
 void PlaylistSession::startM3uLoad()
@@ -448,6 +445,24 @@ void PlaylistSession::beginXtreamSync()
     syncLiveCategories();
 }
 
+quint64 PlaylistSession::beginPhase(const char *debugPhase, const QString &phaseTitle, const char *request)
+{
+    qCDebug(logger::lcPlaylists()).noquote()
+        << u"sync phase=%1 name=\"%2\""_s.arg(QLatin1String(debugPhase), m_playlist.name);
+    emit phaseTitleChanged(phaseTitle);
+    emit progressIndeterminate(QLatin1String(request));
+    m_phaseTimer->start();
+    return m_generation;
+}
+
+std::function<void(const std::exception &)> PlaylistSession::failureFor(quint64 generation)
+{
+    return [this, generation](const std::exception &error) {
+        if (current(generation))
+            failSync(QString::fromUtf8(error.what()));
+    };
+}
+
 void PlaylistSession::scheduleNext(quint64 generation, Step next)
 {
     QTimer::singleShot(m_timings.pauseMs, this, [this, generation, next] {
@@ -462,12 +477,7 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
 {
     if (!m_client)
         return;
-    qCDebug(logger::lcPlaylists()).noquote()
-        << u"sync phase=%1 name=\"%2\""_s.arg(QLatin1String(debugPhase), m_playlist.name);
-    emit phaseTitleChanged(phaseTitle);
-    emit progressIndeterminate(QLatin1String(request));
-    m_phaseTimer->start();
-    const quint64 gen = m_generation;
+    const quint64 gen = beginPhase(debugPhase, phaseTitle, request);
     issue()
         .then(this,
               [this, gen, typeKey, title, next](const xtreamcodes::ApiResult<QList<xtreamcodes::Category>> &result) {
@@ -510,10 +520,7 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                           emit failed(tr("Couldn't save %1 categories to the cache.").arg(title));
                       });
               })
-        .onFailed(this, [this, gen](const std::exception &error) {
-            if (current(gen))
-                failSync(QString::fromUtf8(error.what()));
-        });
+        .onFailed(this, failureFor(gen));
 }
 
 template <typename Item, typename Row, typename Request, typename Convert, typename Keep, typename Write>
@@ -524,12 +531,7 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
 {
     if (!m_client)
         return;
-    qCDebug(logger::lcPlaylists()).noquote()
-        << u"sync phase=%1 name=\"%2\""_s.arg(QLatin1String(debugPhase), m_playlist.name);
-    emit phaseTitleChanged(phaseTitle);
-    emit progressIndeterminate(QLatin1String(request));
-    m_phaseTimer->start();
-    const quint64 gen = m_generation;
+    const quint64 gen = beginPhase(debugPhase, phaseTitle, request);
     issue()
         .then(this,
               [=, this](const xtreamcodes::ApiResult<QList<Item>> &result) {
@@ -579,10 +581,7 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                       });
                   });
               })
-        .onFailed(this, [this, gen](const std::exception &error) {
-            if (current(gen))
-                failSync(QString::fromUtf8(error.what()));
-        });
+        .onFailed(this, failureFor(gen));
 }
 
 void PlaylistSession::syncLiveCategories()

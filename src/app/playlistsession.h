@@ -34,6 +34,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -139,6 +141,10 @@ private:
                        Request issue, Keep keep, Convert convert, const char *droppedType, Write write,
                        storage::SyncTypeDiff storage::SyncContentDiff::*part, const char *failLog,
                        const QString &failText, Step next);
+    // Logs, titles and guards a panel request; answers its generation.
+    quint64 beginPhase(const char *debugPhase, const QString &phaseTitle, const char *request);
+    // The failure continuation of a panel request of that generation.
+    std::function<void(const std::exception &)> failureFor(quint64 generation);
     void scheduleNext(quint64 generation, Step next);
     void syncFinish();
     void finishWithSummary(quint64 generation);
