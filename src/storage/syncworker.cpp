@@ -119,9 +119,17 @@ bool SyncWorker::ensureOpen()
         return false;
     }
     if (!m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName)) {
-        m_db = QSqlDatabase::database(m_connectionName, true);
-        if (m_db.isOpen() && m_db.databaseName() == path)
+        m_db = QSqlDatabase::database(m_connectionName, false);
+        const bool wasOpen = m_db.isOpen();
+        if (!wasOpen)
+            m_db.open();
+        if (m_db.isOpen() && m_db.databaseName() == path) {
+            // A connection opened again is a new SQLite connection: without
+            // its settings it would write without foreign keys or time-out.
+            if (!wasOpen)
+                applyPragmas();
             return true;
+        }
         close();
     }
 
@@ -134,6 +142,12 @@ bool SyncWorker::ensureOpen()
             << u"open failed path=\"%1\" error=\"%2\""_s.arg(path, errorText(m_db.lastError()));
         return false;
     }
+    applyPragmas();
+    return true;
+}
+
+void SyncWorker::applyPragmas()
+{
     static const char *const kPragmas[] = {
         "PRAGMA foreign_keys = ON",   "PRAGMA journal_mode = WAL", "PRAGMA busy_timeout = 5000",
         "PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY",
@@ -151,7 +165,6 @@ bool SyncWorker::ensureOpen()
     // 2 MB cache holds; only this connection's memory grows.
     QSqlQuery cache(m_db);
     cache.exec(u"PRAGMA cache_size = -65536"_s);
-    return true;
 }
 
 void SyncWorker::close()

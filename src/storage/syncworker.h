@@ -102,6 +102,7 @@ private:
 
     // Writer thread only.
     [[nodiscard]] bool ensureOpen();
+    void applyPragmas();
     void close();
     [[nodiscard]] QString currentPath() const;
 

@@ -6,8 +6,11 @@
 #include "support/testenv.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +97,7 @@ private slots:
 
     void tasksRunInOrderOnTheirThread();
     void pathChangesAndRelease();
+    void reopenedConnectionGetsItsSettings();
     void detachedTasksFail();
     void destructionRunsQueuedTasks();
     void markFullSyncKeepsOneRow();
@@ -158,6 +162,34 @@ void TstSyncWorker::pathChangesAndRelease()
     QCOMPARE(other.contentCounts().live, 4);
     other.close();
     QVERIFY(storage::PlaylistDb::deleteCacheFile(u"writer-other"_s));
+}
+
+void TstSyncWorker::reopenedConnectionGetsItsSettings()
+{
+    // Runs on the writer thread, where its connection lives.
+    const auto onWriterConnection = [this](const std::function<void(QSqlDatabase)> &fn) {
+        QMetaObject::invokeMethod(
+            m_worker.get(),
+            [&fn] {
+                for (const QString &name : QSqlDatabase::connectionNames()) {
+                    if (name.startsWith(u"iptv_sync_worker_"_s))
+                        fn(QSqlDatabase::database(name, false));
+                }
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(1))).ok);
+    onWriterConnection([](QSqlDatabase db) { db.close(); }); // as a driver failure leaves it
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(2))).ok);
+    QStringList settings;
+    onWriterConnection([&settings](QSqlDatabase db) {
+        for (const char *pragma : {"foreign_keys", "busy_timeout", "synchronous", "temp_store"}) {
+            QSqlQuery q(db);
+            q.exec(u"PRAGMA %1"_s.arg(QLatin1String(pragma)));
+            settings << (q.next() ? q.value(0).toString() : QString());
+        }
+    });
+    QCOMPARE(settings, (QStringList{u"1"_s, u"5000"_s, u"1"_s, u"2"_s}));
 }
 
 void TstSyncWorker::detachedTasksFail()
