@@ -68,7 +68,7 @@ bool ensureReadAids(QSqlDatabase db)
                        "NOT NULL, n INTEGER NOT NULL, PRIMARY KEY (type, category_id))"_s);
     for (const AidKind &k : kKinds) {
         ok = exec(db, u"CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(folded_name, content='', "
-                      "tokenize='trigram')"_s.arg(QLatin1String(k.searchTable)))
+                      "columnsize=0, tokenize='trigram')"_s.arg(QLatin1String(k.searchTable)))
             && ok;
     }
     if (!ok)
