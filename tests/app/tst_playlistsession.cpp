@@ -189,7 +189,7 @@ void TstPlaylistSession::firstOpenSynchronises()
     QCOMPARE(args.at(4).toBool(), true);
     QCOMPARE(args.at(5).toString(), u"Panel"_s);
     QVERIFY(m_session->store()->lastFullSyncAt() > 0);
-    QVERIFY(m_session->guideManager()->isStarted());
+    QVERIFY(m_session->guideManager()->isWorkerRunning());
     QCOMPARE(m_session->store()->playlistInfo().kind, u"xtream"_s);
 }
 
@@ -203,7 +203,7 @@ void TstPlaylistSession::freshCacheAsksNothing()
     m_session->open(panelPlaylist(), true);
     QCOMPARE(ready.size(), 1);
     QCOMPARE(starting.size(), 0);
-    QVERIFY(m_session->guideManager()->isStarted());
+    QVERIFY(m_session->guideManager()->isWorkerRunning());
     QTest::qWait(50);
     QCOMPARE(m_panel->server().requestCount(), 0);
 }
