@@ -28,29 +28,28 @@ namespace {
 using orvanto::test::LocalPanel;
 using orvanto::test::PanelCatalogue;
 
-// Peak resident memory since the last reset, in MB.
-double peakRssMb()
+// A memory line of /proc/self/status ("VmHWM:" the peak since the last
+// reset, "VmRSS:" now), in MB.
+double statusMb(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
 }
 
+double peakRssMb()
+{
+    return statusMb("VmHWM:");
+}
+
 double currentRssMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return statusMb("VmRSS:");
 }
 
 void resetPeakRss()
