@@ -182,7 +182,12 @@ void UpdateDownloader::onFinished()
             return;
     }
     const QNetworkReply::NetworkError error = reply->error();
-    if (error != QNetworkReply::NoError) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The network layer reports an HTTP error status as a content or server
+    // error too; that one is told by its status below. A refused redirect
+    // (https to http) stays a network error.
+    const bool statusError = status != 0 && status != 200 && int(error) >= int(QNetworkReply::ContentAccessDenied);
+    if (error != QNetworkReply::NoError && !statusError) {
         const QString text = reply->errorString();
         if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
             qCWarning(logger::lcUpdate()).noquote() << QStringLiteral("download stalled/timed out error=\"%1\"").arg(text);
@@ -191,7 +196,6 @@ void UpdateDownloader::onFinished()
         fail(tr("The download failed (%1).").arg(text));
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200) {
         qCWarning(logger::lcUpdate()).noquote() << QStringLiteral("download http error status=%1").arg(status);
         fail(tr("The download server responded with HTTP %1.").arg(status));
