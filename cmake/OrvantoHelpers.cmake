@@ -25,10 +25,11 @@ function(orvanto_add_library name)
     set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
-# orvanto_add_test(<area> <name> SOURCES ... [LIBS ...] [TIMEOUT s])
-# Registers the CTest case "<area>.<name>", run headless in the build tree.
+# orvanto_add_test(<area> <name> SOURCES ... [LIBS ...] [TIMEOUT s] [XVFB])
+# Registers the CTest case "<area>.<name>", run headless in the build tree:
+# offscreen, or with XVFB on the xcb platform inside its own X server.
 function(orvanto_add_test area name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     string(REPLACE "." "_" exe_name "tst_${area}_${name}")
     add_executable(${exe_name} ${ARG_SOURCES})
     target_link_libraries(${exe_name} PRIVATE Qt6::Test orvanto::testsupport orvanto_warnings ${ARG_LIBS})
@@ -36,13 +37,20 @@ function(orvanto_add_test area name)
     target_compile_definitions(${exe_name} PRIVATE
         ORVANTO_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
         ORVANTO_PUBLIC_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures/public")
-    add_test(NAME ${area}.${name} COMMAND ${exe_name})
+    if(ARG_XVFB)
+        add_test(NAME ${area}.${name}
+            COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${exe_name}>)
+        set(platform xcb)
+    else()
+        add_test(NAME ${area}.${name} COMMAND ${exe_name})
+        set(platform offscreen)
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
     set_tests_properties(${area}.${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTO_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};ORVANTO_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 # orvanto_add_bench(<area> SOURCES ... [LIBS ...]): one Google Benchmark program per area.

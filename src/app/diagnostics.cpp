@@ -160,7 +160,8 @@ QStringList formatInfoLines(const Info &info)
     if (!info.cpu.isEmpty())
         lines << QStringLiteral("cpu=%1").arg(info.cpu);
     if (info.memTotalMb != 0)
-        lines << QStringLiteral("memory total=%1MB available=%2MB").arg(info.memTotalMb).arg(info.memAvailMb);
+        lines << QStringLiteral("memory total=%1MB available=%2MB")
+                     .arg(QString::number(info.memTotalMb), QString::number(info.memAvailMb));
     if (info.gpus.isEmpty())
         lines << QStringLiteral("gpu=unknown");
     for (const QString &gpu : info.gpus)

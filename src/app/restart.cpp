@@ -17,7 +17,7 @@ bool restartApplication(qint64 *pid)
                     && QProcess::startDetached(program, {QStringLiteral("--restart")}, folder, &spawned);
     if (ok) {
         qCInfo(logger::lcSystem()).noquote()
-            << QStringLiteral("restart spawned pid=%1 program=\"%2\"").arg(spawned).arg(program);
+            << QStringLiteral("restart spawned pid=%1 program=\"%2\"").arg(QString::number(spawned), program);
     } else {
         qCCritical(logger::lcSystem()).noquote()
             << QStringLiteral("startDetached failed program=\"%1\"").arg(program);

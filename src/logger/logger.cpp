@@ -14,29 +14,18 @@
 #include <atomic>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <memory>
 
 namespace logger {
-
-Q_LOGGING_CATEGORY(lcApp, "app")
-Q_LOGGING_CATEGORY(lcAuth, "auth")
-Q_LOGGING_CATEGORY(lcDatabase, "database")
-Q_LOGGING_CATEGORY(lcEpg, "epg")
-Q_LOGGING_CATEGORY(lcNetwork, "network")
-Q_LOGGING_CATEGORY(lcPlayer, "player")
-Q_LOGGING_CATEGORY(lcPlaylists, "playlists")
-Q_LOGGING_CATEGORY(lcSystem, "system")
-Q_LOGGING_CATEGORY(lcUi, "ui")
-Q_LOGGING_CATEGORY(lcUpdate, "update")
-Q_LOGGING_CATEGORY(lcVerbose, "verbose")
-Q_LOGGING_CATEGORY(lcVlc, "vlc")
 
 namespace {
 
 constexpr int kMaxEntries = 5000;
 constexpr int kFlushIntervalMs = 250;
 constexpr int kDefaultLevel = settings::logging::kLevelDefault;
+static_assert(kDefaultLevel == static_cast<int>(Level::Info));
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Constant-initialised and never destroyed, so it exists before any static
@@ -65,53 +54,67 @@ std::atomic<QtMessageHandler> g_previousHandler{nullptr};
 std::atomic<bool> g_handlerInstalled{false};
 std::atomic<bool> g_verbose{false};
 
+// Every category this program logs to, with the tag its file lines carry.
 struct CategoryInfo {
-    QLatin1String name;
+    const char *name;
     QLatin1String tag;
 };
 
+enum CategoryIndex { App, Auth, Database, Epg, Network, Player, Playlists, System, Ui, Update, Verbose, Vlc };
+
 constexpr CategoryInfo kCategories[] = {
-    {QLatin1String("app"), QLatin1String("APP")},
-    {QLatin1String("auth"), QLatin1String("AUTH")},
-    {QLatin1String("database"), QLatin1String("DATABASE")},
-    {QLatin1String("epg"), QLatin1String("EPG")},
-    {QLatin1String("network"), QLatin1String("NETWORK")},
-    {QLatin1String("player"), QLatin1String("PLAYER")},
-    {QLatin1String("playlists"), QLatin1String("PLAYLIST")},
-    {QLatin1String("system"), QLatin1String("SYSTEM")},
-    {QLatin1String("ui"), QLatin1String("UI")},
-    {QLatin1String("update"), QLatin1String("UPDATE")},
-    {QLatin1String("verbose"), QLatin1String("VERBOSE")},
-    {QLatin1String("vlc"), QLatin1String("VLC")},
+    {"app", QLatin1String("APP")},
+    {"auth", QLatin1String("AUTH")},
+    {"database", QLatin1String("DATABASE")},
+    {"epg", QLatin1String("EPG")},
+    {"network", QLatin1String("NETWORK")},
+    {"player", QLatin1String("PLAYER")},
+    {"playlists", QLatin1String("PLAYLIST")},
+    {"system", QLatin1String("SYSTEM")},
+    {"ui", QLatin1String("UI")},
+    {"update", QLatin1String("UPDATE")},
+    {"verbose", QLatin1String("VERBOSE")},
+    {"vlc", QLatin1String("VLC")},
 };
+
+// Made on first use, like Q_LOGGING_CATEGORY, so a static constructor may log.
+template <CategoryIndex I>
+const QLoggingCategory &categoryAt()
+{
+    static const QLoggingCategory category(kCategories[I].name);
+    return category;
+}
 
 QLatin1String tagFor(const QString &categoryName)
 {
     for (const CategoryInfo &c : kCategories) {
-        if (categoryName == c.name)
+        if (categoryName == QLatin1String(c.name))
             return c.tag;
     }
-    return QLatin1String("SYSTEM");
+    return kCategories[System].tag;
 }
 
-int clampLevel(int level) { return qBound(1, level, 5); }
-
-int entryLevel(QtMsgType type, const QString &category)
+int clampLevel(int level)
 {
-    if (category == QLatin1String("verbose"))
-        return 4;
+    return qBound(static_cast<int>(Level::Errors), level, static_cast<int>(Level::Verbose));
+}
+
+EntryLevel entryLevel(QtMsgType type, const QString &category)
+{
+    if (category == QLatin1String(kCategories[Verbose].name))
+        return EntryLevel::Verbose;
     switch (type) {
     case QtDebugMsg:
-        return 0;
+        return EntryLevel::Debug;
     case QtInfoMsg:
-        return 1;
+        return EntryLevel::Info;
     case QtWarningMsg:
-        return 2;
+        return EntryLevel::Warn;
     case QtCriticalMsg:
     case QtFatalMsg:
-        return 3;
+        return EntryLevel::Error;
     }
-    return 3;
+    return EntryLevel::Error;
 }
 
 // Shares one string per known category instead of allocating one per message.
@@ -123,12 +126,12 @@ QString categoryName(const char *name)
     static const QList<QString> *const kShared = [] {
         auto *list = new QList<QString>;
         for (const CategoryInfo &c : kCategories)
-            list->append(QString(c.name));
+            list->append(QString::fromLatin1(c.name));
         return list;
     }();
     const QLatin1String given(name);
     for (qsizetype i = 0; i < kShared->size(); ++i) {
-        if (kCategories[i].name == given)
+        if (QLatin1String(kCategories[i].name) == given)
             return kShared->at(i);
     }
     return QString::fromUtf8(name);
@@ -137,23 +140,24 @@ QString categoryName(const char *name)
 QString filterRules(int level)
 {
     const auto word = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    const auto atLeast = [level](Level l) { return level >= static_cast<int>(l); };
     const QString block = QStringLiteral("%1.debug=%2\n%1.info=%3\n%1.warning=%4\n%1.critical=%5\n");
     QString rules = QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n*.critical=true\n");
-    static const char *const kNames[] = {"playlists", "epg",      "network", "app",
-                                         "player",    "auth",     "ui",      "database",
-                                         "update",    "system",   "vlc"};
-    for (const char *name : kNames) {
-        rules += block.arg(QLatin1String(name), word(level >= 4), word(level >= 3), word(level >= 2),
-                           word(level >= 1));
+    const QString verbose = word(atLeast(Level::Verbose));
+    for (int i = 0; i < int(std::size(kCategories)); ++i) {
+        const QLatin1String name(kCategories[i].name);
+        if (i == Verbose)
+            rules += block.arg(name, verbose, verbose, verbose, verbose);
+        else
+            rules += block.arg(name, word(atLeast(Level::Debug)), word(atLeast(Level::Info)),
+                               word(atLeast(Level::Warnings)), word(atLeast(Level::Errors)));
     }
-    const QString verbose = word(level > 4);
-    rules += block.arg(QStringLiteral("verbose"), verbose, verbose, verbose, verbose);
     return rules;
 }
 
 void applyLevel(int level)
 {
-    g_verbose.store(level > 4, std::memory_order_relaxed);
+    g_verbose.store(level >= static_cast<int>(Level::Verbose), std::memory_order_relaxed);
     QLoggingCategory::setFilterRules(filterRules(level));
 }
 
@@ -204,7 +208,7 @@ QByteArray formatLine(const Entry &entry)
     line.append(u'.');
     appendNumber(line, t.msec(), 3);
     line.append(QLatin1String("  "));
-    line.append(QLatin1String(kLevelTags[qBound(0, entry.level, 4)]));
+    line.append(QLatin1String(kLevelTags[qBound(0, entry.level, static_cast<int>(EntryLevel::Verbose))]));
     line.append(QLatin1String("  "));
     const QLatin1String tag = tagFor(entry.category);
     line.append(tag);
@@ -234,10 +238,11 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     Entry entry;
     entry.time = currentLocalTime();
     entry.category = categoryName(context.category);
-    entry.level = entryLevel(type, entry.category);
+    const EntryLevel level = entryLevel(type, entry.category);
+    entry.level = static_cast<int>(level);
     entry.message = message;
     const QByteArray line = formatLine(entry);
-    const bool urgent = entry.level == 2 || entry.level == 3;
+    const bool urgent = level == EntryLevel::Warn || level == EntryLevel::Error;
 
     {
         QMutexLocker lock(&g_mutex);
@@ -273,6 +278,19 @@ const FlushAtExit g_flushAtExit;
 
 } // namespace
 
+const QLoggingCategory &lcApp() { return categoryAt<App>(); }
+const QLoggingCategory &lcAuth() { return categoryAt<Auth>(); }
+const QLoggingCategory &lcDatabase() { return categoryAt<Database>(); }
+const QLoggingCategory &lcEpg() { return categoryAt<Epg>(); }
+const QLoggingCategory &lcNetwork() { return categoryAt<Network>(); }
+const QLoggingCategory &lcPlayer() { return categoryAt<Player>(); }
+const QLoggingCategory &lcPlaylists() { return categoryAt<Playlists>(); }
+const QLoggingCategory &lcSystem() { return categoryAt<System>(); }
+const QLoggingCategory &lcUi() { return categoryAt<Ui>(); }
+const QLoggingCategory &lcUpdate() { return categoryAt<Update>(); }
+const QLoggingCategory &lcVerbose() { return categoryAt<Verbose>(); }
+const QLoggingCategory &lcVlc() { return categoryAt<Vlc>(); }
+
 void init()
 {
     registerEntryType();
@@ -293,8 +311,8 @@ void init()
 
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, kOwnerFile)) {
-        qCWarning(lcSystem(), "log file open failed path=\"%s\" reason=\"%s\"",
-                  qUtf8Printable(path), qUtf8Printable(file->errorString()));
+        qCWarning(lcSystem()).noquote()
+            << QStringLiteral("log file open failed path=\"%1\" reason=\"%2\"").arg(path, file->errorString());
         return;
     }
     const QString rule(80, u'=');
@@ -318,7 +336,7 @@ void init()
         g_previousHandler.store(qInstallMessageHandler(messageHandler));
 
     if (!privateFile)
-        qCWarning(lcSystem(), "log file permissions not restricted path=\"%s\"", qUtf8Printable(path));
+        qCWarning(lcSystem()).noquote() << QStringLiteral("log file permissions not restricted path=\"%1\"").arg(path);
 
     g_flushTimer = new QTimer;
     g_flushTimer->setInterval(kFlushIntervalMs);

@@ -10,10 +10,22 @@ class QUrl;
 
 namespace logger {
 
+// Level of one handled line, the number Entry::level carries.
+enum class EntryLevel : int { Debug = 0, Info = 1, Warn = 2, Error = 3, Verbose = 4 };
+
+// The chosen logging level: what reaches the log. Stored as its number: never renumber.
+enum class Level : int {
+    Errors = 1,   // critical messages only
+    Warnings = 2,
+    Info = 3,     // the default
+    Debug = 4,
+    Verbose = 5,  // also the "verbose" category
+};
+
 // One handled log line, kept in memory for the log viewer.
 struct Entry {
     QDateTime time;   // local time the message was handled, as that moment's UTC offset
-    int level = 1;    // 0 DEBUG, 1 INFO, 2 WARN, 3 ERROR, 4 VERB
+    int level = 1;    // an EntryLevel number
     QString category; // Qt category name, "default" when none
     QString message;
 };
@@ -44,9 +56,9 @@ const QLoggingCategory &lcVlc();
 void init();
 void shutdown();
 
-[[nodiscard]] int level();          // the stored level, clamped to 1..5
-void setLevel(int level);
-[[nodiscard]] bool isVerbose();     // true exactly at level 5
+[[nodiscard]] int level();          // the stored Level number, clamped to 1..5
+void setLevel(int level);           // clamped to 1..5 and stored
+[[nodiscard]] bool isVerbose();     // true exactly at Level::Verbose
 
 [[nodiscard]] QList<Entry> entries();
 bool clear();

@@ -1,10 +1,10 @@
 #include "app/crashhandler.h"
+#include "app/ffmpegselftest.h"
 #include "app/singleinstance.h"
 #include "app/singletonserver.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "main/earlylog.h"
-#include "media/ffmpeg.h"
 #include "ovui/kit/textinputmenu.h"
 #include "platform/firewall.h"
 #include "platform/identity.h"
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("ORVANTO_FFMPEG_SELFTEST")) {
         // Runs beside a running instance too: its log file is left alone, the report says it all.
         earlyLog.discard();
-        media::runSelfTest();
+        app::runFfmpegSelfTest();
         logger::shutdown();
         return 0;
     }

@@ -50,11 +50,9 @@ void initFfmpeg();
 
 [[nodiscard]] QString ffmpegErrorText(int errorCode);
 
-// The diagnostic mode of the executable (ORVANTO_FFMPEG_SELFTEST): probes
-// ORVANTO_FFMPEG_URL, grabs ORVANTO_FFMPEG_COUNT frames of at most
-// ORVANTO_FFMPEG_WIDTH pixels, writes the frames and a report into a new
-// private folder under the temporary folder and logs the report. Returns
-// that folder; empty when it could not be made (nothing is written then).
-QString runSelfTest();
+// Positions spread over a running time (600000 ms when it is below 1): one at
+// a random point of each of count equal slices, in slice order.
+[[nodiscard]] QList<qint64> spreadPositions(qint64 durationMs, int count);
+
 
 } // namespace media

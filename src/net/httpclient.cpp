@@ -26,7 +26,7 @@ QThreadStorage<HttpClient *> &threadSlot()
     return g_threadSlot;
 }
 
-HttpClient::Config configFor(int kind, const char *label, const QString &publicId)
+HttpClient::Config configFor(RequestKind kind, const char *label, const QString &publicId)
 {
     HttpClient::Config c;
     c.kind = kind;

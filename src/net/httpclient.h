@@ -20,7 +20,7 @@ class HttpClient : public QObject {
 public:
     // How one request is made; build it with a factory below.
     struct Config {
-        int kind = RequestKind::App;
+        RequestKind kind = App;
         QString userAgent;
         int transferTimeoutMs = 30000; // 0 or less: no transfer time-out
         int redirectPolicy = QNetworkRequest::NoLessSafeRedirectPolicy;

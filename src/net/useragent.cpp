@@ -16,7 +16,7 @@ namespace net {
 
 namespace {
 
-QString connectionOverride(int kind, const iptv::playlist_settings::ConnectionSettings &c)
+QString connectionOverride(RequestKind kind, const iptv::playlist_settings::ConnectionSettings &c)
 {
     switch (kind) {
     case Api: return c.uaXtream;
@@ -27,7 +27,7 @@ QString connectionOverride(int kind, const iptv::playlist_settings::ConnectionSe
     }
 }
 
-int connectionTimeoutSeconds(int kind, const iptv::playlist_settings::ConnectionSettings &c)
+int connectionTimeoutSeconds(RequestKind kind, const iptv::playlist_settings::ConnectionSettings &c)
 {
     switch (kind) {
     case Api: return c.timeoutXtream;
@@ -37,7 +37,7 @@ int connectionTimeoutSeconds(int kind, const iptv::playlist_settings::Connection
     }
 }
 
-void logResolved(int kind, const QString &playlist, const char *source, const QString &value)
+void logResolved(RequestKind kind, const QString &playlist, const char *source, const QString &value)
 {
     if (!logger::isVerbose())
         return;
@@ -48,7 +48,7 @@ void logResolved(int kind, const QString &playlist, const char *source, const QS
 
 } // namespace
 
-QString kindName(int kind)
+QString kindName(RequestKind kind)
 {
     switch (kind) {
     case Api: return QStringLiteral("api");
@@ -77,7 +77,7 @@ QString appUserAgent()
     return kept;
 }
 
-QString defaultUserAgent(int kind)
+QString defaultUserAgent(RequestKind kind)
 {
     switch (kind) {
     case Api:
@@ -91,12 +91,13 @@ QString defaultUserAgent(int kind)
     }
 }
 
-QString resolveUserAgent(int kind, const QString &publicId)
+QString resolveUserAgent(RequestKind kind, const QString &publicId)
 {
     if (kind == App)
         return appUserAgent();
 
-    const QString part = (kind >= Api && kind <= Player) ? kindName(kind) : QString();
+    const bool hasPart = kind == Api || kind == Epg || kind == Images || kind == Player;
+    const QString part = hasPart ? kindName(kind) : QString();
     const QString forced = iptv::forced_ua::value(part);
     if (!forced.isEmpty()) {
         logResolved(kind, publicId, "forced", forced);
@@ -117,7 +118,7 @@ QString resolveUserAgent(int kind, const QString &publicId)
     return value;
 }
 
-int defaultTimeoutMs(int kind)
+int defaultTimeoutMs(RequestKind kind)
 {
     switch (kind) {
     case Api:
@@ -128,7 +129,7 @@ int defaultTimeoutMs(int kind)
     }
 }
 
-int timeoutMsFor(int kind, const QString &publicId)
+int timeoutMsFor(RequestKind kind, const QString &publicId)
 {
     if (publicId.isEmpty())
         return defaultTimeoutMs(kind);

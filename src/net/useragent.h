@@ -4,8 +4,8 @@
 
 namespace net {
 
-// Request kinds, kept as int in HttpClient::Config::kind. Their texts name
-// the parts of the forced user agents: never renumber.
+// Request kinds. Their texts name the parts of the forced user agents; a
+// value outside the list is treated as App.
 enum RequestKind : int {
     App = 0,    // account service, discovery, token exchange, speed test, avatar
     Api = 1,    // panel requests and M3U downloads
@@ -15,20 +15,20 @@ enum RequestKind : int {
 };
 
 // "app", "api", "epg", "images", "player"; "app" for any unknown value.
-[[nodiscard]] QString kindName(int kind);
+[[nodiscard]] QString kindName(RequestKind kind);
 
 // "<application name>/<version> (<platform>; <device type>)", built once.
 [[nodiscard]] QString appUserAgent();
 // The fixed product agent for Api, Epg, Images and Player; appUserAgent() otherwise.
-[[nodiscard]] QString defaultUserAgent(int kind);
+[[nodiscard]] QString defaultUserAgent(RequestKind kind);
 // Forced value of the kind's part, else the playlist's override, else the
 // default; App always gets appUserAgent(). Reads the settings on every call.
-[[nodiscard]] QString resolveUserAgent(int kind, const QString &publicId);
+[[nodiscard]] QString resolveUserAgent(RequestKind kind, const QString &publicId);
 
 // Milliseconds; 0 means no transfer time-out.
-[[nodiscard]] int defaultTimeoutMs(int kind);
+[[nodiscard]] int defaultTimeoutMs(RequestKind kind);
 // The playlist's stored time-out (seconds) times 1000, or the default when
 // it is below 1 or there is no playlist.
-[[nodiscard]] int timeoutMsFor(int kind, const QString &publicId);
+[[nodiscard]] int timeoutMsFor(RequestKind kind, const QString &publicId);
 
 } // namespace net

@@ -91,7 +91,9 @@ bool runFirewallHelperMode(int argc, char **argv, int *exitCode)
     if (!asked)
         return false;
     const QString path = executablePathFromSystem();
-    const int code = (!path.isEmpty() && ensureCastFirewallRules(path)) ? 0 : 2;
+    const FirewallGrant outcome =
+        (!path.isEmpty() && ensureCastFirewallRules(path)) ? FirewallGrant::Granted : FirewallGrant::Failed;
+    const int code = static_cast<int>(outcome);
     if (exitCode)
         *exitCode = code;
     return true;

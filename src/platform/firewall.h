@@ -10,6 +10,14 @@ namespace platform {
 
 enum class FirewallDirection { Inbound, Outbound };
 
+// How asking for the casting rules ended. The number is logged and is the
+// helper process's exit code: never renumber.
+enum class FirewallGrant : int {
+    Granted = 0,
+    Declined = 1, // the user declined the elevation
+    Failed = 2,
+};
+
 // One rule of the system firewall, as far as casting cares.
 struct FirewallRule {
     QString name;
@@ -49,13 +57,14 @@ bool ensureCastFirewallRule(FirewallRuleStore &store, const QString &path, Firew
 bool ensureCastFirewallRules(FirewallRuleStore &store, const QString &path);
 
 // True when "--firewall-add-cast" is among the arguments after the program
-// name; the helper work is then done and *exitCode holds 0 or 2. Runs before
+// name; the helper work is then done and *exitCode holds the FirewallGrant
+// number, Granted or Failed. Runs before
 // the application object exists: touches no settings and logs nothing.
 bool runFirewallHelperMode(int argc, char **argv, int *exitCode);
 
 [[nodiscard]] bool hasCastFirewallRules();
-// 0 granted, 1 the user declined the elevation, 2 failed. GUI thread.
-[[nodiscard]] int grantCastFirewallAccess();
+// GUI thread.
+[[nodiscard]] FirewallGrant grantCastFirewallAccess();
 bool ensureCastFirewallRules(const QString &path);
 
 } // namespace platform

@@ -43,13 +43,15 @@ std::unique_ptr<FirewallRuleStore> openSystemFirewallRuleStore()
     return std::make_unique<LinuxFirewallRuleStore>(currentExecutablePath());
 }
 
-int grantCastFirewallAccess()
+FirewallGrant grantCastFirewallAccess()
 {
     // No elevation is needed to reach the store here, so the helper instance
     // is never started.
     const QString path = currentExecutablePath();
-    const int outcome = (!path.isEmpty() && ensureCastFirewallRules(path)) ? 0 : 2;
-    qCInfo(lcSystem(), "cast firewall grant outcome=%d", outcome);
+    const FirewallGrant outcome =
+        (!path.isEmpty() && ensureCastFirewallRules(path)) ? FirewallGrant::Granted : FirewallGrant::Failed;
+    qCInfo(lcSystem()).noquote()
+        << QStringLiteral("cast firewall grant outcome=%1").arg(QString::number(static_cast<int>(outcome)));
     return outcome;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -21,20 +24,32 @@ bool isPrivateFolder(const QByteArray &path)
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-QString privateFolder()
+// Our own folder inside parent, made 0700 when missing; empty when it exists
+// but is not private (someone else made it, opened it up, or planted a link).
+QString ownFolderIn(const QString &parent)
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && runtime.startsWith('/') && isPrivateFolder(runtime))
-        return QFile::decodeName(runtime);
-
-    // No usable runtime folder: one of our own under the temp folder. If someone else
-    // made it first, or opened it up, it is not used.
-    const QString fallback =
-        QDir::tempPath() + QStringLiteral("/orvanto-%1").arg(static_cast<qulonglong>(::geteuid()));
-    const QByteArray native = QFile::encodeName(fallback);
+    if (parent.isEmpty() || !parent.startsWith(QLatin1Char('/')))
+        return {};
+    const QString folder = parent + QStringLiteral("/orvanto-%1").arg(static_cast<qulonglong>(::geteuid()));
+    const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return {};
-    return isPrivateFolder(native) ? fallback : QString();
+    return isPrivateFolder(native) ? folder : QString();
+}
+
+// The user's own cache or data folder: ours, and nobody else may write into it
+// (or rename our folder away and plant another).
+bool isOwnParent(const QString &path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 022) == 0;
+}
+
+QString addressIn(const QString &folder, const QString &logicalName)
+{
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + logicalName;
 }
 
 } // namespace
@@ -43,10 +58,22 @@ QString localSocketAddress(const QString &logicalName)
 {
     if (logicalName.isEmpty() || logicalName.contains(QLatin1Char('/')))
         return {};
-    const QString folder = privateFolder();
-    if (folder.isEmpty())
-        return {};
-    return folder + QLatin1Char('/') + logicalName;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/') && isPrivateFolder(runtime))
+        return addressIn(QFile::decodeName(runtime), logicalName);
+
+    // No usable runtime folder: one of our own under the temp folder. If someone
+    // else made it first, or opened it up, it is not used: then one under the
+    // user's own cache or data folder, where nobody else can make it first.
+    QString address = addressIn(ownFolderIn(QDir::tempPath()), logicalName);
+    for (const auto location : {QStandardPaths::GenericCacheLocation, QStandardPaths::GenericDataLocation}) {
+        if (!address.isEmpty())
+            break;
+        const QString parent = QStandardPaths::writableLocation(location);
+        if (!parent.isEmpty() && (QFileInfo::exists(parent) || QDir().mkpath(parent)) && isOwnParent(parent))
+            address = addressIn(ownFolderIn(parent), logicalName);
+    }
+    return address;
 }
 
 } // namespace platform

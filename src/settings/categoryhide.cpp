@@ -2,48 +2,36 @@
 
 #include "settings/keys/category_hide.h"
 #include "settings/private/keylist.h"
-#include "settings/publicid.h"
-
-#include <QSettings>
 
 namespace iptv::category_hide {
 
 namespace {
-namespace keys = ::settings::category_hide;
+constexpr detail::KeyListStore kStore(::settings::category_hide::kListGroup, "category_hide");
 }
 
 QString listKey(const QString &publicId, bool apiMode)
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(QLatin1String(keys::kListGroup), publicId, apiMode ? QStringLiteral("api") : QStringLiteral("m3u"));
+    return kStore.listKey(publicId, apiMode);
 }
 
 QStringList hiddenCategories(const QString &publicId, bool apiMode)
 {
-    if (!iptv::acceptPublicId(publicId, "category_hide"))
-        return {};
-    return QSettings().value(listKey(publicId, apiMode)).toStringList();
+    return kStore.keys(publicId, apiMode);
 }
 
 bool isHidden(const QString &publicId, bool apiMode, const QString &key)
 {
-    if (key.isEmpty())
-        return false;
-    return hiddenCategories(publicId, apiMode).contains(key);
+    return kStore.contains(publicId, apiMode, key);
 }
 
 void setHidden(const QString &publicId, bool apiMode, const QString &key, bool hidden)
 {
-    if (key.isEmpty() || !iptv::acceptPublicId(publicId, "category_hide"))
-        return;
-    detail::changeKeyList(listKey(publicId, apiMode), key, hidden);
+    kStore.set(publicId, apiMode, key, hidden);
 }
 
 void removePlaylist(const QString &publicId)
 {
-    if (!iptv::acceptPublicId(publicId, "category_hide"))
-        return;
-    QSettings().remove(QStringLiteral("%1/%2").arg(QLatin1String(keys::kListGroup), publicId));
+    kStore.removePlaylist(publicId);
 }
 
 } // namespace iptv::category_hide

@@ -1,5 +1,7 @@
 #include "settings/private/keylist.h"
 
+#include "settings/publicid.h"
+
 #include <QSettings>
 
 namespace iptv::detail {
@@ -19,6 +21,40 @@ void changeKeyList(const QString &settingsKey, const QString &key, bool present)
         s.remove(settingsKey);
     else
         s.setValue(settingsKey, list);
+}
+
+QString KeyListStore::listKey(const QString &publicId, bool apiMode) const
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(QLatin1String(m_group), publicId, apiMode ? QStringLiteral("api") : QStringLiteral("m3u"));
+}
+
+QStringList KeyListStore::keys(const QString &publicId, bool apiMode) const
+{
+    if (!acceptPublicId(publicId, m_store))
+        return {};
+    return QSettings().value(listKey(publicId, apiMode)).toStringList();
+}
+
+bool KeyListStore::contains(const QString &publicId, bool apiMode, const QString &key) const
+{
+    if (key.isEmpty())
+        return false;
+    return keys(publicId, apiMode).contains(key);
+}
+
+void KeyListStore::set(const QString &publicId, bool apiMode, const QString &key, bool present) const
+{
+    if (key.isEmpty() || !acceptPublicId(publicId, m_store))
+        return;
+    changeKeyList(listKey(publicId, apiMode), key, present);
+}
+
+void KeyListStore::removePlaylist(const QString &publicId) const
+{
+    if (!acceptPublicId(publicId, m_store))
+        return;
+    QSettings().remove(QStringLiteral("%1/%2").arg(QLatin1String(m_group), publicId));
 }
 
 } // namespace iptv::detail

@@ -12,11 +12,7 @@ namespace iptv::parental {
 
 namespace {
 namespace keys = ::settings::parental;
-
-QString modeName(bool apiMode)
-{
-    return apiMode ? QStringLiteral("api") : QStringLiteral("m3u");
-}
+constexpr detail::KeyListStore kLocks(keys::kLocksGroup, "parental");
 
 // Equal-time comparison, so a wrong guess tells nothing about how close it was.
 bool sameText(const QString &a, const QString &b)
@@ -92,7 +88,7 @@ QString categoryKey(const QString &type, int categoryId, const QString &category
 
 QString lockListKey(const QString &publicId, bool apiMode)
 {
-    return QStringLiteral("%1/%2/%3").arg(QLatin1String(keys::kLocksGroup), publicId, modeName(apiMode));
+    return kLocks.listKey(publicId, apiMode);
 }
 
 QString unlockTimeoutKey(const QString &publicId)
@@ -102,23 +98,17 @@ QString unlockTimeoutKey(const QString &publicId)
 
 QStringList lockedCategories(const QString &publicId, bool apiMode)
 {
-    if (!iptv::acceptPublicId(publicId, "parental"))
-        return {};
-    return QSettings().value(lockListKey(publicId, apiMode)).toStringList();
+    return kLocks.keys(publicId, apiMode);
 }
 
 bool isCategoryLocked(const QString &publicId, bool apiMode, const QString &key)
 {
-    if (key.isEmpty())
-        return false;
-    return lockedCategories(publicId, apiMode).contains(key);
+    return kLocks.contains(publicId, apiMode, key);
 }
 
 void setCategoryLocked(const QString &publicId, bool apiMode, const QString &key, bool locked)
 {
-    if (key.isEmpty() || !iptv::acceptPublicId(publicId, "parental"))
-        return;
-    detail::changeKeyList(lockListKey(publicId, apiMode), key, locked);
+    kLocks.set(publicId, apiMode, key, locked);
 }
 
 int unlockTimeoutMinutes(const QString &publicId)
@@ -139,9 +129,8 @@ void removePlaylist(const QString &publicId)
 {
     if (!iptv::acceptPublicId(publicId, "parental"))
         return;
-    QSettings s;
-    s.remove(QStringLiteral("%1/%2").arg(QLatin1String(keys::kLocksGroup), publicId));
-    s.remove(unlockTimeoutKey(publicId));
+    kLocks.removePlaylist(publicId);
+    QSettings().remove(unlockTimeoutKey(publicId));
 }
 
 void clearAllLocks()

@@ -26,8 +26,7 @@ bool acceptPublicId(const QString &publicId, const char *store)
         return true;
     qCWarning(logger::lcSystem()).noquote()
         << QStringLiteral("invalid playlist id refused store=%1 length=%2")
-               .arg(QLatin1String(store))
-               .arg(publicId.size());
+               .arg(QLatin1String(store), QString::number(publicId.size()));
     return false;
 }
 

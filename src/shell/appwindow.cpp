@@ -1,6 +1,8 @@
 #include "shell/appwindow.h"
 
 #include "logger/logger.h"
+#include "ovui/kit/screenshotbutton.h"
+#include "ovui/kit/windowchrome.h"
 #include "settings/keys/window.h"
 
 #include <QCloseEvent>
@@ -19,6 +21,10 @@ AppWindow::AppWindow(QWidget *parent)
         resize(1280, 800);
     if (s.value(QLatin1String(settings::window::kMaximized), settings::window::kMaximizedDefault).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
+    setObjectName(QStringLiteral("AppWindow"));
+    platform::attachWindowChrome(this);
+    auto *screenshot = new ovui::ScreenshotButton(this);
+    screenshot->raise();
 }
 
 AppWindow::~AppWindow() = default;

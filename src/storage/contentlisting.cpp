@@ -1,6 +1,7 @@
 #include "storage/playlistdb.h"
 
 #include "logger/logger.h"
+#include "storage/private/listing.h"
 #include "storage/private/sqlutil.h"
 
 #include <QRegularExpression>
@@ -10,7 +11,7 @@
 namespace storage {
 
 using detail::errorText;
-using detail::warn;
+using detail::optionalValue;
 
 namespace {
 
@@ -21,116 +22,15 @@ bool isPlainColumn(const QString &column)
     return kColumn.match(column).hasMatch();
 }
 
-template <typename T>
-std::optional<T> opt(const QVariant &value);
-
-template <>
-std::optional<int> opt<int>(const QVariant &value)
+// The whole kind with the category filter, or one category's rows.
+QString selectionFor(const PlaylistDb &db, const detail::ListingTable &table, int categoryId)
 {
-    if (value.isNull())
-        return std::nullopt;
-    return value.toInt();
-}
-
-template <>
-std::optional<qint64> opt<qint64>(const QVariant &value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    return value.toLongLong();
-}
-
-template <>
-std::optional<double> opt<double>(const QVariant &value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    return value.toDouble();
-}
-
-template <>
-std::optional<QString> opt<QString>(const QVariant &value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-
-struct PanelTable {
-    const char *select;
-    const char *from;
-    const char *idColumn;
-    const char *kind;
-    const char *categoryJoin;
-};
-
-const PanelTable kLive = {
-    "SELECT ls.stream_id, ls.num, ls.name, ls.stream_type, ls.stream_icon, ls.epg_channel_id, ls.added, "
-    "ls.category_id, ls.category_ids_json, ls.custom_sid, ls.tv_archive, ls.direct_source, "
-    "ls.tv_archive_duration FROM live_streams ls",
-    "FROM live_streams ls", "ls.stream_id", "live",
-    " INNER JOIN content_categories cc ON cc.type = 'live' AND cc.xtream_id = ls.stream_id "
-    "WHERE cc.category_id = (SELECT xtream_id FROM categories WHERE id = ?)"};
-
-const PanelTable kMovies = {
-    "SELECT vs.stream_id, vs.num, vs.name, vs.title, vs.year, vs.stream_type, vs.stream_icon, vs.rating, "
-    "vs.rating_5based, vs.added, vs.category_id, vs.category_ids_json, vs.container_extension, "
-    "vs.custom_sid, vs.direct_source FROM vod_streams vs",
-    "FROM vod_streams vs", "vs.stream_id", "movie",
-    " INNER JOIN content_categories cc ON cc.type = 'movie' AND cc.xtream_id = vs.stream_id "
-    "WHERE cc.category_id = (SELECT xtream_id FROM categories WHERE id = ?)"};
-
-const PanelTable kSeries = {
-    "SELECT s.series_id, s.num, s.name, s.title, s.year, s.stream_type, s.cover, s.plot, s.cast, "
-    "s.director, s.genre, s.release_date, s.last_modified, s.rating, s.rating_5based, "
-    "s.backdrop_paths_json, s.youtube_trailer, s.episode_run_time, s.category_id FROM series s",
-    "FROM series s", "s.series_id", "series",
-    " INNER JOIN content_categories cc ON cc.type = 'series' AND cc.xtream_id = s.series_id "
-    "WHERE cc.category_id = (SELECT xtream_id FROM categories WHERE id = ?)"};
-
-// Sort codes map to fixed texts only; an unknown code is the default order.
-QString liveOrder(int sort)
-{
-    switch (sort) {
-    case 5: return QStringLiteral(" ORDER BY ls.name COLLATE NOCASE ASC, ls.num, ls.stream_id");
-    case 6: return QStringLiteral(" ORDER BY ls.name COLLATE NOCASE DESC, ls.num, ls.stream_id");
-    default: return QStringLiteral(" ORDER BY ls.num, ls.name");
-    }
-}
-
-QString movieOrder(int sort)
-{
-    switch (sort) {
-    case 1: return QStringLiteral(" ORDER BY COALESCE(vs.added, 0) DESC, vs.num, vs.name");
-    case 2: return QStringLiteral(" ORDER BY COALESCE(vs.added, 0) ASC, vs.num, vs.name");
-    case 3: return QStringLiteral(" ORDER BY COALESCE(vs.rating, 0) DESC, vs.num, vs.name");
-    case 4: return QStringLiteral(" ORDER BY COALESCE(vs.rating, 0) ASC, vs.num, vs.name");
-    case 5: return QStringLiteral(" ORDER BY vs.name ASC, vs.num");
-    case 6: return QStringLiteral(" ORDER BY vs.name DESC, vs.num");
-    default: return QStringLiteral(" ORDER BY vs.num, vs.name");
-    }
-}
-
-QString seriesOrder(int sort)
-{
-    switch (sort) {
-    case 1: return QStringLiteral(" ORDER BY COALESCE(s.last_modified, s.release_date, 0) DESC, s.num, s.name");
-    case 2: return QStringLiteral(" ORDER BY COALESCE(s.last_modified, s.release_date, 0) ASC, s.num, s.name");
-    case 3: return QStringLiteral(" ORDER BY COALESCE(s.rating, 0) DESC, s.num, s.name");
-    case 4: return QStringLiteral(" ORDER BY COALESCE(s.rating, 0) ASC, s.num, s.name");
-    case 5: return QStringLiteral(" ORDER BY s.name ASC, s.num");
-    case 6: return QStringLiteral(" ORDER BY s.name DESC, s.num");
-    default: return QStringLiteral(" ORDER BY s.num, s.name");
-    }
-}
-
-QString m3uOrder(int sort)
-{
-    switch (sort) {
-    case 5: return QStringLiteral(" ORDER BY name COLLATE NOCASE ASC, sort_index, id");
-    case 6: return QStringLiteral(" ORDER BY name COLLATE NOCASE DESC, sort_index, id");
-    default: return QStringLiteral(" ORDER BY sort_index, name");
-    }
+    if (categoryId >= 1)
+        return detail::categorySelection(table);
+    const QString clause = table.kind
+        ? db.categoryFilterClause(contentKindText(*table.kind), detail::qualifiedId(table))
+        : db.m3uCategoryFilterClause(detail::withAlias("@category_id", QLatin1String(table.alias)));
+    return clause.isEmpty() ? QString() : QStringLiteral(" WHERE ") + clause;
 }
 
 // With no limit the offset is not applied; numbering then starts at 1 too.
@@ -159,15 +59,15 @@ QString PlaylistDb::categoryFilterClause(const QString &type, const QString &idC
 {
     // Only known kinds and plain column names are written into statements;
     // an unknown kind has no memberships, so excluding nothing is its answer.
-    if (!m_filter.isApi || !detail::isContentType(type) || !isPlainColumn(idColumn))
+    const std::optional<ContentKind> kind = contentKindFrom(type);
+    if (!m_filter.isApi || !kind || !isPlainColumn(idColumn))
         return {};
     QSet<int> excluded;
-    if (type == QLatin1String("live"))
-        excluded = m_filter.lockedLive | m_filter.hiddenLive;
-    else if (type == QLatin1String("movie"))
-        excluded = m_filter.lockedMovie | m_filter.hiddenMovie;
-    else
-        excluded = m_filter.lockedSeries | m_filter.hiddenSeries;
+    switch (*kind) {
+    case ContentKind::Live: excluded = m_filter.lockedLive | m_filter.hiddenLive; break;
+    case ContentKind::Movie: excluded = m_filter.lockedMovie | m_filter.hiddenMovie; break;
+    case ContentKind::Series: excluded = m_filter.lockedSeries | m_filter.hiddenSeries; break;
+    }
     if (excluded.isEmpty())
         return {};
     return QStringLiteral("%1 NOT IN (SELECT xtream_id FROM content_categories WHERE type = '%2' AND category_id IN (%3))")
@@ -186,6 +86,16 @@ QString PlaylistDb::m3uCategoryFilterClause(const QString &column) const
     return QStringLiteral("(%1 IS NULL OR %1 NOT IN (%2))").arg(column, joinIds(excluded));
 }
 
+namespace {
+
+CategoryRow readCategory(const QSqlQuery &query)
+{
+    return {query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(), query.value(3).toString(),
+            query.value(4).toInt()};
+}
+
+} // namespace
+
 QList<CategoryRow> PlaylistDb::categoriesFor(const QString &categoryType) const
 {
     QList<CategoryRow> rows;
@@ -193,16 +103,13 @@ QList<CategoryRow> PlaylistDb::categoriesFor(const QString &categoryType) const
         return rows;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ? ORDER BY sort_index, name"));
-    query.addBindValue(categoryType);
-    if (!query.exec()) {
-        warn(QStringLiteral("categoriesFor"), query);
+    if (!detail::run(query, "categoriesFor",
+                     QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ? "
+                                    "ORDER BY sort_index, name"),
+                     {categoryType}))
         return rows;
-    }
     while (query.next())
-        rows.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
-                     query.value(3).toString(), query.value(4).toInt()});
+        rows.append(readCategory(query));
     return rows;
 }
 
@@ -213,20 +120,14 @@ QList<CategoryRow> PlaylistDb::categoriesForContent(const QString &type, int xtr
         return rows;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT cat.id, cat.xtream_id, cat.type, cat.name, cat.sort_index FROM content_categories cc "
-        "INNER JOIN categories cat ON cat.xtream_id = cc.category_id AND cat.type = ? "
-        "WHERE cc.type = ? AND cc.xtream_id = ?"));
-    query.addBindValue(categoryTypeFor(type));
-    query.addBindValue(type);
-    query.addBindValue(xtreamId);
-    if (!query.exec()) {
-        warn(QStringLiteral("categoriesForContent"), query);
+    if (!detail::run(query, "categoriesForContent",
+                     QStringLiteral("SELECT cat.id, cat.xtream_id, cat.type, cat.name, cat.sort_index FROM "
+                                    "content_categories cc INNER JOIN categories cat ON cat.xtream_id = "
+                                    "cc.category_id AND cat.type = ? WHERE cc.type = ? AND cc.xtream_id = ?"),
+                     {categoryTypeFor(type), type, xtreamId}))
         return rows;
-    }
     while (query.next())
-        rows.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
-                     query.value(3).toString(), query.value(4).toInt()});
+        rows.append(readCategory(query));
     return rows;
 }
 
@@ -238,29 +139,24 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &categoryType
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (isM3u()) {
-        if (!query.exec(QStringLiteral("SELECT category_id, COUNT(*) FROM m3u_channels GROUP BY category_id"))) {
-            warn(QStringLiteral("categoryContentCountsFor(m3u)"), query);
+        if (!detail::run(query, "categoryContentCountsFor(m3u)",
+                         QStringLiteral("SELECT category_id, COUNT(*) FROM m3u_channels GROUP BY category_id")))
             return counts;
-        }
     } else {
-        QString contentType;
-        if (categoryType == QLatin1String("live"))
-            contentType = QStringLiteral("live");
-        else if (categoryType == QLatin1String("vod"))
-            contentType = QStringLiteral("movie");
-        else if (categoryType == QLatin1String("series"))
-            contentType = QStringLiteral("series");
-        else
+        // Category kinds name movies "vod".
+        std::optional<ContentKind> kind = contentKindFrom(categoryType);
+        if (categoryType == categoryTypeFor(contentKindText(ContentKind::Movie)))
+            kind = ContentKind::Movie;
+        else if (kind == ContentKind::Movie)
+            kind.reset();
+        if (!kind)
             return counts;
-        query.prepare(QStringLiteral(
-            "SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
-            "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id"));
-        query.addBindValue(categoryType);
-        query.addBindValue(contentType);
-        if (!query.exec()) {
-            warn(QStringLiteral("categoryContentCountsFor"), query);
+        if (!detail::run(
+                query, "categoryContentCountsFor",
+                QStringLiteral("SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
+                               "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id"),
+                {categoryType, QString(contentKindText(*kind))}))
             return counts;
-        }
     }
     while (query.next())
         counts.insert(query.value(0).toInt(), query.value(1).toInt());
@@ -271,46 +167,18 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
 {
     if (!isOpen())
         return 0;
-    QString sql;
-    if (isM3u()) {
-        sql = QStringLiteral("SELECT COUNT(*) FROM m3u_channels");
-        if (categoryId < 1) {
-            const QString clause = m3uCategoryFilterClause(QStringLiteral("category_id"));
-            if (!clause.isEmpty())
-                sql += QStringLiteral(" WHERE ") + clause;
-        } else {
-            sql += QStringLiteral(" WHERE category_id = ?");
-        }
-    } else {
-        const PanelTable *table = nullptr;
-        if (type == QLatin1String("live"))
-            table = &kLive;
-        else if (type == QLatin1String("movie"))
-            table = &kMovies;
-        else if (type == QLatin1String("series"))
-            table = &kSeries;
-        else
+    const detail::ListingTable *table = &detail::m3uListingTable();
+    if (!isM3u()) {
+        const std::optional<ContentKind> kind = contentKindFrom(type);
+        if (!kind)
             return 0;
-        static const char *const kFrom[] = {"SELECT COUNT(*) FROM live_streams ls",
-                                            "SELECT COUNT(*) FROM vod_streams vs",
-                                            "SELECT COUNT(*) FROM series s"};
-        sql = QString::fromLatin1(kFrom[table == &kLive ? 0 : table == &kMovies ? 1 : 2]);
-        if (categoryId < 1) {
-            const QString clause = categoryFilterClause(type, QString::fromLatin1(table->idColumn));
-            if (!clause.isEmpty())
-                sql += QStringLiteral(" WHERE ") + clause;
-        } else {
-            sql += QString::fromLatin1(table->categoryJoin);
-        }
+        table = &detail::listingTable(*kind);
     }
     QSqlQuery query(m_db);
-    query.prepare(sql);
-    if (categoryId >= 1)
-        query.addBindValue(categoryId);
-    if (!query.exec()) {
-        warn(QStringLiteral("contentCountFor"), query);
+    const QVariantList binds = categoryId >= 1 ? QVariantList{categoryId} : QVariantList{};
+    if (!detail::run(query, "contentCountFor", detail::countStatement(*table) + selectionFor(*this, *table, categoryId),
+                     binds))
         return 0;
-    }
     return query.next() ? query.value(0).toInt() : 0;
 }
 
@@ -319,10 +187,10 @@ namespace {
 int countRows(const QSqlDatabase &db, const QString &table, const QString &sql, const QString &bound)
 {
     QSqlQuery query(db);
-    query.prepare(sql);
-    if (!bound.isEmpty())
+    bool ok = query.prepare(sql);
+    if (ok && !bound.isEmpty())
         query.addBindValue(bound);
-    if (!query.exec()) {
+    if (!ok || !query.exec()) {
         qCWarning(logger::lcDatabase()).noquote()
             << QStringLiteral("count failed table=\"%1\" error=\"%2\"").arg(table, errorText(query));
         return 0;
@@ -371,54 +239,25 @@ PlaylistDb::ContentCountsByType PlaylistDb::contentCounts() const
 
 namespace {
 
-// Shared by the three panel page queries: selection, order, page, bindings.
-// A page first picks its row ids (sort keys only), then reads the full rows of
-// just that page: a deep page no longer carries every skipped row's columns
-// through the sorter. Rows and order are those of the plain statement.
-bool runPanelPage(const PlaylistDb &db, QSqlQuery &query, const PanelTable &table, const QString &order,
-                  int categoryId, int offset, int limit)
-{
-    QString selection;
-    if (categoryId < 1) {
-        const QString clause = db.categoryFilterClause(QString::fromLatin1(table.kind),
-                                                       QString::fromLatin1(table.idColumn));
-        if (!clause.isEmpty())
-            selection = QStringLiteral(" WHERE ") + clause;
-    } else {
-        selection = QString::fromLatin1(table.categoryJoin);
-    }
-    QString sql = QString::fromLatin1(table.select);
-    if (limit > 0) {
-        const QString alias = QString::fromLatin1(table.idColumn).section(QLatin1Char('.'), 0, 0);
-        sql += QStringLiteral(" WHERE %1.rowid IN (SELECT %1.rowid %2%3%4 LIMIT ? OFFSET ?)")
-                   .arg(alias, QString::fromLatin1(table.from), selection, order)
-            + order;
-    } else {
-        sql += selection + order;
-    }
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return false;
-    if (categoryId >= 1)
-        query.addBindValue(categoryId);
-    if (limit > 0) {
-        query.addBindValue(limit);
-        query.addBindValue(qMax(0, offset));
-    }
-    return query.exec();
-}
-
-// One page of a panel table, each row read by readRow; a failed statement is
+// One page of a listing table, each row read by readRow; a failed statement is
 // logged under the operation's name and answers no rows.
 template <typename Row, typename ReadRow>
-QList<Row> panelPage(const PlaylistDb &db, QSqlQuery &query, const char *operation, const PanelTable &table,
-                     const QString &order, int categoryId, int offset, int limit, ReadRow readRow)
+QList<Row> listingPage(const PlaylistDb &db, const QSqlDatabase &connection, const char *operation,
+                       const detail::ListingTable &table, int sort, int categoryId, int offset, int limit,
+                       ReadRow readRow)
 {
     QList<Row> rows;
-    if (!runPanelPage(db, query, table, order, categoryId, offset, limit)) {
-        warn(QLatin1String(operation), query);
+    QVariantList binds;
+    if (categoryId >= 1)
+        binds << categoryId;
+    if (limit > 0)
+        binds << limit << qMax(0, offset);
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    const QString sql =
+        detail::pageStatement(table, sortCodeFrom(sort), selectionFor(db, table, categoryId), limit > 0);
+    if (!detail::run(query, operation, sql, binds))
         return rows;
-    }
     while (query.next())
         rows.append(readRow(query));
     return rows;
@@ -428,18 +267,18 @@ LiveStreamRow readLiveStream(const QSqlQuery &query)
 {
     LiveStreamRow row;
     row.streamId = query.value(0).toInt();
-    row.num = opt<int>(query.value(1));
-    row.name = opt<QString>(query.value(2));
-    row.streamType = opt<QString>(query.value(3));
-    row.streamIcon = opt<QString>(query.value(4));
-    row.epgChannelId = opt<QString>(query.value(5));
-    row.added = opt<qint64>(query.value(6));
-    row.categoryId = opt<int>(query.value(7));
-    row.categoryIdsJson = opt<QString>(query.value(8));
-    row.customSid = opt<int>(query.value(9));
-    row.tvArchive = opt<int>(query.value(10));
-    row.directSource = opt<QString>(query.value(11));
-    row.tvArchiveDuration = opt<int>(query.value(12));
+    row.num = optionalValue<int>(query, 1);
+    row.name = optionalValue<QString>(query, 2);
+    row.streamType = optionalValue<QString>(query, 3);
+    row.streamIcon = optionalValue<QString>(query, 4);
+    row.epgChannelId = optionalValue<QString>(query, 5);
+    row.added = optionalValue<qint64>(query, 6);
+    row.categoryId = optionalValue<int>(query, 7);
+    row.categoryIdsJson = optionalValue<QString>(query, 8);
+    row.customSid = optionalValue<int>(query, 9);
+    row.tvArchive = optionalValue<int>(query, 10);
+    row.directSource = optionalValue<QString>(query, 11);
+    row.tvArchiveDuration = optionalValue<int>(query, 12);
     return row;
 }
 
@@ -447,20 +286,20 @@ VodStreamRow readVodStream(const QSqlQuery &query)
 {
     VodStreamRow row;
     row.streamId = query.value(0).toInt();
-    row.num = opt<int>(query.value(1));
-    row.name = opt<QString>(query.value(2));
-    row.title = opt<QString>(query.value(3));
-    row.year = opt<QString>(query.value(4));
-    row.streamType = opt<QString>(query.value(5));
-    row.streamIcon = opt<QString>(query.value(6));
-    row.rating = opt<double>(query.value(7));
-    row.rating5Based = opt<double>(query.value(8));
-    row.added = opt<qint64>(query.value(9));
-    row.categoryId = opt<int>(query.value(10));
-    row.categoryIdsJson = opt<QString>(query.value(11));
-    row.containerExtension = opt<QString>(query.value(12));
-    row.customSid = opt<QString>(query.value(13));
-    row.directSource = opt<QString>(query.value(14));
+    row.num = optionalValue<int>(query, 1);
+    row.name = optionalValue<QString>(query, 2);
+    row.title = optionalValue<QString>(query, 3);
+    row.year = optionalValue<QString>(query, 4);
+    row.streamType = optionalValue<QString>(query, 5);
+    row.streamIcon = optionalValue<QString>(query, 6);
+    row.rating = optionalValue<double>(query, 7);
+    row.rating5Based = optionalValue<double>(query, 8);
+    row.added = optionalValue<qint64>(query, 9);
+    row.categoryId = optionalValue<int>(query, 10);
+    row.categoryIdsJson = optionalValue<QString>(query, 11);
+    row.containerExtension = optionalValue<QString>(query, 12);
+    row.customSid = optionalValue<QString>(query, 13);
+    row.directSource = optionalValue<QString>(query, 14);
     return row;
 }
 
@@ -468,24 +307,46 @@ SeriesRow readSeries(const QSqlQuery &query)
 {
     SeriesRow row;
     row.seriesId = query.value(0).toInt();
-    row.num = opt<int>(query.value(1));
-    row.name = opt<QString>(query.value(2));
-    row.title = opt<QString>(query.value(3));
-    row.year = opt<QString>(query.value(4));
-    row.streamType = opt<QString>(query.value(5));
-    row.cover = opt<QString>(query.value(6));
-    row.plot = opt<QString>(query.value(7));
-    row.cast = opt<QString>(query.value(8));
-    row.director = opt<QString>(query.value(9));
-    row.genre = opt<QString>(query.value(10));
-    row.releaseDate = opt<qint64>(query.value(11));
-    row.lastModified = opt<qint64>(query.value(12));
-    row.rating = opt<double>(query.value(13));
-    row.rating5Based = opt<double>(query.value(14));
-    row.backdropPathsJson = opt<QString>(query.value(15));
-    row.youtubeTrailer = opt<QString>(query.value(16));
-    row.episodeRunTime = opt<int>(query.value(17));
-    row.categoryId = opt<int>(query.value(18));
+    row.num = optionalValue<int>(query, 1);
+    row.name = optionalValue<QString>(query, 2);
+    row.title = optionalValue<QString>(query, 3);
+    row.year = optionalValue<QString>(query, 4);
+    row.streamType = optionalValue<QString>(query, 5);
+    row.cover = optionalValue<QString>(query, 6);
+    row.plot = optionalValue<QString>(query, 7);
+    row.cast = optionalValue<QString>(query, 8);
+    row.director = optionalValue<QString>(query, 9);
+    row.genre = optionalValue<QString>(query, 10);
+    row.releaseDate = optionalValue<qint64>(query, 11);
+    row.lastModified = optionalValue<qint64>(query, 12);
+    row.rating = optionalValue<double>(query, 13);
+    row.rating5Based = optionalValue<double>(query, 14);
+    row.backdropPathsJson = optionalValue<QString>(query, 15);
+    row.youtubeTrailer = optionalValue<QString>(query, 16);
+    row.episodeRunTime = optionalValue<int>(query, 17);
+    row.categoryId = optionalValue<int>(query, 18);
+    return row;
+}
+
+M3uChannelRow readM3uChannel(const QSqlQuery &query)
+{
+    M3uChannelRow row;
+    row.id = query.value(0).toInt();
+    row.categoryId = query.value(1).toInt();
+    row.sortIndex = query.value(2).toInt();
+    row.duration = query.value(3).toDouble();
+    row.name = query.value(4).toString();
+    row.url = query.value(5).toString();
+    row.kind = query.value(6).toString();
+    row.seasonNumber = query.value(7).toInt();
+    row.episodeNumber = query.value(8).toInt();
+    QString *texts[] = {&row.tvgId,        &row.tvgName,     &row.tvgLogo,         &row.tvgChno,
+                        &row.tvgShift,     &row.tvgLanguage, &row.tvgCountry,      &row.tvgUrl,
+                        &row.groupTitle,   &row.extGrp,      &row.extrasJson,      &row.httpUserAgent,
+                        &row.httpReferrer, &row.httpCookie,  &row.httpHeadersJson, &row.kodiPropsJson};
+    int column = 9;
+    for (QString *text : texts)
+        *text = query.value(column++).toString();
     return row;
 }
 
@@ -495,87 +356,32 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int sort, int of
 {
     if (!isOpen())
         return {};
-    QSqlQuery query(m_db);
-    return panelPage<LiveStreamRow>(*this, query, "liveStreamsFor", kLive, liveOrder(sort), categoryId, offset, limit,
-                                    readLiveStream);
+    return listingPage<LiveStreamRow>(*this, m_db, "liveStreamsFor", detail::listingTable(ContentKind::Live), sort,
+                                      categoryId, offset, limit, readLiveStream);
 }
 
 QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offset, int limit) const
 {
     if (!isOpen())
         return {};
-    QSqlQuery query(m_db);
-    return panelPage<VodStreamRow>(*this, query, "vodStreamsFor", kMovies, movieOrder(sort), categoryId, offset, limit,
-                                   readVodStream);
+    return listingPage<VodStreamRow>(*this, m_db, "vodStreamsFor", detail::listingTable(ContentKind::Movie), sort,
+                                     categoryId, offset, limit, readVodStream);
 }
 
 QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int limit) const
 {
     if (!isOpen())
         return {};
-    QSqlQuery query(m_db);
-    return panelPage<SeriesRow>(*this, query, "seriesFor", kSeries, seriesOrder(sort), categoryId, offset, limit,
-                                readSeries);
+    return listingPage<SeriesRow>(*this, m_db, "seriesFor", detail::listingTable(ContentKind::Series), sort, categoryId,
+                                  offset, limit, readSeries);
 }
 
 QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int sort, int offset, int limit) const
 {
-    QList<M3uChannelRow> rows;
     if (!isOpen())
-        return rows;
-    QString sql = QStringLiteral(
-        "SELECT id, category_id, sort_index, duration, name, url, kind, season_number, episode_number, tvg_id, "
-        "tvg_name, tvg_logo, tvg_chno, tvg_shift, tvg_language, tvg_country, tvg_url, group_title, ext_grp, "
-        "extras_json, http_user_agent, http_referrer, http_cookie, http_headers_json, kodi_props_json "
-        "FROM m3u_channels");
-    QString selection;
-    if (categoryId < 1) {
-        const QString clause = m3uCategoryFilterClause(QStringLiteral("category_id"));
-        if (!clause.isEmpty())
-            selection = QStringLiteral(" WHERE ") + clause;
-    } else {
-        selection = QStringLiteral(" WHERE category_id = ?");
-    }
-    const QString order = m3uOrder(sort);
-    if (limit > 0)
-        sql += QStringLiteral(" WHERE id IN (SELECT id FROM m3u_channels%1%2 LIMIT ? OFFSET ?)").arg(selection, order)
-            + order;
-    else
-        sql += selection + order;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(sql);
-    if (categoryId >= 1)
-        query.addBindValue(categoryId);
-    if (limit > 0) {
-        query.addBindValue(limit);
-        query.addBindValue(qMax(0, offset));
-    }
-    if (!query.exec()) {
-        warn(QStringLiteral("m3uChannelsFor"), query);
-        return rows;
-    }
-    while (query.next()) {
-        M3uChannelRow row;
-        row.id = query.value(0).toInt();
-        row.categoryId = query.value(1).toInt();
-        row.sortIndex = query.value(2).toInt();
-        row.duration = query.value(3).toDouble();
-        row.name = query.value(4).toString();
-        row.url = query.value(5).toString();
-        row.kind = query.value(6).toString();
-        row.seasonNumber = query.value(7).toInt();
-        row.episodeNumber = query.value(8).toInt();
-        QString *texts[] = {&row.tvgId,         &row.tvgName,       &row.tvgLogo,        &row.tvgChno,
-                            &row.tvgShift,      &row.tvgLanguage,   &row.tvgCountry,     &row.tvgUrl,
-                            &row.groupTitle,    &row.extGrp,        &row.extrasJson,     &row.httpUserAgent,
-                            &row.httpReferrer,  &row.httpCookie,    &row.httpHeadersJson, &row.kodiPropsJson};
-        int column = 9;
-        for (QString *text : texts)
-            *text = query.value(column++).toString();
-        rows.append(std::move(row));
-    }
-    return rows;
+        return {};
+    return listingPage<M3uChannelRow>(*this, m_db, "m3uChannelsFor", detail::m3uListingTable(), sort, categoryId,
+                                      offset, limit, readM3uChannel);
 }
 
 QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, int sort, int offset,
@@ -591,7 +397,7 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
             ContentRow row;
             row.id = channel.id;
             row.categoryId = channel.categoryId;
-            row.type = QStringLiteral("live");
+            row.type = contentKindText(ContentKind::Live);
             row.xtreamId = channel.id;
             row.name = channel.name;
             row.url = channel.url;
@@ -602,8 +408,12 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
         return rows;
     }
 
+    const std::optional<ContentKind> kind = contentKindFrom(type);
+    if (!kind)
+        return rows;
     int position = effectiveOffset(offset, limit);
-    if (type == QLatin1String("live")) {
+    switch (*kind) {
+    case ContentKind::Live: {
         const QList<LiveStreamRow> page = liveStreamsFor(categoryId, sort, offset, limit);
         rows.reserve(page.size());
         for (const LiveStreamRow &item : page) {
@@ -620,7 +430,9 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
             row.directSource = item.directSource;
             rows.append(std::move(row));
         }
-    } else if (type == QLatin1String("movie")) {
+        break;
+    }
+    case ContentKind::Movie: {
         const QList<VodStreamRow> page = vodStreamsFor(categoryId, sort, offset, limit);
         rows.reserve(page.size());
         for (const VodStreamRow &item : page) {
@@ -637,7 +449,9 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
             row.directSource = item.directSource;
             rows.append(std::move(row));
         }
-    } else if (type == QLatin1String("series")) {
+        break;
+    }
+    case ContentKind::Series: {
         const QList<SeriesRow> page = seriesFor(categoryId, sort, offset, limit);
         rows.reserve(page.size());
         for (const SeriesRow &item : page) {
@@ -653,6 +467,8 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
             row.addedAt = item.lastModified ? *item.lastModified : item.releaseDate.value_or(0);
             rows.append(std::move(row));
         }
+        break;
+    }
     }
     return rows;
 }

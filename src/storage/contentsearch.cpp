@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "storage/folding.h"
+#include "storage/private/listing.h"
 #include "storage/private/sqlutil.h"
 
 #include <QSqlQuery>
@@ -10,11 +11,6 @@
 namespace storage {
 
 using detail::escapeLike;
-
-namespace {
-
-
-} // namespace
 
 QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString &type, int limit) const
 {
@@ -50,27 +46,26 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     };
     QString match = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
 
+    const QString alias = QStringLiteral("t");
     if (isM3u()) {
-        if (type != QLatin1String("live"))
+        if (type != contentKindText(ContentKind::Live))
             return rows;
+        const detail::ListingTable &table = detail::m3uListingTable();
         const QString clause = m3uCategoryFilterClause(QStringLiteral("t.category_id"));
         if (!clause.isEmpty())
             match += QStringLiteral(" AND ") + clause;
-        sql.prepare(picked(QStringLiteral("SELECT t.id, t.category_id, t.name, t.url, t.tvg_logo, c.name FROM m3u_channels t "
-                                          "LEFT JOIN categories c ON c.id = t.category_id"),
-                           QStringLiteral("m3u_channels"), match, QStringLiteral(" ORDER BY t.sort_index, t.name")));
-        sql.addBindValue(pattern);
-        sql.addBindValue(limit);
-        if (!sql.exec()) {
-            detail::warn("searchContent(m3u)", sql);
+        const QString statement =
+            picked(QStringLiteral("SELECT t.id, t.category_id, t.name, t.url, t.tvg_logo, c.name FROM m3u_channels t "
+                                  "LEFT JOIN categories c ON c.id = t.category_id"),
+                   QLatin1String(table.table), match, detail::orderByClause(table, SortCode::Own, alias));
+        if (!detail::run(sql, "searchContent(m3u)", statement, {pattern, limit}))
             return rows;
-        }
         while (sql.next()) {
             ContentRow row;
             row.id = sql.value(0).toInt();
             row.xtreamId = row.id;
             row.categoryId = sql.value(1).toInt();
-            row.type = QStringLiteral("live");
+            row.type = contentKindText(ContentKind::Live);
             row.name = sql.value(2).toString();
             row.url = sql.value(3).toString();
             row.iconUrl = sql.value(4).toString();
@@ -81,37 +76,27 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     }
 
     // The kind picks one of three fixed statements; nothing else reaches the text.
-    QString table;
-    QString idColumn = QStringLiteral("t.stream_id");
-    QString iconColumn = QStringLiteral("t.stream_icon");
-    if (type == QLatin1String("live")) {
-        table = QStringLiteral("live_streams");
-    } else if (type == QLatin1String("movie")) {
-        table = QStringLiteral("vod_streams");
-    } else if (type == QLatin1String("series")) {
-        table = QStringLiteral("series");
-        idColumn = QStringLiteral("t.series_id");
-        iconColumn = QStringLiteral("t.cover");
-    } else {
+    const std::optional<ContentKind> kind = contentKindFrom(type);
+    if (!kind)
         return rows;
-    }
+    const detail::ListingTable &table = detail::listingTable(*kind);
+    const QString tableName = QLatin1String(table.table);
+    const QString idColumn = alias + QLatin1Char('.') + QLatin1String(table.idColumn);
+    const QString iconColumn = alias + QLatin1Char('.') + QLatin1String(table.iconColumn);
     const QString head =
         QStringLiteral("SELECT %3, t.name, %4, COALESCE( (SELECT cat.name FROM content_categories cc "
                        "INNER JOIN categories cat ON cat.xtream_id = cc.category_id AND cat.type = '%1' WHERE "
                        "cc.type = '%2' AND cc.xtream_id = %3 LIMIT 1), (SELECT name FROM categories WHERE "
                        "xtream_id = t.category_id AND type = '%1' LIMIT 1) ) AS cat_name FROM %5 t")
-            .arg(categoryTypeFor(type), type, idColumn, iconColumn, table);
+            .arg(categoryTypeFor(type), type, idColumn, iconColumn, tableName);
     const QString clause = categoryFilterClause(type, idColumn);
     if (!clause.isEmpty())
         match += QStringLiteral(" AND ") + clause;
-    sql.prepare(picked(head, table, match, QStringLiteral(" ORDER BY t.num, t.name")));
-    sql.addBindValue(pattern);
-    sql.addBindValue(limit);
-    if (!sql.exec()) {
-        detail::warn("searchContent", sql);
+    if (!detail::run(sql, "searchContent",
+                     picked(head, tableName, match, detail::orderByClause(table, SortCode::Own, alias)),
+                     {pattern, limit}))
         return rows;
-    }
-    const bool isSeries = type == QLatin1String("series");
+    const bool isSeries = *kind == ContentKind::Series;
     int position = 0;
     while (sql.next()) {
         ContentRow row;

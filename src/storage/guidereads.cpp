@@ -9,7 +9,6 @@
 namespace storage {
 
 using detail::errorText;
-using detail::warn;
 
 namespace {
 
@@ -33,17 +32,12 @@ std::optional<EpgProgrammeRow> PlaylistDb::currentProgrammeFor(const QString &ch
     if (!isOpen() || channelId.isEmpty())
         return std::nullopt;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral(
-        "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
-        "WHERE channel_id = ? AND start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?) "
-        "ORDER BY start_utc DESC LIMIT 1"));
-    query.addBindValue(channelId);
-    query.addBindValue(nowUtc);
-    query.addBindValue(nowUtc);
-    if (!query.exec()) {
-        warn("currentProgrammeFor", query);
+    if (!detail::run(query, "currentProgrammeFor",
+                     QStringLiteral("SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                                    "WHERE channel_id = ? AND start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?) "
+                                    "ORDER BY start_utc DESC LIMIT 1"),
+                     {channelId, nowUtc, nowUtc}))
         return std::nullopt;
-    }
     if (!query.next())
         return std::nullopt;
     return readProgramme(query);
@@ -54,15 +48,11 @@ std::optional<EpgProgrammeRow> PlaylistDb::nextProgrammeFor(const QString &chann
     if (!isOpen() || channelId.isEmpty())
         return std::nullopt;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral(
-        "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
-        "WHERE channel_id = ? AND start_utc > ? ORDER BY start_utc ASC LIMIT 1"));
-    query.addBindValue(channelId);
-    query.addBindValue(nowUtc);
-    if (!query.exec()) {
-        warn("nextProgrammeFor", query);
+    if (!detail::run(query, "nextProgrammeFor",
+                     QStringLiteral("SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                                    "WHERE channel_id = ? AND start_utc > ? ORDER BY start_utc ASC LIMIT 1"),
+                     {channelId, nowUtc}))
         return std::nullopt;
-    }
     if (!query.next())
         return std::nullopt;
     return readProgramme(query);
@@ -85,7 +75,7 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     // take the bare rowid from that same row, so only the chosen rows are read.
     // Every candidate is on air, so an ended programme sharing the chosen start
     // is never reported as running.
-    query.prepare(QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description FROM epg_programmes p "
         "WHERE p.rowid IN ( SELECT rid FROM ( SELECT rid, channel_id, MIN(start_utc) FROM ( "
         "SELECT rowid AS rid, channel_id, start_utc FROM epg_programmes "
@@ -93,13 +83,9 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
         "AND start_utc <= ? AND stop_utc > ? "
         "UNION ALL "
         "SELECT rowid AS rid, channel_id, start_utc FROM epg_programmes WHERE stop_utc IS NULL AND start_utc <= ? "
-        ") GROUP BY channel_id ) )"));
-    for (int i = 0; i < 4; ++i)
-        query.addBindValue(nowUtc);
-    if (!query.exec()) {
-        warn("currentProgrammesForAllChannels", query);
+        ") GROUP BY channel_id ) )");
+    if (!detail::run(query, "currentProgrammesForAllChannels", sql, {nowUtc, nowUtc, nowUtc, nowUtc}))
         return result;
-    }
     while (query.next()) {
         EpgProgrammeRow row = readProgramme(query);
         const QString key = row.channelId;
@@ -115,16 +101,13 @@ QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint6
         return rows;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
-        "WHERE channel_id = ? AND start_utc < ? AND (stop_utc IS NULL OR stop_utc > ?) ORDER BY start_utc"));
-    query.addBindValue(channelId);
-    query.addBindValue(toUtc);
-    query.addBindValue(fromUtc);
-    if (!query.exec()) {
-        warn("programmesFor", query);
+    if (!detail::run(
+            query, "programmesFor",
+            QStringLiteral(
+                "SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                "WHERE channel_id = ? AND start_utc < ? AND (stop_utc IS NULL OR stop_utc > ?) ORDER BY start_utc"),
+            {channelId, toUtc, fromUtc}))
         return rows;
-    }
     while (query.next())
         rows.append(readProgramme(query));
     return rows;
@@ -135,10 +118,8 @@ int PlaylistDb::epgProgrammeCount() const
     if (!isOpen())
         return 0;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes"))) {
-        warn("epgProgrammeCount", query);
+    if (!detail::run(query, "epgProgrammeCount", QStringLiteral("SELECT COUNT(*) FROM epg_programmes")))
         return 0;
-    }
     return query.next() ? query.value(0).toInt() : 0;
 }
 
@@ -147,10 +128,9 @@ int PlaylistDb::epgDistinctChannelCount() const
     if (!isOpen())
         return 0;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))) {
-        warn("epgDistinctChannelCount", query);
+    if (!detail::run(query, "epgDistinctChannelCount",
+                     QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")))
         return 0;
-    }
     return query.next() ? query.value(0).toInt() : 0;
 }
 

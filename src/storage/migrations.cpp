@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "storage/folding.h"
+#include "storage/private/listing.h"
 #include "storage/private/migrations.h"
 #include "storage/private/sqlutil.h"
 
@@ -224,8 +225,7 @@ bool PlaylistDb::runMigrationStep(const QStringList &statements, int version)
         if (!query.exec(sql)) {
             qCCritical(logger::lcDatabase()).noquote()
                 << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
-                       .arg(version)
-                       .arg(errorText(query), sql);
+                       .arg(QString::number(version), errorText(query), sql);
             return false;
         }
     }
@@ -240,7 +240,7 @@ bool PlaylistDb::migrate()
     if (found > kSchemaVersion - 1)
         return true;
     qCDebug(logger::lcDatabase()).noquote()
-        << QStringLiteral("migrating schema from=%1 to=%2").arg(found).arg(kSchemaVersion);
+        << QStringLiteral("migrating schema from=%1 to=%2").arg(QString::number(found), QString::number(kSchemaVersion));
 
     {
         // Table rebuilds (version 6) must not trip the M3U channels' reference.
@@ -273,65 +273,24 @@ bool PlaylistDb::migrate()
 // open when missing, so files of any age get them; they change no table and
 // no result, so the schema version stays as it is. Each one slows every bulk
 // write of its table, so only those are kept without which a read misses its
-// goal: the on-air read, the search scan and the deep listing pages. An
-// ascending index does not serve its descending twin (the tie-breakers stay
-// ascending), hence one index per direction.
+// goal: the on-air read, the search scan and the deep listing pages (those
+// come from the listing descriptors, with the orders they serve).
 bool PlaylistDb::ensureSpeedIndexes()
 {
-    struct SpeedIndex {
-        const char *name;
-        const char *sql;
+    // On-air read: the longest duration bounds the scan to programmes that
+    // can still be running; the covering index reads those candidates.
+    QList<detail::IndexStatement> indexes = {
+        {QStringLiteral("idx_epg_programmes_duration"),
+         QStringLiteral(
+             "CREATE INDEX IF NOT EXISTS idx_epg_programmes_duration ON epg_programmes((stop_utc - start_utc))")},
+        {QStringLiteral("idx_epg_programmes_open_ended"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_epg_programmes_open_ended ON epg_programmes(start_utc) WHERE "
+                        "stop_utc IS NULL")},
+        {QStringLiteral("idx_epg_programmes_on_air"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_epg_programmes_on_air ON epg_programmes(start_utc, stop_utc, "
+                        "channel_id)")},
     };
-    static const SpeedIndex kIndexes[] = {
-        // On-air read: the longest duration bounds the scan to programmes that
-        // can still be running; the covering index reads those candidates.
-        {"idx_epg_programmes_duration",
-         "CREATE INDEX IF NOT EXISTS idx_epg_programmes_duration ON epg_programmes((stop_utc - start_utc))"},
-        {"idx_epg_programmes_open_ended",
-         "CREATE INDEX IF NOT EXISTS idx_epg_programmes_open_ended ON epg_programmes(start_utc) WHERE stop_utc IS NULL"},
-        {"idx_epg_programmes_on_air",
-         "CREATE INDEX IF NOT EXISTS idx_epg_programmes_on_air ON epg_programmes(start_utc, stop_utc, channel_id)"},
-        // Listing orders: each holds the whole ORDER BY (texts must match the
-        // listing's expressions exactly), so a deep page walks the index
-        // instead of sorting the table; the default-order index also carries
-        // folded_name so a search reads names from the index alone.
-        {"idx_live_streams_order_num",
-         "CREATE INDEX IF NOT EXISTS idx_live_streams_order_num ON live_streams(num, name, folded_name)"},
-        {"idx_live_streams_order_name",
-         "CREATE INDEX IF NOT EXISTS idx_live_streams_order_name ON live_streams(name COLLATE NOCASE, num, stream_id)"},
-        {"idx_live_streams_order_name_desc",
-         "CREATE INDEX IF NOT EXISTS idx_live_streams_order_name_desc ON live_streams(name COLLATE NOCASE DESC, num, stream_id)"},
-        {"idx_vod_streams_order_num",
-         "CREATE INDEX IF NOT EXISTS idx_vod_streams_order_num ON vod_streams(num, name, folded_name)"},
-        {"idx_vod_streams_order_added_desc",
-         "CREATE INDEX IF NOT EXISTS idx_vod_streams_order_added_desc ON vod_streams(COALESCE(added, 0) DESC, num, name)"},
-        {"idx_vod_streams_order_added",
-         "CREATE INDEX IF NOT EXISTS idx_vod_streams_order_added ON vod_streams(COALESCE(added, 0), num, name)"},
-        {"idx_vod_streams_order_rating_desc",
-         "CREATE INDEX IF NOT EXISTS idx_vod_streams_order_rating_desc ON vod_streams(COALESCE(rating, 0) DESC, num, name)"},
-        {"idx_vod_streams_order_rating",
-         "CREATE INDEX IF NOT EXISTS idx_vod_streams_order_rating ON vod_streams(COALESCE(rating, 0), num, name)"},
-        {"idx_vod_streams_order_name", "CREATE INDEX IF NOT EXISTS idx_vod_streams_order_name ON vod_streams(name, num)"},
-        {"idx_vod_streams_order_name_desc",
-         "CREATE INDEX IF NOT EXISTS idx_vod_streams_order_name_desc ON vod_streams(name DESC, num)"},
-        {"idx_series_order_num", "CREATE INDEX IF NOT EXISTS idx_series_order_num ON series(num, name, folded_name)"},
-        {"idx_series_order_changed_desc",
-         "CREATE INDEX IF NOT EXISTS idx_series_order_changed_desc ON series(COALESCE(last_modified, release_date, 0) DESC, num, name)"},
-        {"idx_series_order_changed",
-         "CREATE INDEX IF NOT EXISTS idx_series_order_changed ON series(COALESCE(last_modified, release_date, 0), num, name)"},
-        {"idx_series_order_rating_desc",
-         "CREATE INDEX IF NOT EXISTS idx_series_order_rating_desc ON series(COALESCE(rating, 0) DESC, num, name)"},
-        {"idx_series_order_rating",
-         "CREATE INDEX IF NOT EXISTS idx_series_order_rating ON series(COALESCE(rating, 0), num, name)"},
-        {"idx_series_order_name", "CREATE INDEX IF NOT EXISTS idx_series_order_name ON series(name, num)"},
-        {"idx_series_order_name_desc", "CREATE INDEX IF NOT EXISTS idx_series_order_name_desc ON series(name DESC, num)"},
-        {"idx_m3u_channels_order_index",
-         "CREATE INDEX IF NOT EXISTS idx_m3u_channels_order_index ON m3u_channels(sort_index, name, folded_name)"},
-        {"idx_m3u_channels_order_name",
-         "CREATE INDEX IF NOT EXISTS idx_m3u_channels_order_name ON m3u_channels(name COLLATE NOCASE, sort_index, id)"},
-        {"idx_m3u_channels_order_name_desc",
-         "CREATE INDEX IF NOT EXISTS idx_m3u_channels_order_name_desc ON m3u_channels(name COLLATE NOCASE DESC, sort_index, id)"},
-    };
+    indexes += detail::listingIndexStatements();
 
     QSet<QString> present;
     {
@@ -345,14 +304,14 @@ bool PlaylistDb::ensureSpeedIndexes()
     // only a big file from an older release pays here, on the GUI thread, so
     // a slow build is logged with its time.
     bool ok = true;
-    for (const SpeedIndex &index : kIndexes) {
-        const QString name = QString::fromLatin1(index.name);
+    for (const detail::IndexStatement &index : std::as_const(indexes)) {
+        const QString &name = index.name;
         if (present.contains(name))
             continue;
         QElapsedTimer timer;
         timer.start();
         QSqlQuery query(m_db);
-        if (!query.exec(QString::fromLatin1(index.sql))) {
+        if (!query.exec(index.sql)) {
             qCWarning(logger::lcDatabase()).noquote()
                 << QStringLiteral("speed index failed name=%1 error=\"%2\"").arg(name, errorText(query));
             ok = false;
@@ -360,7 +319,7 @@ bool PlaylistDb::ensureSpeedIndexes()
         }
         if (timer.elapsed() >= kSlowIndexBuildMs)
             qCInfo(logger::lcDatabase()).noquote()
-                << QStringLiteral("speed index built name=%1 elapsedMs=%2").arg(name).arg(timer.elapsed());
+                << QStringLiteral("speed index built name=%1 elapsedMs=%2").arg(name, QString::number(timer.elapsed()));
     }
     return ok;
 }

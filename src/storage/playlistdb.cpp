@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QThread>
 #include <QVariant>
 
 namespace storage {
@@ -20,8 +19,6 @@ namespace {
 
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerDir = kOwnerFile | QFileDevice::ExeOwner;
-constexpr int kDeleteAttempts = 20;
-constexpr int kDeleteRetryMs = 50;
 
 // A playlist file must resolve (links followed) to a direct child of the
 // playlists folder; an identifier or a planted link never reaches elsewhere.
@@ -48,27 +45,20 @@ void restrictToOwner(const QString &path)
         QFile::setPermissions(path, kOwnerFile);
 }
 
-// Removes one file, retrying while another process still holds it.
-bool removeWithRetry(const QString &path)
+// Removes one file. A file another process still has open unlinks all the
+// same here, so a failure (no permission, say) will not pass by waiting: the
+// GUI thread does not sleep on a retry.
+bool removeFile(const QString &path)
 {
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return true;
-    for (int attempt = 0; attempt < kDeleteAttempts; ++attempt) {
-        if (QFile::remove(path) || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()))
-            return true;
-        QThread::msleep(kDeleteRetryMs);
-    }
-    return false;
+    const auto gone = [&path] { return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink(); };
+    return gone() || QFile::remove(path) || gone();
 }
 
 } // namespace
 
 std::optional<QString> readOptionalText(const QSqlQuery &query, int column)
 {
-    const QVariant value = query.value(column);
-    if (value.isNull())
-        return std::nullopt;
-    return value.toString();
+    return detail::optionalValue<QString>(query, column);
 }
 
 PlaylistDb::PlaylistDb(QObject *parent)
@@ -101,7 +91,7 @@ QString PlaylistDb::cachePathFor(const QString &publicId)
 
 QString PlaylistDb::connectionNameFor(const char *prefix, const QString &middle, const void *owner)
 {
-    return QStringLiteral("%1_%2_%3").arg(QLatin1String(prefix), middle).arg(quintptr(owner));
+    return QStringLiteral("%1_%2_%3").arg(QLatin1String(prefix), middle, QString::number(quintptr(owner)));
 }
 
 bool PlaylistDb::isOpen() const
@@ -133,8 +123,10 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     close();
 
     if (playlistId < 1 || publicId.isEmpty() || !iptv::isValidPublicId(publicId)) {
+        // The identifier came from outside and failed the check: only its length is logged.
         qCWarning(logger::lcDatabase()).noquote()
-            << QStringLiteral("open rejected playlistId=%1 publicId=\"%2\"").arg(playlistId).arg(publicId);
+            << QStringLiteral("open rejected playlistId=%1 publicIdLength=%2")
+                   .arg(QString::number(playlistId), QString::number(publicId.size()));
         return false;
     }
     if (!ensurePlaylistsFolder())
@@ -184,7 +176,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(path);
 
     qCInfo(logger::lcDatabase()).noquote()
-        << QStringLiteral("opened path=%1 schema=v%2").arg(path).arg(schemaVersion());
+        << QStringLiteral("opened path=%1 schema=v%2").arg(path, QString::number(schemaVersion()));
     return true;
 }
 
@@ -244,9 +236,9 @@ bool PlaylistDb::deleteCacheFile(const QString &publicId)
             << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
         return false;
     }
-    const bool removed = removeWithRetry(path);
-    removeWithRetry(path + QStringLiteral("-wal"));
-    removeWithRetry(path + QStringLiteral("-shm"));
+    const bool removed = removeFile(path);
+    removeFile(path + QStringLiteral("-wal"));
+    removeFile(path + QStringLiteral("-shm"));
     if (removed) {
         qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
         return true;

@@ -8,6 +8,27 @@
 
 namespace storage {
 
+// A catalogue kind; its text ("live", "movie", "series") is what the tables,
+// favourites and history store: contentKindText is the one conversion.
+enum class ContentKind { Live, Movie, Series };
+
+[[nodiscard]] std::optional<ContentKind> contentKindFrom(const QString &text); // none for any other text
+[[nodiscard]] QLatin1StringView contentKindText(ContentKind kind);
+
+// How a listing is ordered. The screens pass the number: never renumber.
+enum class SortCode : int {
+    Own = 0, // the panel's or the playlist's own order
+    AddedNewest = 1, // series: last changed, else released
+    AddedOldest = 2,
+    RatingHigh = 3,
+    RatingLow = 4,
+    NameAz = 5,
+    NameZa = 6,
+};
+
+// Any other number is the own order.
+[[nodiscard]] SortCode sortCodeFrom(int code);
+
 // One row of `categories`: a panel category of any kind or an M3U group.
 struct CategoryRow {
     int id = 0;       // local categories.id; the screens pass it back as a category id

@@ -11,7 +11,6 @@ namespace storage {
 
 using detail::escapeLike;
 using detail::notNull;
-using detail::warn;
 
 QString historyDedupKey(const ContentRow &row)
 {
@@ -28,36 +27,25 @@ bool PlaylistDb::recordWatchHistory(const ContentRow &row, int keepPerType)
     if (!isOpen() || row.type.isEmpty() || key.isEmpty())
         return false;
     QSqlQuery upsert(m_db);
-    upsert.prepare(QStringLiteral(
-        "INSERT INTO watch_history (type, xtream_id, series_id, dedup_key, name, folded_name, icon_url, url, "
-        "category, played_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(type, dedup_key) DO UPDATE SET "
-        "xtream_id = excluded.xtream_id, series_id = excluded.series_id, name = excluded.name, "
-        "folded_name = excluded.folded_name, icon_url = excluded.icon_url, url = excluded.url, "
-        "category = excluded.category, played_at = excluded.played_at"));
-    upsert.addBindValue(row.type);
-    upsert.addBindValue(row.xtreamId);
-    upsert.addBindValue(row.seriesId);
-    upsert.addBindValue(key);
-    upsert.addBindValue(notNull(row.name));
-    upsert.addBindValue(foldForSearch(row.name + QLatin1Char(' ') + row.categoryName));
-    upsert.addBindValue(notNull(row.iconUrl));
-    upsert.addBindValue(notNull(row.url));
-    upsert.addBindValue(notNull(row.categoryName));
-    upsert.addBindValue(detail::nowMs());
-    if (!upsert.exec()) {
-        warn("recordWatchHistory", upsert);
+    if (!detail::run(
+            upsert, "recordWatchHistory",
+            QStringLiteral(
+                "INSERT INTO watch_history (type, xtream_id, series_id, dedup_key, name, folded_name, icon_url, url, "
+                "category, played_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(type, dedup_key) DO UPDATE SET "
+                "xtream_id = excluded.xtream_id, series_id = excluded.series_id, name = excluded.name, "
+                "folded_name = excluded.folded_name, icon_url = excluded.icon_url, url = excluded.url, "
+                "category = excluded.category, played_at = excluded.played_at"),
+            {row.type, row.xtreamId, row.seriesId, key, notNull(row.name),
+             foldForSearch(row.name + QLatin1Char(' ') + row.categoryName), notNull(row.iconUrl), notNull(row.url),
+             notNull(row.categoryName), detail::nowMs()}))
         return false;
-    }
     if (keepPerType > 0) {
         QSqlQuery prune(m_db);
-        prune.prepare(QStringLiteral(
-            "DELETE FROM watch_history WHERE type = ? AND id NOT IN ( SELECT id FROM watch_history WHERE type = ? "
-            "ORDER BY played_at DESC LIMIT ? )"));
-        prune.addBindValue(row.type);
-        prune.addBindValue(row.type);
-        prune.addBindValue(keepPerType);
-        if (!prune.exec())
-            warn("watch history prune", prune);
+        // A failed prune leaves older entries in place; the play itself is recorded.
+        (void)detail::run(prune, "watch history prune",
+                          QStringLiteral("DELETE FROM watch_history WHERE type = ? AND id NOT IN ( SELECT id FROM "
+                                         "watch_history WHERE type = ? ORDER BY played_at DESC LIMIT ? )"),
+                          {row.type, row.type, keepPerType});
     }
     qCInfo(logger::lcDatabase()).noquote()
         << QStringLiteral("watch history recorded type=%1 name=\"%2\"").arg(row.type, row.name);
@@ -70,14 +58,8 @@ bool PlaylistDb::removeWatchHistory(const ContentRow &row)
     if (!isOpen() || row.type.isEmpty() || key.isEmpty())
         return false;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM watch_history WHERE type = ? AND dedup_key = ?"));
-    query.addBindValue(row.type);
-    query.addBindValue(key);
-    if (!query.exec()) {
-        warn("removeWatchHistory", query);
-        return false;
-    }
-    return true;
+    return detail::run(query, "removeWatchHistory",
+                       QStringLiteral("DELETE FROM watch_history WHERE type = ? AND dedup_key = ?"), {row.type, key});
 }
 
 QList<ContentRow> PlaylistDb::watchHistory(const QString &type, const QString &filter, int limit) const
@@ -87,41 +69,24 @@ QList<ContentRow> PlaylistDb::watchHistory(const QString &type, const QString &f
         return rows;
     QString sql = QStringLiteral(
         "SELECT type, xtream_id, series_id, name, icon_url, url, category, played_at FROM watch_history WHERE type = ?");
+    QVariantList binds{type};
     const QString trimmed = filter.trimmed();
-    QString pattern;
     if (!trimmed.isEmpty()) {
-        pattern = QStringLiteral("%%") + escapeLike(foldForSearch(trimmed)) + QStringLiteral("%%");
+        binds << QStringLiteral("%%") + escapeLike(foldForSearch(trimmed)) + QStringLiteral("%%");
         sql += QStringLiteral(" AND folded_name LIKE ? ESCAPE '\\'");
     }
     sql += QStringLiteral(" ORDER BY played_at DESC");
-    if (limit > 0)
+    if (limit > 0) {
         sql += QStringLiteral(" LIMIT ?");
+        binds << limit;
+    }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(sql);
-    query.addBindValue(type);
-    if (!pattern.isEmpty())
-        query.addBindValue(pattern);
-    if (limit > 0)
-        query.addBindValue(limit);
-    if (!query.exec()) {
-        warn("watchHistory", query);
+    if (!detail::run(query, "watchHistory", sql, binds))
         return rows;
-    }
     int position = 0;
-    while (query.next()) {
-        ContentRow row;
-        row.id = ++position;
-        row.type = query.value(0).toString();
-        row.xtreamId = query.value(1).toInt();
-        row.seriesId = query.value(2).toInt();
-        row.name = query.value(3).toString();
-        row.iconUrl = query.value(4).toString();
-        row.url = query.value(5).toString();
-        row.categoryName = query.value(6).toString();
-        row.addedAt = query.value(7).toLongLong();
-        rows.append(std::move(row));
-    }
+    while (query.next())
+        rows.append(detail::readListedRow(query, ++position));
     return rows;
 }
 
@@ -130,12 +95,8 @@ bool PlaylistDb::clearWatchHistory(const QString &type)
     if (!isOpen() || type.isEmpty())
         return false;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM watch_history WHERE type = ?"));
-    query.addBindValue(type);
-    if (!query.exec()) {
-        warn("clearWatchHistory", query);
+    if (!detail::run(query, "clearWatchHistory", QStringLiteral("DELETE FROM watch_history WHERE type = ?"), {type}))
         return false;
-    }
     qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("watch history cleared type=%1").arg(type);
     return true;
 }
@@ -146,20 +107,12 @@ bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int series
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return false;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral(
-        "INSERT OR REPLACE INTO watch_progress (type, xtream_id, series_id, position_secs, duration_secs, "
-        "updated_at) VALUES (?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(type);
-    query.addBindValue(xtreamId);
-    query.addBindValue(seriesId);
-    query.addBindValue(positionSecs);
-    query.addBindValue(durationSecs);
-    query.addBindValue(detail::nowMs());
-    if (!query.exec()) {
-        warn("saveWatchProgress", query);
-        return false;
-    }
-    return true;
+    return detail::run(
+        query, "saveWatchProgress",
+        QStringLiteral(
+            "INSERT OR REPLACE INTO watch_progress (type, xtream_id, series_id, position_secs, duration_secs, "
+            "updated_at) VALUES (?, ?, ?, ?, ?, ?)"),
+        {type, xtreamId, seriesId, positionSecs, durationSecs, detail::nowMs()});
 }
 
 std::optional<WatchProgress> PlaylistDb::watchProgress(const QString &type, int xtreamId) const
@@ -167,13 +120,11 @@ std::optional<WatchProgress> PlaylistDb::watchProgress(const QString &type, int 
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return std::nullopt;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT position_secs, duration_secs FROM watch_progress WHERE type = ? AND xtream_id = ?"));
-    query.addBindValue(type);
-    query.addBindValue(xtreamId);
-    if (!query.exec()) {
-        warn("watchProgress", query);
+    if (!detail::run(
+            query, "watchProgress",
+            QStringLiteral("SELECT position_secs, duration_secs FROM watch_progress WHERE type = ? AND xtream_id = ?"),
+            {type, xtreamId}))
         return std::nullopt;
-    }
     if (!query.next())
         return std::nullopt;
     return WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
@@ -186,13 +137,11 @@ QHash<int, WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId) const
         return result;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT xtream_id, position_secs, duration_secs FROM watch_progress WHERE type = 'episode' AND series_id = ?"));
-    query.addBindValue(seriesId);
-    if (!query.exec()) {
-        warn("watchProgressForSeries", query);
+    if (!detail::run(query, "watchProgressForSeries",
+                     QStringLiteral("SELECT xtream_id, position_secs, duration_secs FROM watch_progress WHERE type = "
+                                    "'episode' AND series_id = ?"),
+                     {seriesId}))
         return result;
-    }
     while (query.next())
         result.insert(query.value(0).toInt(), WatchProgress{query.value(1).toLongLong(), query.value(2).toLongLong()});
     return result;
@@ -203,14 +152,8 @@ bool PlaylistDb::clearWatchProgress(const QString &type, int xtreamId)
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return false;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM watch_progress WHERE type = ? AND xtream_id = ?"));
-    query.addBindValue(type);
-    query.addBindValue(xtreamId);
-    if (!query.exec()) {
-        warn("clearWatchProgress", query);
-        return false;
-    }
-    return true;
+    return detail::run(query, "clearWatchProgress",
+                       QStringLiteral("DELETE FROM watch_progress WHERE type = ? AND xtream_id = ?"), {type, xtreamId});
 }
 
 bool PlaylistDb::clearWatchProgressForSeries(int seriesId)
@@ -218,12 +161,9 @@ bool PlaylistDb::clearWatchProgressForSeries(int seriesId)
     if (!isOpen() || seriesId < 1)
         return false;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM watch_progress WHERE series_id = ?"));
-    query.addBindValue(seriesId);
-    if (!query.exec()) {
-        warn("clearWatchProgressForSeries", query);
+    if (!detail::run(query, "clearWatchProgressForSeries",
+                     QStringLiteral("DELETE FROM watch_progress WHERE series_id = ?"), {seriesId}))
         return false;
-    }
     qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("watch progress cleared series=%1").arg(seriesId);
     return true;
 }
@@ -233,10 +173,8 @@ bool PlaylistDb::clearAllWatchProgress()
     if (!isOpen())
         return false;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("DELETE FROM watch_progress"))) {
-        warn("clearAllWatchProgress", query);
+    if (!detail::run(query, "clearAllWatchProgress", QStringLiteral("DELETE FROM watch_progress")))
         return false;
-    }
     qCInfo(logger::lcDatabase()).noquote() << "watch history cleared";
     return true;
 }

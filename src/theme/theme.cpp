@@ -1,12 +1,19 @@
 #include "theme/theme.h"
 
+#include "logger/logger.h"
+#include "platform/colorscheme.h"
 #include "platform/identity.h"
 #include "settings/keys/ui.h"
+#include "theme/icons.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
+#include <QPointer>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
+#include <QWidget>
 
 #include <optional>
 
@@ -14,40 +21,22 @@ namespace theme {
 
 namespace {
 
-struct Palette {
-    const char *key;
-    QColor background;
-    QColor textPrimary;
-    QColor textMuted;
-    QColor textOnAccent;
-    bool dark = false;
+QString g_themeKey = QString::fromLatin1(settings::ui::kThemeDefault);
+bool g_applying = false;
+bool g_systemHookMade = false;
+StyleStats g_stats;
+
+struct StyleEntry {
+    std::function<QString()> builder;
+    QString lastSheet;
+    bool applied = false;
 };
+QHash<const QWidget *, StyleEntry> g_registry;
 
-const Palette &lightPalette()
+bool isKnownKey(const QString &key)
 {
-    static const Palette p{"light", QColor(0xf7, 0xf7, 0xf8), QColor(0x1a, 0x1a, 0x1e),
-                           QColor(0x6b, 0x6b, 0x75), QColor(0xff, 0xff, 0xff), false};
-    return p;
+    return key == QLatin1String(settings::ui::kThemeDefault) || findPalette(key) != nullptr;
 }
-
-const Palette &darkPalette()
-{
-    static const Palette p{"dark", QColor(0x14, 0x14, 0x18), QColor(0xf2, 0xf2, 0xf5),
-                           QColor(0x8c, 0x8c, 0x96), QColor(0xff, 0xff, 0xff), true};
-    return p;
-}
-
-QColor accentColor(const QString &key)
-{
-    if (key == QLatin1String("ocean"))
-        return QColor(0x2f, 0x80, 0xed);
-    if (key == QLatin1String("forest"))
-        return QColor(0x2e, 0x9e, 0x5b);
-    return QColor(0xff, 0x6b, 0x5a); // coral, also for unknown keys
-}
-
-QString g_themeKey = QStringLiteral("system");
-QString g_accentKey = QStringLiteral("coral");
 
 QString loadThemeKey()
 {
@@ -55,59 +44,274 @@ QString loadThemeKey()
     QString key = s.value(QLatin1String(settings::ui::kTheme)).toString();
     if (key.isEmpty()) {
         // Older builds stored a mode number; carry it over once.
-        const int mode = s.value(QLatin1String(settings::ui::kThemeMode), settings::ui::kThemeModeDefault).toInt();
-        key = mode == 0 ? QStringLiteral("light") : mode == 1 ? QStringLiteral("dark") : QStringLiteral("system");
+        const int oldMode = s.value(QLatin1String(settings::ui::kThemeMode), settings::ui::kThemeModeDefault).toInt();
+        key = oldMode == 0 ? QStringLiteral("light") : oldMode == 1 ? QStringLiteral("dark")
+                                                                    : QString::fromLatin1(settings::ui::kThemeDefault);
         s.setValue(QLatin1String(settings::ui::kTheme), key);
     }
-    if (key != QLatin1String("system") && key != QLatin1String(lightPalette().key)
-        && key != QLatin1String(darkPalette().key))
-        key = QStringLiteral("system");
-    return key;
-}
-
-// The palette the platform theme gave the application before ours replaced it.
-std::optional<QPalette> g_systemPalette;
-
-bool systemPrefersDark()
-{
-    // Qt 6.4 reports no colour scheme; the desktop's own window colour is the best
-    // hint. Fusion's standard palette cannot tell: it is light on every desktop.
-    return g_systemPalette && g_systemPalette->color(QPalette::Window).lightness() < 128;
+    return isKnownKey(key) ? key : QString::fromLatin1(settings::ui::kThemeDefault);
 }
 
 void applyPalette()
 {
-    const Palette &p = g_themeKey == QLatin1String("dark") ? darkPalette()
-                       : g_themeKey == QLatin1String("light") ? lightPalette()
-                       : systemPrefersDark() ? darkPalette()
-                                             : lightPalette();
+    // Qt 6.4 has no way to ask for a colour scheme per application, so the
+    // stored key is not passed on: "system" reads the desktop's preference.
+    const Palette *chosen = findPalette(g_themeKey);
+    if (!chosen)
+        chosen = &paletteAt(platform::SystemColorScheme::instance()->scheme() == platform::ColorScheme::Dark ? 10 : 0);
+    setCurrentPalette(*chosen);
+    if (!qApp)
+        return;
+    const Palette &p = palette();
     QPalette pal = QApplication::palette();
-    pal.setBrush(QPalette::Highlight, accentColor(g_accentKey));
-    pal.setBrush(QPalette::Window, p.background);
-    pal.setBrush(QPalette::Base, p.background);
-    pal.setBrush(QPalette::Text, p.textPrimary);
-    pal.setBrush(QPalette::WindowText, p.textPrimary);
-    pal.setBrush(QPalette::HighlightedText, p.textOnAccent);
-    pal.setBrush(QPalette::PlaceholderText, p.textMuted);
+    pal.setBrush(QPalette::Highlight, parseColor(accent().base));
+    pal.setBrush(QPalette::Window, parseColor(p.background));
+    pal.setBrush(QPalette::Base, parseColor(p.background));
+    pal.setBrush(QPalette::Text, parseColor(p.textPrimary));
+    pal.setBrush(QPalette::WindowText, parseColor(p.textPrimary));
+    pal.setBrush(QPalette::HighlightedText, parseColor(p.textOnAccent));
+    pal.setBrush(QPalette::PlaceholderText, parseColor(p.textMuted));
     QApplication::setPalette(pal);
+}
+
+// Holds the visible top-level windows' updates off, so every restyle lands in
+// one repaint per window.
+class FrozenWindows {
+public:
+    FrozenWindows()
+    {
+        if (!qApp)
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows) {
+            if (w->isVisible() && w->updatesEnabled()) {
+                w->setUpdatesEnabled(false);
+                m_windows.append(w);
+            }
+        }
+    }
+    ~FrozenWindows()
+    {
+        for (const QPointer<QWidget> &w : std::as_const(m_windows)) {
+            if (w) {
+                w->setUpdatesEnabled(true);
+                w->update();
+            }
+        }
+    }
+    FrozenWindows(const FrozenWindows &) = delete;
+    FrozenWindows &operator=(const FrozenWindows &) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_windows;
+};
+
+void onSystemSchemeChanged()
+{
+    if (g_applying || g_themeKey != QLatin1String(settings::ui::kThemeDefault))
+        return;
+    qCInfo(logger::lcUi()).noquote() << "system color scheme changed";
+    applyPalette();
+    gfx::clearIconCache();
+    emit notifier()->modeChanged();
+    emit notifier()->appearanceChanged();
+}
+
+// The desktop palette before ours replaces it: without a portal it is the
+// only hint of a dark desktop.
+void guessSystemScheme()
+{
+    static bool guessed = false;
+    if (guessed || !qApp)
+        return;
+    guessed = true;
+    const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    platform::SystemColorScheme::instance()->setFallback(dark ? platform::ColorScheme::Dark
+                                                              : platform::ColorScheme::Light);
+}
+
+QString scrollBarSheet(const QString &normal, const QString &hover, const QString &pressed)
+{
+    return QStringLiteral(
+               "QScrollBar:vertical { background: transparent; width: 10px; margin: 4px 2px 4px 0; }"
+               "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }"
+               "QScrollBar::handle:vertical:hover { background: %2; }"
+               "QScrollBar::handle:vertical:pressed { background: %3; }"
+               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; background: transparent; "
+               "border: none; }"
+               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"
+               "QScrollBar:horizontal { background: transparent; height: 10px; margin: 0 4px 2px 4px; }"
+               "QScrollBar::handle:horizontal { background: %1; border-radius: 4px; min-width: 32px; }"
+               "QScrollBar::handle:horizontal:hover { background: %2; }"
+               "QScrollBar::handle:horizontal:pressed { background: %3; }"
+               "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; background: "
+               "transparent; border: none; }"
+               "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }")
+        .arg(normal, hover, pressed);
 }
 
 } // namespace
 
+ThemeNotifier *ThemeNotifier::instance()
+{
+    static ThemeNotifier *self = new ThemeNotifier;
+    return self;
+}
+
+ThemeNotifier *notifier() { return ThemeNotifier::instance(); }
+
 void initialize()
 {
-    if (!qApp)
-        return;
-    QApplication::setStyle(platform::applicationStyleName());
-    if (!g_systemPalette)
-        g_systemPalette = QApplication::palette();
+    if (qApp) {
+        QApplication::setStyle(platform::applicationStyleName());
+        guessSystemScheme();
+    }
     g_themeKey = loadThemeKey();
-    g_accentKey = QSettings()
-                      .value(QLatin1String(settings::ui::kColorScheme), QLatin1String(settings::ui::kColorSchemeDefault))
-                      .toString();
+    const QSettings s;
+    setCurrentAccentIndex(accentIndexForKey(
+        s.value(QLatin1String(settings::ui::kColorScheme), QLatin1String(settings::ui::kColorSchemeDefault))
+            .toString()));
+    if (!g_systemHookMade && qApp) {
+        g_systemHookMade = true;
+        QObject::connect(platform::SystemColorScheme::instance(), &platform::SystemColorScheme::changed, qApp,
+                         &onSystemSchemeChanged);
+    }
     applyPalette();
 }
 
 QString themeKey() { return g_themeKey; }
+
+void setThemeKey(const QString &requested)
+{
+    const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(settings::ui::kThemeDefault);
+    if (key != g_themeKey) {
+        g_themeKey = key;
+        FrozenWindows frozen;
+        g_applying = true;
+        applyPalette();
+        g_applying = false;
+        gfx::clearIconCache();
+        if (const Palette *p = findPalette(key))
+            qCInfo(logger::lcUi()).noquote() << QStringLiteral("theme changed name=\"%1\"").arg(p->name);
+        else
+            qCInfo(logger::lcUi()).noquote() << "theme changed name=System";
+        emit notifier()->modeChanged();
+        emit notifier()->appearanceChanged();
+    }
+    QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
+}
+
+void setAccentIndex(int index)
+{
+    if (index != accentIndex()) {
+        setCurrentAccentIndex(index);
+        qCInfo(logger::lcUi()).noquote() << QStringLiteral("accent changed name=\"%1\"").arg(accentName(index));
+        QTimer::singleShot(0, notifier(), [] {
+            FrozenWindows frozen;
+            applyPalette();
+            gfx::clearIconCache();
+            emit notifier()->schemeChanged();
+            emit notifier()->appearanceChanged();
+        });
+    }
+    QSettings().setValue(QLatin1String(settings::ui::kColorScheme), accentKey(accentIndex()));
+}
+
+void bindStyleSheet(QWidget *widget, std::function<QString()> builder)
+{
+    if (!widget || !builder)
+        return;
+    auto it = g_registry.find(widget);
+    if (it == g_registry.end()) {
+        it = g_registry.insert(widget, StyleEntry{});
+        QObject::connect(widget, &QObject::destroyed, notifier(), [widget] { g_registry.remove(widget); },
+                         Qt::DirectConnection);
+        QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, widget, [widget] { restyle(widget); });
+    }
+    it->builder = std::move(builder);
+    restyle(widget);
+}
+
+void restyle(QWidget *widget)
+{
+    const auto it = g_registry.find(widget);
+    if (it == g_registry.end() || !it->builder)
+        return;
+    QString sheet = it->builder();
+    ++g_stats.builderRuns;
+    if (it->applied && it->lastSheet == sheet)
+        return;
+    it->applied = true;
+    it->lastSheet = sheet;
+    ++g_stats.sheetsSet;
+    widget->setStyleSheet(sheet);
+}
+
+QMetaObject::Connection onAppearanceChanged(QObject *context, std::function<void()> fn)
+{
+    if (!context || !fn)
+        return {};
+    return QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, context, std::move(fn));
+}
+
+StyleStats styleStats() { return g_stats; }
+
+QString comboBoxStyleSheet()
+{
+    const Palette &p = palette();
+    return QStringLiteral(
+               "QComboBox { background: %1; border: 1px solid %2; border-radius: 8px; padding: 8px 12px; color: %3; }"
+               "QComboBox:hover { border-color: %4; background: %5; }"
+               "QComboBox:focus { border-color: %4; }"
+               "QComboBox:disabled { color: %6; background: %7; border-color: %2; }"
+               "QComboBox::drop-down { border: none; width: 24px; }"
+               "QComboBox QAbstractItemView { background: %1; border: 1px solid %2; border-radius: 8px; "
+               "padding: 4px; outline: 0; }"
+               "QComboBox QAbstractItemView::item { padding: 6px 12px; border-radius: 4px; color: %3; "
+               "background: transparent; min-height: 22px; }"
+               "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected { "
+               "background: %8; color: %3; }")
+        .arg(p.inputBackground, p.border, p.textPrimary, p.borderStrong, p.surfaceHover, p.textSubtle,
+             p.surfacePressed, p.hoverOverlay);
+}
+
+QString scrollBarStyleSheet()
+{
+    const Palette &p = palette();
+    return scrollBarSheet(p.scrollHandle, p.scrollHandleHover, p.scrollHandlePressed);
+}
+
+QString subtleScrollBarStyleSheet()
+{
+    const Palette &p = palette();
+    return scrollBarSheet(p.scrollHandleSubtle, p.scrollHandleSubtleHover, p.scrollHandleSubtlePressed);
+}
+
+QString solidScrollBarStyleSheet()
+{
+    const Palette &p = palette();
+    return scrollBarSheet(p.borderSubtle, p.border, p.borderStrong);
+}
+
+QString flatButtonStyleSheet(int radius)
+{
+    const Palette &p = palette();
+    return QStringLiteral("QPushButton { background: transparent; border: none; border-radius: %3px; }"
+                          "QPushButton:hover   { background: %1; }"
+                          "QPushButton:pressed { background: %2; }")
+        .arg(p.chromeHover, p.chromePressed)
+        .arg(radius);
+}
+
+QString rgba(const QString &color, double alpha)
+{
+    // Role texts may be rgba() themselves, which the colour-name parser reads as black.
+    const QColor c = parseColor(color);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue())
+        .arg(alpha, 0, 'f', 3);
+}
 
 } // namespace theme

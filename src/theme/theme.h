@@ -1,14 +1,73 @@
 #pragma once
 
+#include "theme/palette.h"
+
+#include <QObject>
 #include <QString>
+
+#include <functional>
+
+class QWidget;
 
 namespace theme {
 
-// Once at start-up, after the application object exists and before the first
-// window: application style, stored theme key and accent, application palette.
+// Process-wide, created on first use. modeChanged: the current palette was
+// replaced (also for one of the same mode). schemeChanged: the accent changed.
+// appearanceChanged follows each of them; restyling listens to that one.
+class ThemeNotifier : public QObject {
+    Q_OBJECT
+public:
+    [[nodiscard]] static ThemeNotifier *instance();
+
+signals:
+    void modeChanged();
+    void schemeChanged();
+    void appearanceChanged();
+
+private:
+    using QObject::QObject;
+};
+
+[[nodiscard]] ThemeNotifier *notifier();
+
+// Once at start-up, after the application object and before the first window:
+// application style, stored theme key and accent, system-scheme hook,
+// application palette. Logs and emits nothing.
 void initialize();
 
-// The stored theme key: "system", "light" or "dark".
+// "system" or a palette key; anything else becomes "system". Applies at once,
+// logs and emits when the key changes, and always writes "ui/theme".
+void setThemeKey(const QString &key);
 [[nodiscard]] QString themeKey();
+
+// Stores and logs at once; the palette, the icon cache and the signals follow
+// through the event loop. Always writes "ui/color_scheme".
+void setAccentIndex(int index);
+
+// Registers the widget's style-sheet builder (replacing an earlier one) and
+// applies it now and on every appearance change; a text equal to the one last
+// applied is not set again. Nothing for a null widget or an empty builder.
+void bindStyleSheet(QWidget *widget, std::function<QString()> builder);
+// Re-runs the widget's registered builder now.
+void restyle(QWidget *widget);
+// Calls fn on every appearanceChanged for as long as context lives.
+QMetaObject::Connection onAppearanceChanged(QObject *context, std::function<void()> fn);
+
+// Shared style sheets from the current palette.
+[[nodiscard]] QString comboBoxStyleSheet();
+[[nodiscard]] QString scrollBarStyleSheet();
+[[nodiscard]] QString subtleScrollBarStyleSheet();
+[[nodiscard]] QString solidScrollBarStyleSheet();
+[[nodiscard]] QString flatButtonStyleSheet(int radius);
+
+// "rgba(r, g, b, a)" of a colour text (its own alpha dropped), alpha with three decimals.
+[[nodiscard]] QString rgba(const QString &color, double alpha);
+
+// Counters for measuring restyles: builder runs and style sheets actually set.
+struct StyleStats {
+    quint64 builderRuns = 0;
+    quint64 sheetsSet = 0;
+};
+[[nodiscard]] StyleStats styleStats();
 
 } // namespace theme

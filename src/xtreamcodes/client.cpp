@@ -187,8 +187,9 @@ void Client::Impl::decode(const std::shared_ptr<QPromise<ApiResult<T>>> &promise
                .arg(endpoint, QString::number(raw.httpStatus), QString::number(raw.size),
                     QString::number(QDateTime::currentMSecsSinceEpoch() - t0));
 
-    const bool onPool = options.asyncDecode == 2
-                        || (options.asyncDecode == 1 && raw.size >= options.asyncDecodeMinBytes);
+    const DecodeMode mode = decodeModeFrom(options.asyncDecode);
+    const bool onPool = mode == DecodeMode::Pool
+                        || (mode == DecodeMode::BySize && raw.size >= options.asyncDecodeMinBytes);
     if (!onPool) {
         DecodeOutcome<T> outcome = runDecoder(decoder, raw.body, options);
         raw.body = QByteArray();

@@ -22,9 +22,9 @@ struct ClientConfig {
     QString username;
     QString password;
     QString playlistKey; // the playlist's public identifier: per-playlist user agent and time-out
-    int parseMode = 0;   // 0 lenient, 1 strict
-    int asyncDecode = 1; // 0 on the client's thread, 1 by body size, 2 always on the global pool
-    int asyncDecodeMinBytes = 131072;   // with asyncDecode 1: bodies this large decode on the pool
+    int parseMode = 0;   // a ParseMode number: 0 lenient, 1 strict
+    int asyncDecode = 1; // a DecodeMode number: 0 client's thread, 1 by body size, 2 always the pool
+    int asyncDecodeMinBytes = 131072;   // by body size: bodies this large decode on the pool
     int asyncDecodeAltMinBytes = 98304; // carried along; no request reads it
     QString apiPath = QStringLiteral("player_api.php");
     QString xmltvPath = QStringLiteral("xmltv.php");

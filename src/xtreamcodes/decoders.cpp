@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace xtreamcodes {
@@ -385,6 +387,64 @@ Episode parseEpisode(const QJsonObject &o, ParseContext &ctx, const JsonPath &pa
     return e;
 }
 
+namespace {
+
+// Panels written in PHP send the seasons as a JSON array when their keys run
+// 0..n (element i is season "i"), and some send one flat array of episodes.
+QHash<QString, QList<Episode>> readEpisodeArray(const QJsonArray &array, bool byPosition,
+                                                ParseContext &ctx, const JsonPath &path)
+{
+    QHash<QString, QList<Episode>> episodes;
+    if (byPosition) {
+        addWarning(ctx, warningcode::kListMapNormalized, path, array.toVariantList(),
+                   detail::message(detail::kMsgListByPosition));
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const JsonPath seasonPath = path.index(i);
+            const QList<QJsonObject> list = valueToObjectList(array.at(i), ctx, seasonPath);
+            episodes.insert(QString::number(i), readList<Episode>(list, ctx, seasonPath, parseEpisode));
+        }
+        return episodes;
+    }
+    addWarning(ctx, warningcode::kListMapNormalized, path, array.toVariantList(),
+               detail::message(detail::kMsgListBySeason));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        Episode episode = parseEpisode(array.at(i).toObject(), ctx, path.index(i));
+        // Without a season number the episode is kept under the empty key.
+        const QString key = episode.season ? QString::number(*episode.season) : QString();
+        episodes[key].append(std::move(episode));
+    }
+    return episodes;
+}
+
+QHash<QString, QList<Episode>> readEpisodesBySeason(const QJsonValue &value, ParseContext &ctx,
+                                                    const JsonPath &path)
+{
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        // PHP's empty array: no episodes.
+        if (array.isEmpty())
+            return {};
+        const bool allObjects =
+            std::all_of(array.begin(), array.end(), [](const QJsonValue &e) { return e.isObject(); });
+        const bool allLists = std::all_of(array.begin(), array.end(), [](const QJsonValue &e) { return e.isArray(); });
+        if (allObjects || allLists)
+            return readEpisodeArray(array, allLists, ctx, path);
+    }
+    QHash<QString, QList<Episode>> episodes;
+    if (const auto bySeason = valueToObject(value, ctx, path)) {
+        episodes.reserve(bySeason->size());
+        for (auto it = bySeason->constBegin(); it != bySeason->constEnd(); ++it) {
+            const QString key = it.key();
+            const JsonPath seasonPath = path.child(QStringView(key));
+            const QList<QJsonObject> list = valueToObjectList(it.value(), ctx, seasonPath);
+            episodes.insert(key, readList<Episode>(list, ctx, seasonPath, parseEpisode));
+        }
+    }
+    return episodes;
+}
+
+} // namespace
+
 SeriesInfo parseSeriesInfo(const QJsonObject &o, ParseContext &ctx, const JsonPath &path)
 {
     SeriesInfo s;
@@ -396,18 +456,7 @@ SeriesInfo parseSeriesInfo(const QJsonObject &o, ParseContext &ctx, const JsonPa
     const QJsonObject info = requireObjectField(o, "info"_L1, ctx, path);
     s.info = parseSeriesDetails(info, ctx, path.child("info"_L1));
 
-    QHash<QString, QList<Episode>> episodes;
-    const JsonPath episodesPath = path.child("episodes"_L1);
-    if (const auto bySeason = valueToObject(o.value("episodes"_L1), ctx, episodesPath)) {
-        episodes.reserve(bySeason->size());
-        for (auto it = bySeason->constBegin(); it != bySeason->constEnd(); ++it) {
-            const QString key = it.key();
-            const JsonPath seasonPath = episodesPath.child(QStringView(key));
-            const QList<QJsonObject> list = valueToObjectList(it.value(), ctx, seasonPath);
-            episodes.insert(key, readList<Episode>(list, ctx, seasonPath, parseEpisode));
-        }
-    }
-    s.episodes = std::move(episodes);
+    s.episodes = readEpisodesBySeason(o.value("episodes"_L1), ctx, path.child("episodes"_L1));
     return s;
 }
 

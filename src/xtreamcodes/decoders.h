@@ -2,7 +2,7 @@
 
 // Record readers and the seven document decoders. A decoder is a pure
 // function of the body and the parse options: it may run on any thread.
-// In strict mode (parseMode 1) it throws ParseError at the first warning.
+// In strict mode (ParseMode::Strict) it throws ParseError at the first warning.
 
 #include "xtreamcodes/jsonreader.h"
 #include "xtreamcodes/parsewarning.h"

@@ -98,8 +98,9 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
             const QString address = redactUrlCredentials(url).toDisplayString();
             QString message;
             if (status != 0) {
-                qCWarning(logger::lcNetwork(), "request failed status=%d duration=%lldms", status,
-                          static_cast<long long>(elapsed));
+                qCWarning(logger::lcNetwork()).noquote()
+                    << QStringLiteral("request failed status=%1 duration=%2ms")
+                           .arg(QString::number(status), QString::number(elapsed));
                 // One multi-arg call: the address may hold "%2x" escapes.
                 message = QStringLiteral("Request to %1 failed with status code %2.")
                               .arg(address, QString::number(status));
@@ -120,8 +121,9 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
             response.httpStatus = 200;
             response.headers = std::move(headers);
             response.elapsedMs = elapsed;
-            qCDebug(logger::lcNetwork(), "request ok status=%d duration=%lldms size=%d", status,
-                    static_cast<long long>(elapsed), response.size);
+            qCDebug(logger::lcNetwork()).noquote()
+                << QStringLiteral("request ok status=%1 duration=%2ms size=%3")
+                       .arg(QString::number(status), QString::number(elapsed), QString::number(response.size));
             promise->addResult(std::move(response));
         }
         promise->finish();

@@ -9,6 +9,7 @@
 #include <QJsonParseError>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,9 @@ const QString &message(Msg which)
         u"Object values were normalized into a list of objects."_s,
         u"Single object was normalized into a one-item list."_s,
         u"Could not parse value as string."_s,
+        u"JSON body held invalid UTF-8."_s,
+        u"List was normalized into a map keyed by position."_s,
+        u"List of episodes was grouped into a map by season."_s,
     };
     return kMessages[which];
 }
@@ -165,7 +169,32 @@ bool isAbsent(const QJsonValue &v)
     return v.isNull() || v.isUndefined();
 }
 
+bool isIndexKey(const QString &key)
+{
+    constexpr qsizetype kMaxDigits = 18; // fits a qulonglong
+    if (key.isEmpty() || key.size() > kMaxDigits)
+        return false;
+    for (const QChar c : key) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QStringList memberKeysInOrder(const QJsonObject &o)
+{
+    // QJsonObject keeps its members sorted by key as text ("10" before "2");
+    // a list a panel sent as an object keyed "0", "1" ... means number order.
+    QStringList keys = o.keys();
+    if (std::all_of(keys.cbegin(), keys.cend(), isIndexKey)) {
+        std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+            return a.toULongLong() < b.toULongLong();
+        });
+    }
+    return keys;
+}
 
 ParseError::ParseError(ParseWarning warning)
     : std::runtime_error(warning.message.toStdString()), m_warning(std::move(warning))
@@ -249,7 +278,7 @@ QString codeText(QLatin1StringView code)
               warningcode::kInvalidDateTime, warningcode::kInvalidDouble, warningcode::kInvalidInt,
               warningcode::kIntTruncated, warningcode::kInvalidMap, warningcode::kInvalidList,
               warningcode::kMapValuesListNormalized, warningcode::kSingleObjectListNormalized,
-              warningcode::kInvalidString})
+              warningcode::kInvalidString, warningcode::kListMapNormalized})
             codes.append(QString(c));
         return codes;
     }();
@@ -285,7 +314,10 @@ QJsonValue decodeJsonBody(const QByteArray &body, ParseContext &ctx, const JsonP
 {
     QJsonParseError error;
     QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error == QJsonParseError::IllegalUTF8String && !ctx.strict()) {
+    if (error.error == QJsonParseError::IllegalUTF8String) {
+        // Said in both modes: strict mode stops here, as its first warning must
+        // be lenient mode's first. The value is the byte offset, not the body.
+        addWarning(ctx, warningcode::kInvalidJson, path, qint64(error.offset), message(kMsgInvalidUtf8));
         // One badly encoded name must not cost the whole catalogue: read the
         // body again with the bad bytes replaced by U+FFFD.
         QJsonParseError retryError;
@@ -418,9 +450,8 @@ QList<QJsonObject> valueToObjectList(const QJsonValue &v, ParseContext &ctx,
         if (allObjects) {
             warnJson(ctx, warningcode::kMapValuesListNormalized, path, v, kMsgMapValues);
             out.reserve(o.size());
-            // QJsonObject keeps its members sorted by key as text ("10" before "2").
-            for (auto it = o.constBegin(); it != o.constEnd(); ++it)
-                out.append(it.value().toObject());
+            for (const QString &key : memberKeysInOrder(o))
+                out.append(o.value(key).toObject());
         } else {
             warnJson(ctx, warningcode::kSingleObjectListNormalized, path, v, kMsgSingleObject);
             out.append(o);

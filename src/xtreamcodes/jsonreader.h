@@ -76,6 +76,9 @@ void addWarning(ParseContext &ctx, QLatin1StringView code, const JsonPath &path,
                                                        const JsonPath &path);
 [[nodiscard]] std::optional<QJsonObject> valueToObject(const QJsonValue &v, ParseContext &ctx,
                                                        const JsonPath &path);
+// The object's member keys in order: by number when every key is a whole
+// number ("0", "1" ... "10"), else as text.
+[[nodiscard]] QStringList memberKeysInOrder(const QJsonObject &o);
 [[nodiscard]] QList<QJsonObject> valueToObjectList(const QJsonValue &v, ParseContext &ctx,
                                                    const JsonPath &path);
 [[nodiscard]] std::optional<QString> valueToString(const QJsonValue &v, ParseContext &ctx,

@@ -24,6 +24,7 @@ inline constexpr QLatin1StringView kInvalidList{"invalid_list"};
 inline constexpr QLatin1StringView kMapValuesListNormalized{"map_values_list_normalized"};
 inline constexpr QLatin1StringView kSingleObjectListNormalized{"single_object_list_normalized"};
 inline constexpr QLatin1StringView kInvalidString{"invalid_string"};
+inline constexpr QLatin1StringView kListMapNormalized{"list_map_normalized"};
 } // namespace warningcode
 
 // One finding of the lenient reading.
@@ -34,11 +35,35 @@ struct ParseWarning {
     QString message;
 };
 
+// The parse modes; the configuration carries the number.
+enum class ParseMode : int { Lenient = 0, Strict = 1 };
+// Any number but Strict's is lenient.
+[[nodiscard]] constexpr ParseMode parseModeFrom(int number)
+{
+    return number == static_cast<int>(ParseMode::Strict) ? ParseMode::Strict : ParseMode::Lenient;
+}
+
+// Where a response is decoded; the configuration carries the number.
+enum class DecodeMode : int {
+    ClientThread = 0, // on the client's thread
+    BySize = 1,       // on the global pool when the body is at least asyncDecodeMinBytes
+    Pool = 2,         // always on the global pool
+};
+// Any number but those of BySize and Pool decodes on the client's thread.
+[[nodiscard]] constexpr DecodeMode decodeModeFrom(int number)
+{
+    if (number == static_cast<int>(DecodeMode::BySize))
+        return DecodeMode::BySize;
+    if (number == static_cast<int>(DecodeMode::Pool))
+        return DecodeMode::Pool;
+    return DecodeMode::ClientThread;
+}
+
 // The four integer parse options of the client configuration. Decoding reads
 // parseMode only; the others tell the request pipeline where to decode.
 struct ParseOptions {
-    int parseMode = 0; // 1 strict, any other value lenient
-    int asyncDecode = 1;
+    int parseMode = static_cast<int>(ParseMode::Lenient); // a ParseMode number
+    int asyncDecode = static_cast<int>(DecodeMode::BySize); // a DecodeMode number
     int asyncDecodeMinBytes = 131072;
     int asyncDecodeAltMinBytes = 98304;
 };
@@ -63,7 +88,7 @@ struct ParseContext {
     ParseOptions options;
     QList<ParseWarning> warnings; // in the order raised
 
-    [[nodiscard]] bool strict() const { return options.parseMode == 1; }
+    [[nodiscard]] bool strict() const { return parseModeFrom(options.parseMode) == ParseMode::Strict; }
 };
 
 // What a document decoder returns; the pipeline moves it into its ApiResult.

@@ -48,10 +48,16 @@ __attribute__((noinline, no_sanitize("address", "undefined"))) int recurse(int d
 }
 
 struct Base {
-    Base() { callThrough(); }
+    Base()
+    {
+        // Reaches the pure function while Base is being built. The member is
+        // read at run time, so no optimiser can see the call lands on a pure
+        // function (a call it may drop as undefined): the table is looked up.
+        void (Base::*volatile member)() = &Base::run;
+        (this->*member)();
+    }
     virtual ~Base() = default;
     virtual void run() = 0;
-    void callThrough() { run(); } // reaches the pure function while Base is being built
 };
 
 struct Derived : Base {

@@ -57,6 +57,15 @@ private:
     {
         return tmpDir() + QStringLiteral("/orvanto-%1").arg(static_cast<qulonglong>(::geteuid()));
     }
+    [[nodiscard]] static QString ownFolderUnder(const QString &parent)
+    {
+        return parent + QStringLiteral("/orvanto-%1").arg(static_cast<qulonglong>(::geteuid()));
+    }
+    // A folder the client must refuse: there before it, and open to everyone.
+    [[nodiscard]] static bool makeOpenFolder(const QString &path)
+    {
+        return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), 0777) == 0;
+    }
     [[nodiscard]] static QLocalSocket *sendRaw(const QByteArray &bytes);
     QLocalServer *startServer()
     {
@@ -113,8 +122,12 @@ void TestSingleInstance::socketAddressIsPrivate_data()
     QTest::newRow("runtime relative") << "relative" << "fallback";
     QTest::newRow("runtime open to others") << "open" << "fallback";
     QTest::newRow("runtime is a symlink") << "symlink" << "fallback";
-    QTest::newRow("fallback made by someone, open") << "unset+fallbackOpen" << "none";
-    QTest::newRow("fallback is a symlink") << "unset+fallbackSymlink" << "none";
+    QTest::newRow("fallback made by someone, open") << "unset+fallbackOpen" << "cache";
+    QTest::newRow("fallback is a symlink") << "unset+fallbackSymlink" << "cache";
+    QTest::newRow("fallback of another owner") << "unset+fallbackForeign" << "cache";
+    QTest::newRow("cache folder taken too") << "unset+fallbackOpen+cacheOpen" << "data";
+    QTest::newRow("cache folder open to others") << "unset+fallbackOpen+cacheParentOpen" << "data";
+    QTest::newRow("every folder refused") << "unset+fallbackOpen+cacheOpen+dataOpen" << "none";
 }
 
 void TestSingleInstance::socketAddressIsPrivate()
@@ -136,6 +149,18 @@ void TestSingleInstance::socketAddressIsPrivate()
         QVERIFY(QDir().mkpath(fallbackDir()));
         QVERIFY(::chmod(QFile::encodeName(fallbackDir()).constData(), 0777) == 0);
     }
+    if (setup.contains("fallbackForeign")) {
+        if (::geteuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QVERIFY(QDir().mkpath(fallbackDir()));
+        QVERIFY(::chown(QFile::encodeName(fallbackDir()).constData(), 65534, 65534) == 0);
+    }
+    if (setup.contains("cacheOpen"))
+        QVERIFY(makeOpenFolder(ownFolderUnder(m_env->root() + "/cache")));
+    if (setup.contains("cacheParentOpen"))
+        QVERIFY(::chmod(QFile::encodeName(m_env->root() + "/cache").constData(), 0777) == 0);
+    if (setup.contains("dataOpen"))
+        QVERIFY(makeOpenFolder(ownFolderUnder(m_env->root() + "/data")));
     if (setup.contains("fallbackSymlink")) {
         QVERIFY(QDir().mkpath(m_env->root() + "/elsewhere"));
         QVERIFY(::chmod(QFile::encodeName(m_env->root() + "/elsewhere").constData(), 0700) == 0);
@@ -145,11 +170,18 @@ void TestSingleInstance::socketAddressIsPrivate()
     const QString name = app::singletonServerName();
     if (expected == "runtime") {
         QCOMPARE(name, runtime + "/Orvanto.Singleton");
-    } else if (expected == "fallback") {
-        QCOMPARE(name, fallbackDir() + "/Orvanto.Singleton");
+    } else if (expected != "none") {
+        const QString folder = expected == "fallback" ? fallbackDir()
+                               : expected == "cache"  ? ownFolderUnder(m_env->root() + "/cache")
+                                                      : ownFolderUnder(m_env->root() + "/data");
+        QCOMPARE(name, folder + "/Orvanto.Singleton");
         struct stat st {};
-        QVERIFY(::lstat(QFile::encodeName(fallbackDir()).constData(), &st) == 0);
+        QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
         QCOMPARE(int(st.st_mode & 0777), 0700);
+        QVERIFY(startServer());
+        QTest::ignoreMessage(QtInfoMsg, "existing instance found forwarding activation");
+        QVERIFY(app::forwardToRunningInstance());
+        QTRY_COMPARE(m_window->raised, 1);
     } else {
         QVERIFY2(name.isEmpty(), qPrintable(name));
         QTest::ignoreMessage(QtWarningMsg, "singleton listen failed error=\"no private runtime folder\"");
@@ -281,8 +313,9 @@ void TestSingleInstance::startLockKeepsSecondStartWaiting()
 
     // Without a private folder there is nothing to lock, and nothing waits.
     qunsetenv("XDG_RUNTIME_DIR");
-    QVERIFY(QDir().mkpath(fallbackDir()));
-    QVERIFY(::chmod(QFile::encodeName(fallbackDir()).constData(), 0777) == 0);
+    for (const QString &folder : {fallbackDir(), ownFolderUnder(m_env->root() + "/cache"),
+                                  ownFolderUnder(m_env->root() + "/data")})
+        QVERIFY(makeOpenFolder(folder));
     QVERIFY(!app::SingletonStartLock(0).isLocked());
 }
 

@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 // Runs the real executable as separate processes, each test in its own user folders.
@@ -22,6 +24,7 @@ private slots:
     void startsWithGivenWindowingPlatform();
     void firewallHelperModeEndsBeforeAnything();
     void terminationRequestShutsDownCleanly();
+    void secondStartForwardsToFirst_data();
     void secondStartForwardsToFirst();
     void simultaneousStartsLeaveOne();
     void singleInstanceOffRunsBoth();
@@ -139,8 +142,33 @@ void TestStartup::terminationRequestShutsDownCleanly()
     QTRY_VERIFY_WITH_TIMEOUT(out(next).contains("system: ready"), kStartMs);
 }
 
+void TestStartup::secondStartForwardsToFirst_data()
+{
+    QTest::addColumn<bool>("tempFolderTaken");
+    QTest::newRow("private runtime folder") << false;
+    // No runtime folder, and the temp folder's one made by someone else, open to all.
+    QTest::newRow("no runtime folder, temp one taken") << true;
+}
+
 void TestStartup::secondStartForwardsToFirst()
 {
+    QFETCH(bool, tempFolderTaken);
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&savedTmp] {
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+    });
+    const QString tmp = m_env->root() + "/tmp";
+    const QString taken = tmp + QStringLiteral("/orvanto-%1").arg(static_cast<qulonglong>(::geteuid()));
+    if (tempFolderTaken) {
+        QVERIFY(QDir().mkpath(taken));
+        QVERIFY(QFile::setPermissions(taken, QFileDevice::Permissions(0x7777)));
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
     QProcess *first = start();
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains("SYSTEM    ready"), kStartMs);
 
@@ -159,6 +187,8 @@ void TestStartup::secondStartForwardsToFirst()
     QVERIFY(log.contains("SYSTEM    ready"));
     QVERIFY(!log.contains("existing instance found"));
     QVERIFY(!log.contains(QChar(0)));
+    if (tempFolderTaken)
+        QVERIFY(QDir(taken).isEmpty()); // the socket went elsewhere
 }
 
 void TestStartup::simultaneousStartsLeaveOne()

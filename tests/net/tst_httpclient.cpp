@@ -75,8 +75,9 @@ private:
     QStringList m_lines;
 };
 
-HttpClient::Config configFor(int kind, const QString &publicId)
+HttpClient::Config configFor(int number, const QString &publicId)
 {
+    const auto kind = static_cast<net::RequestKind>(number);
     switch (kind) {
     case net::Api: return HttpClient::apiConfig(publicId);
     case net::Epg: return HttpClient::epgConfig(publicId);
@@ -197,8 +198,8 @@ void TestHttpClient::identityTexts()
     QCOMPARE(net::appUserAgent(), kAppAgent);
     // No GUI application here: no screen to measure, and no crash.
     QCOMPARE(net::screenResolution(), QStringLiteral("0x0"));
-    QCOMPARE(net::kindName(99), QStringLiteral("app"));
-    QCOMPARE(net::defaultUserAgent(-1), kAppAgent);
+    QCOMPARE(net::kindName(static_cast<net::RequestKind>(99)), QStringLiteral("app"));
+    QCOMPARE(net::defaultUserAgent(static_cast<net::RequestKind>(-1)), kAppAgent);
 }
 
 void TestHttpClient::userAgents_data()

@@ -213,7 +213,7 @@ void TestFirewall::systemStoreHasRules()
     QVERIFY(!platform::currentExecutablePath().isEmpty());
     QVERIFY(platform::hasCastFirewallRules());
     QTest::ignoreMessage(QtInfoMsg, "cast firewall grant outcome=0");
-    QCOMPARE(platform::grantCastFirewallAccess(), 0);
+    QCOMPARE(int(platform::grantCastFirewallAccess()), 0);
 }
 
 void TestFirewall::helperProcessTouchesNoSettings()

@@ -1,4 +1,5 @@
 #include "platform/keepawake.h"
+#include "support/privatebus.h"
 #include "support/testenv.h"
 
 #include <QDBusConnection>
@@ -71,40 +72,19 @@ private slots:
 
 private:
     orvanto::test::TestEnv m_env;
-    QTemporaryDir m_busDir;
-    QProcess m_daemon;
+    orvanto::test::PrivateSessionBus m_bus;
     FakeScreenSaver m_fake;
     bool m_registered = false;
 };
 
 void TestKeepAwakeDBus::initTestCase()
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty())
-        QSKIP("dbus-daemon is not installed");
-    QFile conf(m_busDir.filePath(QStringLiteral("session.conf")));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                              "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                              "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-                              "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-                              "<allow own=\"*\"/></policy></busconfig>\n")
-                   .arg(m_busDir.path())
-                   .toUtf8());
-    conf.close();
-    m_daemon.start(daemon, {QStringLiteral("--config-file=") + conf.fileName(), QStringLiteral("--nofork"),
-                            QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-    if (!m_daemon.waitForStarted())
-        QSKIP("dbus-daemon does not start here");
-    // Generous: under a full parallel run the daemon may start slowly.
-    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning, 30000);
-    if (!m_daemon.canReadLine())
-        QSKIP(qPrintable(QStringLiteral("dbus-daemon gave no address: %1")
-                             .arg(QString::fromLocal8Bit(m_daemon.readAllStandardError()))));
-    const QByteArray address = m_daemon.readLine().trimmed();
-    QVERIFY(!address.isEmpty());
+    QString whyNot;
+    if (!m_bus.start(&whyNot))
+        QSKIP(qPrintable(whyNot));
+    const QByteArray address = m_bus.address();
     // Before the first use of the session bus anywhere in this process.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    m_bus.makeSessionBus();
 
     QDBusConnection service = QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("fake-saver"));
     QVERIFY(service.isConnected());
@@ -118,10 +98,6 @@ void TestKeepAwakeDBus::initTestCase()
 void TestKeepAwakeDBus::cleanupTestCase()
 {
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-saver"));
-    if (m_daemon.state() != QProcess::NotRunning) {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
 }
 
 void TestKeepAwakeDBus::init()

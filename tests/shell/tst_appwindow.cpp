@@ -1,5 +1,8 @@
+#include "ovui/kit/screenshotbutton.h"
+#include "platform/titlebar.h"
 #include "shell/appwindow.h"
 #include "support/testenv.h"
+#include "theme/theme.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -14,6 +17,7 @@ private slots:
     void bringToFront();
     void closeSavesWindowState_data();
     void closeSavesWindowState();
+    void chromeAndScreenshotButton();
 
 private:
     orvanto::test::TestEnv m_env;
@@ -81,6 +85,32 @@ void TestAppWindow::closeSavesWindowState()
         AppWindow again;
         QVERIFY(again.restoreGeometry(geometry));
     }
+}
+
+void TestAppWindow::chromeAndScreenshotButton()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    auto recording = std::make_unique<platform::RecordingTitleBar>();
+    platform::RecordingTitleBar *bar = recording.get();
+    platform::setTitleBarBackend(std::move(recording));
+    {
+        AppWindow w;
+        QCOMPARE(w.objectName(), QStringLiteral("AppWindow"));
+        QCOMPARE(bar->calls.size(), 1);
+        QCOMPARE(bar->calls.last().window, quintptr(w.winId()));
+        QVERIFY(!bar->calls.last().look.dark);
+        theme::setThemeKey("dark");
+        QCOMPARE(bar->calls.size(), 2);
+        QVERIFY(bar->calls.last().look.dark);
+        QCOMPARE(bar->calls.last().look.caption, 0x202029u);
+        // The screenshot button is there, hidden until the setting is on.
+        auto *button = w.findChild<ovui::ScreenshotButton *>();
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), &w);
+        QVERIFY(button->isHidden());
+    }
+    platform::setTitleBarBackend(nullptr);
 }
 
 QTEST_MAIN(TestAppWindow)

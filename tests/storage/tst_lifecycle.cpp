@@ -64,6 +64,25 @@ private slots:
         db.close(); // closing twice is harmless
     }
 
+    void openedLineKeepsPercentInPath()
+    {
+        // A data folder named like a placeholder must be logged as it is, not
+        // have the schema number substituted into it.
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const QString data = m_env->root() + QStringLiteral("/data %1 %2");
+        QVERIFY(QDir().mkpath(data));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        {
+            PlaylistDb db;
+            const QString expected = PlaylistDb::playlistsFolder() + QStringLiteral("/pct.sqlite");
+            QVERIFY(expected.contains(QLatin1String("data %1 %2")));
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("opened path=%1 schema=v10").arg(expected)));
+            QVERIFY(db.open(5, QStringLiteral("pct")));
+        }
+        QDir(PlaylistDb::playlistsFolder()).removeRecursively();
+        qputenv("XDG_DATA_HOME", saved);
+    }
+
     void reopeningSameIdentifierKeepsState()
     {
         PlaylistDb db;
@@ -134,6 +153,14 @@ private slots:
         QVERIFY(!db.isOpen());
         QVERIFY(!QFileInfo::exists(PlaylistDb::playlistsFolder() + QStringLiteral("/../escape.sqlite")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/x.sqlite")));
+    }
+
+    void refusedIdentifierIsNotLogged()
+    {
+        // Text from outside that failed the check never reaches the log, only its length.
+        PlaylistDb db;
+        QTest::ignoreMessage(QtWarningMsg, "open rejected playlistId=5 publicIdLength=17");
+        QVERIFY(!db.open(5, QStringLiteral("../a\"name\"\nforged")));
     }
 
     void cachePathOnlyForValidIdentifiers()

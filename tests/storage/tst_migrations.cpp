@@ -5,7 +5,9 @@
 #include "storagefixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTest>
 
 using orvanto::test::RawDb;
@@ -31,6 +33,39 @@ QString buildAtVersion(RawDb &raw, int version)
     return {};
 }
 
+// Every table and index of a file, one "<type> <name>: <statement>" line each
+// in name order, as SQLite keeps the statements.
+QStringList schemaOf(RawDb &raw)
+{
+    QStringList lines;
+    QSqlQuery query(raw.db());
+    if (!query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                                   "ORDER BY type, name")))
+        return lines;
+    while (query.next())
+        lines << QStringLiteral("%1 %2: %3").arg(query.value(0).toString(), query.value(1).toString(),
+                                                 query.value(2).toString().simplified());
+    return lines;
+}
+
+// The schema a store file has once the program opened it. Stored files depend
+// on it: a change here is a change of the file format.
+QStringList schemaSnapshot()
+{
+    QFile file(QStringLiteral(ORVANTO_TEST_FIXTURES "/storage/schema.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// On a mismatch the actual schema goes beside the build, to compare or adopt.
+void keepActualSchema(const QStringList &lines)
+{
+    QFile out(qEnvironmentVariable("ORVANTO_TEST_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/schema-actual.txt"));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        out.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
 QString tableSql(RawDb &raw, const QString &table)
 {
     return raw.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
@@ -54,15 +89,20 @@ private slots:
         QVERIFY(QDir().mkpath(PlaylistDb::playlistsFolder()));
     }
 
-    void stepsHaveTheirStatementCounts()
+    void freshFileMatchesSchemaSnapshot()
     {
-        const int expected[] = {0, 15, 3, 8, 3, 2, 5, 2, 16, 1, 3};
-        int total = 0;
-        for (int v = 1; v <= 10; ++v) {
-            QCOMPARE(storage::detail::migrationStatements(v).size(), expected[v]);
-            total += int(storage::detail::migrationStatements(v).size());
+        const QString id = QStringLiteral("fresh");
+        {
+            PlaylistDb db;
+            QVERIFY(db.open(1, id));
         }
-        QCOMPARE(total, 58);
+        RawDb raw(fileFor(id));
+        const QStringList actual = schemaOf(raw);
+        const QStringList expected = schemaSnapshot();
+        QVERIFY(!expected.isEmpty());
+        if (actual != expected)
+            keepActualSchema(actual);
+        QCOMPARE(actual, expected);
         QVERIFY(storage::detail::migrationStatements(11).isEmpty());
     }
 
@@ -125,6 +165,9 @@ private slots:
                  QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
         // Older steps keep their original time stamps.
         QCOMPARE(raw.scalar(QStringLiteral("SELECT applied_at FROM schema_version WHERE version = 1")).toLongLong(), 1001);
+
+        // Whatever version it started from, the file ends with the fresh schema.
+        QCOMPARE(schemaOf(raw), schemaSnapshot());
 
         QCOMPARE(db.playlistInfo().name, QStringLiteral("Old playlist"));
         const auto live = db.categoriesFor(QStringLiteral("live"));

@@ -1,11 +1,17 @@
+#include "platform/colorscheme.h"
 #include "support/testenv.h"
 #include "theme/theme.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QWidget>
+
+using platform::ColorScheme;
 
 class TestTheme : public QObject {
     Q_OBJECT
@@ -14,13 +20,43 @@ private slots:
     void init();
     void storedKey_data();
     void storedKey();
+    void systemKeyFollowsDesktop();
     void styleAndPalette();
+    void setThemeKey_data();
+    void setThemeKey();
+    void sameThemeKeyOnlyWrites();
+    void windowsFrozenWhileSignalling();
+    void systemSchemeRule();
+    void accentChangeIsPosted();
+    void sameAccentOnlyWrites();
+    void registryReplacesAndSkipsUnchanged();
+    void registryForgetsDestroyedWidgets();
+    void sharedSheets();
+    void rgba_data();
+    void rgba();
 
 private:
+    // Records the notifier's signals in the order they come.
+    void recordSignals(QObject *context);
+
     orvanto::test::TestEnv m_env;
+    QStringList m_signals;
 };
 
-void TestTheme::init() { m_env.resetSettings(); }
+void TestTheme::init()
+{
+    m_env.resetSettings();
+    platform::SystemColorScheme::instance()->setOverride(ColorScheme::Light);
+    m_signals.clear();
+}
+
+void TestTheme::recordSignals(QObject *context)
+{
+    theme::ThemeNotifier *n = theme::notifier();
+    connect(n, &theme::ThemeNotifier::modeChanged, context, [this] { m_signals << "mode"; });
+    connect(n, &theme::ThemeNotifier::schemeChanged, context, [this] { m_signals << "scheme"; });
+    connect(n, &theme::ThemeNotifier::appearanceChanged, context, [this] { m_signals << "appearance"; });
+}
 
 void TestTheme::storedKey_data()
 {
@@ -34,8 +70,10 @@ void TestTheme::storedKey_data()
     QTest::newRow("old system mode") << QVariant() << QVariant(2) << "system";
     QTest::newRow("old odd mode") << QVariant() << QVariant(7) << "system";
     QTest::newRow("key wins over old mode") << QVariant("dark") << QVariant(0) << "dark";
+    QTest::newRow("any palette key") << QVariant("tokyo-night") << QVariant() << "tokyo-night";
     QTest::newRow("unknown key") << QVariant("purple") << QVariant() << "system";
     QTest::newRow("key is case-sensitive") << QVariant("Dark") << QVariant() << "system";
+    QTest::newRow("display name is no key") << QVariant("Solarized Light") << QVariant() << "system";
 }
 
 void TestTheme::storedKey()
@@ -49,28 +87,297 @@ void TestTheme::storedKey()
             s.setValue("ui/theme", theme);
         if (oldMode.isValid())
             s.setValue("ui/theme_mode", oldMode);
+        s.setValue("ui/color_scheme", "teal");
     }
+    QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
     theme::initialize();
     QCOMPARE(theme::themeKey(), expected);
+    QCOMPARE(theme::accentIndex(), 10);
+    QCOMPARE(appearance.count(), 0);
     if (!theme.isValid()) // the old mode is carried over once
         QCOMPARE(QSettings().value("ui/theme").toString(), expected);
+}
+
+void TestTheme::systemKeyFollowsDesktop()
+{
+    platform::SystemColorScheme::instance()->setOverride(ColorScheme::Dark);
+    theme::initialize();
+    QCOMPARE(theme::themeKey(), QStringLiteral("system"));
+    QCOMPARE(theme::palette().key, QStringLiteral("dark"));
+    QCOMPARE(theme::accentIndex(), 0);
+    QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("system"));
+
+    platform::SystemColorScheme::instance()->setOverride(ColorScheme::Light);
+    theme::initialize();
+    QCOMPARE(theme::palette().key, QStringLiteral("light"));
 }
 
 void TestTheme::styleAndPalette()
 {
     QSettings().setValue("ui/theme", "dark");
+    QSettings().setValue("ui/color_scheme", "blue");
     theme::initialize();
     QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
     const QPalette dark = QApplication::palette();
-    QVERIFY(dark.color(QPalette::Window).lightness() < 128);
-    QVERIFY(dark.color(QPalette::WindowText).lightness() > 128);
+    QCOMPARE(dark.color(QPalette::Window), QColor("#21252B"));
+    QCOMPARE(dark.color(QPalette::Base), QColor("#21252B"));
+    QCOMPARE(dark.color(QPalette::Text), QColor("#DFE3E8"));
+    QCOMPARE(dark.color(QPalette::WindowText), QColor("#DFE3E8"));
+    QCOMPARE(dark.color(QPalette::PlaceholderText), QColor("#C4CDD5"));
+    QCOMPARE(dark.color(QPalette::HighlightedText), QColor("#ffffff"));
+    QCOMPARE(dark.color(QPalette::Highlight), QColor("#3B82F6")); // blue, dark variant
 
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
     const QPalette light = QApplication::palette();
-    QVERIFY(light.color(QPalette::Window).lightness() > 128);
-    // The accent stays the highlight whatever the mode.
-    QCOMPARE(light.color(QPalette::Highlight), dark.color(QPalette::Highlight));
+    QCOMPARE(light.color(QPalette::Window), QColor("#FDFEFF"));
+    QCOMPARE(light.color(QPalette::Highlight), QColor("#2563EB"));
+}
+
+void TestTheme::setThemeKey_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("logLine");
+
+    QTest::newRow("light to dark") << "light" << "dark" << "dark" << "dark" << "theme changed name=\"Dark\"";
+    QTest::newRow("same mode still announced") << "light" << "paper" << "paper" << "paper"
+                                               << "theme changed name=\"Paper\"";
+    QTest::newRow("to system") << "dark" << "system" << "system" << "light" << "theme changed name=System";
+    QTest::newRow("unknown becomes system") << "dark" << "Purple" << "system" << "light"
+                                            << "theme changed name=System";
+}
+
+void TestTheme::setThemeKey()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, stored);
+    QFETCH(QString, palette);
+    QFETCH(QString, logLine);
+    QSettings().setValue("ui/theme", from);
+    theme::initialize();
+
+    QObject context;
+    recordSignals(&context);
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(logLine));
+    theme::setThemeKey(to);
+    QCOMPARE(m_signals, (QStringList{"mode", "appearance"}));
+    QCOMPARE(theme::themeKey(), stored);
+    QCOMPARE(theme::palette().key, palette);
+    QCOMPARE(QSettings().value("ui/theme").toString(), stored);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), theme::backgroundColor());
+}
+
+void TestTheme::sameThemeKeyOnlyWrites()
+{
+    QSettings().setValue("ui/theme", "mocha");
+    theme::initialize();
+    QSettings().remove("ui/theme");
+    QObject context;
+    recordSignals(&context);
+    QTest::failOnWarning(QRegularExpression(".*"));
+    theme::setThemeKey("mocha");
+    QVERIFY(m_signals.isEmpty());
+    QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("mocha"));
+}
+
+void TestTheme::windowsFrozenWhileSignalling()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    QWidget window;
+    window.show();
+    QWidget hidden; // not shown: left alone
+    bool frozenDuring = false;
+    bool hiddenTouched = false;
+    QObject context;
+    connect(theme::notifier(), &theme::ThemeNotifier::appearanceChanged, &context, [&] {
+        frozenDuring = !window.updatesEnabled();
+        hiddenTouched = !hidden.updatesEnabled();
+    });
+    theme::setThemeKey("dark");
+    QVERIFY(frozenDuring);
+    QVERIFY(!hiddenTouched);
+    QVERIFY(window.updatesEnabled());
+}
+
+void TestTheme::systemSchemeRule()
+{
+    platform::SystemColorScheme *system = platform::SystemColorScheme::instance();
+    QSettings().setValue("ui/theme", "dark");
+    theme::initialize();
+    QObject context;
+    recordSignals(&context);
+
+    system->setOverride(ColorScheme::Dark);
+    system->setOverride(ColorScheme::Light);
+    QVERIFY2(m_signals.isEmpty(), "a chosen palette ignores the desktop");
+    QCOMPARE(theme::palette().key, QStringLiteral("dark"));
+
+    theme::setThemeKey("system");
+    m_signals.clear();
+    QTest::ignoreMessage(QtInfoMsg, "system color scheme changed");
+    system->setOverride(ColorScheme::Dark);
+    QCOMPARE(m_signals, (QStringList{"mode", "appearance"}));
+    QCOMPARE(theme::palette().key, QStringLiteral("dark"));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#21252B"));
+
+    m_signals.clear();
+    QTest::ignoreMessage(QtInfoMsg, "system color scheme changed");
+    system->setOverride(ColorScheme::Light);
+    QCOMPARE(m_signals, (QStringList{"mode", "appearance"}));
+    QCOMPARE(theme::palette().key, QStringLiteral("light"));
+}
+
+void TestTheme::accentChangeIsPosted()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    QObject context;
+    recordSignals(&context);
+    QTest::ignoreMessage(QtInfoMsg, "accent changed name=\"Green\"");
+    theme::setAccentIndex(2);
+    // The index and the stored key change at once; the rest waits for the event loop.
+    QCOMPARE(theme::accentIndex(), 2);
+    QCOMPARE(QSettings().value("ui/color_scheme").toString(), QStringLiteral("green"));
+    QVERIFY(m_signals.isEmpty());
+    QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor("#fa2c07"));
+    QTRY_COMPARE(m_signals, (QStringList{"scheme", "appearance"}));
+    QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor("#16b364"));
+    QCOMPARE(theme::accentColor(), QColor("#16b364"));
+
+    // Out of range behaves as coral but is kept as given.
+    m_signals.clear();
+    QTest::ignoreMessage(QtInfoMsg, "accent changed name=\"Coral\"");
+    theme::setAccentIndex(40);
+    QCOMPARE(theme::accentIndex(), 40);
+    QCOMPARE(QSettings().value("ui/color_scheme").toString(), QStringLiteral("coral"));
+    QTRY_COMPARE(m_signals, (QStringList{"scheme", "appearance"}));
+    QCOMPARE(theme::accentColor(), QColor("#fa2c07"));
+    theme::setAccentIndex(0);
+    QTRY_VERIFY(m_signals.size() == 4);
+}
+
+void TestTheme::sameAccentOnlyWrites()
+{
+    QSettings().setValue("ui/color_scheme", "sky");
+    theme::initialize();
+    QSettings().remove("ui/color_scheme");
+    QObject context;
+    recordSignals(&context);
+    theme::setAccentIndex(12);
+    QCoreApplication::processEvents();
+    QVERIFY(m_signals.isEmpty());
+    QCOMPARE(QSettings().value("ui/color_scheme").toString(), QStringLiteral("sky"));
+}
+
+void TestTheme::registryReplacesAndSkipsUnchanged()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    QWidget w;
+    int firstRuns = 0;
+    int secondRuns = 0;
+    theme::bindStyleSheet(&w, [&] {
+        ++firstRuns;
+        return QStringLiteral("QWidget { color: %1; }").arg(theme::palette().textPrimary);
+    });
+    QCOMPARE(w.styleSheet(), QStringLiteral("QWidget { color: #212636; }"));
+    theme::bindStyleSheet(&w, [&] {
+        ++secondRuns;
+        return QStringLiteral("QWidget { background: %1; }").arg(theme::palette().background);
+    });
+    QCOMPARE(firstRuns, 1);
+    QCOMPARE(secondRuns, 1);
+    QCOMPARE(w.styleSheet(), QStringLiteral("QWidget { background: #FDFEFF; }"));
+
+    theme::setThemeKey("dark");
+    QCOMPARE(firstRuns, 1);
+    QCOMPARE(secondRuns, 2);
+    QCOMPARE(w.styleSheet(), QStringLiteral("QWidget { background: #21252B; }"));
+
+    // A sheet that does not depend on the palette is set once and never again.
+    QWidget constant;
+    theme::bindStyleSheet(&constant, [] { return QStringLiteral("QWidget { border: none; }"); });
+    const theme::StyleStats before = theme::styleStats();
+    theme::setThemeKey("paper");
+    const theme::StyleStats after = theme::styleStats();
+    QCOMPARE(after.builderRuns - before.builderRuns, 2u); // both widgets rebuilt
+    QCOMPARE(after.sheetsSet - before.sheetsSet, 1u);    // only w's text changed
+
+    // Other code's sheet is overwritten only when the builder's text changes.
+    constant.setStyleSheet(QStringLiteral("QWidget { margin: 1px; }"));
+    theme::restyle(&constant);
+    QCOMPARE(constant.styleSheet(), QStringLiteral("QWidget { margin: 1px; }"));
+
+    theme::bindStyleSheet(nullptr, [] { return QString(); });
+    theme::bindStyleSheet(&w, {});
+    QCOMPARE(w.styleSheet(), QStringLiteral("QWidget { background: #F9F4E8; }"));
+}
+
+void TestTheme::registryForgetsDestroyedWidgets()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    int runs = 0;
+    {
+        QWidget w;
+        theme::bindStyleSheet(&w, [&] { return QStringLiteral("QWidget { color: %1; }").arg(++runs); });
+    }
+    theme::setThemeKey("dark");
+    QCOMPARE(runs, 1);
+    // A new widget at the same address starts unregistered.
+    auto *again = new QWidget;
+    theme::restyle(again);
+    QCOMPARE(again->styleSheet(), QString());
+    delete again;
+}
+
+void TestTheme::sharedSheets()
+{
+    QSettings().setValue("ui/theme", "dark");
+    theme::initialize();
+    QCOMPARE(theme::flatButtonStyleSheet(8),
+             QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 8px; }"
+                            "QPushButton:hover   { background: #202029; }"
+                            "QPushButton:pressed { background: #373B45; }"));
+    const QString combo = theme::comboBoxStyleSheet();
+    QVERIFY(combo.startsWith("QComboBox { background: #21252B; border: 1px solid #3A4452; border-radius: 8px;"));
+    QVERIFY(combo.contains("QComboBox:disabled { color: #919EAB; background: #373B45; border-color: #3A4452; }"));
+    QVERIFY(combo.contains("background: rgba(255, 255, 255, 0.06); color: #DFE3E8; }"));
+    QVERIFY(theme::scrollBarStyleSheet().contains(
+        "QScrollBar::handle:vertical { background: rgba(255,255,255,0.10); border-radius: 4px; min-height: 32px; }"));
+    QVERIFY(theme::subtleScrollBarStyleSheet().contains(
+        "QScrollBar::handle:horizontal:pressed { background: rgba(255,255,255,0.14); }"));
+    QVERIFY(theme::solidScrollBarStyleSheet().contains(
+        "QScrollBar::handle:vertical:hover { background: #3A4452; }"));
+    // The sheets must parse: a widget styled with them keeps its sheet.
+    QWidget w;
+    w.setStyleSheet(theme::scrollBarStyleSheet() + theme::comboBoxStyleSheet());
+    w.ensurePolished();
+}
+
+void TestTheme::rgba_data()
+{
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("hex") << "#2563EB" << 0.2 << "rgba(37, 99, 235, 0.200)";
+    QTest::newRow("own alpha dropped") << "#80FF0000" << 1.0 << "rgba(255, 0, 0, 1.000)";
+    // A role written rgba() keeps its colour (the plain colour-name parser would give black).
+    QTest::newRow("rgba role") << "rgba(22, 179, 100, 0.16)" << 0.5 << "rgba(22, 179, 100, 0.500)";
+    QTest::newRow("three decimals") << "#000000" << 0.12345 << "rgba(0, 0, 0, 0.123)";
+}
+
+void TestTheme::rgba()
+{
+    QFETCH(QString, color);
+    QFETCH(double, alpha);
+    QFETCH(QString, expected);
+    QCOMPARE(theme::rgba(color, alpha), expected);
 }
 
 QTEST_MAIN(TestTheme)

@@ -1,5 +1,6 @@
 #include "xtreamcodes/decoders.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QtTest>
@@ -21,6 +22,20 @@ QStringList codesAndPaths(const QList<ParseWarning> &warnings)
     QStringList out;
     for (const ParseWarning &w : warnings)
         out << w.code + u' ' + w.path;
+    return out;
+}
+
+// "key:id,id" per season, sorted by key.
+QStringList seasonIdTexts(const SeriesInfo &info)
+{
+    QStringList out;
+    for (auto it = info.episodes->constBegin(); it != info.episodes->constEnd(); ++it) {
+        QStringList ids;
+        for (const Episode &e : it.value())
+            ids << QString::number(e.id.value_or(-1));
+        out << it.key() + u':' + ids.join(u',');
+    }
+    out.sort();
     return out;
 }
 
@@ -129,6 +144,9 @@ private slots:
     void seriesInfoEpisodeShapes_data();
     void seriesInfoEpisodeShapes();
     void seriesInfoWrongParts();
+    void panelAnswerFixtures_data();
+    void panelAnswerFixtures();
+    void vodInfoEmptyBackdrop();
     void warningOrderFollowsReadingOrder();
     void invalidJsonBody_data();
     void invalidJsonBody();
@@ -224,7 +242,7 @@ void TstDecoders::listDocumentShapes_data()
                                   << u"single_object_list_normalized $"_s;
     QTest::newRow("object keyed by index")
         << QByteArray(R"({"2":{"category_id":2},"10":{"category_id":10},"1":{"category_id":1}})")
-        << QList<int>{1, 10, 2} << u"map_values_list_normalized $"_s;
+        << QList<int>{1, 2, 10} << u"map_values_list_normalized $"_s;
     QTest::newRow("nulls and junk in the array")
         << QByteArray(R"([null,{"category_id":"5"},"x",{"category_id":6}])") << QList<int>{5, 6}
         << u"invalid_map $[2]"_s;
@@ -461,10 +479,26 @@ void TstDecoders::seriesInfoEpisodeShapes_data()
                                                 << u"single_object_list_normalized $.episodes.1"_s;
     QTest::newRow("season key kept as spelled") << QByteArray(R"({"01":[{"id":1}],"S2":[]})")
                                                 << QStringList{u"01:1"_s, u"S2:"_s} << QString();
-    QTest::newRow("episodes as array") << QByteArray(R"([[{"id":1}]])") << QStringList{}
-                                       << u"invalid_map $.episodes"_s;
-    QTest::newRow("episodes as empty array") << QByteArray("[]") << QStringList{}
-                                             << u"invalid_map $.episodes"_s;
+    QTest::newRow("season of numbered episodes in number order")
+        << QByteArray(R"({"1":{"10":{"id":110},"2":{"id":102},"0":{"id":100}}})") << QStringList{u"1:100,102,110"_s}
+        << u"map_values_list_normalized $.episodes.1"_s;
+    QTest::newRow("seasons from 0 sent as an array of lists")
+        << QByteArray(R"([[{"id":1},{"id":2}],[],[{"id":3}]])") << QStringList{u"0:1,2"_s, u"1:"_s, u"2:3"_s}
+        << u"list_map_normalized $.episodes"_s;
+    QTest::newRow("array of lists, paths by position")
+        << QByteArray(R"([[{"id":1}],[{"id":2.5}]])") << QStringList{u"0:1"_s, u"1:2"_s}
+        << u"list_map_normalized $.episodes;int_truncated $.episodes[1][0].id"_s;
+    QTest::newRow("flat array grouped by season")
+        << QByteArray(R"([{"id":1,"season":1},{"id":2,"season":"2"},{"id":3,"season":1}])")
+        << QStringList{u"1:1,3"_s, u"2:2"_s} << u"list_map_normalized $.episodes"_s;
+    QTest::newRow("flat array, episode without season kept")
+        << QByteArray(R"([{"id":1},{"id":2,"season":3}])") << QStringList{u"3:2"_s, u":1"_s}
+        << u"list_map_normalized $.episodes"_s;
+    QTest::newRow("mixed array refused") << QByteArray(R"([[{"id":1}],{"id":2}])") << QStringList{}
+                                         << u"invalid_map $.episodes"_s;
+    QTest::newRow("array of texts refused") << QByteArray(R"(["x"])") << QStringList{}
+                                            << u"invalid_map $.episodes"_s;
+    QTest::newRow("episodes as empty array") << QByteArray("[]") << QStringList{} << QString();
     QTest::newRow("episodes missing") << QByteArray() << QStringList{} << QString();
     QTest::newRow("episodes null") << QByteArray("null") << QStringList{} << QString();
     QTest::newRow("episode info empty array") << QByteArray(R"({"1":[{"id":1,"info":[]}]})")
@@ -488,16 +522,53 @@ void TstDecoders::seriesInfoEpisodeShapes()
                                                : R"({"info":{},"episodes":)" + episodes + "}";
     const auto r = decodeSeriesInfo(body, {});
     QVERIFY(r.value.episodes); // always present after reading
-    QStringList actual;
-    for (auto it = r.value.episodes->constBegin(); it != r.value.episodes->constEnd(); ++it) {
-        QStringList ids;
-        for (const Episode &e : it.value())
-            ids << QString::number(e.id.value_or(-1));
-        actual << it.key() + u':' + ids.join(u',');
-    }
-    actual.sort();
-    QCOMPARE(actual, seasonIds);
+    QCOMPARE(seasonIdTexts(r.value), seasonIds);
     QCOMPARE(codesAndPaths(r.warnings).join(u';'), warnings);
+}
+
+void TstDecoders::panelAnswerFixtures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("seasonIds"); // "key:id,id" per season, sorted by key
+    QTest::addColumn<QString>("warnings");
+
+    QTest::newRow("seasons from 0 as an array") << u"series_info_seasons_from_zero.json"_s
+                                                << QStringList{u"0:5001"_s, u"1:5002,5003,5004"_s, u"2:5005,5006"_s}
+                                                << u"list_map_normalized $.episodes"_s;
+    QTest::newRow("twelve episodes keyed 0 to 11")
+        << u"series_info_numbered_episodes.json"_s
+        << QStringList{u"1:6001,6002,6003,6004,6005,6006,6007,6008,6009,6010,6011,6012"_s}
+        << u"map_values_list_normalized $.episodes.1"_s;
+    QTest::newRow("flat episode array") << u"series_info_flat_episodes.json"_s
+                                        << QStringList{u"1:7001,7003"_s, u"2:7002,7004"_s}
+                                        << u"list_map_normalized $.episodes"_s;
+}
+
+// Answers shaped the way PHP panels encode them.
+void TstDecoders::panelAnswerFixtures()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, seasonIds);
+    QFETCH(QString, warnings);
+
+    QFile f(QStringLiteral(ORVANTO_TEST_FIXTURES "/xtreamcodes/") + file);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+    const auto r = decodeSeriesInfo(f.readAll(), {});
+    QCOMPARE(seasonIdTexts(r.value), seasonIds);
+    QCOMPARE(codesAndPaths(r.warnings).join(u';'), warnings);
+    QCOMPARE(r.value.info.name, u"Harbour Lights"_s);
+    QCOMPARE(r.value.info.backdropPath, QStringList{u"http://img.example/b1.jpg"_s});
+}
+
+void TstDecoders::vodInfoEmptyBackdrop()
+{
+    QFile f(QStringLiteral(ORVANTO_TEST_FIXTURES "/xtreamcodes/vod_info_empty_backdrop.json"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const auto r = decodeVodInfo(f.readAll(), {});
+    QCOMPARE(r.value.info.backdropPath, QStringList());
+    QCOMPARE(r.value.info.name, u"Quiet Field"_s);
+    QCOMPARE(r.value.movieData.streamId, 812);
+    QVERIFY(r.warnings.isEmpty());
 }
 
 void TstDecoders::seriesInfoWrongParts()
@@ -584,6 +655,11 @@ void TstDecoders::strictMode_data()
                                       << u"invalid_int"_s << u"$[1].num"_s;
     QTest::newRow("missing movie data") << u"vodinfo"_s << QByteArray(R"({"info":{}})")
                                         << u"missing_object_field"_s << u"$.movie_data"_s;
+    QTest::newRow("invalid utf-8") << u"live"_s << QByteArray("[{\"name\":\"M\xfcnchen\"}]")
+                                   << u"invalid_json"_s << u"$"_s;
+    QTest::newRow("episodes as an array of lists") << u"seriesinfo"_s
+                                                   << QByteArray(R"({"info":{},"episodes":[[{"id":1}]]})")
+                                                   << u"list_map_normalized"_s << u"$.episodes"_s;
     QTest::newRow("truncation counts") << u"seriesinfo"_s
                                        << QByteArray(R"({"info":{},"episodes":{"1":[{"id":1.5}]}})")
                                        << u"int_truncated"_s << u"$.episodes.1[0].id"_s;
@@ -619,7 +695,7 @@ void TstDecoders::invalidUtf8KeepsCatalogue()
     QCOMPARE(r.value.size(), 51);
     QCOMPARE(r.value.last().streamId, 51);
     QVERIFY(r.value.last().name->startsWith(u"M\uFFFDnchen"_s));
-    QVERIFY(r.warnings.isEmpty());
+    QCOMPARE(codesAndPaths(r.warnings), QStringList{u"invalid_json $"_s});
 }
 
 void TstDecoders::directListReadingMatchesTree_data()

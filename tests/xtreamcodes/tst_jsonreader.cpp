@@ -241,6 +241,8 @@ void TstJsonReader::converters_data()
                                       << u"invalid_string $.f[3]"_s;
     QTest::newRow("stringlist single text") << u"stringlist"_s << QByteArray("\"a, b\"")
                                             << QVariant(QStringList{u"a, b"_s}) << QString();
+    QTest::newRow("stringlist empty text") << u"stringlist"_s << QByteArray("\"\"")
+                                           << QVariant(QStringList{}) << QString();
     QTest::newRow("stringlist object") << u"stringlist"_s << QByteArray("{}") << absent
                                        << u"invalid_string $.f"_s;
 }
@@ -298,9 +300,15 @@ void TstJsonReader::objectList_data()
                                        << u"invalid_map $.l[1];invalid_map $.l[2]"_s;
     QTest::newRow("null") << QByteArray("null") << QStringList{} << QString();
     QTest::newRow("empty array") << QByteArray("[]") << QStringList{} << QString();
-    QTest::newRow("object of objects in key text order")
-        << QByteArray(R"({"2":{"name":"two"},"10":{"name":"ten"},"1":{"name":"one"}})")
-        << QStringList{u"one"_s, u"ten"_s, u"two"_s} << u"map_values_list_normalized $.l"_s;
+    QTest::newRow("object of objects keyed by number, in number order")
+        << QByteArray(R"({"2":{"name":"two"},"10":{"name":"ten"},"1":{"name":"one"},"0":{"name":"zero"}})")
+        << QStringList{u"zero"_s, u"one"_s, u"two"_s, u"ten"_s} << u"map_values_list_normalized $.l"_s;
+    QTest::newRow("object of objects with a text key, in text order")
+        << QByteArray(R"({"2":{"name":"two"},"10":{"name":"ten"},"x":{"name":"x"}})")
+        << QStringList{u"ten"_s, u"two"_s, u"x"_s} << u"map_values_list_normalized $.l"_s;
+    QTest::newRow("negative key counts as text")
+        << QByteArray(R"({"2":{"name":"two"},"-1":{"name":"minus"}})")
+        << QStringList{u"minus"_s, u"two"_s} << u"map_values_list_normalized $.l"_s;
     QTest::newRow("single object") << QByteArray(R"({"name":"solo","id":3})") << QStringList{u"solo"_s}
                                    << u"single_object_list_normalized $.l"_s;
     QTest::newRow("empty object") << QByteArray("{}") << QStringList{QString()}
@@ -485,17 +493,21 @@ void TstJsonReader::invalidUtf8Body()
         QCOMPARE(v.toArray().size(), 2);
         QCOMPARE(v.toArray().at(0).toObject().value("name"_L1).toString(), u"Caf\uFFFD TV"_s);
         QCOMPARE(v.toArray().at(1).toObject().value("name"_L1).toString(), u"News"_s);
-        QVERIFY(ctx.warnings.isEmpty());
+        // Said at "$", with the offset of the bad byte: the very warning strict mode stops at.
+        QCOMPARE(codesAndPaths(ctx.warnings), QStringList{u"invalid_json $"_s});
+        QCOMPARE(ctx.warnings.first().value.toLongLong(), qint64(body.indexOf('\xe9')));
+        QCOMPARE(ctx.warnings.first().message, u"JSON body held invalid UTF-8."_s);
     }
     {
         ParseContext ctx;
         ctx.options.parseMode = 1;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^json decode failed"_s));
         try {
             (void)decodeJsonBody(body, ctx, JsonPath("$"));
             QFAIL("strict mode must refuse invalid UTF-8");
         } catch (const ParseError &e) {
             QCOMPARE(e.warning().code, u"invalid_json"_s);
+            QCOMPARE(e.warning().path, u"$"_s);
+            QCOMPARE(e.warning().message, u"JSON body held invalid UTF-8."_s);
         }
     }
 }

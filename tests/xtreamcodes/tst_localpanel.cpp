@@ -203,7 +203,8 @@ void TestLocalPanel::seriesEpisodeShapes_data()
     QTest::newRow("objects by season")
         << EpisodesShape::ObjectsBySeason << 2
         << QStringList{"map_values_list_normalized@$.episodes.1", "map_values_list_normalized@$.episodes.2"};
-    QTest::newRow("flat array") << EpisodesShape::FlatArray << 0 << QStringList{"invalid_map@$.episodes"};
+    QTest::newRow("flat array grouped by season")
+        << EpisodesShape::FlatArray << 2 << QStringList{"list_map_normalized@$.episodes"};
 }
 
 void TestLocalPanel::seriesEpisodeShapes()
@@ -249,7 +250,7 @@ void TestLocalPanel::unknownIdsAnswerAsPanelsDo()
              (QStringList{"invalid_map@$.info", "missing_object_field@$.movie_data"}));
     QVERIFY(!vod.result().value.movieData.streamId.has_value());
     QCOMPARE(warningCodes(series.result().warnings),
-             (QStringList{"invalid_map@$.info", "invalid_map@$.episodes"}));
+             (QStringList{"invalid_map@$.info"})); // "episodes": [] is an empty map
 }
 
 void TestLocalPanel::looseDetailsCarryEmptyArrays()

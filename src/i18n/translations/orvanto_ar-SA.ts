@@ -20,4 +20,15 @@
         <translation>خطأ في الخادم (HTTP %1). حاول مرة أخرى لاحقًا.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>التقاط النافذة</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>تم الحفظ: %1</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,15 @@
         <translation>Serverfehler (HTTP %1). Versuche es später erneut.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Fenster aufnehmen</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,15 @@
         <translation>Error del servidor (HTTP %1). Inténtalo más tarde.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturar ventana</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,15 @@
         <translation>Erreur du serveur (HTTP %1). Réessayez plus tard.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+</context>
 </TS>

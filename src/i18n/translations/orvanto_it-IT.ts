@@ -20,4 +20,15 @@
         <translation>Errore del server (HTTP %1). Riprova più tardi.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Cattura finestra</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,15 @@
         <translation>Błąd serwera (HTTP %1). Spróbuj ponownie później.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Zrzut okna</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,15 @@
         <translation>Erro do servidor (HTTP %1). Tente novamente mais tarde.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Capturar janela</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Salvo: %1</translation>
+    </message>
+</context>
 </TS>

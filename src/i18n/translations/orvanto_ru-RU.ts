@@ -20,4 +20,15 @@
         <translation>Ошибка сервера (HTTP %1). Повторите попытку позже.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Снимок окна</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+</context>
 </TS>

@@ -20,4 +20,15 @@
         <translation>Sunucu hatası (HTTP %1). Daha sonra tekrar deneyin.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::ScreenshotButton</name>
+    <message>
+        <source>Capture window</source>
+        <translation>Pencereyi yakala</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Kaydedildi: %1</translation>
+    </message>
+</context>
 </TS>

@@ -68,10 +68,6 @@ struct VideoDecoder {
 // The frame as Format_RGBA8888, at most maxWidth wide; null when it cannot be scaled.
 [[nodiscard]] QImage toRgba(const AVFrame *frame, int maxWidth);
 
-// Positions spread over a running time (600000 ms when it is below 1): one at
-// a random point of each of count equal slices, in slice order.
-[[nodiscard]] QList<qint64> spreadPositions(qint64 durationMs, int count);
-
 [[nodiscard]] ProbeResult probeWithDeadline(const QString &url, int deadlineMs);
 
 // Report builders of the stream information worker.

@@ -9,4 +9,28 @@ namespace iptv::detail {
 // list is removed rather than stored empty.
 void changeKeyList(const QString &settingsKey, const QString &key, bool present);
 
+// Category keys kept per playlist and mode under "<group>/<id>/<api|m3u>"
+// (hidden categories, locked categories). An identifier that is not a valid
+// public identifier reads an empty list and writes nothing, with the
+// warning naming store.
+class KeyListStore {
+public:
+    constexpr KeyListStore(const char *group, const char *store)
+        : m_group(group)
+        , m_store(store)
+    {
+    }
+
+    [[nodiscard]] QString listKey(const QString &publicId, bool apiMode) const;
+    [[nodiscard]] QStringList keys(const QString &publicId, bool apiMode) const;
+    [[nodiscard]] bool contains(const QString &publicId, bool apiMode, const QString &key) const;
+    void set(const QString &publicId, bool apiMode, const QString &key, bool present) const;
+    // Both modes' lists of the playlist.
+    void removePlaylist(const QString &publicId) const;
+
+private:
+    const char *m_group;
+    const char *m_store;
+};
+
 } // namespace iptv::detail

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "logger/logger.h"
+#include "storage/records.h"
 
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
 
 namespace storage::detail {
 
@@ -32,11 +37,50 @@ inline void warn(const char *operation, const QSqlQuery &query)
     warn(QString::fromLatin1(operation), query);
 }
 
-// Content kinds known to the catalogue tables; only these may shape a statement.
-inline bool isContentType(const QString &type)
+// Prepares sql, binds values in order and runs it. A failure is logged as
+// "<operation> failed error=..." and answers false; on success the caller reads the rows.
+inline bool run(QSqlQuery &query, const QString &operation, const QString &sql, const QVariantList &values = {})
 {
-    return type == QLatin1String("live") || type == QLatin1String("movie")
-        || type == QLatin1String("series");
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok)
+        warn(operation, query);
+    return ok;
+}
+
+inline bool run(QSqlQuery &query, const char *operation, const QString &sql, const QVariantList &values = {})
+{
+    return run(query, QString::fromLatin1(operation), sql, values);
+}
+
+// A nullable column: no value for SQL NULL; an empty text or a 0 stays a present value.
+template <typename T> std::optional<T> optionalValue(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    if (value.isNull())
+        return std::nullopt;
+    return value.value<T>();
+}
+
+// A favourite or history row, numbered position, from the columns type,
+// xtream_id, series_id, name, icon_url, url, category name, time (epoch ms).
+inline ContentRow readListedRow(const QSqlQuery &query, int position)
+{
+    ContentRow row;
+    row.id = position;
+    row.type = query.value(0).toString();
+    row.xtreamId = query.value(1).toInt();
+    row.seriesId = query.value(2).toInt();
+    row.name = query.value(3).toString();
+    row.iconUrl = query.value(4).toString();
+    row.url = query.value(5).toString();
+    row.categoryName = query.value(6).toString();
+    row.addedAt = query.value(7).toLongLong();
+    return row;
 }
 
 // LIKE needle with the backslash as escape character, so that the user's

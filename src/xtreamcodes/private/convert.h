@@ -28,6 +28,9 @@ enum Msg {
     kMsgMapValues,
     kMsgSingleObject,
     kMsgString,
+    kMsgInvalidUtf8,
+    kMsgListByPosition,
+    kMsgListBySeason,
 };
 
 [[nodiscard]] const QString &message(Msg m);
@@ -288,8 +291,9 @@ std::optional<QStringList> toStringList(const V &v, ParseContext &ctx, const Jso
         });
         return out;
     }
+    // "backdrop_path": "" means no address, not one empty one.
     if (auto s = toString(v, ctx, path))
-        return QStringList{std::move(*s)};
+        return s->isEmpty() ? QStringList() : QStringList{std::move(*s)};
     return std::nullopt;
 }
 

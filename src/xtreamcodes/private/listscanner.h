@@ -139,7 +139,7 @@ bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader
         }
     }
     listCtx.warnings.append(std::move(ctx.warnings));
-    if (options.parseMode == 1 && !listCtx.warnings.isEmpty())
+    if (parseModeFrom(options.parseMode) == ParseMode::Strict && !listCtx.warnings.isEmpty())
         throw ParseError(listCtx.warnings.first());
     result.value = std::move(items);
     result.warnings = std::move(listCtx.warnings);

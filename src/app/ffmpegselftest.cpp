@@ -1,6 +1,7 @@
+#include "app/ffmpegselftest.h"
+
 #include "logger/logger.h"
 #include "media/ffmpeg.h"
-#include "media/private/ffmpegcommon.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace media {
+namespace app {
+
+using media::FrameGrab;
+using media::ProbeResult;
 
 namespace {
 
@@ -48,7 +52,7 @@ QString probeLine(const ProbeResult &p, qint64 elapsedMs)
 
 } // namespace
 
-QString runSelfTest()
+QString runFfmpegSelfTest()
 {
     const QString url = qEnvironmentVariableIsSet("ORVANTO_FFMPEG_URL") ? qEnvironmentVariable("ORVANTO_FFMPEG_URL")
                                                                         : QString::fromLatin1(kDefaultSampleUrl);
@@ -66,12 +70,12 @@ QString runSelfTest()
 
     QElapsedTimer timer;
     timer.start();
-    const ProbeResult probed = probe(url);
+    const ProbeResult probed = media::probe(url);
     lines << probeLine(probed, timer.elapsed());
 
-    const QList<qint64> positions = spreadPositions(probed.durationMs > 0 ? probed.durationMs : 0, count);
+    const QList<qint64> positions = media::spreadPositions(probed.durationMs > 0 ? probed.durationMs : 0, count);
     timer.restart();
-    const QList<FrameGrab> grabs = grabFrames(url, positions, width);
+    const QList<FrameGrab> grabs = media::grabFrames(url, positions, width);
     const qint64 grabMs = timer.elapsed();
 
     int ok = 0;
@@ -111,4 +115,4 @@ QString runSelfTest()
     return dir;
 }
 
-} // namespace media
+} // namespace app

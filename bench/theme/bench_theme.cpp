@@ -1,0 +1,182 @@
+// Cost of restyling a populated window: a theme switch and an accent change
+// over 2,000 labels, 200 icon buttons and 50 line edits, counting builder runs
+// and style sheets actually set; and the tinted-icon cache on hits, misses
+// and a refill of 300 distinct icons after the cache was emptied.
+
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/text.h"
+#include "support/testenv.h"
+#include "theme/icons.h"
+#include "theme/theme.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QStringList iconPaths()
+{
+    QStringList paths;
+    for (QDirIterator it(":/icons", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        paths << it.next();
+    paths.sort();
+    return paths;
+}
+
+// A window as busy as a large screen: every tenth label in the accent tone.
+std::unique_ptr<QWidget> buildWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    auto *grid = new QGridLayout(window.get());
+    for (int i = 0; i < 2000; ++i) {
+        auto *t = new ovui::Text(QStringLiteral("Label %1").arg(i), ovui::Text::Role(i % 17),
+                                 ovui::Text::Tone(i % 10 == 0 ? ovui::Text::Accent : i % 7), window.get());
+        grid->addWidget(t, i / 40, i % 40);
+    }
+    const QStringList icons = iconPaths();
+    for (int i = 0; i < 200; ++i) {
+        auto *b = new ovui::IconButton(window.get());
+        b->setVariant(i % 6);
+        b->setButtonSize(32);
+        b->setSvgIcon(icons[i % icons.size()], 18);
+        grid->addWidget(b, 50 + i / 40, i % 40);
+    }
+    for (int i = 0; i < 50; ++i) {
+        auto *e = new QLineEdit(window.get());
+        theme::bindStyleSheet(e, [] {
+            const theme::Palette &p = theme::palette();
+            return QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; color: %3; "
+                                  "selection-background-color: %4; }")
+                .arg(p.inputBackground, p.border, p.textPrimary, theme::accent().base);
+        });
+        grid->addWidget(e, 60 + i / 10, (i % 10) * 4, 1, 4);
+    }
+    window->resize(1600, 1000);
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+void reportStyles(benchmark::State &state, const theme::StyleStats &before, int changes)
+{
+    const theme::StyleStats after = theme::styleStats();
+    state.counters["builders/change"] = double(after.builderRuns - before.builderRuns) / changes;
+    state.counters["setStyleSheet/change"] = double(after.sheetsSet - before.sheetsSet) / changes;
+}
+
+void BM_ThemeSwitch(benchmark::State &state)
+{
+    theme::setThemeKey("light");
+    auto window = buildWindow();
+    const theme::StyleStats before = theme::styleStats();
+    bool dark = false;
+    int changes = 0;
+    QElapsedTimer timer;
+    qint64 switchNs = 0; // the call itself: palette, signals and restyling
+    for (auto _ : state) {
+        dark = !dark;
+        timer.start();
+        theme::setThemeKey(dark ? "dark" : "light");
+        switchNs += timer.nsecsElapsed();
+        QApplication::processEvents(); // the one repaint of the thawed window
+        ++changes;
+    }
+    reportStyles(state, before, changes);
+    state.counters["restyle_ms"] = double(switchNs) / 1e6 / changes; // before the repaint
+}
+
+void BM_AccentChange(benchmark::State &state)
+{
+    theme::setThemeKey("dark");
+    auto window = buildWindow();
+    bool done = false;
+    QObject context;
+    QObject::connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, &context, [&] { done = true; });
+    const theme::StyleStats before = theme::styleStats();
+    int changes = 0;
+    for (auto _ : state) {
+        done = false;
+        theme::setAccentIndex(theme::accentIndex() == 3 ? 10 : 3);
+        while (!done)
+            QApplication::processEvents();
+        QApplication::processEvents();
+        ++changes;
+    }
+    reportStyles(state, before, changes);
+}
+
+// Baseline in the same window: one full repaint with nothing restyled.
+void BM_Repaint(benchmark::State &state)
+{
+    auto window = buildWindow();
+    for (auto _ : state) {
+        window->repaint();
+        QApplication::processEvents();
+    }
+}
+
+void BM_TintedIconHit(benchmark::State &state)
+{
+    const QString path = QStringLiteral(":/icons/settings.svg");
+    (void)gfx::tintedSvgPixmap(path, Qt::red, QSize(20, 20));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gfx::tintedSvgPixmap(path, Qt::red, QSize(20, 20)));
+}
+
+void BM_TintedIconMiss(benchmark::State &state)
+{
+    const QString path = QStringLiteral(":/icons/settings.svg");
+    for (auto _ : state) {
+        gfx::clearIconCache();
+        benchmark::DoNotOptimize(gfx::tintedSvgPixmap(path, Qt::red, QSize(20, 20)));
+    }
+}
+
+// 300 distinct icons (every icon at several sizes) rendered after the theme emptied the cache.
+void BM_RefillAfterThemeChange(benchmark::State &state)
+{
+    const QStringList icons = iconPaths();
+    const int sizes[] = {14, 16, 18, 20, 24};
+    for (auto _ : state) {
+        gfx::clearIconCache();
+        int n = 0;
+        for (int s = 0; s < 5 && n < 300; ++s)
+            for (const QString &path : icons) {
+                if (n++ == 300)
+                    break;
+                benchmark::DoNotOptimize(gfx::tintedSvgPixmap(path, QColor(0x66, 0x70, 0x85), QSize(sizes[s], sizes[s])));
+            }
+    }
+    state.counters["icons"] = 300;
+}
+
+} // namespace
+
+BENCHMARK(BM_ThemeSwitch)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_AccentChange)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_TintedIconHit)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_TintedIconMiss)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefillAfterThemeChange)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    orvanto::test::TestEnv env;
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "support/widgettestenv.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPixmap>
+#include <QWidget>
+
+namespace orvanto::test {
+
+WidgetTestEnv::WidgetTestEnv()
+{
+    // Every name the interface font lists may start with maps to the pinned family.
+    for (const char *alias : {"Sans Serif", "sans-serif", "Segoe UI", "Arial"})
+        QFont::insertSubstitution(QString::fromLatin1(alias), pinnedFamily());
+    QFont::insertSubstitution(QStringLiteral("Monospace"), QStringLiteral("DejaVu Sans Mono"));
+}
+
+QString WidgetTestEnv::pinnedFamily() { return QStringLiteral("DejaVu Sans"); }
+
+bool WidgetTestEnv::pinnedFamilyInstalled() { return QFontDatabase::hasFamily(pinnedFamily()); }
+
+QString WidgetTestEnv::screenshotDir() const
+{
+    const QByteArray build = qgetenv("ORVANTO_TEST_BUILD_DIR");
+    const QString dir = (build.isEmpty() ? root() : QFile::decodeName(build)) + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString WidgetTestEnv::saveScreenshot(QWidget *widget, const QString &name) const
+{
+    if (!widget)
+        return {};
+    const QString path = screenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png");
+    return widget->grab().save(path, "PNG") ? path : QString();
+}
+
+} // namespace orvanto::test

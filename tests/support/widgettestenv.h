@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/testenv.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace orvanto::test {
+
+// TestEnv for widget tests: the interface fonts resolve to one pinned family
+// (DejaVu Sans), so sizes and screenshots do not depend on what else is
+// installed, and screenshots go under $ORVANTO_TEST_BUILD_DIR/screenshots.
+class WidgetTestEnv : public TestEnv {
+public:
+    WidgetTestEnv();
+
+    [[nodiscard]] static QString pinnedFamily();
+    [[nodiscard]] static bool pinnedFamilyInstalled();
+    // Folder for this run's screenshots (created); the temporary root when unset.
+    [[nodiscard]] QString screenshotDir() const;
+    // Grabs the widget into screenshotDir()/<name>.png; returns the path, empty on failure.
+    QString saveScreenshot(QWidget *widget, const QString &name) const;
+};
+
+} // namespace orvanto::test
