@@ -17,12 +17,7 @@ AppleOAuth::~AppleOAuth() = default;
 
 void AppleOAuth::releaseListener()
 {
-    if (!m_listener)
-        return;
-    m_listener->disconnect(this);
-    m_listener->setGate([] { return false; });
-    m_listener->deleteLater();
-    m_listener = nullptr;
+    account::detail::CallbackListener::release(m_listener, this);
 }
 
 void AppleOAuth::start(const QString &baseUrl)
@@ -44,7 +39,7 @@ void AppleOAuth::start(const QString &baseUrl)
     const quint16 port = m_listener->port();
     qCDebug(logger::lcAuth()).noquote() << QStringLiteral("apple callback listener bound port=%1").arg(port);
     m_listener->setGate([this] { return !m_closed && !m_answered; });
-    connect(m_listener, &account::detail::CallbackListener::requestLine, this, &AppleOAuth::handleCallback);
+    connect(m_listener, &account::detail::CallbackListener::callbackRequest, this, &AppleOAuth::handleCallback);
 
     m_state = account::detail::randomState();
     QUrl address(baseUrl + QStringLiteral("/v1/auth/oauth/apple/start"));
@@ -68,30 +63,26 @@ void AppleOAuth::start(const QString &baseUrl)
         qCWarning(logger::lcAuth()).noquote() << QStringLiteral("apple failed to open system browser");
 }
 
-void AppleOAuth::handleCallback(QTcpSocket *socket, const QByteArray &requestLine)
+void AppleOAuth::handleCallback(QTcpSocket *socket, const account::detail::CallbackRequest &request)
 {
     if (m_closed || m_answered) {
         socket->disconnectFromHost();
         return;
     }
-    const QList<QByteArray> parts = requestLine.split(' ');
-    if (parts.size() < 2) {
+    if (request.shape == account::detail::CallbackRequest::Malformed) {
         qCWarning(logger::lcAuth()).noquote() << QStringLiteral("apple callback malformed request line");
         respond(socket, "<h1>Bad Request</h1>");
         emit failed(tr("Invalid sign-in callback request."));
         return;
     }
-    const QByteArray &target = parts.at(1);
-    const qsizetype mark = target.indexOf('?');
-    if (mark < 0) {
+    if (request.shape == account::detail::CallbackRequest::NoQuery) {
         qCWarning(logger::lcAuth()).noquote() << QStringLiteral("apple callback missing query parameters");
         respond(socket, "<h1>Missing query parameters</h1>");
         emit failed(tr("Sign-in callback missing query parameters."));
         return;
     }
-    const QUrlQuery query(QString::fromUtf8(target.mid(mark + 1)));
-    const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
-    const QString error = query.queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
+    const QString code = request.value("code");
+    const QString error = request.value("error");
 
     if (!error.isEmpty()) {
         qCInfo(logger::lcAuth()).noquote() << QStringLiteral("apple sign in cancelled in browser");
@@ -103,8 +94,7 @@ void AppleOAuth::handleCallback(QTcpSocket *socket, const QByteArray &requestLin
         return;
     }
     // A service that echoes the state proves the redirect belongs to this flow.
-    if (query.hasQueryItem(QStringLiteral("state"))
-        && query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != m_state) {
+    if (request.query.hasQueryItem(QStringLiteral("state")) && request.value("state") != m_state) {
         qCWarning(logger::lcAuth()).noquote() << QStringLiteral("apple state mismatch, rejecting");
         respond(socket, "<h1>State mismatch.</h1>");
         emit failed(tr("Sign-in state mismatch."));

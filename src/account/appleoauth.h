@@ -8,6 +8,7 @@ class QTimer;
 
 namespace account::detail {
 class CallbackListener;
+struct CallbackRequest;
 }
 
 // Apple sign-in in the system browser. The flow starts and ends at the
@@ -39,7 +40,7 @@ signals:
     void cancelled();
 
 private:
-    void handleCallback(QTcpSocket *socket, const QByteArray &requestLine);
+    void handleCallback(QTcpSocket *socket, const account::detail::CallbackRequest &request);
     void respond(QTcpSocket *socket, const QByteArray &body);
     void onFlowTimeout();
     void releaseListener();

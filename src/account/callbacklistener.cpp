@@ -94,7 +94,25 @@ void CallbackListener::onReadyRead(QTcpSocket *socket)
         refuse(socket, "404 Not Found");
         return;
     }
-    emit requestLine(socket, line);
+    CallbackRequest request;
+    if (parts.size() >= 2) {
+        const QByteArray &target = parts.at(1);
+        const qsizetype mark = target.indexOf('?');
+        request.shape = mark < 0 ? CallbackRequest::NoQuery : CallbackRequest::WithQuery;
+        if (mark >= 0)
+            request.query = QUrlQuery(QString::fromUtf8(target.mid(mark + 1)));
+    }
+    emit callbackRequest(socket, request);
+}
+
+void CallbackListener::release(CallbackListener *&listener, QObject *owner)
+{
+    if (!listener)
+        return;
+    listener->disconnect(owner);
+    listener->setGate([] { return false; });
+    listener->deleteLater();
+    listener = nullptr;
 }
 
 void CallbackListener::respond(QTcpSocket *socket, const QByteArray &body)

@@ -57,12 +57,7 @@ void GoogleOAuth::dropTokenReply()
 
 void GoogleOAuth::releaseListener()
 {
-    if (!m_listener)
-        return;
-    m_listener->disconnect(this);
-    m_listener->setGate([] { return false; });
-    m_listener->deleteLater();
-    m_listener = nullptr;
+    account::detail::CallbackListener::release(m_listener, this);
 }
 
 void GoogleOAuth::start()
@@ -88,7 +83,7 @@ void GoogleOAuth::start()
     m_state = account::detail::randomState();
     qCDebug(logger::lcAuth()).noquote() << QStringLiteral("oauth callback listener bound port=%1").arg(port);
     m_listener->setGate([this] { return !m_closed && !m_answered; });
-    connect(m_listener, &account::detail::CallbackListener::requestLine, this, &GoogleOAuth::handleCallback);
+    connect(m_listener, &account::detail::CallbackListener::callbackRequest, this, &GoogleOAuth::handleCallback);
 
     const QString challenge =
         base64Url(QCryptographicHash::hash(m_codeVerifier.toUtf8(), QCryptographicHash::Sha256));
@@ -130,35 +125,28 @@ void GoogleOAuth::start()
     }
 }
 
-void GoogleOAuth::handleCallback(QTcpSocket *socket, const QByteArray &requestLine)
+void GoogleOAuth::handleCallback(QTcpSocket *socket, const account::detail::CallbackRequest &request)
 {
     if (m_closed || m_answered) {
         socket->disconnectFromHost();
         return;
     }
-    const QList<QByteArray> parts = requestLine.split(' ');
-    if (parts.size() < 2) {
+    if (request.shape == account::detail::CallbackRequest::Malformed) {
         qCWarning(logger::lcAuth()).noquote() << QStringLiteral("oauth callback malformed request line");
         respond(socket, "<h1>Bad Request</h1>");
         emit failed(tr("Invalid OAuth callback request."));
         return;
     }
-    const QByteArray &target = parts.at(1);
-    const qsizetype mark = target.indexOf('?');
-    if (mark < 0) {
+    if (request.shape == account::detail::CallbackRequest::NoQuery) {
         qCWarning(logger::lcAuth()).noquote() << QStringLiteral("oauth callback missing query parameters");
         respond(socket, "<h1>Missing query parameters</h1>");
         emit failed(tr("OAuth callback missing query parameters."));
         return;
     }
-    const QUrlQuery query(QString::fromUtf8(target.mid(mark + 1)));
-    const auto value = [&](const char *key) {
-        return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-    };
-    const QString code = value("code");
-    const QString state = value("state");
-    const QString error = value("error");
-    const QString description = value("error_description");
+    const QString code = request.value("code");
+    const QString state = request.value("state");
+    const QString error = request.value("error");
+    const QString description = request.value("error_description");
 
     if (!error.isEmpty()) {
         const bool denied = error.compare(QLatin1String("access_denied"), Qt::CaseInsensitive) == 0;

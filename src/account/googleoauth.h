@@ -8,6 +8,7 @@ class QTcpSocket;
 
 namespace account::detail {
 class CallbackListener;
+struct CallbackRequest;
 }
 
 // Google sign-in in the system browser: the OAuth 2.0 authorisation-code
@@ -40,7 +41,7 @@ signals:
     void cancelled();
 
 private:
-    void handleCallback(QTcpSocket *socket, const QByteArray &requestLine);
+    void handleCallback(QTcpSocket *socket, const account::detail::CallbackRequest &request);
     void respond(QTcpSocket *socket, const QByteArray &body);
     void onFlowTimeout();
     void exchangeCode(const QString &code);

@@ -118,7 +118,7 @@ void TestSpeedTest::fullRun()
     connect(&test, &net::SpeedTest::reading, this, [&] { pingReadings += test.phase() == net::SpeedTest::Ping; });
 
     test.start();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+    QVERIFY(finished.wait(15000));
     QCOMPARE(failed.size(), 0);
     QCOMPARE(phasesOf(phases), (QList<net::SpeedTest::Phase>{net::SpeedTest::Ping, net::SpeedTest::Download,
                                                              net::SpeedTest::Upload, net::SpeedTest::Finished}));
@@ -165,7 +165,9 @@ void TestSpeedTest::uploadStreamsWithFlatMemory()
             peak = std::max(peak, residentBytes());
     });
     test.start();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    // Waited in an event loop: QTRY's sleeps between event passes would
+    // throttle the upload, whose data crosses threads in small steps.
+    QVERIFY(finished.wait(20000));
     const qint64 uploaded = m_server.bodyBytesReceived() - uploadStart;
     const qint64 growth = std::max<qint64>(0, peak - baseline);
     qInfo("upload streamed %lld MB (%.1f Mbit/s measured); resident memory %lld MB before, peak %lld MB during (+%lld MB)",

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUrlQuery>
 
 #include <functional>
 
@@ -17,6 +18,23 @@ namespace account::detail {
 // (browsers and other clients may split it across reads), answers anything
 // but "GET /callback..." from a loopback peer with 404 without disturbing
 // the flow, and hands the rest to its owner. GUI thread only.
+// A request line as the flows read it.
+struct CallbackRequest {
+    enum Shape {
+        Malformed, // fewer than two parts
+        NoQuery,   // a target without "?"
+        WithQuery,
+    };
+    Shape shape = Malformed;
+    QUrlQuery query; // read from the UTF-8 text after the first "?"
+
+    // The fully decoded value of a key; empty when absent.
+    [[nodiscard]] QString value(const char *key) const
+    {
+        return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+    }
+};
+
 class CallbackListener : public QObject {
     Q_OBJECT
 public:
@@ -35,10 +53,12 @@ public:
     // leaves the listener so the answer is delivered after the listener is gone.
     static void respond(QTcpSocket *socket, const QByteArray &body);
 
+    // Closes and releases a flow's listener: no signal of it reaches owner again.
+    static void release(CallbackListener *&listener, QObject *owner);
+
 signals:
-    // A whole request line: either "GET /callback..." or one with fewer than
-    // two parts (the owner answers those as malformed).
-    void requestLine(QTcpSocket *socket, const QByteArray &line);
+    // A whole request line: "GET /callback..." or a malformed one.
+    void callbackRequest(QTcpSocket *socket, const account::detail::CallbackRequest &request);
 
 private:
     void onNewConnection();
