@@ -170,9 +170,9 @@ void TestSpeedTest::uploadStreamsWithFlatMemory()
     QVERIFY(finished.wait(20000));
     const qint64 uploaded = m_server.bodyBytesReceived() - uploadStart;
     const qint64 growth = std::max<qint64>(0, peak - baseline);
-    qInfo("upload streamed %lld MB (%.1f Mbit/s measured); resident memory %lld MB before, peak %lld MB during (+%lld MB)",
+    qInfo("upload streamed %lld MB (%.1f Mbit/s measured); resident memory %lld MB before, peak %lld MB during (+%lld kB)",
           uploaded >> 20, finished.at(0).at(0).value<net::SpeedTest::Result>().uploadMbps, baseline >> 20, peak >> 20,
-          growth >> 20);
+          growth >> 10);
     QVERIFY(baseline > 0);
     // The body is declared 8 GB: a buffered upload would read all of it into
     // memory before the first byte went out.
