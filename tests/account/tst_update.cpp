@@ -3,6 +3,7 @@
 #include "accountfixture.h"
 
 #include "account/updatedownloader.h"
+#include "support/localupdateserver.h"
 #include "support/logcapture.h"
 
 #include <QCryptographicHash>
@@ -15,11 +16,9 @@
 #include <QTest>
 
 using orvanto::test::AccountFixture;
-using orvanto::test::HttpFault;
 using orvanto::test::HttpResponse;
-using orvanto::test::HttpTestServer;
+using orvanto::test::LocalUpdateServer;
 using orvanto::test::LogCapture;
-using orvanto::test::TestCa;
 
 namespace {
 
@@ -66,22 +65,16 @@ private slots:
     void launchRefusesChangedFile();
 
 private:
-    [[nodiscard]] QString fileUrl(const QString &path) const { return m_files.localhostUrl(path).toString(); }
-
     AccountFixture m_fx;
-    HttpTestServer m_files;
-    HttpTestServer m_plain;
+    LocalUpdateServer m_files;
 };
 
 void TestUpdate::initTestCase()
 {
     if (!m_fx.ready())
         QSKIP(qPrintable(m_fx.why()));
-    m_files.setTlsConfiguration(TestCa::shared()->serverConfiguration());
-    QVERIFY(m_files.start());
-    QVERIFY(m_plain.start());
-    m_files.addRoute("GET", QStringLiteral("/dl/Orvanto Setup.sh"), HttpResponse::ok(kInstaller, "application/octet-stream"));
-    m_plain.addRoute("GET", QStringLiteral("/plain.sh"), HttpResponse::ok(kInstaller));
+    QVERIFY2(m_files.start(), qPrintable(m_files.errorString()));
+    m_files.setInstaller(kInstaller);
 }
 
 void TestUpdate::init()
@@ -215,7 +208,7 @@ void TestUpdate::downloadVerifiesAndLaunches()
     QVERIFY(!downloader.launchInstaller()); // nothing downloaded yet
 
     const QStringList args{"--silent", "two words", "$(touch pwned)"};
-    downloader.start(fileUrl(QStringLiteral("/dl/Orvanto%20Setup.sh")), kInstaller.size(),
+    downloader.start(m_files.url(QStringLiteral("files"), QStringLiteral("Orvanto%20Setup.sh")), kInstaller.size(),
                      QStringLiteral(" ") + sha256(kInstaller).toUpper(), args);
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(failed.size(), 0);
@@ -256,19 +249,22 @@ void TestUpdate::downloadFailures_data()
     QTest::addColumn<QString>("logLine");
 
     const auto size = qint64(kInstaller.size());
-    QTest::newRow("404") << "/missing.exe" << size << false << "The download server responded with HTTP 404." << false
+    QTest::newRow("404") << "missing" << size << false << "The download server responded with HTTP 404." << false
                          << "download http error status=404";
-    QTest::newRow("wrong digest") << "/good.exe" << size << true << "The downloaded file failed its integrity check."
+    QTest::newRow("wrong digest") << "files" << size << true << "The downloaded file failed its integrity check."
                                   << true << "download checksum mismatch";
-    QTest::newRow("fewer bytes than expected") << "/good.exe" << size + 10 << false
+    QTest::newRow("other bytes of the right size") << "tampered" << size << false
+                                                   << "The downloaded file failed its integrity check." << true
+                                                   << "download checksum mismatch";
+    QTest::newRow("fewer bytes than expected") << "files" << size + 10 << false
                                                << QStringLiteral("The downloaded file is incomplete (%1 of %2 bytes).")
                                                       .arg(size).arg(size + 10)
                                                << true << "download size mismatch";
-    QTest::newRow("connection closed mid-body") << "/short.exe" << size << false << "The download failed (" << false
+    QTest::newRow("connection closed mid-body") << "short" << size << false << "The download failed (" << false
                                                 << "download network error";
-    QTest::newRow("stall") << "/stall.exe" << size << false << "The download failed (" << false
+    QTest::newRow("stall") << "stall" << size << false << "The download failed (" << false
                            << "download stalled/timed out";
-    QTest::newRow("https to http redirect") << "/to-plain.exe" << size << false << "The download failed (" << false
+    QTest::newRow("https to http redirect") << "to-http" << size << false << "The download failed (" << false
                                             << "download network error";
 }
 
@@ -281,18 +277,13 @@ void TestUpdate::downloadFailures()
     QFETCH(bool, verifying);
     QFETCH(QString, logLine);
 
-    m_files.addRoute("GET", QStringLiteral("/good.exe"), HttpResponse::ok(kInstaller));
-    m_files.addRoute("GET", QStringLiteral("/short.exe"), HttpResponse::faulty(HttpFault::WrongLength, kInstaller.left(100)));
-    m_files.addRoute("GET", QStringLiteral("/stall.exe"), HttpResponse::faulty(HttpFault::Stall));
-    m_files.addRoute("GET", QStringLiteral("/to-plain.exe"), HttpResponse::redirect(302, m_plain.url(QStringLiteral("/plain.sh"))));
-
     LogCapture log;
     app::UpdateDownloader downloader;
     downloader.setStallTimeoutMs(300);
     QSignalSpy verifyingSpy(&downloader, &app::UpdateDownloader::verifying);
     QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
     QSignalSpy failed(&downloader, &app::UpdateDownloader::failed);
-    downloader.start(fileUrl(route), expectedSize, wrongDigest ? QString(64, QLatin1Char('0')) : sha256(kInstaller), {});
+    downloader.start(m_files.url(route), expectedSize, wrongDigest ? QString(64, QLatin1Char('0')) : sha256(kInstaller), {});
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
     QVERIFY2(failed.at(0).at(0).toString().startsWith(reasonStart), qPrintable(failed.at(0).at(0).toString()));
     QCOMPARE(verifyingSpy.size(), verifying ? 1 : 0);
@@ -302,13 +293,11 @@ void TestUpdate::downloadFailures()
     QVERIFY(!QFile::exists(downloader.targetPath()));
     QVERIFY(!QFileInfo::exists(QFileInfo(downloader.targetPath()).path()));
     QVERIFY(!downloader.launchInstaller());
-    QCOMPARE(m_plain.requestCount(), 0);
+    QCOMPARE(m_files.plainServer().requestCount(), 0);
 }
 
 void TestUpdate::cancelAndSecondStart()
 {
-    m_files.addRoute("GET", QStringLiteral("/slow.exe"),
-                     HttpResponse::ok(kInstaller).withDrip(256, 20));
     LogCapture log;
     app::UpdateDownloader downloader;
     QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
@@ -316,9 +305,9 @@ void TestUpdate::cancelAndSecondStart()
     QSignalSpy progress(&downloader, &app::UpdateDownloader::progress);
     downloader.cancel(); // idle: nothing
 
-    downloader.start(fileUrl(QStringLiteral("/slow.exe")), kInstaller.size(), sha256(kInstaller), {});
+    downloader.start(m_files.url(QStringLiteral("drip")), kInstaller.size(), sha256(kInstaller), {});
     const QString first = downloader.targetPath();
-    downloader.start(fileUrl(QStringLiteral("/other.exe")), 1, QString(64, QLatin1Char('0')), {});
+    downloader.start(m_files.url(QStringLiteral("files"), QStringLiteral("other.exe")), 1, QString(64, QLatin1Char('0')), {});
     QVERIFY(log.warned("update", QStringLiteral("download start ignored, already active")));
     QCOMPARE(downloader.targetPath(), first);
     QTRY_VERIFY(!progress.isEmpty());
@@ -331,17 +320,16 @@ void TestUpdate::cancelAndSecondStart()
     QVERIFY(!QFile::exists(first));
 
     // After a cancel a new download begins afresh.
-    downloader.start(fileUrl(QStringLiteral("/slow.exe")), kInstaller.size(), sha256(kInstaller), {});
+    downloader.start(m_files.url(QStringLiteral("drip")), kInstaller.size(), sha256(kInstaller), {});
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QDir(QFileInfo(downloader.targetPath()).path()).removeRecursively();
 }
 
 void TestUpdate::launchRefusesChangedFile()
 {
-    m_files.addRoute("GET", QStringLiteral("/good.exe"), HttpResponse::ok(kInstaller));
     app::UpdateDownloader downloader;
     QSignalSpy finished(&downloader, &app::UpdateDownloader::finished);
-    downloader.start(fileUrl(QStringLiteral("/good.exe")), kInstaller.size(), sha256(kInstaller), {"x"});
+    downloader.start(m_files.url(QStringLiteral("files")), kInstaller.size(), sha256(kInstaller), {"x"});
     QTRY_COMPARE(finished.size(), 1);
     {
         QFile file(downloader.targetPath());

@@ -4,7 +4,7 @@
 #include "logger/logger.h"
 #include "net/speedtest.h"
 #include "settings/keys/net.h"
-#include "support/httptestserver.h"
+#include "support/localspeedtestserver.h"
 #include "support/logcapture.h"
 #include "support/testenv.h"
 
@@ -18,7 +18,7 @@
 using orvanto::test::HttpFault;
 using orvanto::test::HttpRequest;
 using orvanto::test::HttpResponse;
-using orvanto::test::HttpTestServer;
+using orvanto::test::LocalSpeedTestServer;
 using orvanto::test::LogCapture;
 using orvanto::test::TestEnv;
 
@@ -68,13 +68,9 @@ private slots:
     void sampleStdDev();
 
 private:
-    void useServer(HttpTestServer &server)
-    {
-        QSettings().setValue(QLatin1String(settings::net::kSpeedTestUrl), server.url(QStringLiteral("/")).toString());
-    }
-
     TestEnv m_env;
-    HttpTestServer m_server;
+    LocalSpeedTestServer m_speed;
+    orvanto::test::HttpTestServer &m_server = m_speed.server();
     QList<int> m_overrides;
 };
 
@@ -82,16 +78,13 @@ void TestSpeedTest::initTestCase()
 {
     qRegisterMetaType<net::SpeedTest::Phase>();
     qRegisterMetaType<net::SpeedTest::Result>();
-    QVERIFY(m_server.start(HttpTestServer::ThreadMode::OwnThread));
-    m_server.setBodyStoreLimit(0); // the upload sink keeps nothing
-    m_server.addRoute("GET", QStringLiteral("/ping"), HttpResponse::ok("pong"));
-    m_server.addRoute("GET", QStringLiteral("/down"), HttpResponse::generated(200'000'000'000));
+    QVERIFY(m_speed.start());
 }
 
 void TestSpeedTest::init()
 {
     m_env.resetSettings();
-    useServer(m_server);
+    QSettings().setValue(QLatin1String(settings::net::kSpeedTestUrl), m_speed.baseUrl());
 }
 
 void TestSpeedTest::cleanup()
@@ -113,7 +106,7 @@ void TestSpeedTest::fullRun()
     QSignalSpy readings(&test, &net::SpeedTest::reading);
     QSignalSpy finished(&test, &net::SpeedTest::finished);
     QSignalSpy failed(&test, &net::SpeedTest::failed);
-    const qint64 uploadedBefore = m_server.bodyBytesReceived();
+    const qint64 uploadedBefore = m_speed.uploadedBytes();
     int pingReadings = 0;
     connect(&test, &net::SpeedTest::reading, this, [&] { pingReadings += test.phase() == net::SpeedTest::Ping; });
 
@@ -143,7 +136,7 @@ void TestSpeedTest::fullRun()
     QVERIFY(result.uploadMbps > 0);
     QVERIFY(result.downloadMinMbps > 0 && result.downloadMinMbps <= result.downloadMbps * 2);
     QCOMPARE(m_server.requestsTo(QStringLiteral("/down")).size(), 1);
-    QVERIFY(m_server.bodyBytesReceived() > uploadedBefore);
+    QVERIFY(m_speed.uploadedBytes() > uploadedBefore);
 }
 
 void TestSpeedTest::uploadStreamsWithFlatMemory()
@@ -157,7 +150,7 @@ void TestSpeedTest::uploadStreamsWithFlatMemory()
     connect(&test, &net::SpeedTest::phaseChanged, this, [&](net::SpeedTest::Phase phase) {
         if (phase == net::SpeedTest::Upload) {
             baseline = residentBytes();
-            uploadStart = m_server.bodyBytesReceived();
+            uploadStart = m_speed.uploadedBytes();
         }
     });
     connect(&test, &net::SpeedTest::reading, this, [&] {
@@ -168,7 +161,7 @@ void TestSpeedTest::uploadStreamsWithFlatMemory()
     // Waited in an event loop: QTRY's sleeps between event passes would
     // throttle the upload, whose data crosses threads in small steps.
     QVERIFY(finished.wait(20000));
-    const qint64 uploaded = m_server.bodyBytesReceived() - uploadStart;
+    const qint64 uploaded = m_speed.uploadedBytes() - uploadStart;
     const qint64 growth = std::max<qint64>(0, peak - baseline);
     qInfo("upload streamed %lld MB (%.1f Mbit/s measured); resident memory %lld MB before, peak %lld MB during (+%lld kB)",
           uploaded >> 20, finished.at(0).at(0).value<net::SpeedTest::Result>().uploadMbps, baseline >> 20, peak >> 20,
