@@ -10,8 +10,6 @@ namespace storage {
 
 using detail::errorText;
 
-namespace {
-
 EpgProgrammeRow readProgramme(const QSqlQuery &query)
 {
     EpgProgrammeRow row;
@@ -24,8 +22,6 @@ EpgProgrammeRow readProgramme(const QSqlQuery &query)
     row.description = readOptionalText(query, 4);
     return row;
 }
-
-} // namespace
 
 std::optional<EpgProgrammeRow> PlaylistDb::currentProgrammeFor(const QString &channelId, qint64 nowUtc) const
 {

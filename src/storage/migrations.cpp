@@ -321,6 +321,14 @@ bool PlaylistDb::ensureSpeedIndexes()
             qCInfo(logger::lcDatabase()).noquote()
                 << QStringLiteral("speed index built name=%1 elapsedMs=%2").arg(name, QString::number(timer.elapsed()));
     }
+    // idx_epg_programmes_on_air begins with start_utc and serves every read
+    // the plain start index served; keeping both only slows each guide rewrite.
+    if (ok && present.contains(QStringLiteral("idx_epg_programmes_start"))) {
+        QSqlQuery drop(m_db);
+        if (!drop.exec(QStringLiteral("DROP INDEX IF EXISTS idx_epg_programmes_start")))
+            qCWarning(logger::lcDatabase()).noquote()
+                << QStringLiteral("superseded index drop failed error=\"%1\"").arg(errorText(drop));
+    }
     return ok;
 }
 

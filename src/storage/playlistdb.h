@@ -18,6 +18,8 @@ namespace storage {
 
 // Nullable text column: no value for SQL NULL; an empty text stays a present value.
 [[nodiscard]] std::optional<QString> readOptionalText(const QSqlQuery &query, int column);
+// One guide row of a query selecting channel_id, start_utc, stop_utc, title, description.
+[[nodiscard]] EpgProgrammeRow readProgramme(const QSqlQuery &query);
 
 // The GUI thread's store over one playlist's SQLite file. Every call is
 // synchronous on the calling (GUI) thread; the connection never leaves it.

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "account/apiclient.h"
+#include "guide/onair.h"
+#include "settings/playlistsettings.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class QThread;
+class QTimer;
+
+namespace guide {
+
+class EpgWorker;
+
+// Keeps one playlist's XMLTV guide current. Lives on the GUI thread and runs
+// at most one EpgWorker on its own thread "EpgWorker": a first check 20 s
+// after start, then one every 60 s; manual refresh and cancel for the
+// settings screen; settings reloads start, stop or recycle the worker.
+// Worker signals are republished here, on the GUI thread.
+//
+// It also keeps the programmes around now (OnAirTable), renewed after each
+// replacement and before the window runs out, so the channel list's
+// "on air" read needs no query.
+class EpgManager : public QObject {
+    Q_OBJECT
+public:
+    enum class SourceKind : int { None = 0, Internal = 1, External = 2 };
+
+    static constexpr int kFirstValidationMs = 20000;
+    static constexpr int kPeriodicCheckMs = 60000;
+
+    explicit EpgManager(QObject *parent = nullptr);
+    ~EpgManager() override;
+    EpgManager(const EpgManager &) = delete;
+    EpgManager &operator=(const EpgManager &) = delete;
+
+    void attach(const ApiClient::Playlist &playlist, const QString &dbPath);
+    void start();
+    void detach();
+    void refreshNow();
+    void cancel();
+    void reloadSettings();
+
+    [[nodiscard]] bool hasSource() const { return !sourceUrl().isEmpty(); }
+    [[nodiscard]] QString internalSourceUrl() const;
+    [[nodiscard]] QString sourceUrl() const;
+    [[nodiscard]] SourceKind sourceKind() const;
+    [[nodiscard]] QString sourceSignature() const;
+
+    [[nodiscard]] const iptv::playlist_settings::EpgSettings &settings() const { return m_settings; }
+    [[nodiscard]] bool isInFlight() const { return m_inFlight; }
+    [[nodiscard]] bool isAttached() const { return m_attached; }
+    [[nodiscard]] bool isWorkerRunning() const;
+
+    // Every channel's programme on air, answered from the kept table: the
+    // same rows as storage::PlaylistDb::currentProgrammesForAllChannels. No
+    // value while the table does not cover nowUtc (ask the store then).
+    [[nodiscard]] std::optional<QHash<QString, storage::EpgProgrammeRow>> currentProgrammesForAllChannels(
+        qint64 nowUtc) const;
+    [[nodiscard]] const OnAirTable &onAirTable() const { return m_onAir; }
+
+    // Tests shorten the schedule and the worker's size limits.
+    void setTimings(int firstValidationMs, int periodicCheckMs);
+    void setWorkerLimits(qint64 maxDownloadBytes, qint64 maxInflatedBytes);
+
+signals:
+    void started();
+    void completed(bool contentChanged);
+    void failed(const QString &errorMessage);
+    void canceled();
+    void progress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void saveProgress(int done, int total);
+    void periodicTick();
+    // The on-air table was renewed (after a replacement, a discard or as time passed).
+    void onAirChanged();
+
+private slots:
+    void onDebounceFired();
+
+private:
+    void startWorker(bool armFirstValidation);
+    void stopWorker();
+    void recycleWorker();
+    void checkFreshness();
+    void onPeriodicTick();
+    void renewOnAirIfDue(qint64 nowUtc) const;
+    [[nodiscard]] QString buildInternalUrl() const;
+    [[nodiscard]] QString logName() const;
+
+    ApiClient::Playlist m_playlist; // used: public identifier, name, address, API support
+    QString m_dbPath;
+    iptv::playlist_settings::EpgSettings m_settings;
+    QTimer *m_firstValidation = nullptr;
+    QTimer *m_periodic = nullptr;
+    std::shared_ptr<std::atomic_bool> m_cancel;
+    QThread *m_thread = nullptr;
+    QPointer<EpgWorker> m_worker;
+    bool m_attached = false;
+    bool m_inFlight = false;
+    int m_firstValidationMs = kFirstValidationMs;
+    int m_periodicMs = kPeriodicCheckMs;
+    qint64 m_maxDownload = 0;
+    qint64 m_maxInflated = 0;
+    OnAirTable m_onAir;
+    mutable bool m_onAirRequested = false;
+};
+
+} // namespace guide

@@ -1,0 +1,710 @@
+#include "guide/epgworker.h"
+
+#include "guide/gzip.h"
+#include "guide/private/programmecounter.h"
+#include "guide/private/sha256.h"
+#include "i18n/humantext.h"
+#include "logger/logger.h"
+#include "net/httpclient.h"
+#include "storage/playlistdb.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QVariant>
+
+#include <exception>
+
+namespace guide {
+
+namespace {
+
+constexpr qint64 kReadBufferBytes = qint64(4) << 20;
+
+// The store's five connection settings, in its order.
+const char *const kConnectionPragmas[] = {
+    "PRAGMA foreign_keys = ON",
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA busy_timeout = 5000",
+    "PRAGMA synchronous = NORMAL",
+    "PRAGMA temp_store = MEMORY",
+};
+
+const QString kStatus = QStringLiteral("epg_status");
+const QString kHash = QStringLiteral("epg_content_hash");
+const QString kLength = QStringLiteral("epg_content_length");
+const QString kUpdated = QStringLiteral("epg_last_updated_at");
+const QString kError = QStringLiteral("epg_last_error");
+const QString kSignature = QStringLiteral("epg_source_signature");
+
+qint64 nowSecs()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+QString sqlError(const QSqlError &error)
+{
+    return error.text().trimmed();
+}
+
+QString redacted(const QUrl &url)
+{
+    return logger::redactUrl(url);
+}
+
+QString spoolPrefix(const QString &dbPath)
+{
+    return QFileInfo(dbPath).fileName() + QStringLiteral(".guide-");
+}
+
+} // namespace
+
+// One running GET: the inflated document goes to the spool as it arrives,
+// with its digest and a count of programme tags (for the progress total).
+struct EpgWorker::Download {
+    QTemporaryFile spool;
+    detail::Sha256 digest;
+    detail::ProgrammeCounter programmes;
+    std::unique_ptr<GzipInflater> inflater;
+    QByteArray head;          // first bytes, until gzip or not is known
+    bool decided = false;
+    bool gzip = false;
+    qint64 wireBytes = 0;
+    qint64 documentBytes = 0;
+    QString abortReason;      // set when the worker itself stopped the transfer
+
+    bool write(const char *data, qsizetype size)
+    {
+        digest.addData(QByteArrayView(data, size));
+        programmes.feed(data, size);
+        documentBytes += size;
+        return spool.write(data, size) == size;
+    }
+};
+
+EpgWorker::EpgWorker() = default;
+
+EpgWorker::~EpgWorker()
+{
+    closeDatabase();
+    m_cancel.reset();
+}
+
+void EpgWorker::setLimits(qint64 maxDownloadBytes, qint64 maxInflatedBytes)
+{
+    m_maxDownload = maxDownloadBytes;
+    m_maxInflated = maxInflatedBytes;
+}
+
+bool EpgWorker::isCancelled() const
+{
+    return m_cancel && m_cancel->load();
+}
+
+QSqlDatabase EpgWorker::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool EpgWorker::ensureOpen()
+{
+    if (m_dbPath.isEmpty()) {
+        qCWarning(logger::lcEpg()).noquote() << "worker open skipped reason=\"path not set\"";
+        return false;
+    }
+    if (!m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
+        if (db.isOpen() && db.databaseName() == m_dbPath)
+            return true;
+        closeDatabase();
+    }
+    m_connectionName = storage::PlaylistDb::connectionNameFor(storage::PlaylistDb::kEpgWorkerPrefix,
+                                                              QFileInfo(m_dbPath).fileName(), this);
+    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("opening local database path=\"%1\"").arg(m_dbPath);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(m_dbPath);
+    if (!db.open()) {
+        qCCritical(logger::lcEpg()).noquote()
+            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_dbPath, sqlError(db.lastError()));
+        return false;
+    }
+    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("database open connection=\"%1\"").arg(m_connectionName);
+    QStringList pragmas;
+    for (const char *pragma : kConnectionPragmas)
+        pragmas.append(QString::fromLatin1(pragma));
+    // As on the store's connection: a guide rewrite must not leave the
+    // write-ahead log at its peak size.
+    pragmas.append(QStringLiteral("PRAGMA journal_size_limit = %1").arg(storage::PlaylistDb::kJournalSizeLimitBytes));
+    QSqlQuery query(db);
+    for (const QString &pragma : std::as_const(pragmas)) {
+        if (!query.exec(pragma))
+            qCWarning(logger::lcEpg()).noquote()
+                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, sqlError(query.lastError()));
+        query.finish();
+    }
+    return true;
+}
+
+void EpgWorker::closeDatabase()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("closing database connection=\"%1\"").arg(m_connectionName);
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            query.exec(QStringLiteral("PRAGMA optimize"));
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+}
+
+QString EpgWorker::readMeta(const QString &key)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+    query.addBindValue(key);
+    if (!query.exec()) {
+        qCWarning(logger::lcEpg()).noquote()
+            << QStringLiteral("meta read failed key=\"%1\" error=\"%2\"").arg(key, sqlError(query.lastError()));
+        return {};
+    }
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+bool EpgWorker::writeMeta(const QString &key, const QString &value)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral(
+        "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+    query.addBindValue(key);
+    query.addBindValue(value.isNull() ? QStringLiteral("") : value);
+    if (!query.exec()) {
+        qCWarning(logger::lcEpg()).noquote()
+            << QStringLiteral("meta write failed key=\"%1\" error=\"%2\"").arg(key, sqlError(query.lastError()));
+        return false;
+    }
+    return true;
+}
+
+bool EpgWorker::markComplete(qint64 now)
+{
+    if (!writeMeta(kStatus, QStringLiteral("complete")))
+        return false;
+    return writeMeta(kUpdated, QString::number(now));
+}
+
+bool EpgWorker::markFailed(const QString &text)
+{
+    if (m_connectionName.isEmpty())
+        return false;
+    if (!writeMeta(kStatus, QStringLiteral("failed")))
+        return false;
+    writeMeta(kError, text);
+    return true;
+}
+
+void EpgWorker::fail(const QString &text)
+{
+    markFailed(text);
+    emit failed(text);
+}
+
+void EpgWorker::removeLeftoverSpools()
+{
+    const QFileInfo info(m_dbPath);
+    QDir dir = info.absoluteDir();
+    const QStringList leftovers =
+        dir.entryList({spoolPrefix(m_dbPath) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers)
+        dir.remove(name);
+}
+
+bool EpgWorker::clearStoredGuide(const ClearLogs &logs, const QString *newSignature)
+{
+    const auto critical = [](const char *what, const QSqlError &error) {
+        qCCritical(logger::lcEpg()).noquote()
+            << QStringLiteral("%1 error=\"%2\"").arg(QLatin1String(what), sqlError(error));
+    };
+    QSqlDatabase db = database();
+    if (!db.transaction()) {
+        critical(logs.begin, db.lastError());
+        return false;
+    }
+    QSqlQuery del(db);
+    if (!del.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
+        critical(logs.clear, del.lastError());
+        db.rollback();
+        return false;
+    }
+    writeMeta(kStatus, QStringLiteral("none"));
+    for (const QString &key : {kHash, kLength, kUpdated, kError})
+        writeMeta(key, QString());
+    if (newSignature)
+        writeMeta(kSignature, *newSignature);
+    if (!db.commit()) {
+        critical(logs.commit, db.lastError());
+        db.rollback();
+    }
+    return true;
+}
+
+void EpgWorker::cleanIfDirty()
+{
+    if (!ensureOpen()) {
+        qCCritical(logger::lcEpg()).noquote() << "ensureOpen failed during startup cleanup";
+        return;
+    }
+    // A spool left by a killed process is of no use to anyone.
+    removeLeftoverSpools();
+    const QString status = readMeta(kStatus);
+    if (status != QLatin1String("in_progress")) {
+        qCDebug(logger::lcEpg()).noquote() << QStringLiteral("startup cache state clean status=\"%1\"").arg(status);
+        refreshOnAir(nowSecs());
+        return;
+    }
+    qCInfo(logger::lcEpg()).noquote() << "incomplete transaction from previous session, cleaning up";
+    if (!clearStoredGuide({"startup cleanup transaction begin failed", "cleanup delete failed",
+                           "startup cleanup commit failed"},
+                          nullptr))
+        return;
+    qCInfo(logger::lcEpg()).noquote() << "cleanup finished, cache ready for fresh fetch";
+    refreshOnAir(nowSecs());
+}
+
+void EpgWorker::checkAndFetch(const QString &epgUrl, const QString &sourceSignature, qlonglong refreshIntervalSec)
+{
+    if (!ensureOpen()) {
+        qCCritical(logger::lcEpg()).noquote() << "ensureOpen failed during freshness check";
+        emit failed(tr("Could not open local cache."));
+        return;
+    }
+    if (isCancelled()) {
+        qCDebug(logger::lcEpg()).noquote() << "freshness check aborted, cancel requested";
+        return;
+    }
+    const QString status = readMeta(kStatus);
+    bool ok = false;
+    qint64 lastUpdated = readMeta(kUpdated).toLongLong(&ok);
+    if (!ok)
+        lastUpdated = 0;
+    const qint64 now = nowSecs();
+
+    const QString storedSignature = readMeta(kSignature);
+    if (!storedSignature.isEmpty() && storedSignature != sourceSignature) {
+        qCInfo(logger::lcEpg()).noquote() << "source changed, discarding stale cache and downloading fresh";
+        discardStaleCache(sourceSignature);
+        startDownload(epgUrl, sourceSignature);
+        return;
+    }
+    if (logger::isVerbose()) {
+        if (status.isEmpty() || status == QLatin1String("none"))
+            qCDebug(logger::lcVerbose()).noquote()
+                << QStringLiteral("examining cache, no previous fetch on record window=%1 s").arg(refreshIntervalSec);
+        else
+            qCDebug(logger::lcVerbose()).noquote()
+                << QStringLiteral("examining cache status=\"%1\" lastUpdated=%2 s ago window=%3 s")
+                       .arg(status)
+                       .arg(now - lastUpdated)
+                       .arg(refreshIntervalSec);
+    }
+    if (status.isEmpty() || status == QLatin1String("none")) {
+        qCInfo(logger::lcEpg()).noquote() << "no cached guide yet, downloading for the first time";
+        startDownload(epgUrl, sourceSignature);
+    } else if (status == QLatin1String("failed")) {
+        qCInfo(logger::lcEpg()).noquote() << "previous fetch failed, retrying with full download";
+        startDownload(epgUrl, sourceSignature);
+    } else if (status == QLatin1String("complete") && now - lastUpdated >= refreshIntervalSec) {
+        qCInfo(logger::lcEpg()).noquote() << "cache window expired, validating with HEAD probe";
+        sendHeadProbe(epgUrl, sourceSignature);
+    } else if (logger::isVerbose()) {
+        qCDebug(logger::lcVerbose()).noquote() << "cache still fresh, no fetch this round";
+    }
+}
+
+void EpgWorker::forceFetch(const QString &epgUrl, const QString &sourceSignature)
+{
+    if (!ensureOpen()) {
+        qCCritical(logger::lcEpg()).noquote() << "ensureOpen failed during manual refresh";
+        emit failed(tr("Could not open local cache."));
+        return;
+    }
+    if (isCancelled()) {
+        qCDebug(logger::lcEpg()).noquote() << "manual refresh aborted, cancel requested";
+        return;
+    }
+    const QString storedSignature = readMeta(kSignature);
+    if (!storedSignature.isEmpty() && storedSignature != sourceSignature) {
+        qCInfo(logger::lcEpg()).noquote()
+            << "manual refresh after source change, discarding stale cache and downloading fresh";
+        discardStaleCache(sourceSignature);
+        startDownload(epgUrl, sourceSignature);
+        return;
+    }
+    qCInfo(logger::lcEpg()).noquote() << "manual refresh requested, running HEAD probe first";
+    sendHeadProbe(epgUrl, sourceSignature);
+}
+
+void EpgWorker::discardStaleCache(const QString &sourceSignature)
+{
+    if (!clearStoredGuide({"transaction begin failed for stale cache discard", "clear failed on source change",
+                           "stale cache discard commit failed"},
+                          &sourceSignature))
+        return;
+    qCInfo(logger::lcEpg()).noquote() << "stale cache discarded after source change";
+    // The old source's programmes are gone: the on-air table must forget them too.
+    refreshOnAir(nowSecs());
+}
+
+bool EpgWorker::acceptUrl(const QString &epgUrl, QUrl *url)
+{
+    *url = QUrl(epgUrl, QUrl::TolerantMode);
+    const QString scheme = url->scheme().toLower();
+    if (url->isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        return true;
+    qCWarning(logger::lcEpg()).noquote() << QStringLiteral("invalid url url=%1").arg(redacted(*url));
+    markFailed(QStringLiteral("Invalid EPG URL."));
+    emit failed(tr("Invalid EPG URL."));
+    return false;
+}
+
+void EpgWorker::sendHeadProbe(const QString &epgUrl, const QString &sourceSignature)
+{
+    if (epgUrl.isEmpty()) {
+        qCDebug(logger::lcEpg()).noquote() << "HEAD probe skipped, empty url";
+        return;
+    }
+    if (m_reply) {
+        qCDebug(logger::lcEpg()).noquote() << "request already in flight, probe not sent";
+        return;
+    }
+    bool ok = false;
+    const qint64 storedSize = readMeta(kLength).toLongLong(&ok);
+    if (!ok || storedSize <= 0) {
+        qCDebug(logger::lcEpg()).noquote() << "no stored content length, downloading directly without HEAD probe";
+        startDownload(epgUrl, sourceSignature);
+        return;
+    }
+    QUrl url;
+    if (!acceptUrl(epgUrl, &url))
+        return;
+    qCInfo(logger::lcEpg()).noquote() << QStringLiteral("sending HEAD probe storedSize=%1 bytes").arg(storedSize);
+    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("HEAD target url=%1").arg(redacted(url));
+    const QNetworkRequest request = net::HttpClient::prepare(url, net::HttpClient::epgConfig(m_playlistKey));
+    m_reply = net::HttpClient::instance()->manager()->head(request);
+    connect(m_reply, &QNetworkReply::finished, this,
+            [this, epgUrl, sourceSignature, storedSize] { onHeadFinished(epgUrl, sourceSignature, storedSize); });
+}
+
+void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSignature, qint64 storedSize)
+{
+    QNetworkReply *reply = m_reply.data();
+    m_reply.clear();
+    if (!reply)
+        return;
+    reply->deleteLater();
+    if (isCancelled()) {
+        qCInfo(logger::lcEpg()).noquote() << "HEAD probe cancelled before response arrived";
+        emit canceled();
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(logger::lcEpg()).noquote()
+            << QStringLiteral("HEAD probe failed error=\"%1\" falling back to full download")
+                   .arg(human::networkErrorText(reply));
+        startDownload(epgUrl, sourceSignature);
+        return;
+    }
+    const QVariant header = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (!header.isValid()) {
+        qCDebug(logger::lcEpg()).noquote() << "HEAD response missing Content-Length, falling back to full download";
+        startDownload(epgUrl, sourceSignature);
+        return;
+    }
+    const qint64 remote = header.toLongLong();
+    if (remote <= 0) {
+        qCDebug(logger::lcEpg()).noquote()
+            << QStringLiteral("HEAD reported unusable Content-Length contentLength=%1 falling back to full download")
+                   .arg(remote);
+        startDownload(epgUrl, sourceSignature);
+        return;
+    }
+    if (remote == storedSize) {
+        qCInfo(logger::lcEpg()).noquote()
+            << QStringLiteral("remote size unchanged bytes=%1 keeping cached guide and refreshing timestamp").arg(remote);
+        if (markComplete(nowSecs())) {
+            writeMeta(kSignature, sourceSignature);
+            writeMeta(kError, QString());
+        }
+        emit completed(false);
+        return;
+    }
+    qCInfo(logger::lcEpg()).noquote()
+        << QStringLiteral("remote size changed storedBytes=%1 remoteBytes=%2 downloading new file")
+               .arg(storedSize)
+               .arg(remote);
+    startDownload(epgUrl, sourceSignature);
+}
+
+void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignature)
+{
+    if (epgUrl.isEmpty()) {
+        qCDebug(logger::lcEpg()).noquote() << "download skipped, empty url";
+        return;
+    }
+    if (m_reply) {
+        qCDebug(logger::lcEpg()).noquote() << "request already in flight, download not started";
+        return;
+    }
+    QUrl url;
+    if (!acceptUrl(epgUrl, &url))
+        return;
+
+    auto download = std::make_unique<Download>();
+    download->spool.setFileTemplate(QFileInfo(m_dbPath).absolutePath() + QLatin1Char('/') + spoolPrefix(m_dbPath)
+                                    + QStringLiteral("XXXXXX"));
+    if (!download->spool.open()) {
+        qCCritical(logger::lcEpg()).noquote()
+            << QStringLiteral("spool open failed error=\"%1\"").arg(download->spool.errorString());
+        fail(tr("Could not store the downloaded guide."));
+        return;
+    }
+
+    m_statusBeforeDownload = readMeta(kStatus);
+    if (!writeMeta(kStatus, QStringLiteral("in_progress"))) {
+        qCCritical(logger::lcEpg()).noquote() << "could not flag cache in-progress, aborting fetch";
+        emit failed(tr("Could not update local cache."));
+        return;
+    }
+    qCInfo(logger::lcEpg()).noquote() << "downloading program guide";
+    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("GET url=%1").arg(redacted(url));
+    m_downloadStartMs = QDateTime::currentMSecsSinceEpoch();
+    emit started();
+
+    QNetworkRequest request = net::HttpClient::prepare(url, net::HttpClient::epgConfig(m_playlistKey));
+    // Naming the encodings ourselves makes the network layer hand the body
+    // over as received: the stored length is the size on the wire.
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
+    m_download = std::move(download);
+    m_reply = net::HttpClient::instance()->manager()->get(request);
+    m_reply->setReadBufferSize(kReadBufferBytes);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &EpgWorker::progress);
+    connect(m_reply, &QNetworkReply::readyRead, this, &EpgWorker::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this,
+            [this, sourceSignature] { onDownloadFinished(sourceSignature); });
+}
+
+void EpgWorker::onReadyRead()
+{
+    consume(m_reply.data());
+}
+
+void EpgWorker::consume(QNetworkReply *reply)
+{
+    Download *dl = m_download.get();
+    if (!reply || !dl || !dl->abortReason.isEmpty())
+        return;
+    const auto stop = [&](const QString &reason) {
+        dl->abortReason = reason;
+        reply->abort();
+    };
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > m_maxDownload)
+        return stop(tr("The program guide is larger than %1.").arg(human::formatBytes(m_maxDownload)));
+
+    const QByteArray bytes = reply->readAll();
+    if (bytes.isEmpty())
+        return;
+    dl->wireBytes += bytes.size();
+    if (dl->wireBytes > m_maxDownload)
+        return stop(tr("The program guide is larger than %1.").arg(human::formatBytes(m_maxDownload)));
+
+    QByteArray data = bytes;
+    if (!dl->decided) {
+        dl->head += bytes;
+        if (dl->head.size() < 2)
+            return;
+        dl->decided = true;
+        dl->gzip = quint8(dl->head.at(0)) == 0x1F && quint8(dl->head.at(1)) == 0x8B;
+        data = std::exchange(dl->head, QByteArray());
+        if (dl->gzip) {
+            dl->inflater = std::make_unique<GzipInflater>(
+                [dl](const char *piece, qsizetype size) {
+                    if (dl->abortReason.isEmpty() && !dl->write(piece, size))
+                        dl->abortReason = tr("Could not store the downloaded guide.");
+                },
+                m_maxInflated);
+        }
+    }
+    if (dl->gzip) {
+        if (!dl->inflater->feed(data))
+            return stop(dl->inflater->error());
+        if (!dl->abortReason.isEmpty())
+            reply->abort();
+    } else if (!dl->write(data.constData(), data.size())) {
+        stop(tr("Could not store the downloaded guide."));
+    }
+}
+
+void EpgWorker::onDownloadFinished(const QString &sourceSignature)
+{
+    QNetworkReply *reply = m_reply.data();
+    m_reply.clear();
+    if (!reply) {
+        qCDebug(logger::lcEpg()).noquote() << "download finished without active reply, nothing to do";
+        return;
+    }
+    reply->deleteLater();
+    try {
+        handleDownloadBody(reply, sourceSignature);
+    } catch (const std::exception &e) {
+        qCWarning(logger::lcEpg()).noquote() << QStringLiteral("unexpected error processing guide error=%1")
+                                                    .arg(QString::fromUtf8(e.what()));
+        markFailed(QStringLiteral("Could not process the program guide."));
+        emit failed(tr("Could not process the program guide."));
+    } catch (...) {
+        qCWarning(logger::lcEpg()).noquote() << "unknown error processing guide";
+        markFailed(QStringLiteral("Could not process the program guide."));
+        emit failed(tr("Could not process the program guide."));
+    }
+    m_download.reset();
+}
+
+void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSignature)
+{
+    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0)
+        consume(reply); // the last bytes can arrive together with the end
+    Download *dl = m_download.get();
+    if (isCancelled()) {
+        qCInfo(logger::lcEpg()).noquote() << "download cancelled before it finished";
+        writeMeta(kStatus, QStringLiteral("none"));
+        emit canceled();
+        return;
+    }
+    if (dl && !dl->abortReason.isEmpty()) {
+        qCWarning(logger::lcEpg()).noquote()
+            << QStringLiteral("download stopped error=\"%1\" receivedKB=%2").arg(dl->abortReason).arg(dl->wireBytes / 1024);
+        fail(dl->abortReason);
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        // The reply's own text names the address, credentials included.
+        const QString text = human::networkErrorText(reply);
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        qCWarning(logger::lcEpg()).noquote() << QStringLiteral("download failed error=\"%1\" status=\"%2\"")
+                                                    .arg(text, status.isValid() ? status.toString()
+                                                                                : QStringLiteral("none"));
+        fail(text);
+        return;
+    }
+    if (!dl)
+        return;
+    // A one-byte body never decided between gzip and plain: it is plain.
+    if (!dl->decided && !dl->head.isEmpty()) {
+        dl->decided = true;
+        const QByteArray rest = std::exchange(dl->head, QByteArray());
+        if (!dl->write(rest.constData(), rest.size())) {
+            fail(tr("Could not store the downloaded guide."));
+            return;
+        }
+    }
+    const qint64 received = dl->wireBytes;
+    qCInfo(logger::lcEpg()).noquote() << QStringLiteral("downloaded size=%1 KB elapsed=%2 ms")
+                                             .arg(received / 1024)
+                                             .arg(QDateTime::currentMSecsSinceEpoch() - m_downloadStartMs);
+    if (received == 0) {
+        qCWarning(logger::lcEpg()).noquote() << "server returned empty body";
+        markFailed(QStringLiteral("Empty EPG response."));
+        emit failed(tr("Empty EPG response."));
+        return;
+    }
+    if (dl->gzip) {
+        qCInfo(logger::lcEpg()).noquote() << "body gzip-compressed, decompressing before parsing";
+        if (!dl->inflater->finish()) {
+            const QString error = dl->inflater->error();
+            qCWarning(logger::lcEpg()).noquote() << QStringLiteral("gzip decompression failed error=\"%1\"").arg(error);
+            fail(error);
+            return;
+        }
+        qCInfo(logger::lcEpg()).noquote() << QStringLiteral("gzip decompressed wireKB=%1 inflatedKB=%2")
+                                                 .arg(received / 1024)
+                                                 .arg(dl->documentBytes / 1024);
+    }
+    if (!dl->spool.flush()) {
+        fail(tr("Could not store the downloaded guide."));
+        return;
+    }
+
+    qCDebug(logger::lcEpg()).noquote() << "hashing body to detect content changes";
+    const QByteArray digest = dl->digest.hexResult();
+    const QString storedHash = readMeta(kHash);
+    if (!storedHash.isEmpty() && storedHash == QLatin1String(digest)) {
+        qCInfo(logger::lcEpg()).noquote() << "content hash matches cache, no parsing or db write needed";
+        if (markComplete(nowSecs())) {
+            writeMeta(kSignature, sourceSignature);
+            writeMeta(kLength, QString::number(received));
+            writeMeta(kError, QString());
+        }
+        emit completed(false);
+        return;
+    }
+    qCDebug(logger::lcEpg()).noquote() << "content hash differs from cache, parsing new guide";
+    if (isCancelled()) {
+        writeMeta(kStatus, QStringLiteral("none"));
+        emit canceled();
+        return;
+    }
+    if (!dl->spool.seek(0)) {
+        fail(tr("Could not store the downloaded guide."));
+        return;
+    }
+    m_replaceEstimate = dl->programmes.count();
+    if (finalizeReplaceTransaction(dl->spool, digest, sourceSignature, received))
+        emit completed(true);
+}
+
+void EpgWorker::cancelInFlight()
+{
+    if (m_reply) {
+        qCInfo(logger::lcEpg()).noquote() << "aborting in-flight request";
+        m_reply->abort();
+    } else {
+        qCDebug(logger::lcEpg()).noquote() << "cancel requested but no request in flight, ignoring";
+    }
+}
+
+void EpgWorker::shutdown()
+{
+    qCDebug(logger::lcEpg()).noquote() << "worker shutting down, aborting in-flight request and closing database";
+    if (m_reply) {
+        QNetworkReply *reply = m_reply.data();
+        m_reply.clear();
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+        // A GET cut short by shutdown leaves the stored guide as it was.
+        if (m_download) {
+            m_download.reset();
+            const QString previous = m_statusBeforeDownload == QLatin1String("in_progress")
+                                         ? QStringLiteral("none")
+                                         : m_statusBeforeDownload;
+            writeMeta(kStatus, previous.isEmpty() ? QStringLiteral("none") : previous);
+        }
+    }
+    closeDatabase();
+    qCDebug(logger::lcEpg()).noquote() << "worker shutdown complete";
+}
+
+} // namespace guide

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "guide/onair.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QIODevice;
+class QNetworkReply;
+class QSqlDatabase;
+class QUrl;
+
+namespace guide {
+
+// Fetches one playlist's XMLTV guide and keeps its bookkeeping in the
+// playlist database. Created without parent, moved to the thread "EpgWorker"
+// by its manager; every slot and reply handler runs there, on the worker's
+// own connection and network manager. The cancel flag is the only state
+// shared with the manager (written there, read here).
+//
+// Bookkeeping keys in `meta`: epg_status ("none", "in_progress", "complete",
+// "failed"), epg_content_hash (SHA-256 hex of the inflated document),
+// epg_content_length (bytes as received), epg_last_updated_at (UTC seconds),
+// epg_last_error, epg_source_signature.
+//
+// A download is streamed: the inflated document goes to a spool file beside
+// the database while its digest is taken, and only a changed document is read
+// back, parsed and stored, so neither the body nor the programme list is ever
+// held whole in memory.
+class EpgWorker : public QObject {
+    Q_OBJECT
+public:
+    // Largest body accepted on the wire and after inflation.
+    static constexpr qint64 kDefaultMaxDownloadBytes = qint64(2) << 30;
+    static constexpr qint64 kDefaultMaxInflatedBytes = qint64(4) << 30;
+    // Span of the on-air table sent to the manager.
+    static constexpr qint64 kOnAirWindowSecs = 4 * 3600;
+
+    EpgWorker();
+    ~EpgWorker() override;
+    EpgWorker(const EpgWorker &) = delete;
+    EpgWorker &operator=(const EpgWorker &) = delete;
+
+    // Set-up, before the worker moves to its thread.
+    void setDatabasePath(const QString &path) { m_dbPath = path; }
+    void setPlaylistKey(const QString &publicId) { m_playlistKey = publicId; }
+    void setCancelFlag(std::shared_ptr<std::atomic_bool> flag) { m_cancel = std::move(flag); }
+    void setLimits(qint64 maxDownloadBytes, qint64 maxInflatedBytes);
+
+public slots:
+    void cleanIfDirty();
+    void checkAndFetch(const QString &epgUrl, const QString &sourceSignature, qlonglong refreshIntervalSec);
+    void forceFetch(const QString &epgUrl, const QString &sourceSignature);
+    void cancelInFlight();
+    void shutdown();
+    // Sends onAirWindowReady for [nowUtc, nowUtc + kOnAirWindowSecs).
+    void refreshOnAir(qlonglong nowUtc);
+
+signals:
+    void started();
+    void completed(bool contentChanged);
+    void failed(const QString &errorMessage);
+    void canceled();
+    void progress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void saveProgress(int done, int total);
+    // The programmes around now, after each replacement and on request.
+    void onAirWindowReady(const guide::OnAirWindow &window);
+
+private:
+    struct Download;
+    struct Replace;
+
+    bool ensureOpen();
+    void closeDatabase();
+    [[nodiscard]] QSqlDatabase database() const;
+    [[nodiscard]] QString readMeta(const QString &key);
+    bool writeMeta(const QString &key, const QString &value);
+    bool markComplete(qint64 nowSecs);
+    bool markFailed(const QString &text);
+    void fail(const QString &text);
+    void discardStaleCache(const QString &sourceSignature);
+    // Deletes every programme and empties the bookkeeping in one transaction;
+    // the log phrases name the caller's step. False when nothing was changed.
+    struct ClearLogs {
+        const char *begin;
+        const char *clear;
+        const char *commit;
+    };
+    bool clearStoredGuide(const ClearLogs &logs, const QString *newSignature);
+    void removeLeftoverSpools();
+    void sendHeadProbe(const QString &epgUrl, const QString &sourceSignature);
+    void onHeadFinished(const QString &epgUrl, const QString &sourceSignature, qint64 storedSize);
+    void startDownload(const QString &epgUrl, const QString &sourceSignature);
+    void onReadyRead();
+    void consume(QNetworkReply *reply);
+    void onDownloadFinished(const QString &sourceSignature);
+    void handleDownloadBody(QNetworkReply *reply, const QString &sourceSignature);
+    [[nodiscard]] bool acceptUrl(const QString &epgUrl, QUrl *url);
+    [[nodiscard]] bool isCancelled() const;
+    bool finalizeReplaceTransaction(QIODevice &document, const QByteArray &digestHex,
+                                    const QString &sourceSignature, qint64 receivedSize);
+    [[nodiscard]] OnAirWindow readOnAirWindow(qint64 nowUtc);
+
+    QString m_dbPath;
+    QString m_playlistKey;
+    QString m_connectionName;
+    QPointer<QNetworkReply> m_reply;
+    std::shared_ptr<std::atomic_bool> m_cancel;
+    qint64 m_downloadStartMs = 0;
+    qint64 m_maxDownload = kDefaultMaxDownloadBytes;
+    qint64 m_maxInflated = kDefaultMaxInflatedBytes;
+    std::unique_ptr<Download> m_download;
+    QString m_statusBeforeDownload; // put back when a shutdown interrupts the GET
+    int m_replaceEstimate = 0;      // programme tags seen in the download: the progress total
+};
+
+} // namespace guide

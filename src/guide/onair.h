@@ -1,0 +1,52 @@
+#pragma once
+
+#include "storage/records.h"
+
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+namespace guide {
+
+// Every stored programme that overlaps [fromUtc, toUtc): enough to answer
+// "what is on air" for any moment inside that span without a query.
+struct OnAirWindow {
+    qint64 fromUtc = 0; // UTC epoch seconds
+    qint64 toUtc = 0;   // exclusive
+    QList<storage::EpgProgrammeRow> rows; // by channel, then by start
+};
+
+// The all-channels on-air read answered from memory. Same answer as
+// storage::PlaylistDb::currentProgrammesForAllChannels for every time the
+// window covers: per channel, of the programmes on air, the one that started
+// first (a programme without stop is on air from its start on). Of two on
+// air with the same start either may be answered, as in the store's read.
+class OnAirTable {
+public:
+    void reset(OnAirWindow window);
+    void clear();
+
+    [[nodiscard]] bool isEmpty() const { return m_to <= m_from; }
+    [[nodiscard]] bool covers(qint64 nowUtc) const { return nowUtc >= m_from && nowUtc < m_to; }
+    [[nodiscard]] qint64 fromUtc() const { return m_from; }
+    [[nodiscard]] qint64 toUtc() const { return m_to; }
+    // No value when the window does not cover nowUtc: ask the store then.
+    [[nodiscard]] std::optional<QHash<QString, storage::EpgProgrammeRow>> currentForAllChannels(qint64 nowUtc) const;
+
+private:
+    struct Channel {
+        qsizetype first = 0;
+        qsizetype count = 0;
+    };
+    qint64 m_from = 0;
+    qint64 m_to = 0;
+    QList<storage::EpgProgrammeRow> m_rows;
+    QList<Channel> m_channels;
+};
+
+} // namespace guide
+
+Q_DECLARE_METATYPE(guide::OnAirWindow)

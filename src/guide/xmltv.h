@@ -1,0 +1,88 @@
+#pragma once
+
+#include "storage/records.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace guide {
+
+// One time attribute as read: a value only with status Ok.
+struct XmltvTime {
+    enum class Status : int {
+        Ok = 0,
+        NoTimeZone = 1,  // date and time readable, zone missing or not understood
+        Unparseable = 2,
+    };
+    std::optional<qint64> utcSecs; // UTC epoch seconds
+    Status status = Status::Unparseable;
+};
+
+struct XmltvParseResult {
+    QList<storage::EpgProgrammeRow> programmes; // in document order
+    int timezoneLessCount = 0;
+    int unparseableCount = 0;   // only programmes that name a channel
+    int missingChannelCount = 0;
+    QString error;              // the XML reader's text; empty when read to the end
+    bool hasError = false;
+};
+
+// "yyyyMMddHHmmss" followed by one blank and a zone the date-time parser
+// accepts (an offset such as +0100, "UTC", a zone name). The common numeric
+// forms are read directly; everything else goes through QDateTime, so both
+// give the same answer (the fuzzer compares them).
+[[nodiscard]] XmltvTime parseXmltvTime(QStringView text);
+// The QDateTime-only reading the fast path must agree with.
+[[nodiscard]] XmltvTime parseXmltvTimeReference(QStringView text);
+
+// Reads a whole document held in memory. The predicate, when set, is asked
+// every 256 reader passes; true empties the list and returns without error.
+[[nodiscard]] XmltvParseResult parseXmltv(const QByteArray &body, const std::function<bool()> &isCancelled);
+
+// The same reader fed piece by piece, so a guide of any size is read in one
+// pass without holding it: feed() the bytes as they come (in the document's
+// own encoding), then finish(). Each accepted programme goes to the sink in
+// document order; the counters and the error are those of XmltvParseResult.
+class XmltvReader {
+public:
+    using Sink = std::function<void(storage::EpgProgrammeRow &&)>;
+    enum class State { NeedData, Ended, Failed, Cancelled };
+
+    explicit XmltvReader(Sink sink, std::function<bool()> isCancelled = {});
+    ~XmltvReader();
+    XmltvReader(const XmltvReader &) = delete;
+    XmltvReader &operator=(const XmltvReader &) = delete;
+
+    // Reads as far as the bytes given so far allow.
+    State feed(const QByteArray &bytes);
+    // No more bytes: a document not yet complete ends on the reader's error.
+    State finish();
+    [[nodiscard]] State state() const { return m_state; }
+    [[nodiscard]] int accepted() const { return m_accepted; }
+    [[nodiscard]] int timezoneLessCount() const { return m_timezoneLess; }
+    [[nodiscard]] int unparseableCount() const { return m_unparseable; }
+    [[nodiscard]] int missingChannelCount() const { return m_missingChannel; }
+    [[nodiscard]] QString errorString() const { return m_error; }
+
+private:
+    struct Impl;
+    State run();
+
+    std::unique_ptr<Impl> d;
+    Sink m_sink;
+    std::function<bool()> m_isCancelled;
+    State m_state = State::NeedData;
+    int m_accepted = 0;
+    int m_timezoneLess = 0;
+    int m_unparseable = 0;
+    int m_missingChannel = 0;
+    QString m_error;
+};
+
+} // namespace guide

@@ -1,0 +1,486 @@
+#include "guide/epgworker.h"
+#include "guidefixture.h"
+#include "support/httptestserver.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+#include <atomic>
+#include <memory>
+
+using orvanto::test::GuideEncoding;
+using orvanto::test::HttpFault;
+using orvanto::test::HttpResponse;
+using orvanto::test::PanelCatalogue;
+using orvanto::test::PanelFault;
+using orvanto::test::gzipCompress;
+
+namespace {
+
+const QString kSignature = QStringLiteral("internal|");
+constexpr int kDefaultProgrammes = 10 * 6; // the local panel's default catalogue
+
+// A worker on the test's thread with spies on everything it reports.
+struct Run {
+    std::shared_ptr<std::atomic_bool> cancel = std::make_shared<std::atomic_bool>(false);
+    std::unique_ptr<guide::EpgWorker> worker = std::make_unique<guide::EpgWorker>();
+    QSignalSpy started{worker.get(), &guide::EpgWorker::started};
+    QSignalSpy completed{worker.get(), &guide::EpgWorker::completed};
+    QSignalSpy failed{worker.get(), &guide::EpgWorker::failed};
+    QSignalSpy canceled{worker.get(), &guide::EpgWorker::canceled};
+    QSignalSpy saved{worker.get(), &guide::EpgWorker::saveProgress};
+    QSignalSpy windows{worker.get(), &guide::EpgWorker::onAirWindowReady};
+
+    explicit Run(const QString &dbPath)
+    {
+        worker->setDatabasePath(dbPath);
+        worker->setPlaylistKey(QStringLiteral("guidetest"));
+        worker->setCancelFlag(cancel);
+    }
+
+    [[nodiscard]] qsizetype outcomes() const { return completed.size() + failed.size() + canceled.size(); }
+
+    // Waits for the next completed, failed or canceled.
+    [[nodiscard]] bool waitOutcome(qsizetype before, int timeoutMs = 10000) const
+    {
+        return QTest::qWaitFor([&] { return outcomes() > before; }, timeoutMs);
+    }
+
+    [[nodiscard]] QString lastFailure() const { return failed.isEmpty() ? QString() : failed.last().at(0).toString(); }
+};
+
+QByteArray guideWith(int programmes, qint64 firstStart = 1767225600)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
+    for (int i = 0; i < programmes; ++i) {
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(firstStart + qint64(i / 10) * 1800, QTimeZone::utc());
+        xml += "<programme start=\"" + start.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + " +0000\" stop=\""
+               + start.addSecs(1800).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + " +0000\" channel=\"ch"
+               + QByteArray::number(i % 10) + "\"><title>Show " + QByteArray::number(i) + "</title></programme>\n";
+    }
+    return xml + "</tv>\n";
+}
+
+} // namespace
+
+class TestEpgWorker : public QObject, private orvanto::test::GuideFixture {
+    Q_OBJECT
+
+    // Downloads the panel's guide once so a later case has something to keep.
+    void storeFirstGuide(Run &run)
+    {
+        const qsizetype before = run.outcomes();
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(before));
+        QCOMPARE(run.completed.size(), 1);
+        QCOMPARE(storedGuide().second, kDefaultProgrammes);
+    }
+
+    // After a failed or cancelled attempt the first guide and its record are untouched.
+    void verifyFirstGuideKept(const QString &hash, const QString &length)
+    {
+        QCOMPARE(storedGuide().second, kDefaultProgrammes);
+        QCOMPARE(meta("epg_content_hash"), hash);
+        QCOMPARE(meta("epg_content_length"), length);
+        QCOMPARE(meta("epg_source_signature"), kSignature);
+    }
+
+private slots:
+    void initTestCase() { setUpGuide(); }
+    void cleanupTestCase() { tearDownGuide(); }
+    void init() { openFreshStore(QStringLiteral("guidetest")); }
+
+    void firstDownload_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("plain") << int(GuideEncoding::Plain);
+        QTest::newRow("gzip file") << int(GuideEncoding::GzipFile);
+        QTest::newRow("content-encoding gzip") << int(GuideEncoding::ContentEncoding);
+    }
+
+    void firstDownload()
+    {
+        QFETCH(int, encoding);
+        m_panel->setGuideEncoding(GuideEncoding(encoding));
+        Run run(m_db->filePath());
+        run.worker->cleanIfDirty();
+        QCOMPARE(run.windows.size(), 1); // the table is sent at start, empty here
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(0));
+        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
+        QCOMPARE(run.started.size(), 1);
+        QCOMPARE(run.completed.at(0).at(0).toBool(), true);
+        QCOMPARE(storedGuide().second, kDefaultProgrammes);
+
+        const auto gets = m_panel->server().requestsTo(QStringLiteral("/xmltv.php"));
+        QCOMPARE(gets.size(), 1);
+        QCOMPARE(gets.at(0).method, QByteArray("GET"));
+        QCOMPARE(gets.at(0).header("Accept-Encoding"), QByteArray("gzip, deflate"));
+        // The digest is that of the XML; the length is what came over the wire.
+        const QByteArray xml = guideDocument();
+        QCOMPARE(meta("epg_content_hash"), sha256(xml));
+        const qint64 wire = encoding == int(GuideEncoding::Plain) ? xml.size() : gzipCompress(xml).size();
+        QCOMPARE(meta("epg_content_length"), QString::number(wire));
+        QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
+        QCOMPARE(meta("epg_source_signature"), kSignature);
+        QVERIFY(meta("epg_last_error").isEmpty());
+        QVERIFY(qAbs(meta("epg_last_updated_at").toLongLong() - QDateTime::currentSecsSinceEpoch()) < 60);
+        QVERIFY(run.windows.size() >= 2); // renewed after the replacement
+    }
+
+    // HEAD with the stored length keeps the guide: no GET, no started.
+    // A document changed without changing its size is therefore not noticed
+    // by the probe; only a GET (here after a failing HEAD) finds it by digest.
+    void headProbe()
+    {
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        m_db->setMeta(QStringLiteral("epg_last_updated_at"), QStringLiteral("1"));
+        const qint64 firstStart = storedGuide().first;
+
+        m_panel->setGuideStart(QDateTime::fromSecsSinceEpoch(1767225600, QTimeZone::utc())); // same size
+        QCOMPARE(guideDocument().size(), QByteArray(meta("epg_content_length").toLatin1()).toLongLong());
+        m_panel->server().clearRequests();
+        run.worker->checkAndFetch(guideUrl(), kSignature, 0);
+        QVERIFY(run.waitOutcome(1));
+        QCOMPARE(run.completed.last().at(0).toBool(), false);
+        QCOMPARE(run.started.size(), 1);
+        QCOMPARE(m_panel->server().requestCount(), 1);
+        QCOMPARE(m_panel->server().lastRequest().method, QByteArray("HEAD"));
+        QVERIFY(meta("epg_last_updated_at").toLongLong() > 1);
+        QCOMPARE(storedGuide().first, firstStart);
+
+        const int route = m_panel->server().addRoute("HEAD", QStringLiteral("/xmltv.php"), HttpResponse::withStatus(503));
+        run.worker->forceFetch(guideUrl(), kSignature);
+        QVERIFY(run.waitOutcome(2));
+        m_panel->server().removeRoute(route);
+        QCOMPARE(run.completed.last().at(0).toBool(), true);
+        QCOMPARE(storedGuide().first, qint64(1767225600));
+    }
+
+    void headFallsBackToGet_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no Content-Length") << 0;
+        QTest::newRow("Content-Length 0") << 1;
+        QTest::newRow("HEAD fails") << 2;
+    }
+
+    // Each unusable probe turns into a GET; unchanged content is then
+    // recognised by its digest and nothing is rewritten.
+    void headFallsBackToGet()
+    {
+        QFETCH(int, kind);
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        HttpResponse head = kind == 0   ? HttpResponse::ok({}).withChunked()
+                            : kind == 1 ? HttpResponse::ok({}).withHeader("Content-Length", "0")
+                                        : HttpResponse::faulty(HttpFault::CloseBeforeStatus);
+        const int route = m_panel->server().addRoute("HEAD", QStringLiteral("/xmltv.php"), head);
+        m_db->setMeta(QStringLiteral("epg_content_length"), QStringLiteral("17")); // the GET must store the real size
+        run.worker->forceFetch(guideUrl(), kSignature);
+        QVERIFY(run.waitOutcome(1));
+        m_panel->server().removeRoute(route);
+        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
+        QCOMPARE(run.completed.last().at(0).toBool(), false);
+        QCOMPARE(run.started.size(), 2);
+        QCOMPARE(meta("epg_content_length"), QString::number(guideDocument().size()));
+        QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
+    }
+
+    void unusableBodies_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("failure");
+        const QByteArray gz = gzipCompress(guideWith(40));
+        QTest::newRow("html error page") << int(PanelFault::HtmlErrorPage) << QByteArray() << "could not be read";
+        QTest::newRow("plain text") << -1 << QByteArray("Account expired") << "could not be read";
+        QTest::newRow("cut before the first programme") << -1 << guideWith(3).left(50) << "could not be read";
+        QTest::newRow("gzip cut short") << -1 << gz.left(gz.size() / 2) << "Gzip stream truncated.";
+        QTest::newRow("gzip damaged") << -1 << gz.left(20) + QByteArray(200, 'x') << "Gzip decompression failed";
+        QTest::newRow("one byte 0x1F is not gzip") << -1 << QByteArray("\x1f") << "could not be read";
+        QTest::newRow("empty body") << int(PanelFault::NoContent) << QByteArray() << "Empty EPG response.";
+        QTest::newRow("server error") << int(PanelFault::ServerError) << QByteArray() << "HTTP 503";
+        QTest::newRow("connection drops") << int(PanelFault::BreakMidBody) << QByteArray() << "";
+    }
+
+    // A body that yields no guide is a failure that keeps the stored guide
+    // and records nothing of itself.
+    void unusableBodies()
+    {
+        QFETCH(int, fault);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        const QString hash = meta("epg_content_hash");
+        const QString length = meta("epg_content_length");
+        if (fault >= 0)
+            m_panel->setFault(QStringLiteral("xmltv.php"), PanelFault(fault));
+        else
+            m_panel->setBody(QStringLiteral("xmltv.php"), body, "application/octet-stream");
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(1));
+        QCOMPARE(run.failed.size(), 1);
+        QVERIFY2(run.lastFailure().contains(failure), qPrintable(run.lastFailure()));
+        QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
+        QCOMPARE(meta("epg_last_error"), run.lastFailure());
+        verifyFirstGuideKept(hash, length);
+    }
+
+    // Texts that are stored and shown never carry the panel credentials.
+    void failureTextsCarryNoCredentials()
+    {
+        Run run(m_db->filePath());
+        m_panel->setCredentials(QStringLiteral("alice"), QStringLiteral("s3cret"));
+        const QString wrong = m_panel->url(QStringLiteral("/xmltv.php?username=alice&password=wrong")).toString();
+        run.worker->checkAndFetch(wrong, kSignature, 3600);
+        QVERIFY(run.waitOutcome(0));
+        m_panel->setCredentials(QStringLiteral("user"), QStringLiteral("pass"));
+        QCOMPARE(run.failed.size(), 1);
+        for (const QString &text : {run.lastFailure(), meta("epg_last_error")}) {
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(!text.contains(QStringLiteral("alice")) && !text.contains(QStringLiteral("wrong")),
+                     qPrintable(text));
+        }
+    }
+
+    // Cut after some programmes: those read replace the guide (the reader's
+    // error is only logged); a well-formed guide without programmes empties it.
+    void partialAndEmptyDocuments()
+    {
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        const QByteArray full = guideWith(100);
+        m_panel->setBody(QStringLiteral("xmltv.php"), full.left(full.size() / 2), "application/xml");
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(1));
+        QCOMPARE(run.completed.last().at(0).toBool(), true);
+        const int kept = storedGuide().second;
+        QVERIFY(kept > 10 && kept < 100);
+        QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
+
+        m_panel->setBody(QStringLiteral("xmltv.php"), "<?xml version=\"1.0\"?><tv></tv>", "application/xml");
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(2));
+        QCOMPARE(run.completed.last().at(0).toBool(), true);
+        QCOMPARE(storedGuide().second, 0);
+        QCOMPARE(meta("epg_content_hash"), sha256("<?xml version=\"1.0\"?><tv></tv>"));
+    }
+
+    void trailingBytesAfterGzip()
+    {
+        Run run(m_db->filePath());
+        m_panel->setBody(QStringLiteral("xmltv.php"), gzipCompress(guideWith(30)) + QByteArray(100, '\0'),
+                         "application/gzip");
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(0));
+        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
+        QCOMPARE(storedGuide().second, 30);
+        QCOMPARE(meta("epg_content_hash"), sha256(guideWith(30)));
+    }
+
+    // 12000 programmes report in steps of 5000; a cancel during the inserts
+    // rolls back to the previous guide with the status "none".
+    void progressAndCancelDuringInsert()
+    {
+        Run run(m_db->filePath());
+        m_panel->setBody(QStringLiteral("xmltv.php"), guideWith(12000), "application/xml");
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(0, 30000));
+        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
+        QList<QPair<int, int>> steps;
+        for (const auto &args : std::as_const(run.saved))
+            steps.append({args.at(0).toInt(), args.at(1).toInt()});
+        const QList<QPair<int, int>> expected = {{0, 12000}, {5000, 12000}, {10000, 12000}, {12000, 12000}};
+        QCOMPARE(steps, expected);
+        const auto before = storedGuide();
+        QCOMPARE(before.second, 12000);
+
+        m_panel->setBody(QStringLiteral("xmltv.php"), guideWith(12000, 1767225600 + 86400), "application/xml");
+        connect(run.worker.get(), &guide::EpgWorker::saveProgress, this, [&run](int done) {
+            if (done >= 5000)
+                run.cancel->store(true);
+        });
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(1, 30000));
+        QCOMPARE(run.canceled.size(), 1);
+        QCOMPARE(storedGuide(), before);
+        QCOMPARE(meta("epg_status"), QStringLiteral("none"));
+    }
+
+    // A transfer that stalls halfway, cancelled and shut down.
+    void cancelMidDownload()
+    {
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        const QString hash = meta("epg_content_hash");
+        const QString length = meta("epg_content_length");
+        m_panel->setResponse(QStringLiteral("xmltv.php"),
+                             HttpResponse::ok(guideWith(2000), "application/xml").withDrip(4096, 20));
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        QSignalSpy progress(run.worker.get(), &guide::EpgWorker::progress);
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
+        QCOMPARE(meta("epg_status"), QStringLiteral("in_progress"));
+        // A second check meanwhile finds the download running and does nothing.
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QCOMPARE(m_panel->server().requestsTo(QStringLiteral("/xmltv.php")).size(), 2);
+
+        run.cancel->store(true);
+        run.worker->cancelInFlight();
+        QVERIFY(run.waitOutcome(1));
+        QCOMPARE(run.canceled.size(), 1);
+        QCOMPARE(meta("epg_status"), QStringLiteral("none"));
+        verifyFirstGuideKept(hash, length);
+    }
+
+    // Shutdown aborts silently and puts the status back: the next start finds
+    // nothing to clean and the stored guide survives.
+    void shutdownMidDownload()
+    {
+        const QString dbPath = m_db->filePath();
+        QString hash;
+        {
+            Run run(dbPath);
+            storeFirstGuide(run);
+            hash = meta("epg_content_hash");
+            m_panel->setResponse(QStringLiteral("xmltv.php"),
+                                 HttpResponse::ok(guideWith(2000), "application/xml").withDrip(4096, 20));
+            m_db->setMeta(QStringLiteral("epg_last_updated_at"), QStringLiteral("1"));
+            m_db->setMeta(QStringLiteral("epg_content_length"), QStringLiteral("5"));
+            QSignalSpy progress(run.worker.get(), &guide::EpgWorker::progress);
+            run.worker->checkAndFetch(guideUrl(), kSignature, 60);
+            QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
+            QCOMPARE(meta("epg_status"), QStringLiteral("in_progress"));
+            run.cancel->store(true);
+            run.worker->shutdown();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(run.outcomes(), qsizetype(1)); // no canceled, no failed
+        }
+        QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
+        Run next(dbPath);
+        next.worker->cleanIfDirty();
+        QCOMPARE(storedGuide().second, kDefaultProgrammes);
+        QCOMPARE(meta("epg_content_hash"), hash);
+    }
+
+    // Killed mid-download: the start-up clean discards the guide.
+    void startupCleanAfterInterruptedRun()
+    {
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("in_progress"));
+        Run next(m_db->filePath());
+        next.worker->cleanIfDirty();
+        QCOMPARE(storedGuide().second, 0);
+        QCOMPARE(meta("epg_status"), QStringLiteral("none"));
+        QVERIFY(meta("epg_content_hash").isEmpty());
+        QCOMPARE(meta("epg_source_signature"), kSignature);
+    }
+
+    void sourceChangeDiscardsFirst()
+    {
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        const QString external = QStringLiteral("external|") + guideUrl();
+        m_panel->setBody(QStringLiteral("xmltv.php"), guideWith(20), "application/xml");
+        run.worker->checkAndFetch(guideUrl(), external, 3600);
+        QVERIFY(run.waitOutcome(1));
+        QCOMPARE(run.completed.last().at(0).toBool(), true);
+        QCOMPARE(storedGuide().second, 20);
+        QCOMPARE(meta("epg_source_signature"), external);
+    }
+
+    void sizeLimits()
+    {
+        {
+            Run run(m_db->filePath());
+            run.worker->setLimits(1000, guide::EpgWorker::kDefaultMaxInflatedBytes);
+            run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+            QVERIFY(run.waitOutcome(0));
+            QVERIFY2(run.lastFailure().contains(QStringLiteral("larger than")), qPrintable(run.lastFailure()));
+        }
+        {
+            // 64 MiB of blanks inside a guide, a few kilobytes on the wire.
+            Run run(m_db->filePath());
+            run.worker->setLimits(guide::EpgWorker::kDefaultMaxDownloadBytes, 1 << 20);
+            m_panel->setBody(QStringLiteral("xmltv.php"), gzipCompress("<tv>" + QByteArray(64 << 20, ' ') + "</tv>"),
+                             "application/gzip");
+            run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+            QVERIFY(run.waitOutcome(0));
+            QVERIFY2(run.lastFailure().startsWith(QStringLiteral("Decompressed guide exceeds")),
+                     qPrintable(run.lastFailure()));
+            QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
+        }
+    }
+
+    void invalidAddress_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("ftp") << "ftp://127.0.0.1/guide.xml";
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("no scheme") << "guide.xml";
+    }
+
+    void invalidAddress()
+    {
+        QFETCH(QString, url);
+        Run run(m_db->filePath());
+        run.worker->checkAndFetch(url, kSignature, 3600);
+        QCOMPARE(run.failed.size(), 1);
+        QCOMPARE(run.lastFailure(), QStringLiteral("Invalid EPG URL."));
+        QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
+        QCOMPARE(m_panel->server().requestCount(), 0);
+    }
+
+    // The on-air table gives the store's all-channels answer at every moment it covers.
+    void onAirWindowMatchesTheStore()
+    {
+        Run run(m_db->filePath());
+        const qint64 base = 1767225600;
+        QByteArray xml = "<tv>";
+        // Overlaps, an open-ended programme, back-to-back boundaries, a long one.
+        const char *rows[] = {
+            R"(<programme channel="a" start="20260101000000 +0000" stop="20260101020000 +0000"><title>A1</title></programme>)",
+            R"(<programme channel="a" start="20260101010000 +0000" stop="20260101013000 +0000"><title>A2</title></programme>)",
+            R"(<programme channel="a" start="20260101020000 +0000" stop="20260101030000 +0000"><title>A3</title></programme>)",
+            R"(<programme channel="b" start="20251231000000 +0000"><title>B open</title></programme>)",
+            R"(<programme channel="b" start="20260101013000 +0000" stop="20260101023000 +0000"><title>B1</title></programme>)",
+            R"(<programme channel="c" start="20251225000000 +0000" stop="20260102000000 +0000"><title>C long</title></programme>)",
+            R"(<programme channel="d" start="20260101050000 +0000" stop="20260101060000 +0000"><title>D later</title></programme>)",
+        };
+        for (const char *row : rows)
+            xml += row;
+        m_panel->setBody(QStringLiteral("xmltv.php"), xml + "</tv>", "application/xml");
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(0));
+        run.worker->refreshOnAir(base + 1800);
+        guide::OnAirTable table;
+        table.reset(run.windows.last().at(0).value<guide::OnAirWindow>());
+        for (qint64 t = base + 1800; t < base + 1800 + guide::EpgWorker::kOnAirWindowSecs; t += 900) {
+            const auto kept = table.currentForAllChannels(t);
+            QVERIFY(kept);
+            const auto stored = m_db->currentProgrammesForAllChannels(t);
+            QCOMPARE(kept->keys().size(), stored.keys().size());
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+                QCOMPARE(kept->value(it.key()).title, it.value().title);
+                QCOMPARE(kept->value(it.key()).startUtc, it.value().startUtc);
+            }
+        }
+        QVERIFY(!table.currentForAllChannels(base));
+        QVERIFY(!table.currentForAllChannels(base + 1800 + guide::EpgWorker::kOnAirWindowSecs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEpgWorker)
+#include "tst_epgworker.moc"
