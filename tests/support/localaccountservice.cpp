@@ -119,16 +119,8 @@ LocalAccountService::~LocalAccountService() = default;
 
 bool LocalAccountService::start(HttpTestServer::ThreadMode mode)
 {
-    TestCa *ca = TestCa::shared();
-    if (!ca->isValid()) {
-        m_error = ca->errorString();
+    if (!startWithSharedCa(m_server, &m_error, mode))
         return false;
-    }
-    m_server.setTlsConfiguration(ca->serverConfiguration());
-    if (!m_server.start(mode)) {
-        m_error = m_server.errorString();
-        return false;
-    }
     m_server.addRoute("", QStringLiteral("/"), [this](const HttpRequest &r) { return handle(r); }, HttpMatch::Prefix);
     return true;
 }

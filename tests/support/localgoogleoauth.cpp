@@ -22,16 +22,8 @@ HttpResponse oauthError(const QString &error, const QString &description)
 
 bool LocalGoogleOAuth::start()
 {
-    TestCa *ca = TestCa::shared();
-    if (!ca->isValid()) {
-        m_error = ca->errorString();
+    if (!startWithSharedCa(m_server, &m_error))
         return false;
-    }
-    m_server.setTlsConfiguration(ca->serverConfiguration());
-    if (!m_server.start()) {
-        m_error = m_server.errorString();
-        return false;
-    }
     m_server.addRoute("GET", QStringLiteral("/o/oauth2/v2/auth"), [this](const HttpRequest &r) { return consent(r); });
     m_server.addRoute("POST", QStringLiteral("/token"), [this](const HttpRequest &r) { return token(r); });
     return true;

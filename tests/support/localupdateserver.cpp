@@ -8,14 +8,10 @@ namespace orvanto::test {
 
 bool LocalUpdateServer::start()
 {
-    TestCa *ca = TestCa::shared();
-    if (!ca->isValid()) {
-        m_error = ca->errorString();
+    if (!startWithSharedCa(m_tls, &m_error))
         return false;
-    }
-    m_tls.setTlsConfiguration(ca->serverConfiguration());
-    if (!m_tls.start() || !m_plain.start()) {
-        m_error = m_tls.errorString() + m_plain.errorString();
+    if (!m_plain.start()) {
+        m_error = m_plain.errorString();
         return false;
     }
     const auto handler = [this](const HttpRequest &r) { return answer(r); };
