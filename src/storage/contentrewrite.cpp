@@ -4,6 +4,7 @@
 
 #include "logger/logger.h"
 #include "storage/folding.h"
+#include "storage/private/rawstatement.h"
 #include "storage/private/readaids.h"
 #include "storage/private/sqlutil.h"
 #include "storage/syncworker.h"
@@ -54,22 +55,71 @@ const RewriteKind kSeries{
     "episode_run_time, category_id, folded_name",
     20};
 
-// Absent values bind NULL of the column's type.
-QVariant v(const std::optional<int> &value)
+// Binds every column of the row; folded holds the search key, which must
+// outlive the execution.
+void bindRow(detail::RawStatement &q, const LiveStreamRow &r, const QString &folded)
 {
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
+    int i = 0;
+    q.bind(i++, r.streamId);
+    q.bind(i++, r.num);
+    q.bind(i++, r.name);
+    q.bind(i++, r.streamType);
+    q.bind(i++, r.streamIcon);
+    q.bind(i++, r.epgChannelId);
+    q.bind(i++, r.added);
+    q.bind(i++, r.categoryId);
+    q.bind(i++, r.categoryIdsJson);
+    q.bind(i++, r.customSid);
+    q.bind(i++, r.tvArchive);
+    q.bind(i++, r.directSource);
+    q.bind(i++, r.tvArchiveDuration);
+    q.bind(i++, folded);
 }
-QVariant v(const std::optional<qint64> &value)
+
+void bindRow(detail::RawStatement &q, const VodStreamRow &r, const QString &folded)
 {
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<qint64>());
+    int i = 0;
+    q.bind(i++, r.streamId);
+    q.bind(i++, r.num);
+    q.bind(i++, r.name);
+    q.bind(i++, r.title);
+    q.bind(i++, r.year);
+    q.bind(i++, r.streamType);
+    q.bind(i++, r.streamIcon);
+    q.bind(i++, r.rating);
+    q.bind(i++, r.rating5Based);
+    q.bind(i++, r.added);
+    q.bind(i++, r.categoryId);
+    q.bind(i++, r.categoryIdsJson);
+    q.bind(i++, r.containerExtension);
+    q.bind(i++, r.customSid);
+    q.bind(i++, r.directSource);
+    q.bind(i++, folded);
 }
-QVariant v(const std::optional<double> &value)
+
+void bindRow(detail::RawStatement &q, const SeriesRow &r, const QString &folded)
 {
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
-}
-QVariant v(const std::optional<QString> &value)
-{
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<QString>());
+    int i = 0;
+    q.bind(i++, r.seriesId);
+    q.bind(i++, r.num);
+    q.bind(i++, r.name);
+    q.bind(i++, r.title);
+    q.bind(i++, r.year);
+    q.bind(i++, r.streamType);
+    q.bind(i++, r.cover);
+    q.bind(i++, r.plot);
+    q.bind(i++, r.cast);
+    q.bind(i++, r.director);
+    q.bind(i++, r.genre);
+    q.bind(i++, r.releaseDate);
+    q.bind(i++, r.lastModified);
+    q.bind(i++, r.rating);
+    q.bind(i++, r.rating5Based);
+    q.bind(i++, r.backdropPathsJson);
+    q.bind(i++, r.youtubeTrailer);
+    q.bind(i++, r.episodeRunTime);
+    q.bind(i++, r.categoryId);
+    q.bind(i++, folded);
 }
 
 QString folded(const std::optional<QString> &name)
@@ -80,37 +130,6 @@ QString folded(const std::optional<QString> &name)
 int rowId(const LiveStreamRow &row) { return row.streamId; }
 int rowId(const VodStreamRow &row) { return row.streamId; }
 int rowId(const SeriesRow &row) { return row.seriesId; }
-
-void bindRow(QSqlQuery &q, const LiveStreamRow &r)
-{
-    const QVariant values[] = {r.streamId,        v(r.num),         v(r.name),          v(r.streamType),
-                               v(r.streamIcon),   v(r.epgChannelId), v(r.added),        v(r.categoryId),
-                               v(r.categoryIdsJson), v(r.customSid), v(r.tvArchive),    v(r.directSource),
-                               v(r.tvArchiveDuration), folded(r.name)};
-    for (int i = 0; i < int(std::size(values)); ++i)
-        q.bindValue(i, values[i]);
-}
-
-void bindRow(QSqlQuery &q, const VodStreamRow &r)
-{
-    const QVariant values[] = {r.streamId,      v(r.num),          v(r.name),         v(r.title),
-                               v(r.year),       v(r.streamType),   v(r.streamIcon),   v(r.rating),
-                               v(r.rating5Based), v(r.added),      v(r.categoryId),   v(r.categoryIdsJson),
-                               v(r.containerExtension), v(r.customSid), v(r.directSource), folded(r.name)};
-    for (int i = 0; i < int(std::size(values)); ++i)
-        q.bindValue(i, values[i]);
-}
-
-void bindRow(QSqlQuery &q, const SeriesRow &r)
-{
-    const QVariant values[] = {r.seriesId,     v(r.num),          v(r.name),        v(r.title),
-                               v(r.year),      v(r.streamType),   v(r.cover),       v(r.plot),
-                               v(r.cast),      v(r.director),     v(r.genre),       v(r.releaseDate),
-                               v(r.lastModified), v(r.rating),    v(r.rating5Based), v(r.backdropPathsJson),
-                               v(r.youtubeTrailer), v(r.episodeRunTime), v(r.categoryId), folded(r.name)};
-    for (int i = 0; i < int(std::size(values)); ++i)
-        q.bindValue(i, values[i]);
-}
 
 // The list when present and not empty, else the single id when above 0.
 template <typename Row>
@@ -217,14 +236,13 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     QStringList marks;
     for (int i = 0; i < kind.columnCount; ++i)
         marks << u"?"_s;
-    QSqlQuery insert(m_db);
-    QSqlQuery link(m_db);
-    if (!insert.prepare(u"INSERT OR IGNORE INTO %1 ( %2 ) VALUES (%3)"_s.arg(
-            table, QLatin1String(kind.columns), marks.join(u", "_s)))
-        || !link.prepare(u"INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) "
-                         "VALUES ('%1', ?, ?)"_s.arg(linkType))) {
+    detail::RawStatement insert(m_db, u"INSERT OR IGNORE INTO %1 ( %2 ) VALUES (%3)"_s.arg(
+                                          table, QLatin1String(kind.columns), marks.join(u", "_s)));
+    detail::RawStatement link(m_db, u"INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) "
+                                    "VALUES ('%1', ?, ?)"_s.arg(linkType));
+    if (!insert.valid() || !link.valid()) {
         qCCritical(logger::lcDatabase()).noquote()
-            << u"insert failed table=%1 error=\"%2\""_s.arg(table, errorText(insert.lastError().isValid() ? insert : link));
+            << u"insert failed table=%1 error=\"%2\""_s.arg(table, (insert.valid() ? link : insert).errorText());
         m_db.rollback();
         return result;
     }
@@ -237,16 +255,15 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     int linkFailures = 0;
     QString firstLinkError;
     for (const Row &row : rows) {
-        bindRow(insert, row);
+        const QString key = folded(row.name);
+        bindRow(insert, row, key);
         if (!insert.exec()) {
             qCCritical(logger::lcDatabase()).noquote()
-                << u"insert failed table=%1 error=\"%2\""_s.arg(table, errorText(insert));
-            insert.finish();
-            link.finish();
+                << u"insert failed table=%1 error=\"%2\""_s.arg(table, insert.errorText());
             m_db.rollback();
             return result;
         }
-        if (insert.numRowsAffected() < 1) {
+        if (insert.changes() < 1) {
             ++duplicates;
             continue;
         }
@@ -254,19 +271,17 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         for (int categoryId : linkedCategories(row)) {
             if (categoryId <= 0)
                 continue;
-            link.bindValue(0, id);
-            link.bindValue(1, categoryId);
+            link.bind(0, id);
+            link.bind(1, categoryId);
             if (!link.exec()) {
                 if (linkFailures++ == 0)
-                    firstLinkError = errorText(link);
+                    firstLinkError = link.errorText();
             }
         }
         ++inserted;
         if (inserted % step == 0)
             emit progress(phase, inserted, total);
     }
-    insert.finish();
-    link.finish();
     if (!restoreIndexes(indexes, op)) {
         m_db.rollback();
         return result;

@@ -5,6 +5,7 @@
 #include "logger/logger.h"
 #include "playlist/m3uparser.h"
 #include "storage/folding.h"
+#include "storage/private/rawstatement.h"
 #include "storage/private/sqlutil.h"
 #include "storage/syncworker.h"
 
@@ -42,21 +43,22 @@ QString kindText(int kind)
     }
 }
 
-QVariant text(const QString &value)
+// Empty texts and a zero season or episode are stored as NULL.
+void bindText(detail::RawStatement &q, int pos, const QString &value)
 {
-    return value.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value);
+    value.isEmpty() ? q.bindNull(pos) : q.bind(pos, value);
 }
 
-QVariant number(int value)
+void bindNumber(detail::RawStatement &q, int pos, int value)
 {
-    return value == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(value);
+    value == 0 ? q.bindNull(pos) : q.bind(pos, value);
 }
 
-// Compact JSON object, members in key order; NULL for an empty map.
-QVariant mapText(const QHash<QString, QString> &map)
+// Compact JSON object, members in key order; a null text for an empty map.
+QString mapText(const QHash<QString, QString> &map)
 {
     if (map.isEmpty())
-        return QVariant(QMetaType::fromType<QString>());
+        return QString();
     QJsonObject object;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         object.insert(it.key(), it.value());
@@ -167,13 +169,18 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
 
     emit phaseChanged(tr("Saving channels"));
     {
-        QSqlQuery insert(m_db);
-        insert.prepare(u"INSERT INTO m3u_channels ( category_id, sort_index, duration, name, url, kind, "
+        detail::RawStatement insert(m_db, u"INSERT INTO m3u_channels ( category_id, sort_index, duration, name, url, kind, "
                        "season_number, episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, "
                        "tvg_language, tvg_country, tvg_url, group_title, ext_grp, extras_json, "
                        "http_user_agent, http_referrer, http_cookie, http_headers_json, kodi_props_json, "
                        "folded_name ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?, ?)"_s);
+        if (!insert.valid()) {
+            qCCritical(logger::lcDatabase()).noquote()
+                << u"insert failed table=m3u_channels error=\"%1\""_s.arg(insert.errorText());
+            m_db.rollback();
+            return result;
+        }
         const int total = int(channels.size());
         const int step = std::max(50, total / 100);
         emit progress(u"m3u"_s, 0, total);
@@ -181,46 +188,47 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
         for (const playlist::Channel &e : channels) {
             ++n;
             const auto category = categoryIds.constFind(groupName(e));
-            const QVariant values[] = {
-                category == categoryIds.constEnd() ? QVariant(QMetaType::fromType<int>()) : QVariant(*category),
-                n,
-                e.duration,
-                text(e.name),
-                text(e.url),
-                kindText(e.kind),
-                number(e.seasonNumber),
-                number(e.episodeNumber),
-                text(e.tvgId),
-                text(e.tvgName),
-                text(e.tvgLogo),
-                text(e.tvgChno),
-                text(e.tvgShift),
-                text(e.tvgLanguage),
-                text(e.tvgCountry),
-                text(e.tvgUrl),
-                text(e.groupTitle),
-                text(e.extGrp),
-                mapText(e.extras),
-                text(e.httpUserAgent),
-                text(e.httpReferrer),
-                text(e.httpCookie),
-                mapText(e.httpHeaders),
-                mapText(e.kodiProps),
-                foldForSearch(e.name),
-            };
-            for (int i = 0; i < int(std::size(values)); ++i)
-                insert.bindValue(i, values[i]);
+            // Kept alive until the row is stored: the statement reads them then.
+            const QString extras = mapText(e.extras);
+            const QString headers = mapText(e.httpHeaders);
+            const QString props = mapText(e.kodiProps);
+            const QString key = foldForSearch(e.name);
+            const QString kind = kindText(e.kind);
+            int i = 0;
+            category == categoryIds.constEnd() ? insert.bindNull(i++) : insert.bind(i++, *category);
+            insert.bind(i++, n);
+            insert.bind(i++, e.duration);
+            bindText(insert, i++, e.name);
+            bindText(insert, i++, e.url);
+            insert.bind(i++, kind);
+            bindNumber(insert, i++, e.seasonNumber);
+            bindNumber(insert, i++, e.episodeNumber);
+            bindText(insert, i++, e.tvgId);
+            bindText(insert, i++, e.tvgName);
+            bindText(insert, i++, e.tvgLogo);
+            bindText(insert, i++, e.tvgChno);
+            bindText(insert, i++, e.tvgShift);
+            bindText(insert, i++, e.tvgLanguage);
+            bindText(insert, i++, e.tvgCountry);
+            bindText(insert, i++, e.tvgUrl);
+            bindText(insert, i++, e.groupTitle);
+            bindText(insert, i++, e.extGrp);
+            insert.bind(i++, extras);
+            bindText(insert, i++, e.httpUserAgent);
+            bindText(insert, i++, e.httpReferrer);
+            bindText(insert, i++, e.httpCookie);
+            insert.bind(i++, headers);
+            insert.bind(i++, props);
+            insert.bind(i++, key);
             if (!insert.exec()) {
                 qCCritical(logger::lcDatabase()).noquote()
-                    << u"insert failed table=m3u_channels error=\"%1\""_s.arg(errorText(insert));
-                insert.finish();
+                    << u"insert failed table=m3u_channels error=\"%1\""_s.arg(insert.errorText());
                 m_db.rollback();
                 return result;
             }
             if (n % step == 0)
                 emit progress(u"m3u"_s, n, total);
         }
-        insert.finish();
         if (!restoreIndexes(indexes, u"importM3uPlaylist"_s)) {
             m_db.rollback();
             return result;

@@ -1,0 +1,55 @@
+#pragma once
+
+// A prepared statement run straight on the writer connection's SQLite handle.
+// The bulk rewrites execute one statement per row; Qt's SQL layer costs more
+// per execution (a QVariant per value, a copy of the bound list) than SQLite
+// itself. Binds as Qt's driver does: a null text binds NULL, texts go in as
+// UTF-16, so what is stored is the same.
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace storage::detail {
+
+class RawStatement {
+public:
+    // Prepares sql on db's connection; valid() tells whether it worked.
+    RawStatement(const QSqlDatabase &db, const QString &sql);
+    ~RawStatement();
+    RawStatement(const RawStatement &) = delete;
+    RawStatement &operator=(const RawStatement &) = delete;
+
+    [[nodiscard]] bool valid() const { return m_stmt != nullptr; }
+
+    // Positions count from 0, as QSqlQuery::bindValue does.
+    void bindNull(int pos);
+    void bind(int pos, int value);
+    void bind(int pos, qint64 value);
+    void bind(int pos, double value);
+    // The text must stay alive until exec() returns.
+    void bind(int pos, const QString &value);
+    void bind(int pos, QString &&value) = delete; // would be gone before exec()
+    void bind(int pos, const std::optional<int> &value);
+    void bind(int pos, const std::optional<qint64> &value);
+    void bind(int pos, const std::optional<double> &value);
+    void bind(int pos, const std::optional<QString> &value);
+
+    // Runs the statement once and makes it ready for the next binding.
+    [[nodiscard]] bool exec();
+    // Rows the last exec() inserted or changed.
+    [[nodiscard]] int changes() const;
+    // As QSqlError::text() words a failed statement, for log lines.
+    [[nodiscard]] QString errorText() const { return m_error; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    QString m_error;
+};
+
+} // namespace storage::detail
