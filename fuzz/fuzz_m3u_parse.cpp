@@ -3,7 +3,8 @@
 // every caller relies on: a failed parse has no entries and says why, every
 // kept entry has a guessed kind, and line endings do not matter (the same
 // text with CRLF line ends reads the same), and the kind guess agrees with
-// the rules applied to lower-cased copies.
+// the rules applied to lower-cased copies, and the title follows the first
+// comma outside quotes.
 
 #include "playlist/m3uparser.h"
 
@@ -59,6 +60,20 @@ int referenceKind(const playlist::Channel &c)
     return playlist::Channel::Live;
 }
 
+// The #EXTINF title as the rule states it: after the first comma outside
+// double quotes, each quote toggling; the reader finds that comma faster.
+QString referenceTitle(const QString &rest)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (rest.at(i) == u'"')
+            quoted = !quoted;
+        else if (rest.at(i) == u',' && !quoted)
+            return rest.sliced(i + 1).trimmed();
+    }
+    return QString();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -85,5 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!sameEntries(parsed, playlist::parse(crlf)))
         abort();
     (void)playlist::parseAttributes(text);
+    playlist::Channel single;
+    playlist::parseExtinf(text, single);
+    if (single.name != referenceTitle(text))
+        abort();
     return 0;
 }

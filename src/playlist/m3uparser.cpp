@@ -62,6 +62,17 @@ bool asciiContainsLower(QStringView text, QLatin1StringView pattern)
     return false;
 }
 
+// Quotes in text; a plain loop the compiler vectorises, cheaper than a
+// library call for the short attribute texts.
+qsizetype countQuotes(QStringView text)
+{
+    const char16_t *p = text.utf16();
+    qsizetype quotes = 0;
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        quotes += p[i] == u'"';
+    return quotes;
+}
+
 // "The lower-cased text contains / ends with": an ASCII fast path, and Qt's
 // own lower-casing for anything else, so both agree on every text.
 struct LowerView {
@@ -263,8 +274,8 @@ void parseStream(QStringView text, Playlist &out)
     int lineNumber = 0;
     qsizetype pos = 0;
     const qsizetype size = text.size();
-    // One counting pass is far cheaper than growing a list of 200,000 entries.
-    out.entries.reserve(out.entries.size() + text.count(u"#EXTINF:"));
+    // No counting pass for a reservation: entries are relocatable, so the
+    // list grows by reallocation in place, cheaper than reading the text twice.
 
     // A text ends with its last line; a final line feed opens no new line.
     while (pos < size) {
@@ -280,28 +291,29 @@ void parseStream(QStringView text, Playlist &out)
         if (line.isEmpty())
             continue;
 
-        if (line.startsWith(u"#EXTM3U")) {
+        // Address lines, the most common, skip every directive test.
+        const bool comment = line.front() == u'#';
+        if (comment && line.startsWith(u"#EXTM3U")) {
             header = true;
             const qsizetype space = line.indexOf(u' ');
             if (space > 0)
                 out.headerAttributes = parseAttributes(line.sliced(space + 1));
             continue;
         }
-        const bool comment = line.startsWith(u'#');
         if (!header && comment) {
             out.warnings.append(u"Missing #EXTM3U header"_s);
             header = true;
         }
-        if (line.startsWith(u"#EXTINF:")) {
+        if (comment && line.startsWith(u"#EXTINF:")) {
             if (pending)
                 out.warnings.append(u"EXTINF without URL at line %1"_s.arg(lineNumber));
             current = Channel();
             parseExtinfWith(line.sliced(8), current, &cache);
             pending = true;
-        } else if (line.startsWith(u"#EXTGRP:")) {
+        } else if (comment && line.startsWith(u"#EXTGRP:")) {
             if (pending)
                 current.extGrp = line.sliced(8).trimmed().toString();
-        } else if (line.startsWith(u"#EXTVLCOPT:")) {
+        } else if (comment && line.startsWith(u"#EXTVLCOPT:")) {
             if (pending) {
                 const QStringView rest = line.sliced(11);
                 const qsizetype eq = rest.indexOf(u'=');
@@ -309,7 +321,7 @@ void parseStream(QStringView text, Playlist &out)
                     applyHttpOption(current, rest.first(eq).trimmed().toString(),
                                     rest.sliced(eq + 1).toString());
             }
-        } else if (line.startsWith(u"#KODIPROP:")) {
+        } else if (comment && line.startsWith(u"#KODIPROP:")) {
             if (pending) {
                 const QStringView rest = line.sliced(10);
                 const qsizetype eq = rest.indexOf(u'=');
@@ -343,16 +355,22 @@ namespace {
 
 void parseExtinfWith(QStringView rest, Channel &entry, TextCache *cache)
 {
+    // The first comma outside quotes: a comma is inside them exactly when an
+    // odd number of quotes comes before it. Searching for commas and counting
+    // quotes in between beats stepping through every character.
     qsizetype comma = -1;
     bool quoted = false;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        const QChar c = rest[i];
-        if (c == u'"') {
+    for (qsizetype from = 0;;) {
+        const qsizetype c = rest.indexOf(u',', from);
+        if (c < 0)
+            break;
+        if (countQuotes(rest.sliced(from, c - from)) % 2 != 0)
             quoted = !quoted;
-        } else if (c == u',' && !quoted) {
-            comma = i;
+        if (!quoted) {
+            comma = c;
             break;
         }
+        from = c + 1;
     }
     QStringView attributes = rest;
     if (comma >= 0) {

@@ -165,9 +165,6 @@ void SyncWorker::applyPragmas()
     // 2 MB cache holds; only this connection's memory grows.
     QSqlQuery cache(m_db);
     cache.exec(u"PRAGMA cache_size = -65536"_s);
-    // The index rebuilds after a bulk rewrite sort every row; helper threads
-    // share that sort. The index built is the same.
-    cache.exec(u"PRAGMA threads = 4"_s);
 }
 
 void SyncWorker::close()
