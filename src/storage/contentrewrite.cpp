@@ -13,7 +13,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <QSet>
+
 #include <algorithm>
+#include <vector>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +41,8 @@ struct RewriteKind {
 
 namespace {
 
+constexpr int kRowsPerStatement = 32;
+
 const RewriteKind kLive{
     "insertLiveStreams", "live_streams", "stream_id", "live", "live", "live streams", "live", "stream",
     "stream_id, num, name, stream_type, stream_icon, epg_channel_id, added, category_id, "
@@ -55,11 +60,11 @@ const RewriteKind kSeries{
     "episode_run_time, category_id, folded_name",
     20};
 
-// Binds every column of the row; folded holds the search key, which must
-// outlive the execution.
-void bindRow(detail::RawStatement &q, const LiveStreamRow &r, const QString &folded)
+// Binds every column of the row from position base on; folded holds the
+// search key, which must outlive the execution.
+void bindRow(detail::RawStatement &q, const LiveStreamRow &r, const QString &folded, int base)
 {
-    int i = 0;
+    int i = base;
     q.bind(i++, r.streamId);
     q.bind(i++, r.num);
     q.bind(i++, r.name);
@@ -76,9 +81,9 @@ void bindRow(detail::RawStatement &q, const LiveStreamRow &r, const QString &fol
     q.bind(i++, folded);
 }
 
-void bindRow(detail::RawStatement &q, const VodStreamRow &r, const QString &folded)
+void bindRow(detail::RawStatement &q, const VodStreamRow &r, const QString &folded, int base)
 {
-    int i = 0;
+    int i = base;
     q.bind(i++, r.streamId);
     q.bind(i++, r.num);
     q.bind(i++, r.name);
@@ -97,9 +102,9 @@ void bindRow(detail::RawStatement &q, const VodStreamRow &r, const QString &fold
     q.bind(i++, folded);
 }
 
-void bindRow(detail::RawStatement &q, const SeriesRow &r, const QString &folded)
+void bindRow(detail::RawStatement &q, const SeriesRow &r, const QString &folded, int base)
 {
-    int i = 0;
+    int i = base;
     q.bind(i++, r.seriesId);
     q.bind(i++, r.num);
     q.bind(i++, r.name);
@@ -236,13 +241,19 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     QStringList marks;
     for (int i = 0; i < kind.columnCount; ++i)
         marks << u"?"_s;
-    detail::RawStatement insert(m_db, u"INSERT OR IGNORE INTO %1 ( %2 ) VALUES (%3)"_s.arg(
-                                          table, QLatin1String(kind.columns), marks.join(u", "_s)));
+    const QString tuple = u"(%1)"_s.arg(marks.join(u", "_s));
+    const QString head = u"INSERT OR IGNORE INTO %1 ( %2 ) VALUES "_s.arg(table, QLatin1String(kind.columns));
+    QStringList tuples;
+    for (int i = 0; i < kRowsPerStatement; ++i)
+        tuples << tuple;
+    detail::RawStatement insert(m_db, head + tuple);
+    detail::RawStatement batch(m_db, head + tuples.join(u", "_s));
     detail::RawStatement link(m_db, u"INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) "
                                     "VALUES ('%1', ?, ?)"_s.arg(linkType));
-    if (!insert.valid() || !link.valid()) {
+    if (!insert.valid() || !batch.valid() || !link.valid()) {
+        const detail::RawStatement &failed = !insert.valid() ? insert : !batch.valid() ? batch : link;
         qCCritical(logger::lcDatabase()).noquote()
-            << u"insert failed table=%1 error=\"%2\""_s.arg(table, (insert.valid() ? link : insert).errorText());
+            << u"insert failed table=%1 error=\"%2\""_s.arg(table, failed.errorText());
         m_db.rollback();
         return result;
     }
@@ -254,33 +265,62 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     int duplicates = 0;
     int linkFailures = 0;
     QString firstLinkError;
-    for (const Row &row : rows) {
-        const QString key = folded(row.name);
-        bindRow(insert, row, key);
-        if (!insert.exec()) {
-            qCCritical(logger::lcDatabase()).noquote()
-                << u"insert failed table=%1 error=\"%2\""_s.arg(table, insert.errorText());
-            m_db.rollback();
-            return result;
+    // Rows go in several per statement: each execution also rewrites the
+    // table's AUTOINCREMENT counter, so fewer executions save a write each.
+    // The table was emptied above, so the only row the ignore clause can skip
+    // is a second one with an id already in this list; those are left out
+    // here instead, and rows keep their order and so their ids.
+    QSet<int> seen;
+    seen.reserve(total);
+    std::vector<const Row *> pending;
+    pending.reserve(kRowsPerStatement);
+    QString keys[kRowsPerStatement];
+    const auto store = [&]() -> bool {
+        const bool full = int(pending.size()) == kRowsPerStatement;
+        for (size_t i = 0; i < pending.size(); ++i) {
+            detail::RawStatement &q = full ? batch : insert;
+            keys[i] = folded(pending[i]->name);
+            bindRow(q, *pending[i], keys[i], full ? int(i) * kind.columnCount : 0);
+            if ((!full || i + 1 == pending.size()) && !q.exec()) {
+                qCCritical(logger::lcDatabase()).noquote()
+                    << u"insert failed table=%1 error=\"%2\""_s.arg(table, q.errorText());
+                return false;
+            }
         }
-        if (insert.changes() < 1) {
+        for (const Row *row : pending) {
+            const int id = rowId(*row);
+            for (int categoryId : linkedCategories(*row)) {
+                if (categoryId <= 0)
+                    continue;
+                link.bind(0, id);
+                link.bind(1, categoryId);
+                if (!link.exec()) {
+                    if (linkFailures++ == 0)
+                        firstLinkError = link.errorText();
+                }
+            }
+            ++inserted;
+            if (inserted % step == 0)
+                emit progress(phase, inserted, total);
+        }
+        pending.clear();
+        return true;
+    };
+    for (const Row &row : rows) {
+        if (seen.contains(rowId(row))) {
             ++duplicates;
             continue;
         }
-        const int id = rowId(row);
-        for (int categoryId : linkedCategories(row)) {
-            if (categoryId <= 0)
-                continue;
-            link.bind(0, id);
-            link.bind(1, categoryId);
-            if (!link.exec()) {
-                if (linkFailures++ == 0)
-                    firstLinkError = link.errorText();
-            }
+        seen.insert(rowId(row));
+        pending.push_back(&row);
+        if (int(pending.size()) == kRowsPerStatement && !store()) {
+            m_db.rollback();
+            return result;
         }
-        ++inserted;
-        if (inserted % step == 0)
-            emit progress(phase, inserted, total);
+    }
+    if (!store()) {
+        m_db.rollback();
+        return result;
     }
     if (!restoreIndexes(indexes, op)) {
         m_db.rollback();

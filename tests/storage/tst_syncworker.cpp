@@ -102,6 +102,7 @@ private slots:
     void destructionRunsQueuedTasks();
     void markFullSyncKeepsOneRow();
     void liveRewriteLinksAndDiff();
+    void rowsKeepListOrderAcrossStatements();
     void progressSteps_data();
     void progressSteps();
     void emptyListEmptiesKind();
@@ -257,6 +258,30 @@ void TstSyncWorker::liveRewriteLinksAndDiff()
                            "WHERE stream_id = 2"_s).toString(),
              u"No links|12|1700000000000|"_s + storage::foldForSearch(u"No links"_s));
     QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM live_streams"_s).toInt(), 3);
+}
+
+void TstSyncWorker::rowsKeepListOrderAcrossStatements()
+{
+    // Rows go in several per statement: ids follow the list, a repeated id
+    // keeps its first copy wherever the two fall, and every kept row is linked.
+    QList<LiveStreamRow> rows = liveRows(100);
+    rows.insert(40, live(5, u"Late copy"_s, 8));
+    rows.insert(70, live(33, u"Late copy"_s, 8));
+    rows.insert(71, live(34, u"Late copy"_s, 8));
+    QSignalSpy spy(m_worker.get(), &SyncWorker::progress);
+    QVERIFY(resultOf(m_worker->insertLiveStreams(rows)).ok);
+    QStringList expected;
+    for (int i = 1; i <= 100; ++i)
+        expected << QString::number(i);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM (SELECT stream_id FROM live_streams ORDER BY id)"_s)
+                 .toString(),
+             expected.join(u','));
+    QCOMPARE(m_raw->scalar(u"SELECT MAX(id) - MIN(id) FROM live_streams"_s).toInt(), 99);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM live_streams WHERE name = 'Late copy'"_s).toInt(), 0);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM content_categories WHERE type = 'live' AND category_id = 7"_s).toInt(),
+             100);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM content_categories WHERE category_id = 8"_s).toInt(), 0);
+    QCOMPARE(steps(spy, u"live"_s), (QStringList{u"0/103"_s, u"50/103"_s, u"100/103"_s, u"103/103"_s}));
 }
 
 void TstSyncWorker::progressSteps_data()
