@@ -406,6 +406,11 @@ bool PlayerActionMenu::isIdleTimerActive() const
     return m_idleTimer->isActive();
 }
 
+int PlayerActionMenu::idleRemainingMs() const
+{
+    return m_idleTimer->remainingTime();
+}
+
 void PlayerActionMenu::restartIdle()
 {
     m_idleTimer->start(timerInterval(kIdleMs));

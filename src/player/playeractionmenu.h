@@ -91,6 +91,7 @@ public:
     [[nodiscard]] QLabel *titleLabel() const { return m_title; }
     [[nodiscard]] ovui::IconButton *backButton() const { return m_back; }
     [[nodiscard]] bool isIdleTimerActive() const;
+    [[nodiscard]] int idleRemainingMs() const; // -1 when not running
 
 signals:
     void statsRequested();
