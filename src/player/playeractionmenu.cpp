@@ -32,11 +32,6 @@ constexpr int kIdleMs = 10000;
 constexpr int kRowHeight = 40;
 constexpr int kHeaderButton = 26;
 
-int nearest(double v)
-{
-    return int(std::lround(v));
-}
-
 QColor role(const QString &text)
 {
     return theme::parseColor(text);
@@ -54,7 +49,7 @@ QColor withAlphaF(const QString &text, double fraction)
 // ---------------------------------------------------------------- ActionRow
 
 ActionRow::ActionRow(const QString &icon, const QString &text, QWidget *parent)
-    : QWidget(parent)
+    : PressableWidget(parent)
     , m_icon(icon)
     , m_text(text)
 {
@@ -101,48 +96,8 @@ void ActionRow::setSelected(bool selected)
 void ActionRow::setScale(double scale)
 {
     m_scale = scale;
-    setFixedHeight(nearest(kRowHeight * scale));
+    setFixedHeight(nearestPx(kRowHeight * scale));
     update();
-}
-
-void ActionRow::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void ActionRow::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    m_pressed = false;
-    update();
-    QWidget::leaveEvent(event);
-}
-
-void ActionRow::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    m_pressed = true;
-    update();
-    event->accept();
-}
-
-void ActionRow::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    update();
-    event->accept();
-    if (wasPressed && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 void ActionRow::paintEvent(QPaintEvent *)
@@ -151,17 +106,17 @@ void ActionRow::paintEvent(QPaintEvent *)
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const theme::Palette &pal = theme::palette();
     const double k = m_scale;
-    const int pad = nearest(12 * k);
-    const int glyph = nearest(19 * k);
-    const int chevron = nearest(16 * k);
-    const int inset = nearest(14 * k);
+    const int pad = nearestPx(12 * k);
+    const int glyph = nearestPx(19 * k);
+    const int chevron = nearestPx(16 * k);
+    const int inset = nearestPx(14 * k);
     const bool enabled = isEnabled();
     const QColor dimmed = role(pal.videoText).darker(150);
     const QColor accent = role(theme::accent().base);
 
-    if (enabled && (m_hovered || m_pressed)) {
+    if (enabled && (isHovered() || isPressed())) {
         p.setPen(Qt::NoPen);
-        p.setBrush(withAlphaF(pal.videoText, m_pressed ? 0.16 : 0.1));
+        p.setBrush(withAlphaF(pal.videoText, isPressed() ? 0.16 : 0.1));
         const double r = 9 * k;
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
     }
@@ -179,7 +134,7 @@ void ActionRow::paintEvent(QPaintEvent *)
         const QPixmap pm =
             gfx::tintedSvgPixmap(QStringLiteral(":/icons/chevron-right.svg"), tint, QSize(chevron, chevron));
         p.drawPixmap(width() - chevron - pad, (height() - chevron) / 2, pm);
-        textRight = width() - nearest(8 * k) - chevron - pad;
+        textRight = width() - nearestPx(8 * k) - chevron - pad;
     }
     const QRect textArea(textLeft, 0, std::max(0, textRight - textLeft), height());
     p.setFont(typography::scaled(typography::font(12, typography::Semibold, typography::Ui), k));
@@ -459,7 +414,7 @@ void PlayerActionMenu::setDelays(int audioMs, int subtitleMs)
 void PlayerActionMenu::fitToArea(const QSize &available)
 {
     const double s = uiScale();
-    const auto sc = [s](int px) { return nearest(px * s); };
+    const auto sc = [s](int px) { return nearestPx(px * s); };
     const int W = std::max(available.width(), 1);
     const int H = std::max(available.height(), 1);
     const int w = std::min({W, sc(270), std::max(int(std::floor(0.36 * W)), std::min(W, sc(260)))});
@@ -483,10 +438,10 @@ void PlayerActionMenu::layoutPages()
     const int H = m_pages->height();
     for (QScrollArea *page : {m_mainPage, m_speedPage, m_delayPage})
         page->resize(W, H);
-    m_mainPage->move(nearest(-(m_slide * W)), 0);
+    m_mainPage->move(nearestPx(-(m_slide * W)), 0);
     for (QScrollArea *page : {m_speedPage, m_delayPage}) {
         if (page == m_currentSubPage)
-            page->move(nearest((1 - m_slide) * W), 0);
+            page->move(nearestPx((1 - m_slide) * W), 0);
         else
             page->move(W, 0); // parked out of view
     }

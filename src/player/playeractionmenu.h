@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/overlays/overlaycard.h"
+#include "player/private/pressablewidget.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,7 +19,7 @@ class StepperField;
 namespace player {
 
 // One line of the action menu: glyph, label, optional value and chevron.
-class ActionRow : public QWidget {
+class ActionRow : public PressableWidget {
     Q_OBJECT
 public:
     ActionRow(const QString &icon, const QString &text, QWidget *parent = nullptr);
@@ -33,14 +34,7 @@ public:
     [[nodiscard]] bool isSelected() const { return m_selected; }
     [[nodiscard]] double scale() const { return m_scale; }
 
-signals:
-    void clicked();
-
 protected:
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -50,8 +44,6 @@ private:
     double m_scale = 1.0;
     bool m_hasChevron = false;
     bool m_selected = false;
-    bool m_hovered = false;
-    bool m_pressed = false;
 };
 
 // The player's settings card: a main page, a playback-speed page and a

@@ -6,7 +6,6 @@
 #include "theme/typography.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QParallelAnimationGroup>
@@ -117,7 +116,7 @@ void PlayPauseFlash::paintEvent(QPaintEvent *)
 }
 
 SeekSkipButton::SeekSkipButton(int direction, QWidget *parent)
-    : QWidget(parent)
+    : PressableWidget(parent)
     , m_direction(direction)
 {
     setObjectName(QStringLiteral("SeekSkipButton"));
@@ -152,46 +151,10 @@ int SeekSkipButton::labelPixelSize() const
     return std::max(int(std::floor(0.17 * m)), 9);
 }
 
-void SeekSkipButton::enterEvent(QEnterEvent *event)
+void SeekSkipButton::onClick()
 {
-    m_hovered = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void SeekSkipButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    m_pressed = false;
-    update();
-    QWidget::leaveEvent(event);
-}
-
-void SeekSkipButton::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    m_pressed = true;
-    update();
-    event->accept();
-}
-
-void SeekSkipButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    m_pressed = false;
-    update();
-    if (rect().contains(event->position().toPoint())) {
-        m_pulseAnimation->stop();
-        m_pulseAnimation->start();
-        emit clicked();
-    }
-    event->accept();
+    m_pulseAnimation->stop();
+    m_pulseAnimation->start();
 }
 
 void SeekSkipButton::paintEvent(QPaintEvent *)
@@ -204,7 +167,7 @@ void SeekSkipButton::paintEvent(QPaintEvent *)
     const double s = std::sin(std::numbers::pi * std::clamp(m_pulse, 0.0, 1.0));
     const double dir = m_direction == 1 ? 1.0 : -1.0;
 
-    const double base = m_pressed ? 0.4 : (m_hovered ? 0.3 : 0.18);
+    const double base = isPressed() ? 0.4 : (isHovered() ? 0.3 : 0.18);
     p.setPen(Qt::NoPen);
     p.setBrush(alphaF(pal.videoBlack, std::max(0.3 * s, base) * 0.7));
     p.drawEllipse(c, m / 2, m / 2);

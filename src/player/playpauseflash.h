@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/private/pressablewidget.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -43,7 +45,7 @@ private:
 
 // One of the two round skip buttons beside the middle of the video: two
 // chevrons and the skip length, pulsing when clicked. It seeks nothing itself.
-class SeekSkipButton : public QWidget {
+class SeekSkipButton : public PressableWidget {
     Q_OBJECT
     Q_PROPERTY(double pulse READ pulse WRITE setPulse)
 public:
@@ -58,21 +60,13 @@ public:
     [[nodiscard]] double pulse() const { return m_pulse; }
     void setPulse(double pulse);
 
-signals:
-    void clicked();
-
 protected:
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void onClick() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     int m_direction = 0;
     int m_seconds = 10;
-    bool m_hovered = false;
-    bool m_pressed = false;
     double m_pulse = 0;
     QPropertyAnimation *m_pulseAnimation = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "player/seekbar.h"
 
+#include "player/private/pressablewidget.h"
+
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -22,12 +24,6 @@ namespace {
 constexpr double kThin = 5;
 constexpr double kThick = 8;
 constexpr int kHandleHideMs = 1200;
-
-// Halves away from zero.
-int nearest(double v)
-{
-    return int(std::lround(v));
-}
 
 QColor roleColor(const QString &text, const QColor &fallback)
 {
@@ -90,13 +86,13 @@ void VlcSeekBar::setHandleOpacity(double opacity)
 
 int VlcSeekBar::handleRadius() const
 {
-    return std::max(4, nearest(7 * (1 + m_handleOpacity * 2 / 14)));
+    return std::max(4, nearestPx(7 * (1 + m_handleOpacity * 2 / 14)));
 }
 
 QRect VlcSeekBar::trackRect() const
 {
     const int d = m_sliderMode ? 3 : handleRadius() + 2;
-    const int t = std::max(1, nearest(m_trackThickness));
+    const int t = std::max(1, nearestPx(m_trackThickness));
     return {d, (height() - t) / 2, std::max(0, width() - 2 * d), t};
 }
 
@@ -310,7 +306,7 @@ void VlcSeekBar::leaveEvent(QEvent *event)
 
 void VlcSeekBar::mouseMoveEvent(QMouseEvent *event)
 {
-    m_hoverX = nearest(event->position().x());
+    m_hoverX = nearestPx(event->position().x());
     if (m_dragging) {
         m_dragPosition = secondsAt(m_hoverX);
         emit sliderMoved(m_dragPosition);
@@ -325,7 +321,7 @@ void VlcSeekBar::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_dragging = true;
-    m_dragPosition = secondsAt(nearest(event->position().x()));
+    m_dragPosition = secondsAt(nearestPx(event->position().x()));
     beginInteraction();
     emit sliderMoved(m_dragPosition);
     update();
