@@ -539,6 +539,11 @@ void PlayerActionMenu::resizeEvent(QResizeEvent *event)
     layoutPages();
 }
 
+void PlayerActionMenu::paintEvent(QPaintEvent *)
+{
+    paintCard(224, 58);
+}
+
 void PlayerActionMenu::enterEvent(QEnterEvent *event)
 {
     OverlayCard::enterEvent(event);

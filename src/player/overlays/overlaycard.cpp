@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kGlyph = 14;
 constexpr int kCornerRadius = 14;
-constexpr int kFillAlpha = 224;
-constexpr int kRingAlpha = 58;
 
 QColor withAlpha(const QString &text, int alpha)
 {
@@ -181,11 +179,6 @@ void OverlayCard::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void OverlayCard::paintEvent(QPaintEvent *)
-{
-    paintCard(kFillAlpha, kRingAlpha);
 }
 
 void OverlayCard::paintCard(int fillAlpha, int ringAlpha)

@@ -40,13 +40,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
     ovui::IconButton *makeHeaderIconButton(const QString &icon, int size, const QString &toolTip);
     ovui::IconButton *makeCloseButton(int size);
     // pixels × scale, halves away from zero; below 1 gives 0.
     [[nodiscard]] int scaled(int pixels) const;
     [[nodiscard]] QFont scaledFont(const QFont &font) const;
+    // Cards call it from their paintEvent; the usual alphas are 224 and 58.
     void paintCard(int fillAlpha, int ringAlpha);
 
 private:
