@@ -287,24 +287,24 @@ void TestActionMenu::scaleReachesRows()
 
 void TestActionMenu::idleClose()
 {
-    player::setTimerScaleForTests(0.05); // 10 s become 500 ms
+    player::setTimerScaleForTests(0.1); // 10 s become 1 s
     Rig rig;
     PlayerActionMenu *m = rig.menu;
     QVERIFY(m->isIdleTimerActive());
     // Pointer activity restarts the wait.
-    QTRY_VERIFY(m->idleRemainingMs() < 350);
+    QTRY_VERIFY(m->idleRemainingMs() < 700);
     QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), m->mapToGlobal(QPointF(20, 20)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m, &move);
-    QVERIFY(m->idleRemainingMs() > 400);
+    QVERIFY(m->idleRemainingMs() > 800);
     QTRY_VERIFY_WITH_TIMEOUT(!m->isVisible(), 5000);
     QVERIFY(!m->isIdleTimerActive());
 
     // A choice that keeps the card open keeps it alive too.
     m->open();
-    QTRY_VERIFY(m->idleRemainingMs() < 350);
+    QTRY_VERIFY(m->idleRemainingMs() < 700);
     emit m->rateSelected(2.0f);
-    QVERIFY(m->idleRemainingMs() > 400);
+    QVERIFY(m->idleRemainingMs() > 800);
 }
 
 QTEST_MAIN(TestActionMenu)
