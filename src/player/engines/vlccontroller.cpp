@@ -4,6 +4,7 @@
 #include "logger/logger.h"
 #include "platform/vlcpaths.h"
 #include "player/engines/private/vlcapi.h"
+#include "player/engines/private/vlcshared.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlclog.h"
 #include "player/engines/vlcoptions.h"
@@ -34,41 +35,11 @@ constexpr int kPlayerEvents[] = {
     libvlc_MediaPlayerUnmuted,      libvlc_MediaPlayerESAdded,       libvlc_MediaPlayerESDeleted,
 };
 
-int clampVolume(int percent)
-{
-    return percent < 1 ? 0 : std::min(percent, 150);
-}
-
-QString utf8(const char *text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
-QString hostOf(const QString &url)
-{
-    return QUrl(url).host(QUrl::FullyDecoded);
-}
-
-QString redacted(const QString &url)
-{
-    return logger::redactUrl(QUrl(url));
-}
-
-// Posts fn to the GUI thread through the application object; fn runs only when
-// the controller still exists by then.
-template <typename Fn>
-void postToGui(const QPointer<VlcController> &guard, Fn fn)
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(
-        app, [guard, fn = std::move(fn)]() mutable {
-            if (VlcController *c = guard.data())
-                fn(c);
-        },
-        Qt::QueuedConnection);
-}
+using vlcshared::clampVolume;
+using vlcshared::hostOf;
+using vlcshared::postToGui;
+using vlcshared::redacted;
+using vlcshared::utf8;
 
 } // namespace
 
@@ -195,14 +166,7 @@ struct VlcCallbacks {
             if (name && *name)
                 module = QString::fromUtf8(name);
         }
-        char buffer[1024];
-        va_list copy;
-        va_copy(copy, args);
-        const int n = std::vsnprintf(buffer, sizeof buffer, format ? format : "", copy);
-        va_end(copy);
-        if (n < 0)
-            buffer[0] = '\0';
-        const QString text = QString::fromUtf8(buffer).trimmed();
+        const QString text = vlcshared::formatLogMessage(format, args);
         captureVlcError(level, module, text);
         throttledVlcLog(level, logger::lcVlc(), QStringLiteral("module=%1 msg=\"%2\"").arg(module, text));
     }
@@ -260,6 +224,16 @@ VlcController::~VlcController()
         }
     }
     m_api.reset();
+}
+
+VideoOutputSource::SetCallbacksFn VlcController::videoSetCallbacks() const
+{
+    return m_api ? m_api->libvlc_video_set_callbacks : nullptr;
+}
+
+VideoOutputSource::SetFormatCallbacksFn VlcController::videoSetFormatCallbacks() const
+{
+    return m_api ? m_api->libvlc_video_set_format_callbacks : nullptr;
 }
 
 bool VlcController::ready() const
