@@ -275,14 +275,8 @@ bool VlcController::initialize()
     }
     qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("instance args=\"%1\"").arg(args.join(QLatin1Char(' ')));
 
-    std::vector<QByteArray> utf8Args;
-    utf8Args.reserve(size_t(args.size()));
-    for (const QString &a : args)
-        utf8Args.push_back(a.toUtf8());
-    std::vector<const char *> argv;
-    for (const QByteArray &a : utf8Args)
-        argv.push_back(a.constData());
-    m_instance = m_api->libvlc_new(int(argv.size()), argv.empty() ? nullptr : argv.data());
+    const vlcshared::VlcArgv argv(args);
+    m_instance = m_api->libvlc_new(argv.count(), argv.data());
     if (!m_instance) {
         qCWarning(logger::lcPlayer()).noquote()
             << "libvlc_new failed with full args (engine may reject newer options), retrying minimal";
@@ -884,38 +878,22 @@ bool VlcController::loadEqualizerInfo()
 
 QStringList VlcController::equalizerPresetNames() const
 {
-    QStringList names;
-    if (!m_api || !m_api->libvlc_audio_equalizer_get_preset_count || !m_api->libvlc_audio_equalizer_get_preset_name)
-        return names;
-    const unsigned n = m_api->libvlc_audio_equalizer_get_preset_count();
-    for (unsigned i = 0; i < n; ++i)
-        names << utf8(m_api->libvlc_audio_equalizer_get_preset_name(i));
-    return names;
+    return vlcshared::equalizerPresetNames(m_api.get());
 }
 
 QList<int> VlcController::equalizerBandFrequencies() const
 {
-    QList<int> out;
-    if (!m_api || !m_api->libvlc_audio_equalizer_get_band_count || !m_api->libvlc_audio_equalizer_get_band_frequency)
-        return out;
-    const unsigned n = m_api->libvlc_audio_equalizer_get_band_count();
-    for (unsigned i = 0; i < n; ++i)
-        out << int(m_api->libvlc_audio_equalizer_get_band_frequency(i) + 0.5f);
-    return out;
+    return vlcshared::equalizerBandFrequencies(m_api.get());
 }
 
 float VlcController::equalizerPreamp() const
 {
-    if (!m_equalizer || !m_api || !m_api->libvlc_audio_equalizer_get_preamp)
-        return 0;
-    return m_api->libvlc_audio_equalizer_get_preamp(m_equalizer);
+    return vlcshared::equalizerPreamp(m_api.get(), m_equalizer);
 }
 
 float VlcController::equalizerBandValue(int band) const
 {
-    if (!m_equalizer || band < 0 || !m_api || !m_api->libvlc_audio_equalizer_get_amp_at_index)
-        return 0;
-    return m_api->libvlc_audio_equalizer_get_amp_at_index(m_equalizer, unsigned(band));
+    return vlcshared::equalizerBandValue(m_api.get(), m_equalizer, band);
 }
 
 void VlcController::applyAudioDelayFromSettings()

@@ -241,13 +241,8 @@ bool Vlc4Controller::initialize(const QString &engineDir)
             args << aout;
     }
     qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("vlc4 instance args=\"%1\"").arg(args.join(QLatin1Char(' ')));
-    std::vector<QByteArray> utf8Args;
-    for (const QString &a : std::as_const(args))
-        utf8Args.push_back(a.toUtf8());
-    std::vector<const char *> argv;
-    for (const QByteArray &a : utf8Args)
-        argv.push_back(a.constData());
-    m_instance = m_api->libvlc_new(int(argv.size()), argv.empty() ? nullptr : argv.data());
+    const vlcshared::VlcArgv argv(args);
+    m_instance = m_api->libvlc_new(argv.count(), argv.data());
     if (!m_instance) {
         qCWarning(logger::lcPlayer()).noquote() << "vlc4 libvlc_new failed with full args, retrying minimal";
         const char *minimal[] = {"--intf=dummy"};
@@ -821,38 +816,22 @@ bool Vlc4Controller::loadEqualizerInfo(const QString &engineDir)
 
 QStringList Vlc4Controller::equalizerPresetNames() const
 {
-    QStringList names;
-    if (!m_api || !m_api->libvlc_audio_equalizer_get_preset_count || !m_api->libvlc_audio_equalizer_get_preset_name)
-        return names;
-    const unsigned n = m_api->libvlc_audio_equalizer_get_preset_count();
-    for (unsigned i = 0; i < n; ++i)
-        names << utf8(m_api->libvlc_audio_equalizer_get_preset_name(i));
-    return names;
+    return vlcshared::equalizerPresetNames(m_api.get());
 }
 
 QList<int> Vlc4Controller::equalizerBandFrequencies() const
 {
-    QList<int> out;
-    if (!m_api || !m_api->libvlc_audio_equalizer_get_band_count || !m_api->libvlc_audio_equalizer_get_band_frequency)
-        return out;
-    const unsigned n = m_api->libvlc_audio_equalizer_get_band_count();
-    for (unsigned i = 0; i < n; ++i)
-        out << int(m_api->libvlc_audio_equalizer_get_band_frequency(i) + 0.5f);
-    return out;
+    return vlcshared::equalizerBandFrequencies(m_api.get());
 }
 
 float Vlc4Controller::equalizerPreamp() const
 {
-    if (!m_equalizer || !m_api || !m_api->libvlc_audio_equalizer_get_preamp)
-        return 0;
-    return m_api->libvlc_audio_equalizer_get_preamp(m_equalizer);
+    return vlcshared::equalizerPreamp(m_api.get(), m_equalizer);
 }
 
 float Vlc4Controller::equalizerBandValue(int band) const
 {
-    if (!m_equalizer || band < 0 || !m_api || !m_api->libvlc_audio_equalizer_get_amp_at_index)
-        return 0;
-    return m_api->libvlc_audio_equalizer_get_amp_at_index(m_equalizer, unsigned(band));
+    return vlcshared::equalizerBandValue(m_api.get(), m_equalizer, band);
 }
 
 } // namespace player::vlc4
