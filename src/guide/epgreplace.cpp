@@ -278,8 +278,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
     if (read == 0 && documentSize > 0)
         qCWarning(logger::lcEpg()).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(documentSize);
     if (reader.timezoneLessCount())
-        qCWarning(logger::lcEpg()).noquote()
-            << QStringLiteral("skipped programmes with timezone-less timestamps count=%1").arg(reader.timezoneLessCount());
+        qCInfo(logger::lcEpg()).noquote()
+            << QStringLiteral("programmes without a time zone read as UTC count=%1").arg(reader.timezoneLessCount());
     if (reader.unparseableCount())
         qCWarning(logger::lcEpg()).noquote()
             << QStringLiteral("skipped programmes with unparseable timestamps count=%1").arg(reader.unparseableCount());
