@@ -3,6 +3,7 @@
 #include "storage/folding.h"
 #include "storage/playlistdb.h"
 #include "storage/private/migrations.h"
+#include "storage/private/readaids.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -252,6 +254,10 @@ struct Fixture {
                     mustExec(hist);
                 }
             }
+            // What the writer keeps beside each rewrite.
+            storage::detail::ensureReadAids(w);
+            for (const char *kind : {"live", "movie", "series"})
+                storage::detail::refreshReadAids(w, QLatin1String(kind));
             if (!w.commit())
                 std::abort();
             w.close();
@@ -264,6 +270,23 @@ Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+// Reads with the writer's aids (1) or the plain statements (0), in one run.
+void useReadAids(bool on)
+{
+    static QHash<QString, QString> saved;
+    auto &db = fixture().db;
+    for (const char *kind : {"live", "movie", "series"}) {
+        const QString key = QStringLiteral("read_aids_") + QLatin1String(kind);
+        if (!on) {
+            if (!db.getMeta(key).isEmpty())
+                saved.insert(key, db.getMeta(key));
+            db.setMeta(key, QString());
+        } else if (saved.contains(key)) {
+            db.setMeta(key, saved.value(key));
+        }
+    }
 }
 
 // Times each call of fn and reports the percentiles over the run's iterations.
@@ -326,6 +349,7 @@ void BM_CategoryPage(benchmark::State &state)
 void BM_CategoryCounts(benchmark::State &state)
 {
     auto &db = fixture().db;
+    useReadAids(state.range(0) != 0);
     measure(state, [&] {
         size_t n = 0;
         n += size_t(db.categoryContentCountsFor(QStringLiteral("live")).size());
@@ -347,6 +371,7 @@ void BM_ContentCounts(benchmark::State &state)
 void BM_FilteredWholeKindCount(benchmark::State &state)
 {
     auto &db = fixture().db;
+    useReadAids(state.range(0) != 0);
     storage::PlaylistDb::CategoryFilter filter;
     for (int i = 1; i <= 50; ++i)
         filter.hiddenMovie.insert(i * 7);
@@ -364,6 +389,7 @@ void BM_SearchKeystroke(benchmark::State &state)
                                        QStringLiteral("captain ni"), QStringLiteral("captain night 1")};
     const QString query = kTyped.at(int(state.range(0)));
     const int limit = int(state.range(1));
+    useReadAids(state.range(2) != 0);
     measure(state, [&] {
         size_t n = 0;
         for (const char *type : {"live", "movie", "series"})
@@ -375,9 +401,13 @@ void BM_SearchKeystroke(benchmark::State &state)
 void SearchArgs(benchmark::internal::Benchmark *b)
 {
     for (int q = 0; q < 8; ++q)
-        b->Args({q, 100});
-    b->Args({0, 500});
-    b->Args({7, 500});
+        b->Args({q, 100, 1});
+    b->Args({0, 500, 1});
+    b->Args({7, 500, 1});
+    // The plain statements, for the same texts in the same run.
+    b->Args({4, 100, 0});
+    b->Args({7, 100, 0});
+    b->Args({7, 500, 0});
 }
 
 void BM_OnAirAllChannels(benchmark::State &state)
@@ -426,9 +456,9 @@ void BM_History(benchmark::State &state)
 
 BENCHMARK(BM_ListingPage)->Apply(ListingArgs)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryPage)->Args({1, 0})->Args({1, 1})->Args({0, 5})->Args({2, 3})->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CategoryCounts)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoryCounts)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContentCounts)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilteredWholeKindCount)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilteredWholeKindCount)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->Apply(SearchArgs)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnAirAllChannels)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChannelGuideDay)->Iterations(200)->Unit(benchmark::kMillisecond);
@@ -443,7 +473,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    fixture();
+    // The read fixture is built by the first benchmark that needs it.
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -7,9 +7,12 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class AppleOAuth;
+class GoogleOAuth;
 class QLoggingCategory;
 class QNetworkReply;
 class QUrl;
@@ -83,6 +86,28 @@ public:
         bool operator==(const Playlist &) const = default;
     };
 
+    // The service's answer about the current version for this platform.
+    struct AppUpdate {
+        QString platform;
+        bool enabled = true;
+        QString latest; // "major.minor.patch"
+        bool force = false;
+        QString url;    // https download (or browser) address
+        qint64 sizeBytes = 0;
+        QString sha256; // lower-case hexadecimal
+        bool browserDownload = false;
+        QStringList installArgs;
+        QString releasedAt;
+        QString notes;
+
+        bool operator==(const AppUpdate &) const = default;
+    };
+    // Reads the "data" object of the version reply; never fails.
+    [[nodiscard]] static AppUpdate appUpdateFromJson(const QJsonObject &data);
+    // Version "d+.d+.d+", an "https://" address, and either a browser download
+    // or a size of at least 1 with a 64-digit lower-case digest.
+    [[nodiscard]] static bool isValidAppUpdate(const AppUpdate &update);
+
     // Request attributes: the endpoint tag (QString) and the tag time (ms since the epoch).
     static constexpr QNetworkRequest::Attribute kEndpointAttribute = QNetworkRequest::User;
     static constexpr QNetworkRequest::Attribute kStartedAttribute =
@@ -139,6 +164,20 @@ public:
     [[nodiscard]] static Playlist playlistFromJson(const QJsonObject &object);
     static void applyForcedUserAgents(const QJsonObject &data);
 
+    // Browser sign-in with Google and Apple; both end in loginSucceeded or
+    // loginFailed, or in their cancelled signal.
+    void startGoogleSignIn();
+    void cancelGoogleSignIn();
+    void completeGoogleSignIn(const QString &idToken);
+    void startAppleSignIn();
+    void cancelAppleSignIn();
+    void completeAppleSignIn(const QString &code);
+    [[nodiscard]] GoogleOAuth *googleOAuth() const { return m_googleOAuth; }
+    [[nodiscard]] AppleOAuth *appleOAuth() const { return m_appleOAuth; }
+
+    // The version check: appVersionFetched for a valid answer only.
+    void fetchAppVersion();
+
     // Reports, parental password mail and reviews.
     void submitIssueReport(const QString &subject, const QString &message, const QByteArray &screenshot,
                            const QString &log);
@@ -154,8 +193,14 @@ signals:
     void loginSucceeded(ApiClient::UserFull user);
     void loginFailed(ApiClient::Error err);
     void totpRequired();
+    void googleSignInCancelled();
+    void googleSignInBrowserCompleted();
+    void appleSignInCancelled();
+    void appleSignInBrowserCompleted();
     void meFetched(ApiClient::UserFull user);
     void meFailed(ApiClient::Error err);
+    void appVersionFetched(ApiClient::AppUpdate update);
+    void appVersionFailed(ApiClient::Error err);
     void loggedOut();
     void sessionInvalidated();
     void playlistsListed(QList<ApiClient::Playlist> playlists);
@@ -190,12 +235,18 @@ private:
                                                    const char *what, void (ApiClient::*sent)(),
                                                    void (ApiClient::*failed)(ApiClient::Error));
 
+    // A sign-in completion at the service ("auth.oauth.google" and the Apple finish).
+    void sendBrowserSignIn(const char *endpoint, const QString &path, const QJsonObject &body, const char *who);
+    void browserSignInFailed(const char *who, const QString &reason);
+
     void onStartupResolved(bool ok);
     void onFailoverResolved(bool ok);
     void probeNextServer();
 
     QString m_baseUrl;
     QString m_accessToken;
+    GoogleOAuth *m_googleOAuth = nullptr;
+    AppleOAuth *m_appleOAuth = nullptr;
     bool m_backendUp = true;
     net::EndpointResolver *m_resolver = nullptr;
     int m_serverId = 0;
@@ -205,3 +256,4 @@ private:
 Q_DECLARE_METATYPE(ApiClient::Error)
 Q_DECLARE_METATYPE(ApiClient::UserFull)
 Q_DECLARE_METATYPE(ApiClient::Playlist)
+Q_DECLARE_METATYPE(ApiClient::AppUpdate)

@@ -10,3 +10,21 @@ namespace platform {
 [[nodiscard]] QString systemVlcPluginsDir();
 
 } // namespace platform
+
+namespace platform {
+
+// File names of libVLC 2/3's two libraries, as the engine folder or the
+// system's library folders hold them.
+[[nodiscard]] QString vlcCoreLibraryName();
+[[nodiscard]] QString vlcLibraryName();
+
+} // namespace platform
+
+namespace platform {
+
+// The libVLC argument that sends a multi-screen tile's sound to the desktop's
+// default output (PulseAudio where its plugin is installed); empty: libVLC's
+// own choice.
+[[nodiscard]] QString tileAudioOutputArgument(const QString &pluginsDir);
+
+} // namespace platform

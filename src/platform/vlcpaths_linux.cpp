@@ -35,3 +35,28 @@ QString systemVlcPluginsDir()
 }
 
 } // namespace platform
+
+namespace platform {
+
+QString vlcCoreLibraryName()
+{
+    return QStringLiteral("libvlccore.so.9");
+}
+
+QString vlcLibraryName()
+{
+    return QStringLiteral("libvlc.so.5");
+}
+
+} // namespace platform
+
+namespace platform {
+
+QString tileAudioOutputArgument(const QString &pluginsDir)
+{
+    if (QFileInfo::exists(pluginsDir + QStringLiteral("/audio_output/libpulse_plugin.so")))
+        return QStringLiteral("--aout=pulse");
+    return {};
+}
+
+} // namespace platform

@@ -1,6 +1,7 @@
 #include "shell/appwindow.h"
 
 #include "logger/logger.h"
+#include "ovui/kit/layer.h"
 #include "ovui/kit/screenshotbutton.h"
 #include "ovui/kit/windowchrome.h"
 #include "settings/keys/window.h"
@@ -25,6 +26,8 @@ AppWindow::AppWindow(QWidget *parent)
     platform::attachWindowChrome(this);
     auto *screenshot = new ovui::ScreenshotButton(this);
     screenshot->raise();
+    // Every in-window dialog is presented on this one host.
+    new ovui::LayerHost(this);
 }
 
 AppWindow::~AppWindow() = default;

@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "storage/private/listing.h"
+#include "storage/private/readaids.h"
 #include "storage/private/sqlutil.h"
 
 #include <QRegularExpression>
@@ -151,11 +152,14 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &categoryType
             kind.reset();
         if (!kind)
             return counts;
-        if (!detail::run(
-                query, "categoryContentCountsFor",
-                QStringLiteral("SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
-                               "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id"),
-                {categoryType, QString(contentKindText(*kind))}))
+        // The writer keeps the links per category; the join is the same.
+        const QString contentType = contentKindText(*kind);
+        const QString statement = detail::readAidsValid(m_db, contentType)
+            ? QStringLiteral("SELECT c.id, lc.n FROM category_link_counts lc INNER JOIN categories c "
+                             "ON c.xtream_id = lc.category_id AND c.type = ? WHERE lc.type = ?")
+            : QStringLiteral("SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
+                             "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id");
+        if (!detail::run(query, "categoryContentCountsFor", statement, {categoryType, contentType}))
             return counts;
     }
     while (query.next())
@@ -173,6 +177,18 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
         if (!kind)
             return 0;
         table = &detail::listingTable(*kind);
+        // Hidden and locked categories: the whole count less their items,
+        // found through the links instead of a walk of the table.
+        if (categoryId < 1 && m_filter.isApi) {
+            const QSet<int> excluded = *kind == ContentKind::Live    ? m_filter.lockedLive | m_filter.hiddenLive
+                                       : *kind == ContentKind::Movie ? m_filter.lockedMovie | m_filter.hiddenMovie
+                                                                     : m_filter.lockedSeries | m_filter.hiddenSeries;
+            if (!excluded.isEmpty()) {
+                const int outside = detail::countOutsideCategories(m_db, type, excluded);
+                if (outside >= 0)
+                    return outside;
+            }
+        }
     }
     QSqlQuery query(m_db);
     const QVariantList binds = categoryId >= 1 ? QVariantList{categoryId} : QVariantList{};

@@ -3,6 +3,7 @@
 #include "logger/logger.h"
 #include "storage/folding.h"
 #include "storage/private/listing.h"
+#include "storage/private/readaids.h"
 #include "storage/private/sqlutil.h"
 
 #include <QSqlQuery>
@@ -89,12 +90,20 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
                        "cc.type = '%2' AND cc.xtream_id = %3 LIMIT 1), (SELECT name FROM categories WHERE "
                        "xtream_id = t.category_id AND type = '%1' LIMIT 1) ) AS cat_name FROM %5 t")
             .arg(categoryTypeFor(type), type, idColumn, iconColumn, tableName);
+    // A rare text no longer walks every name: the trigram index picks the
+    // candidates, the same LIKE then decides.
+    const QString index = quoted ? QString() : detail::searchIndexFor(m_db, type, needle);
+    QVariantList values{pattern};
+    if (!index.isEmpty()) {
+        match += QStringLiteral(" AND t.rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?)").arg(index);
+        values << detail::trigramPhrase(needle);
+    }
+    values << limit;
     const QString clause = categoryFilterClause(type, idColumn);
     if (!clause.isEmpty())
         match += QStringLiteral(" AND ") + clause;
     if (!detail::run(sql, "searchContent",
-                     picked(head, tableName, match, detail::orderByClause(table, SortCode::Own, alias)),
-                     {pattern, limit}))
+                     picked(head, tableName, match, detail::orderByClause(table, SortCode::Own, alias)), values))
         return rows;
     const bool isSeries = *kind == ContentKind::Series;
     int position = 0;

@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "settings/publicid.h"
+#include "storage/private/readaids.h"
 #include "storage/private/sqlutil.h"
 
 #include <QDir>
@@ -170,6 +171,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     restrictToOwner(path + QStringLiteral("-wal"));
     restrictToOwner(path + QStringLiteral("-shm"));
     ensureSpeedIndexes();
+    detail::ensureReadAids(m_db);
 
     if (!backfillFoldedNames())
         qCWarning(logger::lcDatabase()).noquote()

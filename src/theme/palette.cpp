@@ -379,6 +379,7 @@ QColor surfaceColor() { return parseColor(palette().surface); }
 QColor raisedSurfaceColor() { return parseColor(palette().surfaceRaised); }
 QColor hoverSurfaceColor() { return parseColor(palette().surfaceHover); }
 QColor borderColor() { return parseColor(palette().border); }
+QColor sectionBorderColor() { return parseColor(palette().sectionBorder); }
 QColor accentColor() { return parseColor(accent().base); }
 
 QColor shadowColor(int alpha)

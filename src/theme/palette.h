@@ -107,6 +107,7 @@ inline constexpr int kAccentCount = 16;
 [[nodiscard]] QColor raisedSurfaceColor();
 [[nodiscard]] QColor hoverSurfaceColor();
 [[nodiscard]] QColor borderColor();
+[[nodiscard]] QColor sectionBorderColor();
 [[nodiscard]] QColor accentColor();
 
 // shadowColor with an alpha; every alpha is clamped to 0..255.

@@ -1,6 +1,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
+#include "gallerypalettes.h"
 #include "support/widgettestenv.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -250,20 +251,10 @@ void TestGallery::initTestCase()
 {
     if (!orvanto::test::WidgetTestEnv::pinnedFamilyInstalled())
         QSKIP("the pinned test font (fonts-dejavu-core) is not installed");
-    m_env.resetSettings();
-    QSettings().setValue("ui/theme", "light");
-    theme::initialize();
+    gallery::startTheme(m_env);
 }
 
-void TestGallery::palettes_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("accent");
-    QTest::newRow("light") << "light" << 0;
-    QTest::newRow("dark") << "dark" << 3;
-    QTest::newRow("midnight") << "midnight" << 10;
-    QTest::newRow("solarized-light") << "solarized-light" << 7;
-}
+void TestGallery::palettes_data() { gallery::addPaletteRows(); }
 
 void TestGallery::palettes()
 {

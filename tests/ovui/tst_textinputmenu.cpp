@@ -63,7 +63,7 @@ void TestTextInputMenu::initTestCase()
 
 void TestTextInputMenu::rowStates_data()
 {
-    QTest::addColumn<QString>("kind");      // "line", "text", "plain"
+    QTest::addColumn<QString>("kind");      // "line", "password", "text", "plain"
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("select");       // select all of the text first
@@ -79,6 +79,9 @@ void TestTextInputMenu::rowStates_data()
         << "line" << "" << false << false << false << "" << QStringList{};
     QTest::newRow("typed and selected line edit")
         << "line" << "abc" << false << true << true << "x" << kRows;
+    QTest::newRow("typed and selected password field: no Cut or Copy")
+        << "password" << "abc" << false << true << true << "x"
+        << QStringList{"Undo", "Paste", "Delete", "Select all"};
     QTest::newRow("read-only text edit, selection")
         << "text" << "abc" << true << true << false << "x" << QStringList{"Copy", "Select all"};
     QTest::newRow("plain text edit, text without selection")
@@ -99,9 +102,11 @@ void TestTextInputMenu::rowStates()
 
     QGuiApplication::clipboard()->setText(clipboard);
     std::unique_ptr<QWidget> input;
-    if (kind == "line") {
+    if (kind == "line" || kind == "password") {
         auto *e = new QLineEdit;
         input.reset(e);
+        if (kind == "password")
+            e->setEchoMode(QLineEdit::Password);
         if (typed)
             QTest::keyClicks(e, text);
         else

@@ -1,3 +1,4 @@
+#include "ovui/kit/layer.h"
 #include "ovui/kit/screenshotbutton.h"
 #include "platform/titlebar.h"
 #include "shell/appwindow.h"
@@ -18,6 +19,7 @@ private slots:
     void closeSavesWindowState_data();
     void closeSavesWindowState();
     void chromeAndScreenshotButton();
+    void oneLayerHost();
 
 private:
     orvanto::test::TestEnv m_env;
@@ -111,6 +113,15 @@ void TestAppWindow::chromeAndScreenshotButton()
         QVERIFY(button->isHidden());
     }
     platform::setTitleBarBackend(nullptr);
+}
+
+void TestAppWindow::oneLayerHost()
+{
+    AppWindow w;
+    const auto hosts = w.findChildren<ovui::LayerHost *>();
+    QCOMPARE(hosts.size(), 1);
+    QCOMPARE(ovui::LayerHost::forWindow(&w), hosts.first());
+    QVERIFY(hosts.first()->isHidden()); // until a dialog is presented
 }
 
 QTEST_MAIN(TestAppWindow)

@@ -231,6 +231,8 @@ struct HttpTestServer::Shared {
     QElapsedTimer clock;
     int openConnections = 0;
     int acceptedConnections = 0;
+    qint64 maxStoredBody = -1;  // -1: keep every body byte
+    qint64 bodyBytesReceived = 0; // Content-Length bodies, all requests, as they arrive
 
     HttpHandler find(const QByteArray &method, const QString &path) const
     {
@@ -364,6 +366,7 @@ private:
         if (!readBody())
             return;
         HttpRequest req = std::move(m_req);
+        req.bodySize = m_bodyMode == BodyMode::Length ? m_bodyReceived : req.body.size();
         m_req = HttpRequest();
         m_haveHead = false;
         m_continueSent = false;
@@ -411,7 +414,14 @@ private:
                 return false;
             }
             m_bodyMode = BodyMode::Length;
-            if (m_bodyLength <= 256 * 1024 * 1024)
+            m_bodyReceived = 0;
+            qint64 limit = 0;
+            {
+                QMutexLocker lock(&m_shared->mutex);
+                limit = m_shared->maxStoredBody;
+            }
+            m_storeLimit = limit;
+            if (m_bodyLength <= 256 * 1024 * 1024 && limit < 0)
                 req.body.reserve(qsizetype(m_bodyLength));
         }
         m_haveHead = true;
@@ -425,13 +435,19 @@ private:
         case BodyMode::None:
             return true;
         case BodyMode::Length: {
-            const qint64 need = m_bodyLength - m_req.body.size();
+            const qint64 need = m_bodyLength - m_bodyReceived;
             const auto take = qsizetype(std::min<qint64>(need, m_in.size()));
             if (take > 0) {
-                m_req.body.append(m_in.constData(), take);
+                const qsizetype keep = m_storeLimit < 0
+                                           ? take
+                                           : qsizetype(std::clamp<qint64>(m_storeLimit - m_req.body.size(), 0, take));
+                m_req.body.append(m_in.constData(), keep);
                 m_in.remove(0, take);
+                m_bodyReceived += take;
+                QMutexLocker lock(&m_shared->mutex);
+                m_shared->bodyBytesReceived += take;
             }
-            if (m_req.body.size() < m_bodyLength) {
+            if (m_bodyReceived < m_bodyLength) {
                 sendContinueOnce();
                 return false;
             }
@@ -685,6 +701,8 @@ private:
     HttpRequest m_req;        // the request being read
     BodyMode m_bodyMode = BodyMode::None;
     qint64 m_bodyLength = 0;
+    qint64 m_bodyReceived = 0;
+    qint64 m_storeLimit = -1;
     qint64 m_chunkLeft = -1;  // bytes of the current chunk still to read; -1 = a size line is next
     bool m_inTrailer = false;
     HttpResponse m_response;
@@ -947,6 +965,18 @@ void HttpTestServer::clearRequests()
 bool HttpTestServer::waitForRequests(int n, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return requestCount() >= n; }, timeoutMs);
+}
+
+void HttpTestServer::setBodyStoreLimit(qint64 bytes)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->maxStoredBody = bytes;
+}
+
+qint64 HttpTestServer::bodyBytesReceived() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->bodyBytesReceived;
 }
 
 int HttpTestServer::openConnectionCount() const

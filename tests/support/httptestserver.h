@@ -25,6 +25,7 @@ struct HttpRequest {
     QList<QPair<QString, QString>> queryItems;    // decoded, in the order sent ('+' reads as a blank)
     QList<QPair<QByteArray, QByteArray>> headers; // in the order sent, names as sent
     QByteArray body;                              // de-chunked when sent chunked
+    qint64 bodySize = 0;                          // bytes received, also those not kept
     QByteArray httpVersion;                       // "HTTP/1.1"
     QDateTime receivedAt;                         // UTC, when the request was complete
     qint64 elapsedMs = 0;                         // since the server started, monotonic
@@ -170,6 +171,12 @@ public:
     // Waits until at least n requests were journalled in total. Spins the
     // calling thread's event loop meanwhile, so it works in both modes.
     [[nodiscard]] bool waitForRequests(int n, int timeoutMs = 5000);
+
+    // Keep at most this many bytes of each Content-Length body (the rest is
+    // read and counted, not stored): an upload sink. -1 keeps everything.
+    void setBodyStoreLimit(qint64 bytes);
+    // Content-Length body bytes received so far, over all requests, while they arrive.
+    [[nodiscard]] qint64 bodyBytesReceived() const;
 
     // Connections currently open (stalled ones included) and ever accepted.
     [[nodiscard]] int openConnectionCount() const;

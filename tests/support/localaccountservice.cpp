@@ -119,16 +119,8 @@ LocalAccountService::~LocalAccountService() = default;
 
 bool LocalAccountService::start(HttpTestServer::ThreadMode mode)
 {
-    TestCa *ca = TestCa::shared();
-    if (!ca->isValid()) {
-        m_error = ca->errorString();
+    if (!startWithSharedCa(m_server, &m_error, mode))
         return false;
-    }
-    m_server.setTlsConfiguration(ca->serverConfiguration());
-    if (!m_server.start(mode)) {
-        m_error = m_server.errorString();
-        return false;
-    }
     m_server.addRoute("", QStringLiteral("/"), [this](const HttpRequest &r) { return handle(r); }, HttpMatch::Prefix);
     return true;
 }
@@ -345,6 +337,24 @@ HttpResponse LocalAccountService::route(const HttpRequest &request)
         return ok(m_version);
     if (method == "POST" && path == QLatin1String("/v1/auth/login"))
         return login(request);
+    if (method == "GET" && path == QLatin1String("/v1/auth/oauth/apple/start"))
+        return appleStart(request);
+    if (method == "POST" && path == QLatin1String("/v1/auth/oauth/apple/finish")) {
+        const QString code = QJsonDocument::fromJson(request.body).object().value(QLatin1String("code")).toString();
+        const auto it = m_appleCodes.constFind(code);
+        if (code.isEmpty() || it == m_appleCodes.constEnd())
+            return fail(400, QStringLiteral("invalid_code"), QStringLiteral("That sign-in link has expired."));
+        const int userId = *it;
+        m_appleCodes.remove(code);
+        return signIn(userId);
+    }
+    if (method == "POST" && path == QLatin1String("/v1/auth/oauth/google")) {
+        const QString token = QJsonDocument::fromJson(request.body).object().value(QLatin1String("id_token")).toString();
+        const auto it = m_googleTokens.constFind(token);
+        if (token.isEmpty() || it == m_googleTokens.constEnd())
+            return fail(401, QStringLiteral("invalid_id_token"), QStringLiteral("Google sign-in could not be verified."));
+        return signIn(*it);
+    }
 
     HttpResponse refusal;
     Account *account = authorise(request, &refusal);
@@ -429,13 +439,59 @@ HttpResponse LocalAccountService::login(const HttpRequest &request)
             if (code.toString() != account.seed.totpCode)
                 return fail(401, QStringLiteral("totp_invalid"), QString());
         }
+        return signIn(account.id);
+    }
+    return fail(401, QStringLiteral("invalid_credentials"), QString());
+}
+
+HttpResponse LocalAccountService::signIn(int userId)
+{
+    for (const Account &account : std::as_const(m_accounts)) {
+        if (account.id != userId)
+            continue;
         const QString token = newToken();
         m_sessions.insert(token, Session{account.id, false});
         return ok(QJsonObject{{QStringLiteral("access_token"), token},
                               {QStringLiteral("token_type"), QStringLiteral("Bearer")},
                               {QStringLiteral("user"), userJson(account)}});
     }
-    return fail(401, QStringLiteral("invalid_credentials"), QString());
+    return fail(404, QStringLiteral("not_found"), QString());
+}
+
+HttpResponse LocalAccountService::appleStart(const HttpRequest &request)
+{
+    bool ok = false;
+    const int port = request.queryValue(QStringLiteral("rport")).toInt(&ok);
+    if (!ok || port < 1 || port > 65535)
+        return fail(400, QStringLiteral("bad_request"), QStringLiteral("rport is missing."));
+    QUrlQuery back;
+    if (!m_appleStart.error.isEmpty()) {
+        back.addQueryItem(QStringLiteral("error"), m_appleStart.error);
+    } else {
+        const QString code = newToken();
+        m_appleCodes.insert(code, m_appleStart.userId);
+        back.addQueryItem(QStringLiteral("code"), code);
+    }
+    if (m_appleStart.echoState) {
+        const QString state = m_appleStart.state.isEmpty() ? request.queryValue(QStringLiteral("state"))
+                                                           : m_appleStart.state;
+        back.addQueryItem(QStringLiteral("state"), state);
+    }
+    QUrl target(QStringLiteral("http://127.0.0.1:%1/callback").arg(port));
+    target.setQuery(back);
+    return HttpResponse::redirect(302, target).withHeader(kBackendHeader, "local");
+}
+
+void LocalAccountService::setAppleStart(const AppleStart &start)
+{
+    QMutexLocker lock(&m_mutex);
+    m_appleStart = start;
+}
+
+void LocalAccountService::addGoogleIdToken(const QString &idToken, int userId)
+{
+    QMutexLocker lock(&m_mutex);
+    m_googleTokens.insert(idToken, userId);
 }
 
 HttpResponse LocalAccountService::playlistWrite(const HttpRequest &request, Account &account, int id)

@@ -44,6 +44,11 @@ enum class AccountServiceMode {
 //   PATCH  /v1/playlists/<id>          playlist, settings (validated; null clears)
 //   DELETE /v1/playlists/<id>          204
 //   GET    /v1/app/version             the version document (no sign-in needed)
+//   GET    /v1/auth/oauth/apple/start  rport, state: the browser's start of Apple sign-in;
+//                                      302 to http://127.0.0.1:<rport>/callback with a
+//                                      one-time "code" (or "error") and the state back
+//   POST   /v1/auth/oauth/apple/finish code -> access_token, user (each code works once)
+//   POST   /v1/auth/oauth/google       id_token -> access_token, user (tokens from addGoogleIdToken)
 //   POST   /v1/support/report, /v1/account/parental-password/email, /v1/reviews
 // Success puts its content under "data"; failures carry
 // {"error":{"code","message","details"}}: 401 "unauthorized" (no token),
@@ -84,6 +89,18 @@ public:
     // The "settings" member of playlist replies; none when empty (the default).
     void setPlaylistSettings(const std::optional<QJsonObject> &settings);
 
+    // How the Apple start answers the browser: the user it signs in, or an
+    // error to send instead; echoState false leaves the state out.
+    struct AppleStart {
+        int userId = 0;
+        QString error;
+        bool echoState = true;
+        QString state; // non-empty: sent instead of the browser's state
+    };
+    void setAppleStart(const AppleStart &start);
+    // An id token the Google completion accepts, for that user.
+    void addGoogleIdToken(const QString &idToken, int userId);
+
     void setMode(AccountServiceMode mode);
     // The "data" of GET /v1/app/version.
     void setAppVersion(const QJsonObject &data);
@@ -109,6 +126,8 @@ private:
     [[nodiscard]] HttpResponse handle(const HttpRequest &request);
     [[nodiscard]] HttpResponse route(const HttpRequest &request);
     [[nodiscard]] HttpResponse login(const HttpRequest &request);
+    [[nodiscard]] HttpResponse appleStart(const HttpRequest &request);
+    [[nodiscard]] HttpResponse signIn(int userId);
     [[nodiscard]] HttpResponse playlistWrite(const HttpRequest &request, Account &account, int id);
     // The signed-in account, or the 401 to answer.
     [[nodiscard]] Account *authorise(const HttpRequest &request, HttpResponse *refusal);
@@ -130,6 +149,9 @@ private:
     QList<QJsonObject> m_reports;
     QList<QJsonObject> m_mails;
     QList<QJsonObject> m_reviews;
+    AppleStart m_appleStart;
+    QHash<QString, int> m_appleCodes;   // one-time handoff codes
+    QHash<QString, int> m_googleTokens; // accepted id tokens
     int m_nextUserId = 1;
     int m_nextPlaylistId = 1;
 };

@@ -6,6 +6,21 @@
 
 namespace orvanto::test {
 
+bool startWithSharedCa(HttpTestServer &server, QString *error, HttpTestServer::ThreadMode mode)
+{
+    TestCa *ca = TestCa::shared();
+    if (!ca->isValid()) {
+        *error = ca->errorString();
+        return false;
+    }
+    server.setTlsConfiguration(ca->serverConfiguration());
+    if (!server.start(mode)) {
+        *error = server.errorString();
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 constexpr int kOpensslTimeoutMs = 30000;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/httptestserver.h"
+
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -9,6 +11,11 @@
 #include <memory>
 
 namespace orvanto::test {
+
+// Starts a test server over TLS with the shared CA's certificate (hosts
+// 127.0.0.1 and localhost); false with *error when the CA or the port fails.
+[[nodiscard]] bool startWithSharedCa(HttpTestServer &server, QString *error,
+                                     HttpTestServer::ThreadMode mode = HttpTestServer::ThreadMode::CurrentThread);
 
 // A throw-away certificate authority and a server certificate for
 // 127.0.0.1 and localhost, made with the openssl command at test time into a

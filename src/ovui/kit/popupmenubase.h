@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPixmap>
 #include <QPushButton>
 
 class QVBoxLayout;
@@ -17,10 +18,24 @@ public:
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] QString iconPath() const { return m_iconPath; }
+    [[nodiscard]] QPixmap renderedIcon() const { return m_icon; }
+    // The colours of a row of a kind in a state, from the current palette.
+    [[nodiscard]] static QColor textColorFor(Kind kind, bool enabled);
+    [[nodiscard]] static QColor backgroundFor(Kind kind, bool enabled, bool pressed, bool hovered);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void renderIcon();
+
     QString m_iconPath;
     Kind m_kind = Normal;
+    QPixmap m_icon;
+    bool m_hovered = false;
 };
 
 // The kit's popup menu: a frameless popup stacking rows, dividers and gaps.
@@ -37,6 +52,7 @@ public:
     void addGap();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     [[nodiscard]] QVBoxLayout *menuLayout() const { return m_layout; }
 
 private:

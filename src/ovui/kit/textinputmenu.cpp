@@ -27,6 +27,7 @@ struct InputOps {
     bool readOnly = true;
     bool canUndo = false;
     bool hasSelection = false;
+    bool masked = false; // Qt copies nothing from a masked field: Cut would only delete
     bool canPaste = false;
     bool hasText = false;
     std::function<void()> undo, cut, copy, paste, removeSelection, selectAll;
@@ -63,6 +64,7 @@ InputOps lineEditOps(QLineEdit *e)
     ops.readOnly = e->isReadOnly();
     ops.canUndo = e->isUndoAvailable();
     ops.hasSelection = e->hasSelectedText();
+    ops.masked = e->echoMode() != QLineEdit::Normal;
     const QClipboard *clipboard = QGuiApplication::clipboard();
     ops.canPaste = !ops.readOnly && clipboard && !clipboard->text().isEmpty();
     ops.hasText = !e->text().isEmpty();
@@ -112,8 +114,8 @@ TextInputMenu::TextInputMenu(QObject *target, QWidget *parent)
     addGap();
     addDivider();
     addGap();
-    add(":/icons/x.svg", "Cut", editable && ops->hasSelection, ops->cut);
-    add(":/icons/file-text.svg", "Copy", ops->hasSelection, ops->copy);
+    add(":/icons/x.svg", "Cut", editable && ops->hasSelection && !ops->masked, ops->cut);
+    add(":/icons/file-text.svg", "Copy", ops->hasSelection && !ops->masked, ops->copy);
     add(":/icons/plus.svg", "Paste", ops->canPaste, ops->paste);
     add(":/icons/trash-2.svg", "Delete", editable && ops->hasSelection, ops->removeSelection);
     addGap();

@@ -179,8 +179,10 @@ void clearLayout(QLayout *layout)
     if (!layout)
         return;
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            w->hide(); // otherwise it stays on screen until the deferred delete
             w->deleteLater();
+        }
         if (QLayout *child = item->layout())
             clearLayout(child);
         delete item;

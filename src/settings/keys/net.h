@@ -15,4 +15,8 @@ inline constexpr char kApiServerId[] = "net/api_server_id";
 inline constexpr char kLegacyApiServerHost[] = "net/api_server_host";
 inline constexpr char kLegacyWebHost[] = "net/web_host";
 
+// Base address of the speed-test server (its "/ping", "/down" and "/up");
+// absent or empty: "https://speedtest." and the product's domain.
+inline constexpr char kSpeedTestUrl[] = "net/speedtest_url";
+
 } // namespace settings::net

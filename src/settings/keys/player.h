@@ -31,4 +31,8 @@ inline constexpr char kSubtitleOutlineColor[] = "player/subtitles/outline_color"
 inline constexpr char kSubtitleBackgroundOpacity[] = "player/subtitles/background_opacity";
 inline constexpr char kSubtitleBackgroundColor[] = "player/subtitles/background_color";
 
+inline constexpr char kCastEnabled[] = "player/cast_enabled"; // renderer discovery for casting
+inline constexpr bool kCastEnabledDefault = false;
+inline constexpr char kUseVlc4[] = "player/use_vlc4";         // a missing key reads as false
+
 } // namespace settings::player

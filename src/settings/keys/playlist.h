@@ -41,6 +41,9 @@ inline constexpr char kMedia[] = "media";
 inline constexpr char kMediaParams[] = "params";
 inline constexpr char kMediaSeeded[] = "seeded";
 
+// The player's picture settings of the playlist (brightness, contrast...).
+inline constexpr char kVideoSettings[] = "videosettings";
+
 // The playlist's own "customize/<name>" values, over the application-wide ones.
 inline constexpr char kCustomize[] = "customize";
 

@@ -1,0 +1,182 @@
+// The frame path: one decoded NV12 picture from libVLC's buffer to a drawn
+// picture, on the CPU path and on the OpenGL path, beside a bare memcpy of the
+// same frame (the floor). The OpenGL cases need an X server with OpenGL
+// (xvfb-run); elsewhere they are skipped. Under Mesa's llvmpipe the GPU work
+// runs on the CPU too: LP_NUM_THREADS=0 keeps it on this thread, so the figures
+// are one core's time and an upper bound of a real GPU's cost.
+
+#include "player/engines/private/glvideoview.h"
+#include "player/engines/videoframe.h"
+#include "player/engines/vlcvideowidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOffscreenSurface>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QSize frameSize(int height)
+{
+    return height == 2160 ? QSize(3840, 2160) : QSize(1920, 1080);
+}
+
+std::vector<uint8_t> testFrame(const player::Nv12Layout &l)
+{
+    std::vector<uint8_t> f(size_t(l.totalSize()));
+    uint32_t x = 12345;
+    for (auto &b : f) {
+        x = x * 1664525u + 1013904223u;
+        b = uint8_t(x >> 24);
+    }
+    return f;
+}
+
+// What libVLC's display callback does for us: the decoder has written into
+// the back buffer; displaying swaps it to the front.
+void display(player::VideoFrameStore &store)
+{
+    player::VideoFrameStore::displayFrame(&store, nullptr);
+}
+
+void BM_Memcpy(benchmark::State &state)
+{
+    const QSize s = frameSize(int(state.range(0)));
+    const player::Nv12Layout l = player::nv12Layout(s.width(), s.height());
+    const std::vector<uint8_t> src = testFrame(l);
+    std::vector<uint8_t> dst(src.size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size());
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(src.size()));
+}
+
+void BM_CpuPath(benchmark::State &state)
+{
+    const QSize s = frameSize(int(state.range(0)));
+    const player::Nv12Layout l = player::nv12Layout(s.width(), s.height());
+    player::VlcVideoWidget::setOpenGLDisabledForTests(true);
+    player::VlcVideoWidget widget;
+    widget.resize(s);
+    const auto store = widget.frameStore();
+    const std::vector<uint8_t> frame = testFrame(l);
+    store->deliverForTest(frame.data(), s.width(), s.height());
+    widget.setSourceAspect(float(s.width()) / float(s.height()));
+    QImage target(s, QImage::Format_RGB32);
+    for (auto _ : state) {
+        display(*store);
+        QPainter p(&target);
+        widget.paintPicture(p, target.size());
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(l.totalSize()));
+}
+
+void BM_OpenGLPath(benchmark::State &state)
+{
+    const QSize s = frameSize(int(state.range(0)));
+    const player::Nv12Layout l = player::nv12Layout(s.width(), s.height());
+    player::VlcVideoWidget::setOpenGLDisabledForTests(false);
+    player::VlcVideoWidget widget;
+    if (!widget.usesOpenGL()) {
+        state.SkipWithError("no OpenGL on this display");
+        return;
+    }
+    widget.resize(s);
+    widget.show();
+    // repaint() draws nothing until the window is on screen.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    auto *view = widget.findChild<QOpenGLWidget *>();
+    const auto store = widget.frameStore();
+    const std::vector<uint8_t> frame = testFrame(l);
+    store->deliverForTest(frame.data(), s.width(), s.height());
+    widget.setSourceAspect(float(s.width()) / float(s.height()));
+    QCoreApplication::processEvents();
+    const auto finish = [view] {
+        view->makeCurrent();
+        view->context()->functions()->glFinish();
+        view->doneCurrent();
+    };
+    widget.repaintPicture();
+    QCoreApplication::processEvents();
+    finish();
+    if (widget.gpuResourceGenerations() < 1) {
+        state.SkipWithError("the OpenGL view never drew");
+        return;
+    }
+    for (auto _ : state) {
+        display(*store);
+        // As a displayed frame does: request a render pass, let the event
+        // loop run it (upload, convert and draw, then compose), wait for the GPU.
+        widget.repaintPicture();
+        QCoreApplication::processEvents();
+        finish();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(l.totalSize()));
+}
+
+// The part of the OpenGL path that stays on the CPU with a real GPU: handing
+// both planes to the driver.
+void BM_OpenGLUpload(benchmark::State &state)
+{
+    const QSize s = frameSize(int(state.range(0)));
+    const player::Nv12Layout l = player::nv12Layout(s.width(), s.height());
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext ctx;
+    if (!ctx.create() || !ctx.makeCurrent(&surface)) {
+        state.SkipWithError("no OpenGL on this display");
+        return;
+    }
+    QOpenGLFunctions *gl = ctx.functions();
+    GLuint tex[2] = {};
+    gl->glGenTextures(2, tex);
+    gl->glBindTexture(GL_TEXTURE_2D, tex[0]);
+    gl->glTexImage2D(GL_TEXTURE_2D, 0, 0x8229 /* R8 */, l.width, l.height, 0, 0x1903 /* RED */, GL_UNSIGNED_BYTE, nullptr);
+    gl->glBindTexture(GL_TEXTURE_2D, tex[1]);
+    gl->glTexImage2D(GL_TEXTURE_2D, 0, 0x822B /* RG8 */, (l.width + 1) / 2, (l.height + 1) / 2, 0, 0x8227 /* RG */,
+                     GL_UNSIGNED_BYTE, nullptr);
+    player::VideoFrameStore store(nullptr);
+    const std::vector<uint8_t> frame = testFrame(l);
+    store.deliverForTest(frame.data(), s.width(), s.height());
+    for (auto _ : state) {
+        display(store);
+        player::uploadNv12Planes(*gl, tex[0], tex[1], store.front(), l);
+        gl->glFinish();
+    }
+    gl->glDeleteTextures(2, tex);
+    ctx.doneCurrent();
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(l.totalSize()));
+}
+
+} // namespace
+
+BENCHMARK(BM_Memcpy)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CpuPath)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenGLUpload)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_OpenGLPath)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,227 @@
+// The writer at catalogue scale: each rewrite and the M3U import on a file
+// of their own, as rows per second, and the GUI thread's reads while a
+// rewrite holds its write transaction (listing page and search, p99).
+#include "playlist/m3uparser.h"
+#include "storage/folding.h"
+#include "storage/playlistdb.h"
+#include "storage/syncworker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kLiveRows = 100000;
+constexpr int kMovieRows = 200000;
+constexpr int kSeriesRows = 50000;
+constexpr int kM3uRows = 200000;
+
+QString name(QRandomGenerator &rng, int id)
+{
+    static const char *const words[] = {"Captain", "Night", "Crème", "Straße", "News", "Sport", "Ocean", "Legend",
+                                        "Shadow", "Garden", "Harbour", "Signal", "Journey", "Hunter"};
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::fromUtf8(words[rng.bounded(14)]), QString::fromUtf8(words[rng.bounded(14)]))
+        .arg(id);
+}
+
+QList<storage::VodStreamRow> movies(int count)
+{
+    QRandomGenerator rng(7);
+    QList<storage::VodStreamRow> rows;
+    rows.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        storage::VodStreamRow r;
+        r.streamId = i;
+        r.num = i;
+        r.name = name(rng, i);
+        r.title = r.name;
+        r.year = QString::number(1950 + rng.bounded(75));
+        r.streamType = QStringLiteral("movie");
+        r.streamIcon = QStringLiteral("http://img.example/vod/%1.jpg").arg(i);
+        r.rating = rng.bounded(100) / 10.0;
+        r.rating5Based = *r.rating / 2;
+        r.added = qint64(1500000000000) + rng.bounded(200000000) * 1000LL;
+        r.categoryId = 1 + int(rng.bounded(1000));
+        r.categoryIds = QList<int>{*r.categoryId};
+        r.categoryIdsJson = QStringLiteral("[%1]").arg(*r.categoryId);
+        r.containerExtension = QStringLiteral("mkv");
+        rows.append(r);
+    }
+    return rows;
+}
+
+QList<storage::LiveStreamRow> live(int count)
+{
+    QRandomGenerator rng(8);
+    QList<storage::LiveStreamRow> rows;
+    rows.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        storage::LiveStreamRow r;
+        r.streamId = i;
+        r.num = i;
+        r.name = name(rng, i);
+        r.streamType = QStringLiteral("live");
+        r.streamIcon = QStringLiteral("http://img.example/live/%1.png").arg(i);
+        r.epgChannelId = QStringLiteral("ch%1.tv").arg(i);
+        r.categoryId = 1 + int(rng.bounded(500));
+        r.categoryIds = QList<int>{*r.categoryId};
+        r.tvArchive = int(rng.bounded(2));
+        rows.append(r);
+    }
+    return rows;
+}
+
+QList<storage::SeriesRow> series(int count)
+{
+    QRandomGenerator rng(9);
+    QList<storage::SeriesRow> rows;
+    rows.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        storage::SeriesRow r;
+        r.seriesId = i;
+        r.num = i;
+        r.name = name(rng, i);
+        r.cover = QStringLiteral("http://img.example/series/%1.jpg").arg(i);
+        r.plot = QStringLiteral("A story about %1.").arg(*r.name);
+        r.lastModified = qint64(1600000000000) + rng.bounded(100000000) * 1000LL;
+        r.rating = rng.bounded(100) / 10.0;
+        r.categoryId = 1 + int(rng.bounded(300));
+        r.categoryIds = QList<int>{*r.categoryId};
+        rows.append(r);
+    }
+    return rows;
+}
+
+QList<playlist::Channel> channels(int count)
+{
+    QRandomGenerator rng(10);
+    QList<playlist::Channel> out;
+    out.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        playlist::Channel c;
+        c.duration = -1;
+        c.name = name(rng, i);
+        c.url = QStringLiteral("http://panel.example:8080/live/u/p/%1.ts").arg(i);
+        c.tvgId = QStringLiteral("ch%1.tv").arg(i);
+        c.tvgName = c.name;
+        c.tvgLogo = QStringLiteral("http://img.example/logos/%1.png").arg(i);
+        c.groupTitle = QStringLiteral("Group %1").arg(i % 700);
+        c.kind = playlist::Channel::Live;
+        out.append(c);
+    }
+    return out;
+}
+
+struct WriterFile {
+    QTemporaryDir dir;
+    storage::PlaylistDb db;
+    storage::SyncWorker worker;
+
+    explicit WriterFile(const QString &publicId)
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+        if (!db.open(1, publicId))
+            qFatal("cannot open the writer's file");
+        worker.attach(db.filePath());
+        worker.setImportPauseMs(0);
+    }
+};
+
+template <typename T>
+T wait(QFuture<T> future)
+{
+    future.waitForFinished();
+    return future.result();
+}
+
+// range(0): 0 live, 1 movies, 2 series. The first round fills the file, the
+// timed rounds replace a full table (the diff reads it back, as a resync does).
+void BM_Rewrite(benchmark::State &state)
+{
+    WriterFile file(QStringLiteral("bench-writer"));
+    const int kind = int(state.range(0));
+    const auto liveRows = kind == 0 ? live(kLiveRows) : QList<storage::LiveStreamRow>();
+    const auto movieRows = kind == 1 ? movies(kMovieRows) : QList<storage::VodStreamRow>();
+    const auto seriesRows = kind == 2 ? series(kSeriesRows) : QList<storage::SeriesRow>();
+    const auto once = [&] {
+        switch (kind) {
+        case 0: return wait(file.worker.insertLiveStreams(liveRows)).ok;
+        case 1: return wait(file.worker.insertVodStreams(movieRows)).ok;
+        default: return wait(file.worker.insertSeries(seriesRows)).ok;
+        }
+    };
+    once();
+    const int rows = kind == 0 ? kLiveRows : kind == 1 ? kMovieRows : kSeriesRows;
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        if (!once())
+            state.SkipWithError("rewrite failed");
+        seconds += double(t.nsecsElapsed()) / 1e9;
+    }
+    state.counters["rows_per_s"] = double(rows) * double(state.iterations()) / seconds;
+}
+
+void BM_ImportM3u(benchmark::State &state)
+{
+    WriterFile file(QStringLiteral("bench-import"));
+    const QList<playlist::Channel> list = channels(kM3uRows);
+    wait(file.worker.importM3uPlaylist(list));
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        if (!wait(file.worker.importM3uPlaylist(list)).ok)
+            state.SkipWithError("import failed");
+        seconds += double(t.nsecsElapsed()) / 1e9;
+    }
+    state.counters["rows_per_s"] = double(kM3uRows) * double(state.iterations()) / seconds;
+}
+
+// The GUI connection's listing page and search, timed while the writer
+// replaces all 200,000 movies again and again.
+void BM_ReadsDuringRewrite(benchmark::State &state)
+{
+    WriterFile file(QStringLiteral("bench-concurrent"));
+    const QList<storage::VodStreamRow> rows = movies(kMovieRows);
+    wait(file.worker.insertVodStreams(rows));
+    QFuture<storage::SyncWriteResult> running = file.worker.insertVodStreams(rows);
+    std::vector<double> listing;
+    std::vector<double> search;
+    int rewrites = 1;
+    for (auto _ : state) {
+        if (running.isFinished()) {
+            running = file.worker.insertVodStreams(rows);
+            ++rewrites;
+        }
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(file.db.contentFor(-1, QStringLiteral("movie"), int(state.range(0)), 0, 1000).size());
+        listing.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        benchmark::DoNotOptimize(file.db.searchContent(QStringLiteral("captain ni"), QStringLiteral("movie"), 100).size());
+        search.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    running.waitForFinished();
+    std::sort(listing.begin(), listing.end());
+    std::sort(search.begin(), search.end());
+    const auto p99 = [](const std::vector<double> &v) { return v.empty() ? 0.0 : v[std::min(v.size() - 1, size_t(0.99 * double(v.size())))]; };
+    state.counters["listing_p99_ms"] = p99(listing);
+    state.counters["search_p99_ms"] = p99(search);
+    state.counters["rewrites"] = rewrites;
+}
+
+} // namespace
+
+BENCHMARK(BM_Rewrite)->Arg(0)->Arg(1)->Arg(2)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportM3u)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadsDuringRewrite)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();

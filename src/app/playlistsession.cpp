@@ -1,0 +1,876 @@
+#include "app/playlistsession.h"
+
+#include "app/offlinemode.h"
+#include "guide/epgmanager.h"
+#include "guide/timeconv.h"
+#include "i18n/humantext.h"
+#include "imagecache/service.h"
+#include "logger/logger.h"
+#include "net/httpclient.h"
+#include "player/engines/vlcoptions.h"
+#include "playlist/m3uparser.h"
+#include "settings/categoryhide.h"
+#include "settings/parental.h"
+#include "settings/playlistsettings.h"
+#include "settings/videosettingsgroup.h"
+#include "storage/panelrows.h"
+#include "storage/syncworker.h"
+#include "xtreamcodes/client.h"
+#include "xtreamcodes/urls.h"
+
+#include <QDateTime>
+#include <QFutureWatcher>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtConcurrent>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+namespace {
+
+// Larger bodies are refused while downloading: the parsed copy of a playlist
+// takes several times its size in memory.
+constexpr qint64 kMaxM3uBytes = 512LL * 1024 * 1024;
+constexpr qint64 kServerInfoFresh = 30000;
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString boolText(bool value)
+{
+    return value ? u"true"_s : u"false"_s;
+}
+
+// The lenient panel client answers an unreadable body (not JSON, an HTML
+// page, a cut-off document, a bare value) with an empty list and a warning
+// at the document root. Storing that would wipe the kind.
+bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why)
+{
+    for (const xtreamcodes::ParseWarning &w : warnings) {
+        if (w.code == xtreamcodes::warningcode::kInvalidJson
+            || (w.code == xtreamcodes::warningcode::kInvalidList && w.path == "$"_L1)) {
+            *why = w.message;
+            return true;
+        }
+    }
+    return false;
+}
+
+void appendDiff(storage::SyncTypeDiff &into, const storage::SyncTypeDiff &from)
+{
+    into.added.append(from.added);
+    into.removed.append(from.removed);
+}
+
+} // namespace
+
+PlaylistSession::PlaylistSession(ApiClient *api, QObject *parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_store(new storage::PlaylistDb(this))
+    , m_worker(std::make_unique<storage::SyncWorker>())
+    , m_guide(new guide::EpgManager(this))
+    , m_phaseTimer(new QTimer(this))
+{
+    m_phaseTimer->setSingleShot(true);
+    m_phaseTimer->setInterval(m_timings.phaseTimeoutMs);
+    connect(m_phaseTimer, &QTimer::timeout, this, &PlaylistSession::onPhaseTimeout);
+
+    connect(m_worker.get(), &storage::SyncWorker::progress, this, &PlaylistSession::syncProgress);
+    connect(m_worker.get(), &storage::SyncWorker::phaseChanged, this, &PlaylistSession::workerPhaseChanged);
+
+    connect(m_guide, &guide::EpgManager::started, this,
+            [] { qCDebug(logger::lcEpg()).noquote() << "fetch started"; });
+    connect(m_guide, &guide::EpgManager::completed, this, [this](bool changed) {
+        qCInfo(logger::lcEpg()).noquote() << u"fetch completed changed=%1"_s.arg(boolText(changed));
+        emit epgChanged(changed);
+    });
+    connect(m_guide, &guide::EpgManager::failed, this, [](const QString &error) {
+        qCWarning(logger::lcEpg()).noquote() << u"fetch failed error=\"%1\""_s.arg(error);
+    });
+}
+
+PlaylistSession::~PlaylistSession()
+{
+    qCDebug(logger::lcPlaylists()).noquote() << u"session destroyed name=\"%1\""_s.arg(nameForLog());
+    // Stops and joins the writer before the store and the guide go.
+    m_worker.reset();
+}
+
+void PlaylistSession::setTimings(const Timings &timings)
+{
+    m_timings = timings;
+    m_phaseTimer->setInterval(timings.phaseTimeoutMs);
+    m_worker->setImportPauseMs(timings.importPauseMs);
+}
+
+QString PlaylistSession::nameForLog() const
+{
+    return m_playlist.name.isEmpty() ? u"(none)"_s : m_playlist.name;
+}
+
+void PlaylistSession::releaseClient()
+{
+    if (m_client)
+        m_client->deleteLater();
+    m_client = nullptr;
+}
+
+void PlaylistSession::abortM3uReply()
+{
+    if (!m_m3uReply)
+        return;
+    QNetworkReply *reply = m_m3uReply;
+    m_m3uReply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
+{
+    qCInfo(logger::lcPlaylists()).noquote() << u"opening name=\"%1\" kind=%2"_s.arg(
+        playlist.name, apiSupport ? u"xtream"_s : u"m3u"_s);
+    m_playlist = playlist;
+    m_apiSupport = apiSupport;
+    ++m_generation;
+    releaseClient();
+    // A retry supersedes whatever the previous attempt still had in flight.
+    m_phaseTimer->stop();
+    abortM3uReply();
+
+    const QUrlQuery query(QUrl(playlist.url));
+    const bool xtream = apiSupport && !query.queryItemValue(u"username"_s).isEmpty()
+        && !query.queryItemValue(u"password"_s).isEmpty();
+    const QString kind = xtream ? u"xtream"_s : u"m3u"_s;
+
+    if (playlist.publicId.isEmpty()) {
+        qCWarning(logger::lcPlaylists()).noquote()
+            << u"open failed reason=missing-publicId name=\"%1\""_s.arg(playlist.name);
+        emit failed(tr("This playlist is missing a public identifier from the server. Refresh the playlists "
+                       "list and try again."));
+        return;
+    }
+    if (!m_store->open(playlist.id, playlist.publicId)) {
+        qCCritical(logger::lcDatabase()).noquote()
+            << u"open failed reason=cache-unavailable name=\"%1\""_s.arg(playlist.name);
+        emit failed(tr("Could not open the local cache for this playlist."));
+        return;
+    }
+
+    const storage::PlaylistDb::PlaylistInfo stored = m_store->playlistInfo();
+    QString reason;
+    if (!stored.kind.isEmpty() && stored.kind != kind)
+        reason = u"type"_s;
+    else if (!stored.url.isEmpty() && stored.url != playlist.url)
+        reason = u"url"_s;
+    if (!reason.isEmpty()) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << u"metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings"_s.arg(
+                   reason, playlist.name);
+        m_store->clearAllContent(true);
+        m_store->clearFavorites();
+        m_store->setLastFullSyncAt(0);
+        iptv::playlist_settings::removeEpg(playlist.publicId);
+        iptv::playlist_settings::removeCache(playlist.publicId);
+        iptv::playlist_settings::removeConnection(playlist.publicId);
+    }
+    storage::PlaylistDb::PlaylistInfo info;
+    info.name = playlist.name;
+    info.url = playlist.url;
+    info.kind = kind;
+    m_store->savePlaylistInfo(info);
+
+    m_isXtreamKind = xtream;
+    m_countsBefore = m_store->contentCounts();
+    m_diff = storage::SyncContentDiff();
+    m_syncClock.invalidate();
+
+    m_guide->attach(playlist, m_store->filePath());
+    guide::setCurrentPlaylist(playlist.publicId);
+    imagecache::Service::instance()->setPlaylistKey(playlist.publicId);
+
+    emit loadStarted();
+    if (m_isXtreamKind)
+        startXtreamLoad();
+    else
+        startM3uLoad();
+}
+
+void PlaylistSession::reset()
+{
+    qCInfo(logger::lcPlaylists()).noquote() << u"reset name=\"%1\""_s.arg(nameForLog());
+    ++m_generation;
+    m_silentSync = false;
+    if (m_m3uReply) {
+        qCDebug(logger::lcPlaylists()).noquote() << "reset aborting in-flight m3u download";
+        abortM3uReply();
+    }
+    m_phaseTimer->stop();
+    releaseClient();
+    m_guide->detach();
+    guide::clearCurrentPlaylist();
+    imagecache::Service::instance()->setPlaylistKey(QString());
+
+    qCDebug(logger::lcPlaylists()).noquote() << "reset releasing sync worker connection";
+    m_worker->attach(QString());
+    m_worker->releaseConnection().waitForFinished();
+
+    if (m_store->isOpen())
+        m_store->close();
+    m_playlist = ApiClient::Playlist();
+}
+
+void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)
+{
+    m_userInfo = info.userInfo;
+    m_serverInfo = info.serverInfo;
+    m_serverInfoAtMs = info.userInfo.username && !info.userInfo.username->isEmpty() ? nowMs() : 0;
+}
+
+bool PlaylistSession::decideLoad(bool xtream)
+{
+    const QString &name = m_playlist.name;
+    if (OfflineMode::instance()->isEnabled()) {
+        if (m_store->totalContentCount() < 1) {
+            qCWarning(logger::lcPlaylists()).noquote()
+                << u"open blocked reason=offline-no-cache name=\"%1\""_s.arg(name);
+            emit failed(tr("This playlist has no offline content yet.\nConnect once to download it, then it "
+                           "will be available offline."));
+        } else {
+            qCInfo(logger::lcPlaylists()).noquote()
+                << u"offline mode serving cached content name=\"%1\""_s.arg(name);
+            m_guide->start();
+            emit readyToBrowse();
+        }
+        return false;
+    }
+
+    const iptv::playlist_settings::CacheSettings cache = iptv::playlist_settings::loadCache(m_playlist.publicId);
+    const qint64 last = m_store->lastFullSyncAt();
+    const bool hasContent = m_store->totalContentCount() >= 1;
+    bool withinWindow = true;
+    if (cache.refreshHours >= 0) {
+        const qint64 window = qint64(std::max(1, cache.refreshHours)) * 3600000;
+        withinWindow = nowMs() - last < window;
+    }
+    if (!cache.refreshOnEveryOpen && last >= 1 && withinWindow && hasContent) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << (xtream ? u"cache fresh skipping sync name=\"%1\""_s : u"cache fresh skipping m3u download name=\"%1\""_s)
+                   .arg(name);
+        m_guide->start();
+        emit readyToBrowse();
+        return false;
+    }
+    if (cache.silentSync && !cache.refreshOnEveryOpen && last >= 1 && hasContent) {
+        m_silentSync = true;
+        qCInfo(logger::lcPlaylists()).noquote()
+            << u"silent sync serving cache updating in background name=\"%1\""_s.arg(name);
+        m_guide->start();
+        emit readyToBrowse();
+        emit silentSyncStarted();
+    } else {
+        m_silentSync = false;
+        emit syncStarting();
+    }
+    return true;
+}
+
+void PlaylistSession::startXtreamLoad()
+{
+    const QUrl url(m_playlist.url);
+    if (!url.isValid() || url.host().isEmpty()) {
+        qCWarning(logger::lcPlaylists()).noquote()
+            << u"xtream load failed reason=invalid-url name=\"%1\""_s.arg(m_playlist.name);
+        emit failed(tr("This playlist URL is not valid."));
+        return;
+    }
+    const QUrlQuery query(url);
+    const QString username = query.queryItemValue(u"username"_s, QUrl::FullyDecoded);
+    const QString password = query.queryItemValue(u"password"_s, QUrl::FullyDecoded);
+    if (username.isEmpty() || password.isEmpty()) {
+        qCWarning(logger::lcPlaylists()).noquote()
+            << u"xtream load failed reason=missing-credentials name=\"%1\""_s.arg(m_playlist.name);
+        emit failed(tr("The playlist URL does not contain Xtream credentials.\nUsername and password query "
+                       "parameters are required."));
+        return;
+    }
+    xtreamcodes::ClientConfig config;
+    config.baseUrl = u"%1://%2"_s.arg(url.scheme(), url.host());
+    config.port = url.port() >= 0 ? QString::number(url.port()) : QString();
+    config.username = username;
+    config.password = password;
+    config.playlistKey = m_playlist.publicId;
+    config.parseMode = 0;
+    config.asyncDecode = 1;
+    config.asyncDecodeMinBytes = 131072;
+    config.asyncDecodeAltMinBytes = 98304;
+    m_client = new xtreamcodes::Client(config, this);
+
+    if (!decideLoad(true))
+        return;
+
+    if (m_userInfo.username && !m_userInfo.username->isEmpty() && m_serverInfoAtMs > 0
+        && nowMs() - m_serverInfoAtMs < m_timings.prevalidatedMaxAgeMs) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << u"reusing prevalidated session name=\"%1\""_s.arg(m_playlist.name);
+        beginXtreamSync();
+        return;
+    }
+    emit progressIndeterminate(tr("Connecting to server…"));
+    const quint64 gen = m_generation;
+    m_client->serverInformation()
+        .then(this,
+              [this, gen](const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result) {
+                  if (!current(gen))
+                      return;
+                  QString why;
+                  if (unreadable(result.warnings, &why)) {
+                      failSync(why);
+                      return;
+                  }
+                  m_userInfo = result.value.userInfo;
+                  m_serverInfo = result.value.serverInfo;
+                  m_serverInfoAtMs = nowMs();
+                  onAuthenticated(result.value.userInfo.auth.value_or(false));
+              })
+        .onFailed(this, failureFor(gen));
+}
+
+void PlaylistSession::startM3uLoad()
+{
+    if (decideLoad(false))
+        downloadM3u();
+}
+
+void PlaylistSession::onAuthenticated(bool ok)
+{
+    if (ok) {
+        beginXtreamSync();
+        return;
+    }
+    qCWarning(logger::lcAuth()).noquote() << u"auth rejected name=\"%1\""_s.arg(m_playlist.name);
+    emit failed(tr("The server rejected the credentials for this playlist."));
+}
+
+QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, int kind) const
+{
+    if (!row.url.isEmpty()) {
+        qCDebug(logger::lcPlayer()).noquote() << u"stream url using m3u url name=\"%1\""_s.arg(row.name);
+        return row.url;
+    }
+    if (row.directSource && !row.directSource->trimmed().isEmpty()) {
+        qCDebug(logger::lcPlayer()).noquote() << u"stream url using direct_source name=\"%1\""_s.arg(row.name);
+        return row.directSource->trimmed();
+    }
+    xtreamcodes::PlaylistEndpoint endpoint = xtreamcodes::parsePlaylistEndpoint(m_playlist.url);
+    const iptv::playlist_settings::ConnectionSettings connection =
+        iptv::playlist_settings::loadConnection(m_playlist.publicId);
+    if (endpoint.valid)
+        endpoint.baseUrl = xtreamcodes::streamBaseUrl(connection.hostSource, m_playlist.url, m_serverInfo);
+    switch (kind) {
+    case 1: return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
+    case 2: return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
+    default: return xtreamcodes::liveStreamUrl(endpoint, connection.streamFormat, row.xtreamId);
+    }
+}
+
+QStringList PlaylistSession::mediaOptions() const
+{
+    return player::vlcMediaOptions(m_playlist.publicId);
+}
+
+bool PlaylistSession::clearCache(int playlistId, const QString &publicId, bool keepEpg)
+{
+    if (publicId.isEmpty())
+        return false;
+    bool ok = false;
+    {
+        storage::PlaylistDb store;
+        if (store.open(playlistId, publicId)) {
+            ok = store.clearAllContent(!keepEpg);
+            store.close();
+        }
+    }
+    iptv::playlist_settings::removeCache(publicId);
+    if (ok) {
+        qCInfo(logger::lcDatabase()).noquote()
+            << u"cache cleared publicId=\"%1\" keepEpg=%2"_s.arg(publicId, boolText(keepEpg));
+    } else {
+        qCWarning(logger::lcDatabase()).noquote()
+            << u"cache clear failed publicId=\"%1\" keepEpg=%2"_s.arg(publicId, boolText(keepEpg));
+    }
+    return ok;
+}
+
+bool PlaylistSession::clearSettings(int playlistId, const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return false;
+    bool ok = false;
+    {
+        storage::PlaylistDb store;
+        if (store.open(playlistId, publicId)) {
+            const bool favourites = store.clearFavorites();
+            const bool progress = store.clearAllWatchProgress();
+            ok = favourites && progress;
+            store.close();
+        }
+    }
+    iptv::playlist_settings::removeConnection(publicId);
+    iptv::playlist_settings::removeEpg(publicId);
+    player::removeVideoSettings(publicId);
+    iptv::parental::removePlaylist(publicId);
+    iptv::category_hide::removePlaylist(publicId);
+    if (ok)
+        qCInfo(logger::lcDatabase()).noquote() << u"settings cleared publicId=\"%1\""_s.arg(publicId);
+    else
+        qCWarning(logger::lcDatabase()).noquote() << u"settings clear failed publicId=\"%1\""_s.arg(publicId);
+    return ok;
+}
+
+// --- Panel synchronisation -------------------------------------------------
+
+void PlaylistSession::beginXtreamSync()
+{
+    m_worker->attach(m_store->filePath());
+    m_syncClock.start();
+    syncLiveCategories();
+}
+
+quint64 PlaylistSession::beginPhase(const char *debugPhase, const QString &phaseTitle, const char *request)
+{
+    qCDebug(logger::lcPlaylists()).noquote()
+        << u"sync phase=%1 name=\"%2\""_s.arg(QLatin1String(debugPhase), m_playlist.name);
+    emit phaseTitleChanged(phaseTitle);
+    emit progressIndeterminate(QLatin1String(request));
+    m_phaseTimer->start();
+    return m_generation;
+}
+
+std::function<void(const std::exception &)> PlaylistSession::failureFor(quint64 generation)
+{
+    return [this, generation](const std::exception &error) {
+        if (current(generation))
+            failSync(QString::fromUtf8(error.what()));
+    };
+}
+
+void PlaylistSession::scheduleNext(quint64 generation, Step next)
+{
+    QTimer::singleShot(m_timings.pauseMs, this, [this, generation, next] {
+        if (current(generation))
+            (this->*next)();
+    });
+}
+
+template <typename Request>
+void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &phaseTitle, const char *request,
+                                         Request issue, const QString &typeKey, const QString &title, Step next)
+{
+    if (!m_client)
+        return;
+    const quint64 gen = beginPhase(debugPhase, phaseTitle, request);
+    issue()
+        .then(this,
+              [this, gen, typeKey, title, next](const xtreamcodes::ApiResult<QList<xtreamcodes::Category>> &result) {
+                  if (!current(gen))
+                      return;
+                  m_phaseTimer->stop();
+                  QString why;
+                  if (unreadable(result.warnings, &why)) {
+                      failSync(why);
+                      return;
+                  }
+                  QList<storage::CategoryRow> rows;
+                  for (const xtreamcodes::Category &category : result.value) {
+                      if (!category.categoryName || category.categoryName->isEmpty())
+                          continue;
+                      storage::CategoryRow row;
+                      row.xtreamId = category.categoryId.value_or(0);
+                      row.type = typeKey;
+                      row.name = *category.categoryName;
+                      row.sortIndex = int(rows.size());
+                      rows.append(row);
+                  }
+                  if (rows.size() < result.value.size()) {
+                      qCWarning(logger::lcPlaylists()).noquote()
+                          << u"sync dropped type=categories received=%1 stored=%2 reason=missing-name"_s
+                                 .arg(result.value.size())
+                                 .arg(rows.size());
+                  }
+                  emit progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
+                  m_worker->replaceCategoriesForType(typeKey, std::move(rows))
+                      .then(this, [this, gen, title, next](bool ok) {
+                          if (!current(gen))
+                              return;
+                          if (ok) {
+                              scheduleNext(gen, next);
+                              return;
+                          }
+                          qCCritical(logger::lcDatabase()).noquote()
+                              << u"category save failed type=\"%1\" name=\"%2\""_s.arg(title, m_playlist.name);
+                          emit failed(tr("Couldn't save %1 categories to the cache.").arg(title));
+                      });
+              })
+        .onFailed(this, failureFor(gen));
+}
+
+template <typename Item, typename Row, typename Request, typename Convert, typename Keep, typename Write>
+void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phaseTitle, const char *request,
+                                    Request issue, Keep keep, Convert convert, const char *droppedType,
+                                    Write write, storage::SyncTypeDiff storage::SyncContentDiff::*part,
+                                    const char *failLog, const QString &failText, Step next)
+{
+    if (!m_client)
+        return;
+    const quint64 gen = beginPhase(debugPhase, phaseTitle, request);
+    issue()
+        .then(this,
+              [=, this](const xtreamcodes::ApiResult<QList<Item>> &result) {
+                  if (!current(gen))
+                      return;
+                  m_phaseTimer->stop();
+                  QString why;
+                  if (unreadable(result.warnings, &why)) {
+                      failSync(why);
+                      return;
+                  }
+                  // Hundreds of thousands of records are converted, and the
+                  // panel's copies freed (the task holds the last reference
+                  // once this continuation returns), on the pool.
+                  const qsizetype received = result.value.size();
+                  QtConcurrent::run([items = result.value, keep, convert]() mutable {
+                      QList<Row> rows;
+                      rows.reserve(items.size());
+                      for (const Item &item : std::as_const(items)) {
+                          if (keep(item))
+                              rows.append(convert(item));
+                      }
+                      items = QList<Item>();
+                      return rows;
+                  }).then(this, [=, this](QList<Row> rows) {
+                      if (!current(gen))
+                          return;
+                      if (rows.size() < received) {
+                          qCWarning(logger::lcPlaylists()).noquote()
+                              << u"sync dropped type=%1 received=%2 stored=%3 reason=missing-id"_s
+                                     .arg(QLatin1String(droppedType))
+                                     .arg(received)
+                                     .arg(rows.size());
+                      }
+                      emit progressDeterminate(0, int(rows.size()), tr("0 / %L1  ·  0%").arg(rows.size()));
+                      write(std::move(rows)).then(this, [=, this](const storage::SyncWriteResult &written) {
+                          if (!current(gen))
+                              return;
+                          if (written.ok) {
+                              appendDiff(m_diff.*part, written.diff);
+                              scheduleNext(gen, next);
+                              return;
+                          }
+                          qCCritical(logger::lcDatabase()).noquote()
+                              << QString::fromLatin1(failLog).arg(m_playlist.name);
+                          emit failed(failText);
+                      });
+                  });
+              })
+        .onFailed(this, failureFor(gen));
+}
+
+void PlaylistSession::syncLiveCategories()
+{
+    runCategoriesPhase(
+        "live-categories", tr("Loading Live TV"), "GET get_live_categories",
+        [this] { return m_client->liveStreamCategories(); }, u"live"_s, tr("Live TV"),
+        &PlaylistSession::syncLiveItems);
+}
+
+void PlaylistSession::syncLiveItems()
+{
+    runItemsPhase<xtreamcodes::LiveStreamItem, storage::LiveStreamRow>(
+        "live-items", tr("Loading channels"), "GET get_live_streams",
+        [this] { return m_client->liveStreamItems(); },
+        [](const xtreamcodes::LiveStreamItem &item) { return item.streamId.has_value(); },
+        [](const xtreamcodes::LiveStreamItem &item) { return storage::toLiveStreamRow(item); }, "live",
+        [this](QList<storage::LiveStreamRow> rows) { return m_worker->insertLiveStreams(std::move(rows)); },
+        &storage::SyncContentDiff::live, "live save failed name=\"%1\"",
+        tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
+        &PlaylistSession::syncVodCategories);
+}
+
+void PlaylistSession::syncVodCategories()
+{
+    runCategoriesPhase(
+        "vod-categories", tr("Loading Movies"), "GET get_vod_categories",
+        [this] { return m_client->vodCategories(); }, u"vod"_s, tr("Movies"), &PlaylistSession::syncVodItems);
+}
+
+void PlaylistSession::syncVodItems()
+{
+    runItemsPhase<xtreamcodes::VodItem, storage::VodStreamRow>(
+        "vod-items", tr("Loading movies"), "GET get_vod_streams", [this] { return m_client->vodItems(); },
+        [](const xtreamcodes::VodItem &item) { return item.streamId.has_value(); },
+        [](const xtreamcodes::VodItem &item) { return storage::toVodStreamRow(item); }, "vod",
+        [this](QList<storage::VodStreamRow> rows) { return m_worker->insertVodStreams(std::move(rows)); },
+        &storage::SyncContentDiff::movies, "movies save failed name=\"%1\"",
+        tr("Couldn't save Movies to the cache. The cache file may be locked."),
+        &PlaylistSession::syncSeriesCategories);
+}
+
+void PlaylistSession::syncSeriesCategories()
+{
+    runCategoriesPhase(
+        "series-categories", tr("Loading Series"), "GET get_series_categories",
+        [this] { return m_client->seriesCategories(); }, u"series"_s, tr("Series"),
+        &PlaylistSession::syncSeriesItems);
+}
+
+void PlaylistSession::syncSeriesItems()
+{
+    runItemsPhase<xtreamcodes::SeriesItem, storage::SeriesRow>(
+        "series-items", tr("Loading series"), "GET get_series", [this] { return m_client->seriesItems(); },
+        [](const xtreamcodes::SeriesItem &item) { return item.seriesId.has_value(); },
+        [](const xtreamcodes::SeriesItem &item) { return storage::toSeriesRow(item); }, "series",
+        [this](QList<storage::SeriesRow> rows) { return m_worker->insertSeries(std::move(rows)); },
+        &storage::SyncContentDiff::series, "series save failed name=\"%1\"",
+        tr("Couldn't save Series to the cache. The cache file may be locked."), &PlaylistSession::syncFinish);
+}
+
+void PlaylistSession::syncFinish()
+{
+    qCDebug(logger::lcPlaylists()).noquote() << u"sync finishing name=\"%1\""_s.arg(m_playlist.name);
+    emit phaseTitleChanged(tr("Finishing up"));
+    emit progressIndeterminate(tr("Saving to local cache"));
+    finishWithSummary(m_generation);
+}
+
+void PlaylistSession::finishWithSummary(quint64 generation)
+{
+    m_worker->markFullSync().then(this, [this, generation](bool) {
+        if (!current(generation))
+            return;
+        m_worker->releaseConnection().then(this, [this, generation](bool) {
+            if (current(generation))
+                emitSyncSummary();
+        });
+    });
+}
+
+void PlaylistSession::emitSyncSummary()
+{
+    const QString &name = m_playlist.name;
+    if (m_silentSync) {
+        m_silentSync = false;
+        qCInfo(logger::lcPlaylists()).noquote()
+            << u"silent sync complete name=\"%1\" changes=%2"_s.arg(name).arg(m_diff.totalChanges());
+        emit silentSyncFinished(m_diff);
+        return;
+    }
+    m_guide->start();
+    if (!m_store->isOpen()) {
+        emit readyToBrowse();
+        return;
+    }
+    const storage::PlaylistDb::ContentCountsByType after = m_store->contentCounts();
+    const qint64 elapsed = m_syncClock.isValid() ? m_syncClock.elapsed() : 0;
+    if (m_isXtreamKind) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << u"sync summary name=\"%1\" live=%2 movies=%3 series=%4 changes=%5 elapsed=%6s"_s.arg(name)
+                   .arg(after.live)
+                   .arg(after.movies)
+                   .arg(after.series)
+                   .arg(m_diff.totalChanges())
+                   .arg(elapsed / 1000);
+    } else {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << u"sync summary name=\"%1\" entries=%2 changes=%3 elapsed=%4s"_s.arg(name)
+                   .arg(after.m3uChannels)
+                   .arg(m_diff.totalChanges())
+                   .arg(elapsed / 1000);
+    }
+    emit finished(m_countsBefore, after, m_diff, elapsed, m_isXtreamKind, name);
+}
+
+void PlaylistSession::failSync(const QString &message)
+{
+    qCWarning(logger::lcPlaylists()).noquote()
+        << u"sync failed name=\"%1\" error=%2"_s.arg(m_playlist.name, message);
+    m_phaseTimer->stop();
+    emit failed(tr("The server returned an error while syncing."), message);
+}
+
+void PlaylistSession::onPhaseTimeout()
+{
+    qCWarning(logger::lcPlaylists()).noquote() << u"sync phase timed out name=\"%1\""_s.arg(m_playlist.name);
+    // The run ends here: a late answer must not write or start the next phase
+    // behind the error pane, or beside the run a retry starts.
+    ++m_generation;
+    emit failed(tr("The server didn't respond within 30 seconds. Check your connection or try again."));
+}
+
+// --- M3U download and import ----------------------------------------------
+
+void PlaylistSession::downloadM3u()
+{
+    QUrl url(m_playlist.url);
+    QUrlQuery query(url);
+    if (!query.queryItemValue(u"username"_s).isEmpty()) {
+        const QString path = url.path(QUrl::FullyDecoded);
+        if (path.contains("player_api.php"_L1)) {
+            QString replaced = path;
+            replaced.replace("player_api.php"_L1, "get.php"_L1);
+            url.setPath(replaced);
+        }
+        if (query.queryItemValue(u"type"_s).isEmpty())
+            query.addQueryItem(u"type"_s, u"m3u_plus"_s);
+        if (query.queryItemValue(u"output"_s).isEmpty())
+            query.addQueryItem(u"output"_s, u"ts"_s);
+        url.setQuery(query);
+    }
+    qCInfo(logger::lcPlaylists()).noquote() << u"m3u downloading name=\"%1\""_s.arg(m_playlist.name);
+    emit phaseTitleChanged(tr("Downloading playlist"));
+    emit progressIndeterminate();
+    m_syncClock.start();
+
+    QNetworkReply *reply = net::HttpClient::instance()->get(url, net::HttpClient::apiConfig(m_playlist.publicId));
+    m_m3uReply = reply;
+    const quint64 gen = m_generation;
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+        if (received > kMaxM3uBytes || total > kMaxM3uBytes) {
+            // Ends the transfer; finished() reports it as a failure.
+            reply->setProperty("orvantoTooLarge", true);
+            reply->abort();
+            return;
+        }
+        if (total < 1) {
+            emit progressIndeterminate(human::formatBytes(received));
+            return;
+        }
+        const int percent = int(std::lround(double(received) * 100.0 / double(total)));
+        emit progressDeterminate(int(received / 1024), int(total / 1024),
+                                 tr("%1 / %2  ·  %3%")
+                                     .arg(human::formatBytes(received), human::formatBytes(total))
+                                     .arg(percent));
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, gen] { onM3uDownloadFinished(reply, gen); });
+}
+
+void PlaylistSession::onM3uDownloadFinished(QNetworkReply *reply, quint64 generation)
+{
+    if (reply == m_m3uReply)
+        m_m3uReply = nullptr;
+    reply->deleteLater();
+    if (!current(generation)) {
+        qCDebug(logger::lcPlaylists()).noquote() << "m3u download finished ignoring reason=stale-generation";
+        return;
+    }
+    if (reply->property("orvantoTooLarge").toBool()) {
+        qCWarning(logger::lcNetwork()).noquote()
+            << u"m3u download failed reason=too-large name=\"%1\" limit=%2"_s.arg(m_playlist.name).arg(kMaxM3uBytes);
+        emit failed(tr("The playlist is larger than %1 and was not imported.").arg(human::formatBytes(kMaxM3uBytes)));
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString message = human::networkErrorText(reply);
+        QString detail = reply->errorString();
+        const qsizetype dash = detail.indexOf(" - "_L1);
+        if (dash >= 1)
+            detail = detail.mid(dash + 3).trimmed();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid()) {
+            const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            detail = phrase.isEmpty() ? u"HTTP %1"_s.arg(status.toInt())
+                                      : u"HTTP %1 %2"_s.arg(status.toInt()).arg(phrase);
+        }
+        // Qt's error text quotes the address, credentials included.
+        qCWarning(logger::lcNetwork()).noquote()
+            << u"m3u download failed reason=\"%1\" detail=\"%2\""_s.arg(message, logger::redactText(detail));
+        emit failed(message, human::redactCredentials(detail));
+        return;
+    }
+    const QByteArray body = reply->readAll();
+    if (body.isEmpty()) {
+        qCWarning(logger::lcNetwork()).noquote()
+            << u"m3u download failed reason=empty-response name=\"%1\""_s.arg(m_playlist.name);
+        emit failed(tr("The server returned an empty playlist."));
+        return;
+    }
+    qCInfo(logger::lcPlaylists()).noquote()
+        << u"m3u downloaded size=%1 name=\"%2\""_s.arg(human::formatBytes(body.size()), m_playlist.name);
+    QTimer::singleShot(m_timings.pauseMs, this, [this, body, generation] {
+        if (current(generation))
+            parseM3uBody(body, generation);
+    });
+}
+
+void PlaylistSession::parseM3uBody(const QByteArray &body, quint64 generation)
+{
+    emit phaseTitleChanged(tr("Parsing playlist"));
+    m_parseSize = body.size();
+    m_parseClock.start();
+    emit progressIndeterminate(tr("Parsing %1  ·  0.0s").arg(human::formatBytes(body.size())));
+    emit parseStarted(body.size());
+    m_worker->attach(m_store->filePath());
+
+    auto *watcher = new QFutureWatcher<playlist::Playlist>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, generation] { onM3uParsed(watcher, generation); });
+    watcher->setFuture(QtConcurrent::run([body] { return playlist::parse(QString::fromUtf8(body)); }));
+}
+
+void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, quint64 generation)
+{
+    playlist::Playlist parsed = watcher->future().resultCount() > 0 ? watcher->result() : playlist::Playlist();
+    watcher->deleteLater();
+    if (!current(generation))
+        return;
+    emit parseFinished();
+    const QString &name = m_playlist.name;
+    if (!parsed.ok) {
+        qCCritical(logger::lcPlaylists()).noquote() << u"m3u parse failed reason=\"%1\" name=\"%2\""_s.arg(
+            parsed.error.isEmpty() ? u"invalid playlist"_s : parsed.error, name);
+        emit failed(parsed.error.isEmpty() ? tr("This URL does not appear to be a valid M3U playlist.")
+                                           : parsed.error);
+        return;
+    }
+    if (parsed.entries.isEmpty()) {
+        qCWarning(logger::lcPlaylists()).noquote() << u"m3u parse produced no entries name=\"%1\""_s.arg(name);
+        emit failed(tr("Playlist downloaded but contains no entries."));
+        return;
+    }
+    auto entries = std::make_shared<QList<playlist::Channel>>(std::move(parsed.entries));
+    QTimer::singleShot(m_timings.pauseMs, this, [this, entries, generation] {
+        if (!current(generation))
+            return;
+        m_worker->importM3uPlaylist(std::move(*entries))
+            .then(this, [this, generation](const storage::M3uImportResult &result) {
+                if (!current(generation))
+                    return;
+                if (!result.ok) {
+                    qCCritical(logger::lcDatabase()).noquote()
+                        << u"m3u import failed name=\"%1\""_s.arg(m_playlist.name);
+                    emit failed(tr("Couldn't import the playlist. The cache file may be locked or the disk may "
+                                   "be full."));
+                    return;
+                }
+                appendDiff(m_diff.channels, result.channels);
+                appendDiff(m_diff.categories, result.categories);
+                QTimer::singleShot(m_timings.pauseMs, this, [this, generation] {
+                    if (!current(generation))
+                        return;
+                    emit phaseTitleChanged(tr("Finishing up"));
+                    emit progressIndeterminate(tr("Saving to local cache"));
+                    finishWithSummary(generation);
+                });
+            });
+    });
+}
+
+} // namespace app

@@ -1,0 +1,188 @@
+#pragma once
+
+// Loads one playlist for the playlist page and keeps what serves it while it
+// is open: the GUI-thread store, the writer thread and the guide manager.
+// The page re-uses one session for every playlist: reset(),
+// setPrevalidatedSession(), open(); "Try again" calls open() again.
+//
+// Contract:
+// - GUI thread only. Every asynchronous step (panel requests, writer tasks,
+//   the M3U download and parse, the pauses between steps) carries the
+//   generation it started with; open(), reset() and a phase time-out raise
+//   it, so a late step of an ended or earlier run does nothing. Two
+//   synchronisations therefore never run at once.
+// - Every failure ends the load with failed(message, technical): message is
+//   for a person, technical may hold a reply's error text; neither holds
+//   credentials.
+// - A panel answer that could not be read as a list (not JSON, an HTML page,
+//   a cut-off body) fails its phase; it never empties a stored kind. Only a
+//   well-formed empty list does.
+// - reset() blocks until the writer has closed its connection, so a
+//   following open or cache deletion finds the file released.
+
+#include "account/apiclient.h"
+#include "storage/playlistdb.h"
+#include "storage/syncdiff.h"
+#include "xtreamcodes/client.h"
+#include "xtreamcodes/records.h"
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QObject>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QTimer;
+template <typename T>
+class QFutureWatcher;
+
+namespace guide {
+class EpgManager;
+}
+namespace playlist {
+struct Playlist;
+}
+namespace storage {
+class SyncWorker;
+}
+
+namespace app {
+
+class PlaylistSession : public QObject {
+    Q_OBJECT
+public:
+    // Durations of the load, in milliseconds. Tests shorten them.
+    struct Timings {
+        int phaseTimeoutMs = 30000;     // guard of each panel request
+        int pauseMs = 800;              // between phases and M3U steps
+        int prevalidatedMaxAgeMs = 30000; // the dashboard's answer is reused while younger
+        int importPauseMs = 800;        // the writer's pacing of the M3U import steps
+    };
+
+    explicit PlaylistSession(ApiClient *api, QObject *parent = nullptr);
+    ~PlaylistSession() override;
+    PlaylistSession(const PlaylistSession &) = delete;
+    PlaylistSession &operator=(const PlaylistSession &) = delete;
+
+    void open(const ApiClient::Playlist &playlist, bool apiSupport);
+    void reset();
+    void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
+
+    // Player kinds: 0 live, 1 movie, 2 series episode. Empty: nothing to play.
+    [[nodiscard]] QString streamUrlFor(const storage::ContentRow &row, int kind) const;
+    // The playlist's libVLC media options (":key=value").
+    [[nodiscard]] QStringList mediaOptions() const;
+
+    // Called by the main window for a playlist that is not open (or released).
+    static bool clearCache(int playlistId, const QString &publicId, bool keepEpg);
+    static bool clearSettings(int playlistId, const QString &publicId);
+
+    [[nodiscard]] ApiClient *api() const { return m_api; }
+    [[nodiscard]] storage::PlaylistDb *store() const { return m_store; }
+    [[nodiscard]] guide::EpgManager *guideManager() const { return m_guide; }
+    [[nodiscard]] xtreamcodes::Client *client() const { return m_client; }
+    [[nodiscard]] const ApiClient::Playlist &playlist() const { return m_playlist; }
+    [[nodiscard]] bool apiSupport() const { return m_apiSupport; }
+    [[nodiscard]] bool isXtreamKind() const { return m_isXtreamKind; }
+    [[nodiscard]] bool isSilentSyncRunning() const { return m_silentSync; }
+    [[nodiscard]] const QElapsedTimer &parseClock() const { return m_parseClock; }
+    [[nodiscard]] qint64 parseSize() const { return m_parseSize; }
+
+    void setTimings(const Timings &timings);
+    [[nodiscard]] const Timings &timings() const { return m_timings; }
+
+signals:
+    void loadStarted();
+    void phaseTitleChanged(const QString &title);
+    void progressIndeterminate(const QString &subtitle = QString());
+    void progressDeterminate(int current, int total, const QString &subtitle);
+    void parseStarted(qlonglong bytes);
+    void parseFinished();
+    void readyToBrowse();
+    void syncStarting();
+    void finished(const storage::PlaylistDb::ContentCountsByType &before,
+                  const storage::PlaylistDb::ContentCountsByType &after,
+                  const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind,
+                  const QString &playlistName);
+    void failed(const QString &message, const QString &technical = QString());
+    void silentSyncStarted();
+    void silentSyncFinished(const storage::SyncContentDiff &diff);
+    void syncProgress(const QString &phase, int current, int total);
+    void workerPhaseChanged(const QString &title);
+    void epgChanged(bool changed);
+
+private:
+    using Step = void (PlaylistSession::*)();
+
+    void startXtreamLoad();
+    void startM3uLoad();
+    // Offline, fresh, silent or full; true when a download or sync must follow.
+    bool decideLoad(bool xtream);
+    void onAuthenticated(bool ok);
+
+    void beginXtreamSync();
+    void syncLiveCategories();
+    void syncLiveItems();
+    void syncVodCategories();
+    void syncVodItems();
+    void syncSeriesCategories();
+    void syncSeriesItems();
+    template <typename Request>
+    void runCategoriesPhase(const char *debugPhase, const QString &phaseTitle, const char *request,
+                            Request issue, const QString &typeKey, const QString &title, Step next);
+    template <typename Item, typename Row, typename Request, typename Convert, typename Keep, typename Write>
+    void runItemsPhase(const char *debugPhase, const QString &phaseTitle, const char *request,
+                       Request issue, Keep keep, Convert convert, const char *droppedType, Write write,
+                       storage::SyncTypeDiff storage::SyncContentDiff::*part, const char *failLog,
+                       const QString &failText, Step next);
+    // Logs, titles and guards a panel request; answers its generation.
+    quint64 beginPhase(const char *debugPhase, const QString &phaseTitle, const char *request);
+    // The failure continuation of a panel request of that generation.
+    std::function<void(const std::exception &)> failureFor(quint64 generation);
+    void scheduleNext(quint64 generation, Step next);
+    void syncFinish();
+    void finishWithSummary(quint64 generation);
+    void emitSyncSummary();
+    void failSync(const QString &message);
+    void onPhaseTimeout();
+    [[nodiscard]] bool current(quint64 generation) const { return generation == m_generation; }
+
+    void downloadM3u();
+    void onM3uDownloadFinished(QNetworkReply *reply, quint64 generation);
+    void parseM3uBody(const QByteArray &body, quint64 generation);
+    void onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, quint64 generation);
+
+    void releaseClient();
+    void abortM3uReply();
+    [[nodiscard]] QString nameForLog() const;
+
+    ApiClient *m_api = nullptr;
+    storage::PlaylistDb *m_store = nullptr;
+    std::unique_ptr<storage::SyncWorker> m_worker;
+    guide::EpgManager *m_guide = nullptr;
+    QPointer<xtreamcodes::Client> m_client;
+    QPointer<QNetworkReply> m_m3uReply;
+    quint64 m_generation = 0;
+    ApiClient::Playlist m_playlist;
+    bool m_apiSupport = true;
+    bool m_isXtreamKind = false;
+    bool m_silentSync = false;
+    xtreamcodes::UserInfo m_userInfo;
+    xtreamcodes::ServerInfo m_serverInfo;
+    qint64 m_serverInfoAtMs = 0;
+    storage::PlaylistDb::ContentCountsByType m_countsBefore;
+    storage::SyncContentDiff m_diff;
+    QElapsedTimer m_syncClock;
+    QElapsedTimer m_parseClock;
+    qint64 m_parseSize = 0;
+    QTimer *m_phaseTimer = nullptr;
+    Timings m_timings;
+};
+
+} // namespace app

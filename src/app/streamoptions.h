@@ -1,0 +1,19 @@
+#pragma once
+
+// libVLC media options that an M3U entry may carry to the player. A playlist
+// is outside input: its #EXTVLCOPT lines and "|" suffixes could otherwise
+// ask libVLC to write the stream to a file (":sout=..."), read local files or
+// load other modules. Only options on a known-safe list pass, each as
+// ":name=value"; everything else stays stored and unused.
+
+#include <QStringList>
+
+namespace storage {
+struct M3uChannelRow;
+}
+
+namespace app {
+
+[[nodiscard]] QStringList m3uEntryMediaOptions(const storage::M3uChannelRow &row);
+
+} // namespace app

@@ -1,0 +1,110 @@
+#include "ovui/kit/dialogheader.h"
+
+#include "i18n/i18n.h"
+#include "ovui/kit/iconbutton.h"
+#include "theme/icons.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+
+namespace ovui {
+
+DialogHeader::DialogHeader(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DialogHeader"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedHeight(64);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(24, 0, 16, 0);
+    row->setSpacing(12);
+
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("DialogHeaderIcon"));
+    m_icon->setFixedSize(32, 32);
+    m_icon->setAlignment(Qt::AlignCenter);
+    m_icon->hide();
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("DialogHeaderTitle"));
+    m_title->setFont(typography::semibold16());
+    m_close = new IconButton(this);
+    m_close->setObjectName(QStringLiteral("DialogHeaderClose"));
+    m_close->setVariant(IconButton::Flat);
+    m_close->setButtonSize(36);
+    m_close->setSvgIcon(QStringLiteral(":/icons/x.svg"), 18);
+    row->addWidget(m_icon);
+    row->addWidget(m_title, 1);
+    row->addWidget(m_close);
+
+    theme::bindStyleSheet(this, [] {
+        return QStringLiteral("QWidget#DialogHeader { background: transparent; border-bottom: 1px solid %1; }")
+            .arg(theme::palette().border);
+    });
+    theme::bindStyleSheet(m_icon, [] {
+        return QStringLiteral("QLabel { background: %1; border-radius: %2px; }").arg(theme::accent().soft).arg(16);
+    });
+    theme::bindStyleSheet(m_title, [] {
+        return QStringLiteral("QLabel { color: %1; }").arg(theme::palette().textPrimary);
+    });
+    theme::onAppearanceChanged(this, [this] { drawIcon(); });
+    const auto retranslate = [this] { m_close->setToolTip(tr("Close")); };
+    i18n::onLanguageChanged(this, retranslate);
+    retranslate();
+    connect(m_close, &QPushButton::clicked, this, &DialogHeader::closeRequested);
+}
+
+void DialogHeader::setTitle(const QString &title) { m_title->setText(title); }
+QString DialogHeader::title() const { return m_title->text(); }
+
+void DialogHeader::setIcon(const QString &path)
+{
+    m_iconPath = path;
+    m_icon->setVisible(!path.isEmpty());
+    drawIcon();
+}
+
+void DialogHeader::drawIcon()
+{
+    if (m_iconPath.isEmpty())
+        return;
+    if (m_iconPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        m_icon->setPixmap(gfx::tintedSvgPixmap(m_iconPath, theme::accentColor(), QSize(16, 16)));
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    const int side = qRound(16 * dpr);
+    QPixmap pm = QPixmap::fromImage(QImage(m_iconPath).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pm.setDevicePixelRatio(dpr);
+    m_icon->setPixmap(pm);
+}
+
+void DialogHeader::setCloseVisible(bool visible) { m_close->setVisible(visible); }
+
+BackButton::BackButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(typography::semibold12());
+    setMinimumHeight(32);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setIconSize(QSize(16, 16));
+    const auto tint = [this] {
+        setIcon(QIcon(gfx::tintedSvgPixmap(QStringLiteral(":/icons/chevron-left.svg"),
+                                           theme::parseColor(theme::palette().textMuted), QSize(16, 16))));
+    };
+    theme::onAppearanceChanged(this, tint);
+    tint();
+    theme::bindStyleSheet(this, [] {
+        const theme::Palette &p = theme::palette();
+        return QStringLiteral("QPushButton { color: %1; background: transparent; border: none; border-radius: 16px; padding: 6px 16px 6px 12px; text-align: left; }"
+                              "QPushButton:hover { background: %2; }"
+                              "QPushButton:pressed { background: %3; }")
+            .arg(p.textMuted, p.hoverOverlay, p.pressedOverlay);
+    });
+}
+
+} // namespace ovui

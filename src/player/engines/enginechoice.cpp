@@ -1,0 +1,65 @@
+#include "player/engines/enginechoice.h"
+
+#include "logger/logger.h"
+#include "player/engines/vlc3xengine.h"
+#include "player/engines/vlcoptions.h"
+#include "settings/keys/player.h"
+
+#include <QSettings>
+
+namespace player {
+
+namespace {
+
+// GUI thread only, like the surfaces that ask.
+VideoEngineFactory &testFactory()
+{
+    static VideoEngineFactory factory;
+    return factory;
+}
+
+Vlc4EngineMaker &vlc4Maker()
+{
+    static Vlc4EngineMaker maker;
+    return maker;
+}
+
+} // namespace
+
+bool isVlc4EngineSelected()
+{
+    if (qEnvironmentVariableIsSet("ORVANTO_USE_VLC4"))
+        return true;
+    return QSettings().value(QLatin1String(settings::player::kUseVlc4), false).toBool();
+}
+
+void setVlc4EngineMaker(Vlc4EngineMaker maker)
+{
+    vlc4Maker() = std::move(maker);
+}
+
+void setVideoEngineFactoryForTests(VideoEngineFactory factory)
+{
+    testFactory() = std::move(factory);
+}
+
+IVideoEngine *createVideoEngine(QObject *parent)
+{
+    if (testFactory())
+        return testFactory()(parent);
+    if (isVlc4EngineSelected()) {
+        QString reason = QStringLiteral("libvlc 4 engine not built");
+        if (vlc4Maker()) {
+            if (IVideoEngine *engine = vlc4Maker()(parent, &reason))
+                return engine;
+        }
+        qCWarning(logger::lcPlayer()).noquote()
+            << QStringLiteral("vlc4 engine unavailable, using libvlc 3 reason=\"%1\"").arg(reason);
+        return new Vlc3Engine(parent);
+    }
+    if (vlcVersion().startsWith(QLatin1String("2.")))
+        return new Vlc2Engine(parent);
+    return new Vlc3Engine(parent);
+}
+
+} // namespace player

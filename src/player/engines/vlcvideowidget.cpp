@@ -1,0 +1,293 @@
+#include "player/engines/vlcvideowidget.h"
+
+#include "logger/logger.h"
+#include "player/engines/private/glvideoview.h"
+#include "player/engines/private/vlcapi.h"
+#include "player/engines/private/videobackground.h"
+#include "player/engines/videoframe.h"
+#include "player/engines/videogeometry.h"
+#include "player/engines/vlccontroller.h"
+#include "settings/keys/render.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMutexLocker>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSettings>
+
+#include <atomic>
+
+namespace player {
+
+namespace {
+
+std::atomic<bool> g_glDisabled{false};
+
+// Whether this process can make an OpenGL context at all (the offscreen
+// platform cannot); asked once.
+bool openGLAvailable()
+{
+    if (g_glDisabled.load())
+        return false;
+    static const bool available = [] {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return false;
+        QOpenGLContext ctx;
+        return ctx.create();
+    }();
+    return available;
+}
+
+} // namespace
+
+QString rhiBackendName()
+{
+    return QStringLiteral("OpenGL");
+}
+
+void VlcVideoWidget::setOpenGLDisabledForTests(bool disabled)
+{
+    g_glDisabled.store(disabled);
+}
+
+VlcVideoWidget::VlcVideoWidget(QWidget *parent)
+    : QWidget(parent), m_converter(std::make_unique<Nv12Converter>())
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The frame callbacks post through the application object with a guarded
+    // pointer copied from here, so a frame that outlives us is dropped.
+    QPointer<VlcVideoWidget> guard(this);
+    m_store = std::make_shared<VideoFrameStore>([guard] {
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                app, [guard] {
+                    if (VlcVideoWidget *w = guard.data())
+                        w->onFrameDisplayed();
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    if (openGLAvailable()) {
+        m_gl = new GlVideoView(m_store, this);
+        m_gl->setMouseTracking(true);
+        m_gl->setGeometry(rect());
+    }
+}
+
+VlcVideoWidget::~VlcVideoWidget()
+{
+    detachController();
+}
+
+void VlcVideoWidget::attachController(VlcController *controller)
+{
+    m_controller = controller;
+    if (m_attached || !controller)
+        return;
+    const VlcApi *api = controller->api();
+    libvlc_media_player_t *mp = controller->mediaPlayer();
+    if (!api || !mp || !api->libvlc_video_set_callbacks || !api->libvlc_video_set_format_callbacks)
+        return;
+    api->libvlc_video_set_format_callbacks(mp, &VideoFrameStore::formatSetup, &VideoFrameStore::formatCleanup);
+    api->libvlc_video_set_callbacks(mp, &VideoFrameStore::lockFrame, nullptr, &VideoFrameStore::displayFrame,
+                                    m_store.get());
+    // The controller keeps the buffers alive until its player has stopped, in
+    // case this widget goes first while a video output still writes into them.
+    controller->keepAlive(m_store);
+    m_attached = true;
+    applyColorSettings();
+    qCDebug(logger::lcPlayer()).noquote() << "render attached";
+}
+
+void VlcVideoWidget::detachController()
+{
+    if (!m_attached)
+        return;
+    m_attached = false;
+    VlcController *controller = m_controller.data();
+    if (!controller)
+        return;
+    const VlcApi *api = controller->api();
+    libvlc_media_player_t *mp = controller->mediaPlayer();
+    if (api && mp) {
+        if (api->libvlc_video_set_callbacks)
+            api->libvlc_video_set_callbacks(mp, nullptr, nullptr, nullptr, nullptr);
+        if (api->libvlc_video_set_format_callbacks)
+            api->libvlc_video_set_format_callbacks(mp, nullptr, nullptr);
+    }
+    qCDebug(logger::lcPlayer()).noquote() << "render detached";
+}
+
+void VlcVideoWidget::repaintPicture()
+{
+    changed();
+}
+
+void VlcVideoWidget::changed()
+{
+    if (m_gl)
+        m_gl->update();
+    else
+        update();
+}
+
+void VlcVideoWidget::applyColorSettings()
+{
+    QSettings s;
+    const QString space = s.value(QLatin1String(settings::render::kColorSpace),
+                                  QLatin1String(settings::render::kColorSpaceDefault)).toString();
+    const QString range = s.value(QLatin1String(settings::render::kColorRange)).toString();
+    {
+        QMutexLocker lock(&m_store->mutex);
+        m_store->uniforms.gam[1] = range == QLatin1String("full") ? 1.0f : 0.0f;
+        setColorSpace(m_store->uniforms, space);
+    }
+    changed();
+}
+
+void VlcVideoWidget::clearFrame()
+{
+    {
+        QMutexLocker lock(&m_store->mutex);
+        m_store->frameAvailable = false;
+    }
+    changed();
+}
+
+void VlcVideoWidget::setFramesSuppressed(bool suppressed)
+{
+    QMutexLocker lock(&m_store->mutex);
+    m_store->framesSuppressed = suppressed;
+}
+
+void VlcVideoWidget::setSourceAspect(float aspect)
+{
+    {
+        QMutexLocker lock(&m_store->mutex);
+        m_store->sourceAspect = aspect < 0 ? 0 : aspect;
+    }
+    changed();
+}
+
+void VlcVideoWidget::setVideoHidden(bool hidden)
+{
+    {
+        QMutexLocker lock(&m_store->mutex);
+        m_store->hidden = hidden;
+    }
+    changed();
+}
+
+void VlcVideoWidget::setAspectRatio(const QString &ratio)
+{
+    {
+        QMutexLocker lock(&m_store->mutex);
+        m_store->aspectOverride = parseAspectRatio(ratio);
+    }
+    changed();
+}
+
+void VlcVideoWidget::setCrop(const QString &crop)
+{
+    {
+        QMutexLocker lock(&m_store->mutex);
+        m_store->crop = parseCrop(crop);
+    }
+    changed();
+}
+
+void VlcVideoWidget::setVideoAdjust(int option, double value)
+{
+    {
+        QMutexLocker lock(&m_store->mutex);
+        float *bcs = m_store->uniforms.bcs;
+        switch (option) {
+        case 1: bcs[1] = float(value); break;
+        case 2: bcs[0] = float(value); break;
+        case 4: bcs[2] = float(value); break;
+        case 5: m_store->uniforms.gam[0] = float(value); break;
+        default: return; // enable and hue have their own paths or none
+        }
+    }
+    changed();
+}
+
+void VlcVideoWidget::setVideoAdjustEnabled(bool enabled)
+{
+    {
+        QMutexLocker lock(&m_store->mutex);
+        m_store->uniforms.bcs[3] = enabled ? 1.0f : 0.0f;
+    }
+    changed();
+}
+
+int VlcVideoWidget::gpuResourceGenerations() const
+{
+    return m_gl ? m_gl->resourceGenerations() : 0;
+}
+
+void VlcVideoWidget::onFrameDisplayed()
+{
+    changed();
+    emit framePresented();
+}
+
+void VlcVideoWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_gl)
+        m_gl->setGeometry(rect());
+}
+
+void VlcVideoWidget::paintPicture(QPainter &painter, const QSize &target)
+{
+    painter.fillRect(QRect(QPoint(), target), videoBackground());
+    QMutexLocker lock(&m_store->mutex);
+    if (!m_store->shouldDraw())
+        return;
+    const Nv12Layout l = m_store->layout;
+    if (!m_firstFrameLogged) {
+        m_firstFrameLogged = true;
+        qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("first frame to cpu size=%1x%2").arg(l.width).arg(l.height);
+    }
+    const QSize frameSize(l.width, l.height);
+    const bool newTables = m_converter->prepare(m_store->uniforms);
+    if (newTables || m_converted.size() != frameSize || m_convertedSerial != m_store->serial) {
+        if (m_converted.size() != frameSize)
+            m_converted = QImage(frameSize, QImage::Format_RGB32);
+        m_converter->convert(m_store->front(), l, m_converted.bits(), m_converted.bytesPerLine());
+        m_convertedSerial = m_store->serial;
+    }
+    const VideoLayout layout =
+        layoutVideo(target, frameSize, m_store->sourceAspect, m_store->aspectOverride, m_store->crop);
+    lock.unlock();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(layout.box);
+    painter.drawImage(layout.viewport, m_converted);
+    painter.restore();
+}
+
+void VlcVideoWidget::paintEvent(QPaintEvent *)
+{
+    if (m_gl)
+        return; // the GL child covers us
+    QPainter p(this);
+    paintPicture(p, size());
+}
+
+QImage VlcVideoWidget::renderedPicture()
+{
+    if (m_gl)
+        return m_gl->grabFramebuffer();
+    QImage image(size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    paintPicture(p, image.size());
+    p.end();
+    return image;
+}
+
+} // namespace player

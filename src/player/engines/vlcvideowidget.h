@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QPainter;
+
+namespace player {
+
+class GlVideoView;
+class Nv12Converter;
+class VlcController;
+class VideoFrameStore;
+
+// The name of the rendering back end, for the playback settings page.
+[[nodiscard]] QString rhiBackendName();
+
+// The video surface of the libVLC 2/3 engines. libVLC decodes NV12 pictures
+// into our frame buffers through its video callbacks; the picture is drawn
+// inside Qt's widget tree (so the player's translucent chrome can lie over it):
+// through OpenGL, converting in a shader, or, where no OpenGL context can be
+// made (headless), converted on the CPU with the same parameters.
+// GUI thread only, except the frame callbacks (libVLC's video output thread).
+class VlcVideoWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit VlcVideoWidget(QWidget *parent = nullptr);
+    ~VlcVideoWidget() override;
+
+    [[nodiscard]] QSize sizeHint() const override { return {640, 360}; }
+
+    // Installs the frame callbacks on the controller's media player; nothing
+    // happens without a live, initialised controller.
+    void attachController(VlcController *controller);
+    void detachController();
+    [[nodiscard]] bool isAttached() const { return m_attached; }
+
+    // Re-reads "render/color_space" and "render/color_range".
+    void applyColorSettings();
+    void clearFrame();                 // a new stream opens
+    void setFramesSuppressed(bool suppressed);
+    void setSourceAspect(float aspect); // negative becomes 0
+    void setVideoHidden(bool hidden);
+    void setAspectRatio(const QString &ratio);
+    void setCrop(const QString &crop);
+    void setVideoAdjust(int option, double value); // 1 contrast, 2 brightness, 4 saturation, 5 gamma
+    void setVideoAdjustEnabled(bool enabled);
+    // Schedules a render pass (on the OpenGL child when there is one).
+    void repaintPicture();
+
+    // True when pictures go through OpenGL; false on the CPU path.
+    [[nodiscard]] bool usesOpenGL() const { return m_gl != nullptr; }
+    // GPU resource sets made so far (again after each context loss); 0 on the CPU path.
+    [[nodiscard]] int gpuResourceGenerations() const;
+    [[nodiscard]] std::shared_ptr<VideoFrameStore> frameStore() const { return m_store; }
+    // The whole drawn area as shown, background included.
+    [[nodiscard]] QImage renderedPicture();
+    // One render pass of the CPU path into target (painter coordinates).
+    void paintPicture(QPainter &painter, const QSize &target);
+
+    // Forces the CPU path for widgets made after the call (tests, benches).
+    static void setOpenGLDisabledForTests(bool disabled);
+
+signals:
+    void framePresented();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void onFrameDisplayed();
+    void changed();
+
+    QPointer<VlcController> m_controller;
+    bool m_attached = false;
+    std::shared_ptr<VideoFrameStore> m_store;
+    GlVideoView *m_gl = nullptr;
+    std::unique_ptr<Nv12Converter> m_converter;
+    QImage m_converted;
+    quint64 m_convertedSerial = 0;
+    bool m_firstFrameLogged = false;
+};
+
+} // namespace player

@@ -1,0 +1,587 @@
+#include "app/offlinemode.h"
+#include "app/playlistsession.h"
+#include "guide/epgmanager.h"
+#include "settings/playlistsettings.h"
+#include "storage/playlistdb.h"
+#include "support/localpanel.h"
+#include "support/testenv.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace orvanto::test;
+using app::PlaylistSession;
+using storage::PlaylistDb;
+
+namespace {
+
+constexpr int kWaitMs = 20000; // sanitizer builds on a shared machine are slow
+
+PlaylistSession::Timings fastTimings()
+{
+    PlaylistSession::Timings t;
+    t.phaseTimeoutMs = 5000;
+    t.pauseMs = 5;
+    t.importPauseMs = 0;
+    return t;
+}
+
+QStringList actionsAsked(HttpTestServer &server)
+{
+    QStringList out;
+    for (const HttpRequest &r : server.requests()) {
+        if (r.path == "/player_api.php"_L1)
+            out << (r.queryValue(u"action"_s).isEmpty() ? u"info"_s : r.queryValue(u"action"_s));
+        else
+            out << r.path;
+    }
+    return out;
+}
+
+const QStringList kFullSync{u"info"_s, u"get_live_categories"_s, u"get_live_streams"_s, u"get_vod_categories"_s,
+                            u"get_vod_streams"_s, u"get_series_categories"_s, u"get_series"_s};
+
+} // namespace
+
+class TstPlaylistSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstOpenSynchronises();
+    void freshCacheAsksNothing();
+    void staleCacheSyncsSilently();
+    void offline();
+    void timeoutEndsRunAndRetryRunsOnce();
+    void unreadableAnswerKeepsCatalogue_data();
+    void unreadableAnswerKeepsCatalogue();
+    void emptyListEmptiesKind();
+    void changedCatalogueReportsDifferences();
+    void resetDropsLateSteps();
+    void m3uPlaylist();
+    void m3uBadBodiesKeepCatalogue_data();
+    void m3uBadBodiesKeepCatalogue();
+    void favouritesFollowReimport();
+    void loadDecision_data();
+    void loadDecision();
+    void streamAddresses_data();
+    void streamAddresses();
+
+private:
+    ApiClient::Playlist panelPlaylist() const;
+    ApiClient::Playlist m3uPlaylist(const QString &url) const;
+    void openAndFinish(const ApiClient::Playlist &playlist, bool apiSupport = true);
+    void setCache(bool refreshOnEveryOpen, bool silent, int hours = 24);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<LocalPanel> m_panel;
+    std::unique_ptr<PlaylistSession> m_session;
+};
+
+void TstPlaylistSession::initTestCase()
+{
+    m_env = std::make_unique<TestEnv>();
+    qRegisterMetaType<storage::PlaylistDb::ContentCountsByType>();
+    qRegisterMetaType<storage::SyncContentDiff>();
+}
+
+void TstPlaylistSession::init()
+{
+    m_env->resetSettings();
+    app::OfflineMode::instance()->setEnabled(false);
+    m_panel = std::make_unique<LocalPanel>();
+    m_panel->setCredentials(u"user"_s, u"s3cret"_s);
+    QVERIFY(m_panel->start());
+    m_session = std::make_unique<PlaylistSession>(nullptr);
+    m_session->setTimings(fastTimings());
+}
+
+void TstPlaylistSession::cleanup()
+{
+    m_session->reset();
+    m_session.reset();
+    m_panel.reset();
+    PlaylistDb::deleteCacheFile(u"panel-1"_s);
+    PlaylistDb::deleteCacheFile(u"m3u-1"_s);
+}
+
+ApiClient::Playlist TstPlaylistSession::panelPlaylist() const
+{
+    ApiClient::Playlist p;
+    p.id = 1;
+    p.publicId = u"panel-1"_s;
+    p.name = u"Panel"_s;
+    p.url = m_panel->url(u"/player_api.php?username=user&password=s3cret"_s).toString();
+    return p;
+}
+
+ApiClient::Playlist TstPlaylistSession::m3uPlaylist(const QString &url) const
+{
+    ApiClient::Playlist p;
+    p.id = 2;
+    p.publicId = u"m3u-1"_s;
+    p.name = u"List"_s;
+    p.url = url;
+    p.apiSupport = false;
+    return p;
+}
+
+void TstPlaylistSession::setCache(bool refreshOnEveryOpen, bool silent, int hours)
+{
+    iptv::playlist_settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = refreshOnEveryOpen;
+    cache.silentSync = silent;
+    cache.refreshHours = hours;
+    iptv::playlist_settings::saveCache(u"panel-1"_s, cache);
+    iptv::playlist_settings::saveCache(u"m3u-1"_s, cache);
+}
+
+void TstPlaylistSession::openAndFinish(const ApiClient::Playlist &playlist, bool apiSupport)
+{
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    m_session->reset();
+    m_session->open(playlist, apiSupport);
+    QVERIFY(finished.wait(kWaitMs) || !finished.isEmpty());
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+}
+
+void TstPlaylistSession::firstOpenSynchronises()
+{
+    QSignalSpy started(m_session.get(), &PlaylistSession::loadStarted);
+    QSignalSpy starting(m_session.get(), &PlaylistSession::syncStarting);
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    QSignalSpy titles(m_session.get(), &PlaylistSession::phaseTitleChanged);
+    QSignalSpy progress(m_session.get(), &PlaylistSession::syncProgress);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QVERIFY(finished.wait(kWaitMs));
+
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(starting.size(), 1);
+    QCOMPARE(ready.size(), 0); // the page moves to browsing on finished
+    QCOMPARE(actionsAsked(m_panel->server()), kFullSync);
+    QStringList seen;
+    for (const auto &args : titles)
+        seen << args.first().toString();
+    QCOMPARE(seen, (QStringList{u"Loading Live TV"_s, u"Loading channels"_s, u"Loading Movies"_s,
+                                u"Loading movies"_s, u"Loading Series"_s, u"Loading series"_s, u"Finishing up"_s}));
+    QVERIFY(!progress.isEmpty());
+
+    const auto args = finished.first();
+    const auto before = args.at(0).value<PlaylistDb::ContentCountsByType>();
+    const auto after = args.at(1).value<PlaylistDb::ContentCountsByType>();
+    const auto diff = args.at(2).value<storage::SyncContentDiff>();
+    QCOMPARE(before.live, 0);
+    QCOMPARE(after.live, 10);
+    QCOMPARE(after.movies, 10);
+    QCOMPARE(after.series, 4);
+    QCOMPARE(after.liveCategories, 3);
+    QCOMPARE(diff.live.added.size(), 10);
+    QCOMPARE(args.at(4).toBool(), true);
+    QCOMPARE(args.at(5).toString(), u"Panel"_s);
+    QVERIFY(m_session->store()->lastFullSyncAt() > 0);
+    QVERIFY(m_session->guideManager()->isWorkerRunning());
+    QCOMPARE(m_session->store()->playlistInfo().kind, u"xtream"_s);
+}
+
+void TstPlaylistSession::freshCacheAsksNothing()
+{
+    openAndFinish(panelPlaylist());
+    m_panel->server().clearRequests();
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    QSignalSpy starting(m_session.get(), &PlaylistSession::syncStarting);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(starting.size(), 0);
+    QVERIFY(m_session->guideManager()->isWorkerRunning());
+    QTest::qWait(50);
+    QCOMPARE(m_panel->server().requestCount(), 0);
+}
+
+void TstPlaylistSession::staleCacheSyncsSilently()
+{
+    openAndFinish(panelPlaylist());
+    setCache(false, true, 1);
+    m_session->store()->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 3600000); // exactly at the edge: stale
+    PanelCatalogue more = m_panel->catalogue();
+    more.liveStreams = 13;
+    m_panel->setCatalogue(more);
+
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    QSignalSpy silentStarted(m_session.get(), &PlaylistSession::silentSyncStarted);
+    QSignalSpy silentFinished(m_session.get(), &PlaylistSession::silentSyncFinished);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(silentStarted.size(), 1);
+    QVERIFY(m_session->isSilentSyncRunning());
+    QVERIFY(silentFinished.wait(kWaitMs));
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!m_session->isSilentSyncRunning());
+    const auto diff = silentFinished.first().first().value<storage::SyncContentDiff>();
+    QCOMPARE(diff.live.added.size(), 3);
+    QCOMPARE(diff.totalChanges(), 3);
+    QCOMPARE(m_session->store()->contentCounts().live, 13);
+}
+
+void TstPlaylistSession::offline()
+{
+    app::OfflineMode::instance()->setEnabled(true);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(),
+             u"This playlist has no offline content yet.\nConnect once to download it, then it will be available "
+             "offline."_s);
+
+    app::OfflineMode::instance()->setEnabled(false);
+    openAndFinish(panelPlaylist());
+    app::OfflineMode::instance()->setEnabled(true);
+    setCache(true, false); // would synchronise if online
+    m_panel->server().clearRequests();
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QCOMPARE(ready.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(m_panel->server().requestCount(), 0);
+}
+
+void TstPlaylistSession::timeoutEndsRunAndRetryRunsOnce()
+{
+    PlaylistSession::Timings t = fastTimings();
+    t.phaseTimeoutMs = 300;
+    m_session->setTimings(t);
+    // The movies answer comes, but only after the phase gave up.
+    m_panel->setResponse(u"get_vod_streams"_s,
+                         HttpResponse::json(m_panel->document(u"get_vod_streams"_s)).withDelay(1200));
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    QSignalSpy titles(m_session.get(), &PlaylistSession::phaseTitleChanged);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QVERIFY(failed.wait(kWaitMs));
+    QCOMPARE(failed.first().first().toString(),
+             u"The server didn't respond within 30 seconds. Check your connection or try again."_s);
+
+    // The late answer ends nowhere: nothing is written and no later phase starts.
+    QVERIFY(m_session->client());
+    QSignalSpy late(m_session->client(), &xtreamcodes::Client::vodItemsReady);
+    QVERIFY(late.wait(kWaitMs));
+    QTest::qWait(100);
+    QCOMPARE(m_session->store()->contentCounts().movies, 0);
+    QCOMPARE(titles.last().first().toString(), u"Loading movies"_s);
+    QCOMPARE(failed.size(), 1);
+
+    // "Try again" runs one synchronisation to its end.
+    m_panel->clearOverrides();
+    m_session->setTimings(fastTimings());
+    titles.clear();
+    m_session->open(m_session->playlist(), m_session->apiSupport());
+    QVERIFY(finished.wait(kWaitMs));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(failed.size(), 1);
+    int seriesPhases = 0;
+    for (const auto &args : titles)
+        seriesPhases += args.first().toString() == "Loading Series"_L1;
+    QCOMPARE(seriesPhases, 1);
+    QCOMPARE(m_session->store()->contentCounts().movies, 10);
+}
+
+void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray();
+    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)");
+    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null");
+    QTest::newRow("HTML page instead of categories") << u"get_live_categories"_s << int(PanelFault::HtmlErrorPage)
+                                                     << QByteArray();
+    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray();
+}
+
+void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(int, fault);
+    QFETCH(QByteArray, body);
+    openAndFinish(panelPlaylist());
+    const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
+    setCache(true, false);
+    if (fault >= 0)
+        m_panel->setFault(endpoint, PanelFault(fault));
+    else
+        m_panel->setBody(endpoint, body);
+
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QVERIFY(failed.wait(kWaitMs));
+    QCOMPARE(failed.first().first().toString(), u"The server returned an error while syncing."_s);
+    QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 0);
+    const PlaylistDb::ContentCountsByType after = m_session->store()->contentCounts();
+    QCOMPARE(after.live, before.live);
+    QCOMPARE(after.movies, before.movies);
+    QCOMPARE(after.series, before.series);
+    QCOMPARE(after.liveCategories, before.liveCategories);
+}
+
+void TstPlaylistSession::emptyListEmptiesKind()
+{
+    openAndFinish(panelPlaylist());
+    setCache(true, false);
+    m_panel->setBody(u"get_series"_s, "[]");
+    openAndFinish(panelPlaylist());
+    QCOMPARE(m_session->store()->contentCounts().series, 0);
+    QCOMPARE(m_session->store()->contentCounts().movies, 10);
+}
+
+void TstPlaylistSession::changedCatalogueReportsDifferences()
+{
+    openAndFinish(panelPlaylist());
+    setCache(true, false);
+    PanelCatalogue changed = m_panel->catalogue();
+    changed.movies = 7;
+    changed.series = 6;
+    m_panel->setCatalogue(changed);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    openAndFinish(panelPlaylist());
+    const auto args = finished.first();
+    const auto before = args.at(0).value<PlaylistDb::ContentCountsByType>();
+    const auto diff = args.at(2).value<storage::SyncContentDiff>();
+    QCOMPARE(before.movies, 10);
+    QCOMPARE(args.at(1).value<PlaylistDb::ContentCountsByType>().movies, 7);
+    QCOMPARE(diff.movies.removed.size(), 3);
+    QCOMPARE(diff.movies.added.size(), 0);
+    QCOMPARE(diff.series.added.size(), 2);
+    QCOMPARE(diff.live.added.size() + diff.live.removed.size(), 0);
+    QCOMPARE(diff.totalChanges(), 5);
+}
+
+void TstPlaylistSession::resetDropsLateSteps()
+{
+    // A reset while the movies are on their way: nothing of that run is written.
+    m_panel->setResponse(u"get_vod_streams"_s,
+                         HttpResponse::json(m_panel->document(u"get_vod_streams"_s)).withDelay(400));
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->server().requestsTo(u"/player_api.php"_s).size() >= 5, kWaitMs);
+    m_session->reset();
+    QTest::qWait(800);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(actionsAsked(m_panel->server()).size(), 5);
+    PlaylistDb check;
+    QVERIFY(check.open(1, u"panel-1"_s));
+    QCOMPARE(check.contentCounts().movies, 0);
+    QCOMPARE(check.lastFullSyncAt(), 0);
+}
+
+void TstPlaylistSession::m3uPlaylist()
+{
+    // A panel address opened without the panel API is fetched as its M3U export.
+    const QString url = m_panel->url(u"/player_api.php?username=user&password=s3cret"_s).toString();
+    QSignalSpy parse(m_session.get(), &PlaylistSession::parseStarted);
+    QSignalSpy workerPhases(m_session.get(), &PlaylistSession::workerPhaseChanged);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    openAndFinish(m3uPlaylist(url), false);
+    const HttpRequest asked = m_panel->server().lastRequest();
+    QCOMPARE(asked.path, u"/get.php"_s);
+    QCOMPARE(QString::fromLatin1(asked.rawQuery), u"username=user&password=s3cret&type=m3u_plus&output=ts"_s);
+    QCOMPARE(parse.size(), 1);
+    QCOMPARE(workerPhases.size(), 3);
+    const auto args = finished.first();
+    const auto after = args.at(1).value<PlaylistDb::ContentCountsByType>();
+    QCOMPARE(after.m3uChannels, 10 + 10 + 4 * 2 * 3);
+    QCOMPARE(args.at(4).toBool(), false);
+    QCOMPARE(args.at(2).value<storage::SyncContentDiff>().channels.added.size(), 44);
+    QCOMPARE(m_session->store()->playlistInfo().kind, u"m3u"_s);
+    QVERIFY(m_session->store()->lastFullSyncAt() > 0);
+}
+
+void TstPlaylistSession::m3uBadBodiesKeepCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("HTML page") << QByteArray("<html><body>Service unavailable</body></html>") << -1
+                               << u"Not a valid M3U playlist (no #EXTM3U or entries)"_s;
+    QTest::newRow("header only") << QByteArray("#EXTM3U\n") << -1 << u"Playlist downloaded but contains no entries."_s;
+    QTest::newRow("empty body") << QByteArray() << int(PanelFault::NoContent) << u"The server returned an empty playlist."_s;
+    QTest::newRow("cut off") << QByteArray() << int(PanelFault::BreakMidBody) << QString();
+    QTest::newRow("not found") << QByteArray() << int(PanelFault::NotFound) << QString();
+}
+
+void TstPlaylistSession::m3uBadBodiesKeepCatalogue()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+    const ApiClient::Playlist playlist = m3uPlaylist(m_panel->playlistUrl());
+    openAndFinish(playlist, false);
+    const int stored = m_session->store()->contentCounts().m3uChannels;
+    const qint64 syncedAt = m_session->store()->lastFullSyncAt();
+    QVERIFY(stored > 0);
+    setCache(true, false);
+    if (fault >= 0)
+        m_panel->setFault(u"get.php"_s, PanelFault(fault));
+    else
+        m_panel->setBody(u"get.php"_s, body, "audio/x-mpegurl");
+
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    m_session->reset();
+    m_session->open(playlist, false);
+    QVERIFY(failed.wait(kWaitMs));
+    if (!message.isEmpty())
+        QCOMPARE(failed.first().first().toString(), message);
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
+    QCOMPARE(m_session->store()->contentCounts().m3uChannels, stored);
+    QCOMPARE(m_session->store()->lastFullSyncAt(), syncedAt);
+}
+
+void TstPlaylistSession::favouritesFollowReimport()
+{
+    const ApiClient::Playlist playlist = m3uPlaylist(m_panel->playlistUrl());
+    openAndFinish(playlist, false);
+    const QList<storage::ContentRow> rows = m_session->store()->contentFor(0, u"live"_s, 0, 0, 100);
+    QVERIFY(rows.size() > 12);
+    storage::ContentRow favourite = rows.at(12);
+    QVERIFY(!favourite.url.isEmpty());
+    QVERIFY(m_session->store()->addFavorite(favourite));
+
+    // Fewer live channels first: every later entry moves and gets a new id.
+    setCache(true, false);
+    PanelCatalogue fewer = m_panel->catalogue();
+    fewer.liveStreams = 4;
+    m_panel->setCatalogue(fewer);
+    openAndFinish(playlist, false);
+
+    const QList<storage::ContentRow> favourites = m_session->store()->favoritesFor(u"live"_s);
+    QCOMPARE(favourites.size(), 1);
+    const QList<storage::ContentRow> now = m_session->store()->contentFor(0, u"live"_s, 0, 0, 100);
+    int expectedId = 0;
+    for (const storage::ContentRow &row : now) {
+        if (row.url == favourite.url)
+            expectedId = row.xtreamId;
+    }
+    QVERIFY(expectedId > 0);
+    QVERIFY(expectedId != favourite.xtreamId);
+    QCOMPARE(favourites.first().xtreamId, expectedId);
+}
+
+void TstPlaylistSession::loadDecision_data()
+{
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<qint64>("ageMs");
+    QTest::addColumn<bool>("everyOpen");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("outcome");
+
+    const qint64 hour = 3600000;
+    QTest::newRow("0 hours is one hour, fresh") << 0 << hour - 60000 << false << false << u"fresh"_s;
+    QTest::newRow("1 hour, exactly at the edge") << 1 << hour << false << false << u"full"_s;
+    QTest::newRow("24 hours, 23 old") << 24 << 23 * hour << false << false << u"fresh"_s;
+    QTest::newRow("negative never expires") << -1 << 1000 * hour << false << false << u"fresh"_s;
+    QTest::newRow("stale and silent") << 24 << 25 * hour << false << true << u"silent"_s;
+    QTest::newRow("every open beats silent") << 24 << 0LL << true << true << u"full"_s;
+}
+
+void TstPlaylistSession::loadDecision()
+{
+    QFETCH(int, hours);
+    QFETCH(qint64, ageMs);
+    QFETCH(bool, everyOpen);
+    QFETCH(bool, silent);
+    const ApiClient::Playlist playlist = m3uPlaylist(m_panel->playlistUrl());
+    openAndFinish(playlist, false);
+    setCache(everyOpen, silent, hours);
+    m_session->store()->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - ageMs);
+
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    QSignalSpy silentStarted(m_session.get(), &PlaylistSession::silentSyncStarted);
+    QSignalSpy starting(m_session.get(), &PlaylistSession::syncStarting);
+    m_session->reset();
+    m_session->open(playlist, false);
+    QString outcome = u"none"_s;
+    if (starting.size() == 1 && ready.isEmpty())
+        outcome = u"full"_s;
+    else if (ready.size() == 1 && silentStarted.size() == 1)
+        outcome = u"silent"_s;
+    else if (ready.size() == 1 && starting.isEmpty())
+        outcome = u"fresh"_s;
+    QTEST(outcome, "outcome");
+    m_session->reset(); // drops the download just started
+}
+
+void TstPlaylistSession::streamAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QVariant>("directSource");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+
+    const QString base = u"http://panel.example:8080"_s;
+    QTest::newRow("M3U address wins") << u"http://cdn/x.ts"_s << QVariant(u"http://direct"_s) << 0 << u"ts"_s
+                                      << u"http://cdn/x.ts"_s;
+    QTest::newRow("direct source, trimmed") << QString() << QVariant(u"  http://direct/1  "_s) << 1 << u"ts"_s
+                                            << u"http://direct/1"_s;
+    QTest::newRow("blank direct source ignored") << QString() << QVariant(u"   "_s) << 0 << u"m3u8"_s
+                                                 << base + u"/live/bob/pw/42.m3u8"_s;
+    QTest::newRow("live, ts") << QString() << QVariant() << 0 << u"ts"_s << base + u"/live/bob/pw/42.ts"_s;
+    QTest::newRow("live, compat") << QString() << QVariant() << 0 << u"compat"_s << base + u"/bob/pw/42"_s;
+    QTest::newRow("movie, own extension") << QString() << QVariant() << 1 << u"m3u8"_s << base + u"/movie/bob/pw/42.mkv"_s;
+    QTest::newRow("episode") << QString() << QVariant() << 2 << u"ts"_s << base + u"/series/bob/pw/42.mkv"_s;
+}
+
+void TstPlaylistSession::streamAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(QVariant, directSource);
+    QFETCH(int, kind);
+    QFETCH(QString, format);
+    ApiClient::Playlist playlist;
+    playlist.id = 1;
+    playlist.publicId = u"panel-1"_s;
+    playlist.url = u"http://panel.example:8080/get.php?username=bob&password=pw"_s;
+    iptv::playlist_settings::ConnectionSettings connection;
+    connection.streamFormat = format;
+    iptv::playlist_settings::saveConnection(playlist.publicId, connection);
+    app::OfflineMode::instance()->setEnabled(true); // no network for this table
+    m_session->reset();
+    m_session->open(playlist, true);
+
+    storage::ContentRow row;
+    row.name = u"Item"_s;
+    row.url = url;
+    if (directSource.isValid())
+        row.directSource = directSource.toString();
+    row.xtreamId = 42;
+    row.containerExtension = u"mkv"_s;
+    QTEST(m_session->streamUrlFor(row, kind), "expected");
+    app::OfflineMode::instance()->setEnabled(false);
+}
+
+QTEST_GUILESS_MAIN(TstPlaylistSession)
+#include "tst_playlistsession.moc"

@@ -1,0 +1,145 @@
+// The video widget's OpenGL path with the real libVLC, on its own X server
+// (Mesa's software OpenGL): colour conversion in the shader, chrome drawn over
+// the picture, and a move into another top-level window while a clip plays.
+
+#include "platform/vlcpaths.h"
+#include "player/engines/vlc3xengine.h"
+#include "player/engines/vlcoptions.h"
+#include "support/testclips.h"
+#include "support/widgettestenv.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+
+bool near(const QColor &c, int r, int g, int b, int tolerance)
+{
+    return std::abs(c.red() - r) <= tolerance && std::abs(c.green() - g) <= tolerance
+        && std::abs(c.blue() - b) <= tolerance;
+}
+
+// Stands for the player's translucent chrome over the picture.
+class Scrim : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(255, 255, 255, 128));
+    }
+};
+
+} // namespace
+
+class TestGlVideoWidget : public QObject {
+    Q_OBJECT
+    orvanto::test::WidgetTestEnv m_env;
+
+    void saveShot(const QImage &image, const QString &name) const { image.save(m_env.screenshotDir() + "/" + name); }
+    orvanto::test::TestClips m_clips;
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server (runs under xvfb-run)");
+        if (platform::systemVlcDir().isEmpty() || !m_clips.available())
+            QSKIP("needs the system libVLC and the ffmpeg command");
+        player::VlcParams params = player::defaultVlcGlobalParams();
+        params.append(player::VlcParam{"aout", "adummy"});
+        player::saveVlcGlobalParams(params);
+    }
+
+    void drawsThroughOpenGLAndSurvivesAMove()
+    {
+        const QString clip = m_clips.solidColourMkv("C83228");
+        QVERIFY(!clip.isEmpty());
+        QWidget window;
+        window.resize(640, 360);
+        auto *engine = new player::Vlc3Engine(&window);
+        engine->castingAllowed = false;
+        player::VlcVideoWidget *video = engine->widget();
+        QVERIFY2(video->usesOpenGL(), "no OpenGL context on this X server");
+        video->setGeometry(window.rect());
+        Scrim scrim(&window);
+        scrim.setGeometry(0, 300, 640, 60);
+        scrim.raise();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(engine->initialize());
+
+        QSignalSpy frames(engine, &player::IVideoEngine::framePresented);
+        QSignalSpy details(engine, &player::IVideoEngine::trackDetailsChanged);
+        engine->open(QUrl::fromLocalFile(clip).toString(), {});
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3 && !details.isEmpty(), 15000);
+        QTRY_VERIFY(video->gpuResourceGenerations() >= 1);
+
+        QImage picture = video->renderedPicture();
+        saveShot(picture, "gl-solid-709.png");
+        QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
+        QVERIFY2(near(picture.pixelColor(10, picture.height() / 2), 0, 0, 0, 0), "the sides keep the background");
+
+        // The chrome over the picture blends with it.
+        const QImage composed = window.grab().toImage();
+        saveShot(composed, "gl-solid-with-scrim.png");
+        const QColor under = composed.pixelColor(320, 330);
+        QVERIFY2(near(under, (0xC8 + 255) / 2, (0x32 + 255) / 2, (0x28 + 255) / 2, 12), qPrintable(under.name()));
+
+        // Into another top-level window, as picture-in-picture does: the old
+        // context goes, the textures are made again, the picture goes on.
+        const int generations = video->gpuResourceGenerations();
+        QWidget other;
+        other.resize(480, 270);
+        video->setParent(&other);
+        video->setGeometry(other.rect());
+        video->show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        frames.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QTRY_VERIFY(video->gpuResourceGenerations() > generations);
+        picture = video->renderedPicture();
+        saveShot(picture, "gl-solid-after-move.png");
+        centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
+
+        engine->shutdown();
+        delete engine;
+    }
+
+    void playsAPatternClip()
+    {
+        const QString clip = m_clips.h264Mp4();
+        QVERIFY(!clip.isEmpty());
+        QWidget window;
+        window.resize(640, 360);
+        auto *engine = new player::Vlc3Engine(&window);
+        engine->castingAllowed = false;
+        engine->widget()->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(engine->initialize());
+        QSignalSpy frames(engine, &player::IVideoEngine::framePresented);
+        engine->open(QUrl::fromLocalFile(clip).toString(), {});
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, 15000);
+        const QImage picture = engine->widget()->renderedPicture();
+        saveShot(picture, "gl-h264-playing.png");
+        // testsrc's colour bars: the picture is not one flat colour.
+        QVERIFY(picture.pixelColor(200, 100) != picture.pixelColor(400, 100));
+        engine->shutdown();
+        delete engine;
+    }
+};
+
+QTEST_MAIN(TestGlVideoWidget)
+#include "tst_glvideowidget.moc"

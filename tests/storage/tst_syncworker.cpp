@@ -1,0 +1,506 @@
+#include "playlist/m3uparser.h"
+#include "storage/panelrows.h"
+#include "storage/playlistdb.h"
+#include "storage/syncworker.h"
+#include "storagefixture.h"
+#include "support/testenv.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using orvanto::test::RawDb;
+using storage::CategoryRow;
+using storage::LiveStreamRow;
+using storage::SyncWorker;
+
+namespace {
+
+template <typename T>
+T resultOf(QFuture<T> future)
+{
+    future.waitForFinished();
+    return future.resultCount() > 0 ? future.result() : T{};
+}
+
+LiveStreamRow live(int id, const QString &name, std::optional<int> category = std::nullopt,
+                   std::optional<QList<int>> categories = std::nullopt)
+{
+    LiveStreamRow row;
+    row.streamId = id;
+    row.name = name;
+    row.categoryId = category;
+    row.categoryIds = categories;
+    row.categoryIdsJson = storage::categoryIdsJson(categories);
+    return row;
+}
+
+QList<LiveStreamRow> liveRows(int count, int firstId = 1)
+{
+    QList<LiveStreamRow> rows;
+    for (int i = 0; i < count; ++i)
+        rows << live(firstId + i, u"Channel %1"_s.arg(firstId + i), 7);
+    return rows;
+}
+
+playlist::Channel entry(const QString &name, const QString &url, const QString &group = {}, int kind = 1)
+{
+    playlist::Channel c;
+    c.name = name;
+    c.url = url;
+    c.groupTitle = group;
+    c.kind = kind;
+    return c;
+}
+
+QList<std::pair<QString, int>> progressOf(const QSignalSpy &spy, const QString &phase)
+{
+    QList<std::pair<QString, int>> out;
+    for (const QList<QVariant> &args : spy) {
+        if (args.at(0).toString() == phase)
+            out.append({u"%1/%2"_s.arg(args.at(1).toInt()).arg(args.at(2).toInt()), 0});
+    }
+    return out;
+}
+
+QStringList steps(const QSignalSpy &spy, const QString &phase)
+{
+    QStringList out;
+    for (const auto &p : progressOf(spy, phase))
+        out << p.first;
+    return out;
+}
+
+} // namespace
+
+class TstSyncWorker : public QObject, private orvanto::test::StoreFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<orvanto::test::TestEnv>(); }
+    void init()
+    {
+        QVERIFY(openStore(u"writer"_s));
+        m_worker = std::make_unique<SyncWorker>();
+        m_worker->attach(m_db->filePath());
+    }
+    void cleanup()
+    {
+        m_worker.reset();
+        QVERIFY(closeStore());
+    }
+
+    void tasksRunInOrderOnTheirThread();
+    void pathChangesAndRelease();
+    void reopenedConnectionGetsItsSettings();
+    void detachedTasksFail();
+    void destructionRunsQueuedTasks();
+    void markFullSyncKeepsOneRow();
+    void liveRewriteLinksAndDiff();
+    void progressSteps_data();
+    void progressSteps();
+    void emptyListEmptiesKind();
+    void failingRowRollsBack();
+    void failingCommitRollsBack();
+    void bulkRewriteKeepsIndexes();
+    void movieAndSeriesRewrites();
+    void categoryRewrite();
+    void m3uImport();
+    void m3uFavouritesSurviveDuplicates();
+    void m3uEmptyList();
+
+private:
+    std::unique_ptr<SyncWorker> m_worker;
+};
+
+void TstSyncWorker::tasksRunInOrderOnTheirThread()
+{
+    QString threadName;
+    QObject::connect(m_worker.get(), &SyncWorker::progress, m_worker.get(),
+                     [&threadName] { threadName = QThread::currentThread()->objectName(); },
+                     Qt::DirectConnection);
+    auto cats = m_worker->replaceCategoriesForType(u"live"_s, {CategoryRow{0, 7, u"live"_s, u"News"_s, 0}});
+    auto first = m_worker->insertLiveStreams(liveRows(3));
+    auto second = m_worker->insertLiveStreams(liveRows(2, 10));
+    auto mark = m_worker->markFullSync();
+    QVERIFY(resultOf(mark));
+    QVERIFY(cats.isFinished() && first.isFinished() && second.isFinished());
+    QVERIFY(resultOf(cats));
+    QCOMPARE(resultOf(first).diff.added.size(), 3);
+    const storage::SyncWriteResult later = resultOf(second);
+    QVERIFY(later.ok);
+    QCOMPARE(later.diff.added.size(), 2);
+    QCOMPARE(later.diff.removed.size(), 3);
+    QCOMPARE(threadName, u"SyncWorker"_s);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM live_streams"_s).toString(), u"10,11"_s);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM content_categories WHERE type = 'live'"_s).toInt(), 2);
+}
+
+void TstSyncWorker::pathChangesAndRelease()
+{
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(1))).ok);
+    // The same path again keeps the connection; another path moves the writer there.
+    m_worker->attach(m_db->filePath());
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(2))).ok);
+
+    storage::PlaylistDb other;
+    QVERIFY(other.open(2, u"writer-other"_s));
+    m_worker->attach(other.filePath());
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(5))).ok);
+    QCOMPARE(other.contentCounts().live, 5);
+    QCOMPARE(m_db->contentCounts().live, 2);
+
+    // A released connection is opened again, with its settings, by the next task.
+    QVERIFY(resultOf(m_worker->releaseConnection()));
+    QVERIFY(resultOf(m_worker->releaseConnection()));
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(4))).ok);
+    QCOMPARE(other.contentCounts().live, 4);
+    other.close();
+    QVERIFY(storage::PlaylistDb::deleteCacheFile(u"writer-other"_s));
+}
+
+void TstSyncWorker::reopenedConnectionGetsItsSettings()
+{
+    // Runs on the writer thread, where its connection lives.
+    const auto onWriterConnection = [this](const std::function<void(QSqlDatabase)> &fn) {
+        QMetaObject::invokeMethod(
+            m_worker.get(),
+            [&fn] {
+                for (const QString &name : QSqlDatabase::connectionNames()) {
+                    if (name.startsWith(u"iptv_sync_worker_"_s))
+                        fn(QSqlDatabase::database(name, false));
+                }
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(1))).ok);
+    onWriterConnection([](QSqlDatabase db) { db.close(); }); // as a driver failure leaves it
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(2))).ok);
+    QStringList settings;
+    onWriterConnection([&settings](QSqlDatabase db) {
+        for (const char *pragma : {"foreign_keys", "busy_timeout", "synchronous", "temp_store"}) {
+            QSqlQuery q(db);
+            q.exec(u"PRAGMA %1"_s.arg(QLatin1String(pragma)));
+            settings << (q.next() ? q.value(0).toString() : QString());
+        }
+    });
+    QCOMPARE(settings, (QStringList{u"1"_s, u"5000"_s, u"1"_s, u"2"_s}));
+}
+
+void TstSyncWorker::detachedTasksFail()
+{
+    m_worker->attach(QString());
+    QTest::ignoreMessage(QtWarningMsg, "worker open skipped reason=\"path not set\"");
+    QVERIFY(!resultOf(m_worker->insertLiveStreams(liveRows(2))).ok);
+    QTest::ignoreMessage(QtWarningMsg, "worker open skipped reason=\"path not set\"");
+    QTest::ignoreMessage(QtWarningMsg, "mark full sync skipped reason=database unavailable");
+    QVERIFY(!resultOf(m_worker->markFullSync()));
+    QTest::ignoreMessage(QtWarningMsg, "worker open skipped reason=\"path not set\"");
+    QVERIFY(!resultOf(m_worker->importM3uPlaylist({entry(u"A"_s, u"http://a"_s)})).ok);
+    QVERIFY(resultOf(m_worker->releaseConnection()));
+    QCOMPARE(m_db->contentCounts().live, 0);
+}
+
+void TstSyncWorker::destructionRunsQueuedTasks()
+{
+    QList<QFuture<storage::SyncWriteResult>> futures;
+    for (int i = 0; i < 4; ++i)
+        futures << m_worker->insertLiveStreams(liveRows(100 + i));
+    m_worker.reset();
+    for (auto &f : futures) {
+        QVERIFY(f.isFinished());
+        QVERIFY(!f.isCanceled());
+        QVERIFY(f.result().ok);
+    }
+    QCOMPARE(m_db->contentCounts().live, 103);
+}
+
+void TstSyncWorker::markFullSyncKeepsOneRow()
+{
+    QVERIFY(resultOf(m_worker->markFullSync()));
+    const qint64 first = m_db->lastFullSyncAt();
+    QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > first);
+    QVERIFY(resultOf(m_worker->markFullSync()));
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM meta WHERE key = 'last_full_sync_at'"_s).toInt(), 1);
+    QVERIFY(m_db->lastFullSyncAt() > first);
+}
+
+void TstSyncWorker::liveRewriteLinksAndDiff()
+{
+    m_raw->live(50, u"Gone"_s, 1);
+    m_raw->live(1, u"Kept"_s, 2);
+    QList<LiveStreamRow> rows{live(1, u"Kept"_s, 9, QList<int>{3, 0, 5}), live(2, u"No links"_s, 0),
+                              live(3, u"Repeated"_s, std::nullopt, QList<int>{4, 4}),
+                              live(2, u"Second copy"_s, 6)};
+    rows[1].num = 12;
+    rows[1].added = 1700000000000;
+    const storage::SyncWriteResult result = resultOf(m_worker->insertLiveStreams(rows));
+    QVERIFY(result.ok);
+    QCOMPARE(result.diff.added.size(), 2);
+    QCOMPARE(result.diff.removed.size(), 1);
+    QCOMPARE(result.diff.removed.first().name, u"Gone"_s);
+
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(category_id) FROM (SELECT category_id FROM content_categories "
+                           "WHERE xtream_id = 1 ORDER BY category_id)"_s).toString(), u"3,5"_s);
+    QCOMPARE(m_raw->scalar(u"SELECT category_ids_json FROM live_streams WHERE stream_id = 1"_s).toString(), u"[3,0,5]"_s);
+    QCOMPARE(m_raw->scalar(u"SELECT category_id FROM live_streams WHERE stream_id = 1"_s).toInt(), 9);
+    QVERIFY(m_raw->scalar(u"SELECT category_ids_json FROM live_streams WHERE stream_id = 2"_s).isNull());
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM content_categories WHERE xtream_id = 2"_s).toInt(), 0);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM content_categories WHERE xtream_id = 3"_s).toInt(), 1);
+    // The first of two rows with one id wins; values and the search key are stored.
+    QCOMPARE(m_raw->scalar(u"SELECT name || '|' || num || '|' || added || '|' || folded_name FROM live_streams "
+                           "WHERE stream_id = 2"_s).toString(),
+             u"No links|12|1700000000000|"_s + storage::foldForSearch(u"No links"_s));
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM live_streams"_s).toInt(), 3);
+}
+
+void TstSyncWorker::progressSteps_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("duplicates");
+    QTest::addColumn<int>("signals");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("small list") << 3 << 0 << 2 << u"3/3"_s;
+    QTest::newRow("3000 rows: step 50") << 3000 << 0 << 62 << u"50/3000"_s;
+    QTest::newRow("12000 rows: step 120") << 12000 << 0 << 102 << u"120/12000"_s;
+    QTest::newRow("duplicates do not advance") << 120 << 30 << 4 << u"50/150"_s;
+}
+
+void TstSyncWorker::progressSteps()
+{
+    QFETCH(int, rows);
+    QFETCH(int, duplicates);
+    QList<LiveStreamRow> list = liveRows(rows);
+    list << liveRows(duplicates);
+    QSignalSpy spy(m_worker.get(), &SyncWorker::progress);
+    QVERIFY(resultOf(m_worker->insertLiveStreams(list)).ok);
+    const QStringList seen = steps(spy, u"live"_s);
+    QTEST(int(seen.size()), "signals");
+    QCOMPARE(seen.first(), u"0/%1"_s.arg(list.size()));
+    QTEST(seen.at(1), "second");
+    QCOMPARE(seen.last(), u"%1/%1"_s.arg(list.size()));
+}
+
+void TstSyncWorker::emptyListEmptiesKind()
+{
+    m_raw->live(1, u"A"_s, 1);
+    m_raw->link(u"live"_s, 1, 4);
+    m_raw->movie(8, u"Film"_s, 1, {}, {});
+    QSignalSpy spy(m_worker.get(), &SyncWorker::progress);
+    const auto result = resultOf(m_worker->insertLiveStreams({}));
+    QVERIFY(result.ok);
+    QCOMPARE(result.diff.removed.size(), 1);
+    QCOMPARE(steps(spy, u"live"_s), QStringList{u"0/0"_s});
+    QCOMPARE(m_db->contentCounts().live, 0);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM content_categories"_s).toInt(), 0);
+    QCOMPARE(m_db->contentCounts().movies, 1);
+}
+
+void TstSyncWorker::failingRowRollsBack()
+{
+    m_raw->live(900, u"Old"_s, 1);
+    QCOMPARE(m_raw->exec(u"CREATE TRIGGER refuse_tenth BEFORE INSERT ON live_streams WHEN NEW.stream_id = 10 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s),
+             QString());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^insert failed table=live_streams error=.*refused"_s));
+    const auto result = resultOf(m_worker->insertLiveStreams(liveRows(20)));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.diff.added.size(), 20);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM live_streams"_s).toString(), u"900"_s);
+}
+
+void TstSyncWorker::failingCommitRollsBack()
+{
+    // A deferred foreign key lets every statement pass and refuses the commit.
+    m_raw->live(900, u"Old"_s, 1);
+    QCOMPARE(m_raw->exec(u"CREATE TABLE t_parent (id INTEGER PRIMARY KEY)"_s), QString());
+    QCOMPARE(m_raw->exec(u"CREATE TABLE t_child (pid INTEGER REFERENCES t_parent(id) DEFERRABLE INITIALLY DEFERRED)"_s),
+             QString());
+    QCOMPARE(m_raw->exec(u"CREATE TRIGGER dangle AFTER INSERT ON live_streams WHEN NEW.stream_id = 2 "
+                         "BEGIN INSERT INTO t_child (pid) VALUES (42); END"_s),
+             QString());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^commit failed op=insertLiveStreams error="_s));
+    QVERIFY(!resultOf(m_worker->insertLiveStreams(liveRows(3))).ok);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM live_streams"_s).toString(), u"900"_s);
+
+    // The next task starts clean: its own transaction commits.
+    QVERIFY(resultOf(m_worker->replaceCategoriesForType(u"vod"_s, {CategoryRow{0, 3, u"vod"_s, u"Films"_s, 0}})));
+    QCOMPARE(m_db->categoriesFor(u"vod"_s).size(), 1);
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(1, 5))).ok);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM live_streams"_s).toString(), u"5"_s);
+}
+
+void TstSyncWorker::bulkRewriteKeepsIndexes()
+{
+    // Large lists go in without the secondary indexes; they must all come
+    // back, after a commit and after a failure alike.
+    const QString indexes = u"SELECT group_concat(name || ':' || sql, '|') FROM (SELECT name, sql FROM sqlite_master "
+                            "WHERE type = 'index' AND tbl_name = 'live_streams' ORDER BY name)"_s;
+    const QString before = m_raw->scalar(indexes).toString();
+    QVERIFY(before.contains(u"idx_live_streams_order_name"_s));
+    const int bulk = SyncWorker::kBulkRows + 500;
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(bulk))).ok);
+    QCOMPARE(m_raw->scalar(indexes).toString(), before);
+    QCOMPARE(m_db->contentCounts().live, bulk);
+    QCOMPARE(m_db->contentFor(-1, u"live"_s, 6, 0, 1).value(0).name, u"Channel 999"_s);
+
+    QCOMPARE(m_raw->exec(u"CREATE TRIGGER refuse_late BEFORE INSERT ON live_streams WHEN NEW.stream_id = %1 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(100000 + bulk - 10)),
+             QString());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^insert failed table=live_streams"_s));
+    QVERIFY(!resultOf(m_worker->insertLiveStreams(liveRows(bulk, 100000))).ok);
+    QCOMPARE(m_raw->scalar(indexes).toString(), before);
+    QCOMPARE(m_db->contentCounts().live, bulk);
+    QCOMPARE(m_raw->scalar(u"SELECT MIN(stream_id) FROM live_streams"_s).toInt(), 1);
+}
+
+void TstSyncWorker::movieAndSeriesRewrites()
+{
+    storage::VodStreamRow movie;
+    movie.streamId = 4;
+    movie.name = u"Film"_s;
+    movie.rating = 7.5;
+    movie.containerExtension = u"mkv"_s;
+    movie.categoryIds = QList<int>{2};
+    movie.customSid = u"x"_s;
+    storage::SeriesRow show;
+    show.seriesId = 9;
+    show.name = u"Show"_s;
+    show.lastModified = 1600000000000;
+    show.categoryId = 3;
+    QSignalSpy spy(m_worker.get(), &SyncWorker::progress);
+    QVERIFY(resultOf(m_worker->insertVodStreams({movie})).ok);
+    QVERIFY(resultOf(m_worker->insertSeries({show, show})).ok);
+    QCOMPARE(steps(spy, u"vod"_s), (QStringList{u"0/1"_s, u"1/1"_s}));
+    QCOMPARE(steps(spy, u"series"_s), (QStringList{u"0/2"_s, u"2/2"_s}));
+    QCOMPARE(m_raw->scalar(u"SELECT rating || container_extension || custom_sid FROM vod_streams"_s).toString(),
+             u"7.5mkvx"_s);
+    QCOMPARE(m_raw->scalar(u"SELECT type || category_id FROM content_categories WHERE xtream_id = 4"_s).toString(),
+             u"movie2"_s);
+    QCOMPARE(m_raw->scalar(u"SELECT type || category_id FROM content_categories WHERE xtream_id = 9"_s).toString(),
+             u"series3"_s);
+    QCOMPARE(m_raw->scalar(u"SELECT last_modified FROM series"_s).toLongLong(), 1600000000000);
+    QCOMPARE(m_db->contentCounts().series, 1);
+}
+
+void TstSyncWorker::categoryRewrite()
+{
+    m_raw->category(1, u"live"_s, u"Old live"_s);
+    m_raw->category(1, u"vod"_s, u"Films"_s);
+    QTest::ignoreMessage(QtWarningMsg, "categories skipped empty-name type=live count=2");
+    const bool ok = resultOf(m_worker->replaceCategoriesForType(
+        u"live"_s, {CategoryRow{0, 0, u"vod"_s, u"No panel id"_s, 0}, CategoryRow{0, 5, {}, {}, 1},
+                    CategoryRow{0, 6, {}, u"Sport"_s, 2}, CategoryRow{0, 6, {}, u"Sport again"_s, 3},
+                    CategoryRow{0, 8, {}, QString(), 4}}));
+    QVERIFY(ok);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(name || ':' || IFNULL(xtream_id, 'null') || ':' || sort_index, ',') "
+                           "FROM (SELECT * FROM categories WHERE type = 'live' ORDER BY sort_index)"_s).toString(),
+             u"No panel id:null:0,Sport:6:2"_s);
+    QCOMPARE(m_db->categoriesFor(u"vod"_s).size(), 1);
+}
+
+void TstSyncWorker::m3uImport()
+{
+    m_raw->category(4, u"vod"_s, u"Panel films"_s);
+    m_raw->movie(1, u"Panel film"_s, 1, {}, {});
+    m_raw->category(0, u"live"_s, u"Gone group"_s);
+    const int oldId = m_raw->m3u({}, 1, u"Old"_s, u"http://old"_s, u"Gone group"_s);
+    QCOMPARE(m_raw->exec(u"INSERT INTO favorites (type, xtream_id, name, url) VALUES ('live', ?, 'Fav', 'http://b')"_s,
+                         {oldId}),
+             QString());
+    QCOMPARE(m_raw->exec(u"INSERT INTO favorites (type, xtream_id, name, url) VALUES ('live', 999, 'Legacy', '')"_s),
+             QString());
+    QCOMPARE(m_raw->exec(u"INSERT INTO favorites (type, xtream_id, name) VALUES ('movie', 1, 'Film')"_s), QString());
+
+    playlist::Channel rich = entry(u"  Bee  "_s, u"http://b"_s, u"News"_s, 7);
+    rich.httpHeaders = {{u"x-b"_s, u"2"_s}, {u"origin"_s, u"o"_s}};
+    rich.seasonNumber = 2;
+    rich.duration = 12.5;
+    const QList<playlist::Channel> channels{entry(u"Ay"_s, u"http://a"_s),
+                                            rich,
+                                            entry(u"Nowhere"_s, u"  "_s, u"Empty group"_s),
+                                            entry(u"Bee again"_s, u"http://b"_s, u"Films"_s, 2)};
+    QSignalSpy phases(m_worker.get(), &SyncWorker::phaseChanged);
+    QSignalSpy spy(m_worker.get(), &SyncWorker::progress);
+    const storage::M3uImportResult result = resultOf(m_worker->importM3uPlaylist(channels));
+    QVERIFY(result.ok);
+    QCOMPARE(phases.size(), 3);
+    QCOMPARE(phases.at(0).at(0).toString(), u"Clearing old cache"_s);
+    QCOMPARE(steps(spy, u"cats"_s), (QStringList{u"0/3"_s, u"1/3"_s, u"2/3"_s, u"3/3"_s}));
+    QCOMPARE(steps(spy, u"m3u"_s), (QStringList{u"0/4"_s, u"4/4"_s}));
+
+    // Two addresses, the later entry's name and group; three groups in first-seen order.
+    QCOMPARE(result.channels.added.size(), 2);
+    QCOMPARE(result.channels.removed.size(), 1);
+    for (const auto &c : result.channels.added) {
+        if (c.name != u"Ay"_s) {
+            QCOMPARE(c.name, u"Bee again"_s);
+            QCOMPARE(c.detail, u"Films"_s);
+        }
+    }
+    QCOMPARE(result.categories.added.size(), 3);
+    QCOMPARE(result.categories.removed.size(), 1);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(name, ',') FROM (SELECT name FROM categories ORDER BY sort_index)"_s)
+                 .toString(),
+             u"Uncategorized,News,Films"_s);
+
+    // The panel catalogue is gone; every entry is stored, the empty address as NULL.
+    QCOMPARE(m_db->contentCounts().movies, 0);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM m3u_channels"_s).toInt(), 4);
+    QVERIFY(m_raw->scalar(u"SELECT category_id FROM m3u_channels WHERE sort_index = 3"_s).isNull());
+    QCOMPARE(m_raw->scalar(u"SELECT c.name FROM m3u_channels m JOIN categories c ON c.id = m.category_id "
+                           "WHERE m.sort_index = 1"_s).toString(),
+             u"Uncategorized"_s);
+    QVERIFY(m_raw->scalar(u"SELECT group_title FROM m3u_channels WHERE sort_index = 1"_s).isNull());
+    QCOMPARE(m_raw->scalar(u"SELECT name || '|' || kind || '|' || season_number || '|' || duration || '|' || "
+                           "http_headers_json FROM m3u_channels WHERE sort_index = 2"_s).toString(),
+             u"  Bee  |unknown|2|12.5|{\"origin\":\"o\",\"x-b\":\"2\"}"_s);
+    QVERIFY(m_raw->scalar(u"SELECT episode_number FROM m3u_channels WHERE sort_index = 2"_s).isNull());
+    QVERIFY(m_raw->scalar(u"SELECT extras_json FROM m3u_channels WHERE sort_index = 2"_s).isNull());
+
+    // Live favourites follow their address; the legacy one without address goes.
+    QCOMPARE(m_raw->scalar(u"SELECT xtream_id FROM favorites WHERE url = 'http://b'"_s).toInt(),
+             m_raw->scalar(u"SELECT MIN(id) FROM m3u_channels WHERE url = 'http://b'"_s).toInt());
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM favorites WHERE type = 'live'"_s).toInt(), 1);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM favorites WHERE type = 'movie'"_s).toInt(), 1);
+}
+
+void TstSyncWorker::m3uFavouritesSurviveDuplicates()
+{
+    // Two favourites of one address would get one id; the other favourites
+    // must still follow their channels.
+    for (const auto &[id, url] : {std::pair{101, "http://dup"}, std::pair{102, "http://dup"}, std::pair{103, "http://c"}}) {
+        QCOMPARE(m_raw->exec(u"INSERT INTO favorites (type, xtream_id, name, url) VALUES ('live', ?, 'F', ?)"_s,
+                             {id, QString::fromLatin1(url)}),
+                 QString());
+    }
+    QVERIFY(resultOf(m_worker->importM3uPlaylist({entry(u"D"_s, u"http://dup"_s), entry(u"C"_s, u"http://c"_s)})).ok);
+    const int dupId = m_raw->scalar(u"SELECT id FROM m3u_channels WHERE url = 'http://dup'"_s).toInt();
+    const int cId = m_raw->scalar(u"SELECT id FROM m3u_channels WHERE url = 'http://c'"_s).toInt();
+    QCOMPARE(m_raw->scalar(u"SELECT xtream_id FROM favorites WHERE url = 'http://c'"_s).toInt(), cId);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM favorites WHERE url = 'http://dup' AND xtream_id = ?"_s, {dupId})
+                 .toInt(),
+             1);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM favorites"_s).toInt(), 3);
+}
+
+void TstSyncWorker::m3uEmptyList()
+{
+    m_raw->live(1, u"A"_s, 1);
+    m_raw->category(1, u"series"_s, u"S"_s);
+    QSignalSpy spy(m_worker.get(), &SyncWorker::progress);
+    QVERIFY(resultOf(m_worker->importM3uPlaylist({})).ok);
+    QCOMPARE(steps(spy, u"cats"_s), QStringList{u"0/0"_s});
+    QCOMPARE(steps(spy, u"m3u"_s), (QStringList{u"0/0"_s, u"0/0"_s}));
+    QCOMPARE(m_db->totalContentCount(), 0);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM categories"_s).toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TstSyncWorker)
+#include "tst_syncworker.moc"

@@ -1,0 +1,68 @@
+#pragma once
+
+// The test side of the fake libVLC: functions it exports beside libVLC's names,
+// reached through the handle the engine loaded (same path, same library).
+
+#define FAKEVLC_EXPORT __attribute__((visibility("default")))
+
+#ifndef FAKEVLC_LIBRARY
+#include "platform/dynlib.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace orvanto::test {
+
+// The engine folder of a fake variant beside the test (its configured version).
+inline QString fakeVlcEngineDir(const QString &version)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/engine/vlc-") + version;
+}
+
+class FakeVlc {
+public:
+    // libraryPath: the fake's libvlc.so.5, loaded already or now.
+    explicit FakeVlc(const QString &libraryPath)
+    {
+        void *lib = platform::loadLibrary(libraryPath);
+        resolve(lib, "fakevlc_reset", reset);
+        resolve(lib, "fakevlc_calls", callsText);
+        resolve(lib, "fakevlc_last_args", lastArgsText);
+        resolve(lib, "fakevlc_set_fail", setFail);
+        resolve(lib, "fakevlc_set_video_track", setVideoTrack);
+        resolve(lib, "fakevlc_set_renderer_start_rc", setRendererStartRc);
+        resolve(lib, "fakevlc_emit", fire);
+        resolve(lib, "fakevlc_log", log);
+        resolve(lib, "fakevlc_add_renderer", addRenderer);
+        resolve(lib, "fakevlc_remove_renderer", removeRenderer);
+        resolve(lib, "fakevlc_item_holds", itemHolds);
+    }
+    [[nodiscard]] bool isValid() const { return reset && callsText; }
+    [[nodiscard]] QStringList calls() const
+    {
+        return QString::fromUtf8(callsText()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    [[nodiscard]] QString lastArgs() const { return QString::fromUtf8(lastArgsText()); }
+
+    void (*reset)() = nullptr;
+    const char *(*callsText)() = nullptr;
+    const char *(*lastArgsText)() = nullptr;
+    void (*setFail)(const char *mode) = nullptr;  // "new", "new-all", "player" or ""
+    void (*setVideoTrack)(int width, int height, int sarNum, int sarDen) = nullptr;
+    void (*setRendererStartRc)(int rc) = nullptr;
+    void (*fire)(int type, double value) = nullptr; // a player event from a thread of its own
+    void (*log)(int level, const char *module, const char *message) = nullptr;
+    void *(*addRenderer)(const char *name, int flags) = nullptr;
+    void (*removeRenderer)(void *item) = nullptr;
+    int (*itemHolds)() = nullptr;
+
+private:
+    template <typename Fn>
+    static void resolve(void *lib, const char *name, Fn &slot)
+    {
+        slot = reinterpret_cast<Fn>(platform::resolveSymbol(lib, name));
+    }
+};
+
+} // namespace orvanto::test
+#endif

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace orvanto::test {
+
+// Short media clips made at test time with the ffmpeg command, once per
+// process, in a folder of their own. Each getter answers an empty path when
+// ffmpeg is missing or fails; tests QSKIP then.
+class TestClips {
+public:
+    TestClips();
+    [[nodiscard]] bool available() const;   // the ffmpeg command exists
+    [[nodiscard]] QString h264Mp4();         // 320x240, 2 s, H.264 + AAC
+    [[nodiscard]] QString twoAudioMkv();     // 320x240, 1.5 s, two audio tracks (eng, ger), one subtitle track
+    [[nodiscard]] QString oddSizeMkv();      // 1279x719, 1 s
+    [[nodiscard]] QString audioOnlyWav();    // 1 s of a tone
+    // 320x240, 2 s, one colour, BT.709 limited range.
+    [[nodiscard]] QString solidColourMkv(const QString &rgbHex = QStringLiteral("C83228"));
+
+private:
+    QString make(const QString &name, const QStringList &args);
+    QTemporaryDir m_dir;
+};
+
+} // namespace orvanto::test
