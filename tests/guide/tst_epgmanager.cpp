@@ -225,10 +225,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(spies.ticks.size() >= 2, 5000);
         QVERIFY(m->isInFlight());
         QCOMPARE(m_panel->server().requestsTo(QStringLiteral("/xmltv.php")).size(), 1);
+        // The 100 ms periodic check may start a new fetch as soon as the
+        // cancel is through, so the status is read when the cancel arrives.
+        QString statusAtCancel;
+        connect(m.get(), &EpgManager::canceled, this,
+                [&] { statusAtCancel = m_db->getMeta(QStringLiteral("epg_status")); });
         m->cancel();
         QTRY_COMPARE_WITH_TIMEOUT(spies.canceled.size(), 1, 5000);
-        QVERIFY(!m->isInFlight());
-        QCOMPARE(m_db->getMeta(QStringLiteral("epg_status")), QStringLiteral("none"));
+        QCOMPARE(statusAtCancel, QStringLiteral("none"));
     }
 
     // Detach during a download returns only after the worker thread ended;
