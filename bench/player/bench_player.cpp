@@ -8,6 +8,8 @@
 #include "player/engines/private/glvideoview.h"
 #include "player/engines/videoframe.h"
 #include "player/engines/vlcvideowidget.h"
+#include "player/playercontrolbar.h"
+#include "theme/theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -165,8 +167,51 @@ void BM_OpenGLUpload(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(l.totalSize()));
 }
 
+// The control bar over the video: one paint of the bar itself (its gradient,
+// cached per size and alpha), the same with the cache missed on every paint,
+// and the whole bar with its buttons and seek row.
+void paintBar(benchmark::State &state, bool resizeEachTime, bool children)
+{
+    player::PlayerControlBar bar;
+    const int width = int(state.range(0));
+    bar.resize(width, bar.height());
+    bar.setDuration(5400);
+    bar.setPosition(1985);
+    QImage target(width + 1, bar.height(), QImage::Format_ARGB32_Premultiplied);
+    const QWidget::RenderFlags flags =
+        children ? QWidget::RenderFlags(QWidget::DrawChildren) : QWidget::RenderFlags(QWidget::DrawWindowBackground);
+    bar.render(&target, QPoint(), QRegion(), flags); // layout and icons settle once
+    bool odd = false;
+    for (auto _ : state) {
+        if (resizeEachTime) {
+            odd = !odd;
+            bar.resize(width + (odd ? 1 : 0), bar.height());
+        }
+        bar.render(&target, QPoint(), QRegion(), flags);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+void BM_ControlBarPaint(benchmark::State &state)
+{
+    paintBar(state, false, false);
+}
+
+void BM_ControlBarPaintUncached(benchmark::State &state)
+{
+    paintBar(state, true, false);
+}
+
+void BM_ControlBarRenderWithButtons(benchmark::State &state)
+{
+    paintBar(state, false, true);
+}
+
 } // namespace
 
+BENCHMARK(BM_ControlBarPaint)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControlBarPaintUncached)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControlBarRenderWithButtons)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memcpy)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CpuPath)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenGLUpload)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -175,6 +220,7 @@ BENCHMARK(BM_OpenGLPath)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond)->U
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    theme::initialize();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
