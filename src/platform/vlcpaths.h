@@ -17,6 +17,10 @@ namespace platform {
 // system's library folders hold them.
 [[nodiscard]] QString vlcCoreLibraryName();
 [[nodiscard]] QString vlcLibraryName();
+// The same for libVLC 4, whose engine folder holds them under their
+// unversioned names.
+[[nodiscard]] QString vlc4CoreLibraryName();
+[[nodiscard]] QString vlc4LibraryName();
 
 } // namespace platform
 

@@ -48,6 +48,16 @@ QString vlcLibraryName()
     return QStringLiteral("libvlc.so.5");
 }
 
+QString vlc4CoreLibraryName()
+{
+    return QStringLiteral("libvlccore.so");
+}
+
+QString vlc4LibraryName()
+{
+    return QStringLiteral("libvlc.so");
+}
+
 } // namespace platform
 
 namespace platform {

@@ -214,8 +214,8 @@ private slots:
         QTest::addColumn<QVariant>("version");
         QTest::addColumn<QString>("engine");
         QTest::addColumn<bool>("vlc4Selected");
-        QTest::newRow("environment, even empty") << true << QVariant(false) << QVariant() << "player::Vlc3Engine" << true;
-        QTest::newRow("setting") << false << QVariant(true) << QVariant() << "player::Vlc3Engine" << true;
+        QTest::newRow("environment, even empty") << true << QVariant(false) << QVariant() << "player::Vlc4Engine" << true;
+        QTest::newRow("setting") << false << QVariant(true) << QVariant() << "player::Vlc4Engine" << true;
         QTest::newRow("version 2.2.8") << false << QVariant(false) << QVariant("2.2.8") << "player::Vlc2Engine" << false;
         QTest::newRow("version 20.0") << false << QVariant() << QVariant("20.0") << "player::Vlc3Engine" << false;
         QTest::newRow("version 3.0.23") << false << QVariant() << QVariant("3.0.23") << "player::Vlc3Engine" << false;
@@ -245,8 +245,8 @@ private slots:
         QVERIFY(e);
         QCOMPARE(QString::fromLatin1(e->metaObject()->className()), engine);
         QCOMPARE(e->parent(), &host);
-        // No libVLC 4 engine here: the choice falls back, saying why.
-        QCOMPARE(logged("vlc4 engine unavailable, using libvlc 3 reason="), vlc4Selected);
+        // Only a maker that cannot build the libVLC 4 engine falls back.
+        QVERIFY(!logged("vlc4 engine unavailable"));
         qunsetenv("ORVANTO_USE_VLC4");
     }
 

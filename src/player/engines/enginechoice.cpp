@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "player/engines/vlc3xengine.h"
+#include "player/engines/vlc4/vlc4engine.h"
 #include "player/engines/vlcoptions.h"
 #include "settings/keys/player.h"
 
@@ -48,11 +49,11 @@ IVideoEngine *createVideoEngine(QObject *parent)
     if (testFactory())
         return testFactory()(parent);
     if (isVlc4EngineSelected()) {
-        QString reason = QStringLiteral("libvlc 4 engine not built");
-        if (vlc4Maker()) {
-            if (IVideoEngine *engine = vlc4Maker()(parent, &reason))
-                return engine;
-        }
+        if (!vlc4Maker())
+            return new Vlc4Engine(parent);
+        QString reason;
+        if (IVideoEngine *engine = vlc4Maker()(parent, &reason))
+            return engine;
         qCWarning(logger::lcPlayer()).noquote()
             << QStringLiteral("vlc4 engine unavailable, using libvlc 3 reason=\"%1\"").arg(reason);
         return new Vlc3Engine(parent);

@@ -12,15 +12,15 @@ class IVideoEngine;
 
 // The engine for a new video surface, chosen anew for each: libVLC 4 when
 // ORVANTO_USE_VLC4 is set (any value) or "player/use_vlc4" is true, else
-// libVLC 2 when the configured version begins "2.", else libVLC 3. While no
-// libVLC 4 engine can be made, that choice falls back to libVLC 3 with the
-// reason logged. The caller owns the result through parent.
+// libVLC 2 when the configured version begins "2.", else libVLC 3. The caller
+// owns the result through parent.
 [[nodiscard]] IVideoEngine *createVideoEngine(QObject *parent);
 
 // The first two steps of the choice, building nothing.
 [[nodiscard]] bool isVlc4EngineSelected();
 
-// Makes the libVLC 4 engine, or answers null with the reason it cannot.
+// Replaces how the libVLC 4 engine is made (an empty function restores
+// Vlc4Engine); a maker that answers null gives libVLC 3, with its reason logged.
 using Vlc4EngineMaker = std::function<IVideoEngine *(QObject *parent, QString *reason)>;
 void setVlc4EngineMaker(Vlc4EngineMaker maker);
 

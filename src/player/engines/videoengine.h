@@ -29,8 +29,9 @@ public:
     [[nodiscard]] virtual bool initialize() = 0;
     virtual void shutdown() = 0;
     [[nodiscard]] virtual bool isPlaying() const = 0;
-    [[nodiscard]] virtual bool engineTraitA() const { return true; }  // decodes into our own frame buffers
-    [[nodiscard]] virtual bool engineTraitB() const { return true; }  // renders through a shared GPU surface
+    // Which libVLC generation plays: A for 2/3, B for 4 (nobody asks yet).
+    [[nodiscard]] virtual bool engineTraitA() const { return true; }
+    [[nodiscard]] virtual bool engineTraitB() const { return true; }
     [[nodiscard]] virtual bool supportsCasting() const { return false; }
     virtual void applyColorSettings() {}
     [[nodiscard]] virtual QWidget *videoWidget() const = 0;

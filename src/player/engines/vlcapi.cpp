@@ -37,27 +37,32 @@ const char *const *vlcOptionalNames(int *count)
     return kOptional;
 }
 
+bool loadVlcModules(const std::string &engineDir, const char *coreName, const char *libName, void **coreModule,
+                    void **libvlcModule)
+{
+    // No search-folder call is needed here: the core is loaded first with
+    // global symbols, so libvlc's dependency on it is already met.
+    const QString dir = QString::fromUtf8(engineDir.data(), qsizetype(engineDir.size()));
+    const QString prefix = dir.isEmpty() ? QString() : dir + QLatin1Char('/');
+    const QString corePath = prefix + QString::fromUtf8(coreName);
+    const QString libPath = prefix + QString::fromUtf8(libName);
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        *coreModule = platform::loadLibrary(corePath);
+        *libvlcModule = platform::loadLibrary(libPath);
+        if (*libvlcModule)
+            return true;
+        if (attempt < kAttempts)
+            platform::sleepMilliseconds(kRetryPauseMs);
+    }
+    return false;
+}
+
 bool VlcApi::load(const std::string &engineDir)
 {
     failureStage.clear();
     missingSymbol.clear();
-
-    // No search-folder call is needed here: libvlccore is loaded first with
-    // global symbols, so libvlc's dependency on it is already met.
-    const QString dir = QString::fromUtf8(engineDir.data(), qsizetype(engineDir.size()));
-    const QString prefix = dir.isEmpty() ? QString() : dir + QLatin1Char('/');
-    const QString corePath = prefix + platform::vlcCoreLibraryName();
-    const QString libPath = prefix + platform::vlcLibraryName();
-
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        coreModule = platform::loadLibrary(corePath);
-        libvlcModule = platform::loadLibrary(libPath);
-        if (libvlcModule)
-            break;
-        if (attempt < kAttempts)
-            platform::sleepMilliseconds(kRetryPauseMs);
-    }
-    if (!libvlcModule) {
+    if (!loadVlcModules(engineDir, platform::vlcCoreLibraryName().toUtf8().constData(),
+                        platform::vlcLibraryName().toUtf8().constData(), &coreModule, &libvlcModule)) {
         failureStage = "dll-open";
         return false;
     }

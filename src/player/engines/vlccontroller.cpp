@@ -4,6 +4,7 @@
 #include "logger/logger.h"
 #include "platform/vlcpaths.h"
 #include "player/engines/private/vlcapi.h"
+#include "player/engines/private/vlcshared.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlclog.h"
 #include "player/engines/vlcoptions.h"
@@ -34,41 +35,11 @@ constexpr int kPlayerEvents[] = {
     libvlc_MediaPlayerUnmuted,      libvlc_MediaPlayerESAdded,       libvlc_MediaPlayerESDeleted,
 };
 
-int clampVolume(int percent)
-{
-    return percent < 1 ? 0 : std::min(percent, 150);
-}
-
-QString utf8(const char *text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
-QString hostOf(const QString &url)
-{
-    return QUrl(url).host(QUrl::FullyDecoded);
-}
-
-QString redacted(const QString &url)
-{
-    return logger::redactUrl(QUrl(url));
-}
-
-// Posts fn to the GUI thread through the application object; fn runs only when
-// the controller still exists by then.
-template <typename Fn>
-void postToGui(const QPointer<VlcController> &guard, Fn fn)
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(
-        app, [guard, fn = std::move(fn)]() mutable {
-            if (VlcController *c = guard.data())
-                fn(c);
-        },
-        Qt::QueuedConnection);
-}
+using vlcshared::clampVolume;
+using vlcshared::hostOf;
+using vlcshared::postToGui;
+using vlcshared::redacted;
+using vlcshared::utf8;
 
 } // namespace
 
@@ -195,14 +166,7 @@ struct VlcCallbacks {
             if (name && *name)
                 module = QString::fromUtf8(name);
         }
-        char buffer[1024];
-        va_list copy;
-        va_copy(copy, args);
-        const int n = std::vsnprintf(buffer, sizeof buffer, format ? format : "", copy);
-        va_end(copy);
-        if (n < 0)
-            buffer[0] = '\0';
-        const QString text = QString::fromUtf8(buffer).trimmed();
+        const QString text = vlcshared::formatLogMessage(format, args);
         captureVlcError(level, module, text);
         throttledVlcLog(level, logger::lcVlc(), QStringLiteral("module=%1 msg=\"%2\"").arg(module, text));
     }
@@ -262,6 +226,16 @@ VlcController::~VlcController()
     m_api.reset();
 }
 
+VideoOutputSource::SetCallbacksFn VlcController::videoSetCallbacks() const
+{
+    return m_api ? m_api->libvlc_video_set_callbacks : nullptr;
+}
+
+VideoOutputSource::SetFormatCallbacksFn VlcController::videoSetFormatCallbacks() const
+{
+    return m_api ? m_api->libvlc_video_set_format_callbacks : nullptr;
+}
+
 bool VlcController::ready() const
 {
     return m_api && m_mediaPlayer && !m_destroying.load();
@@ -301,14 +275,8 @@ bool VlcController::initialize()
     }
     qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("instance args=\"%1\"").arg(args.join(QLatin1Char(' ')));
 
-    std::vector<QByteArray> utf8Args;
-    utf8Args.reserve(size_t(args.size()));
-    for (const QString &a : args)
-        utf8Args.push_back(a.toUtf8());
-    std::vector<const char *> argv;
-    for (const QByteArray &a : utf8Args)
-        argv.push_back(a.constData());
-    m_instance = m_api->libvlc_new(int(argv.size()), argv.empty() ? nullptr : argv.data());
+    const vlcshared::VlcArgv argv(args);
+    m_instance = m_api->libvlc_new(argv.count(), argv.data());
     if (!m_instance) {
         qCWarning(logger::lcPlayer()).noquote()
             << "libvlc_new failed with full args (engine may reject newer options), retrying minimal";
@@ -910,38 +878,22 @@ bool VlcController::loadEqualizerInfo()
 
 QStringList VlcController::equalizerPresetNames() const
 {
-    QStringList names;
-    if (!m_api || !m_api->libvlc_audio_equalizer_get_preset_count || !m_api->libvlc_audio_equalizer_get_preset_name)
-        return names;
-    const unsigned n = m_api->libvlc_audio_equalizer_get_preset_count();
-    for (unsigned i = 0; i < n; ++i)
-        names << utf8(m_api->libvlc_audio_equalizer_get_preset_name(i));
-    return names;
+    return vlcshared::equalizerPresetNames(m_api.get());
 }
 
 QList<int> VlcController::equalizerBandFrequencies() const
 {
-    QList<int> out;
-    if (!m_api || !m_api->libvlc_audio_equalizer_get_band_count || !m_api->libvlc_audio_equalizer_get_band_frequency)
-        return out;
-    const unsigned n = m_api->libvlc_audio_equalizer_get_band_count();
-    for (unsigned i = 0; i < n; ++i)
-        out << int(m_api->libvlc_audio_equalizer_get_band_frequency(i) + 0.5f);
-    return out;
+    return vlcshared::equalizerBandFrequencies(m_api.get());
 }
 
 float VlcController::equalizerPreamp() const
 {
-    if (!m_equalizer || !m_api || !m_api->libvlc_audio_equalizer_get_preamp)
-        return 0;
-    return m_api->libvlc_audio_equalizer_get_preamp(m_equalizer);
+    return vlcshared::equalizerPreamp(m_api.get(), m_equalizer);
 }
 
 float VlcController::equalizerBandValue(int band) const
 {
-    if (!m_equalizer || band < 0 || !m_api || !m_api->libvlc_audio_equalizer_get_amp_at_index)
-        return 0;
-    return m_api->libvlc_audio_equalizer_get_amp_at_index(m_equalizer, unsigned(band));
+    return vlcshared::equalizerBandValue(m_api.get(), m_equalizer, band);
 }
 
 void VlcController::applyAudioDelayFromSettings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/engines/tracks.h"
+#include "player/engines/videooutput.h"
 
 #include <QHash>
 #include <QObject>
@@ -36,7 +37,7 @@ struct VlcApi;
 // GUI thread; every slot is called there. libVLC's callbacks arrive on its own
 // threads and are re-posted, guarded against this object's destruction.
 // Once prepareDestroy() ran every operation does nothing.
-class VlcController : public QObject {
+class VlcController : public QObject, public VideoOutputSource {
     Q_OBJECT
 public:
     explicit VlcController(QObject *parent = nullptr);
@@ -68,9 +69,11 @@ public:
     [[nodiscard]] QString castingDevice() const { return m_castingDevice; }
     [[nodiscard]] int volume() const { return m_volume; }
     [[nodiscard]] bool isMuted() const { return m_muted; }
-    // Keeps object alive until this controller's player is stopped and released
-    // (the video widget's frame buffers, which libVLC may still write into).
-    void keepAlive(std::shared_ptr<void> object) { m_keptAlive.push_back(std::move(object)); }
+    [[nodiscard]] QObject *videoOutputObject() override { return this; }
+    [[nodiscard]] libvlc_media_player_t *videoOutputPlayer() const override { return m_mediaPlayer; }
+    [[nodiscard]] SetCallbacksFn videoSetCallbacks() const override;
+    [[nodiscard]] SetFormatCallbacksFn videoSetFormatCallbacks() const override;
+    void keepAlive(std::shared_ptr<void> object) override { m_keptAlive.push_back(std::move(object)); }
 
 signals:
     void initializationFailed(QString reason);

@@ -2,11 +2,10 @@
 
 #include "logger/logger.h"
 #include "player/engines/private/glvideoview.h"
-#include "player/engines/private/vlcapi.h"
 #include "player/engines/private/videobackground.h"
 #include "player/engines/videoframe.h"
 #include "player/engines/videogeometry.h"
-#include "player/engines/vlccontroller.h"
+#include "player/engines/videooutput.h"
 #include "settings/keys/render.h"
 
 #include <QCoreApplication>
@@ -82,18 +81,19 @@ VlcVideoWidget::~VlcVideoWidget()
     detachController();
 }
 
-void VlcVideoWidget::attachController(VlcController *controller)
+void VlcVideoWidget::attachController(VideoOutputSource *controller)
 {
     m_controller = controller;
+    m_controllerObject = controller ? controller->videoOutputObject() : nullptr;
     if (m_attached || !controller)
         return;
-    const VlcApi *api = controller->api();
-    libvlc_media_player_t *mp = controller->mediaPlayer();
-    if (!api || !mp || !api->libvlc_video_set_callbacks || !api->libvlc_video_set_format_callbacks)
+    libvlc_media_player_t *mp = controller->videoOutputPlayer();
+    const auto setCallbacks = controller->videoSetCallbacks();
+    const auto setFormatCallbacks = controller->videoSetFormatCallbacks();
+    if (!mp || !setCallbacks || !setFormatCallbacks)
         return;
-    api->libvlc_video_set_format_callbacks(mp, &VideoFrameStore::formatSetup, &VideoFrameStore::formatCleanup);
-    api->libvlc_video_set_callbacks(mp, &VideoFrameStore::lockFrame, nullptr, &VideoFrameStore::displayFrame,
-                                    m_store.get());
+    setFormatCallbacks(mp, &VideoFrameStore::formatSetup, &VideoFrameStore::formatCleanup);
+    setCallbacks(mp, &VideoFrameStore::lockFrame, nullptr, &VideoFrameStore::displayFrame, m_store.get());
     // The controller keeps the buffers alive until its player has stopped, in
     // case this widget goes first while a video output still writes into them.
     controller->keepAlive(m_store);
@@ -107,16 +107,14 @@ void VlcVideoWidget::detachController()
     if (!m_attached)
         return;
     m_attached = false;
-    VlcController *controller = m_controller.data();
-    if (!controller)
+    if (!m_controllerObject)
         return;
-    const VlcApi *api = controller->api();
-    libvlc_media_player_t *mp = controller->mediaPlayer();
-    if (api && mp) {
-        if (api->libvlc_video_set_callbacks)
-            api->libvlc_video_set_callbacks(mp, nullptr, nullptr, nullptr, nullptr);
-        if (api->libvlc_video_set_format_callbacks)
-            api->libvlc_video_set_format_callbacks(mp, nullptr, nullptr);
+    VideoOutputSource *controller = m_controller;
+    if (libvlc_media_player_t *mp = controller->videoOutputPlayer()) {
+        if (const auto setCallbacks = controller->videoSetCallbacks())
+            setCallbacks(mp, nullptr, nullptr, nullptr, nullptr);
+        if (const auto setFormatCallbacks = controller->videoSetFormatCallbacks())
+            setFormatCallbacks(mp, nullptr, nullptr);
     }
     qCDebug(logger::lcPlayer()).noquote() << "render detached";
 }

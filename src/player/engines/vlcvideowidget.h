@@ -12,13 +12,13 @@ namespace player {
 
 class GlVideoView;
 class Nv12Converter;
-class VlcController;
+class VideoOutputSource;
 class VideoFrameStore;
 
 // The name of the rendering back end, for the playback settings page.
 [[nodiscard]] QString rhiBackendName();
 
-// The video surface of the libVLC 2/3 engines. libVLC decodes NV12 pictures
+// The video surface of the libVLC engines (all generations). libVLC decodes NV12 pictures
 // into our frame buffers through its video callbacks; the picture is drawn
 // inside Qt's widget tree (so the player's translucent chrome can lie over it):
 // through OpenGL, converting in a shader, or, where no OpenGL context can be
@@ -34,7 +34,7 @@ public:
 
     // Installs the frame callbacks on the controller's media player; nothing
     // happens without a live, initialised controller.
-    void attachController(VlcController *controller);
+    void attachController(VideoOutputSource *controller);
     void detachController();
     [[nodiscard]] bool isAttached() const { return m_attached; }
 
@@ -75,7 +75,8 @@ private:
     void onFrameDisplayed();
     void changed();
 
-    QPointer<VlcController> m_controller;
+    QPointer<QObject> m_controllerObject;
+    VideoOutputSource *m_controller = nullptr; // valid while m_controllerObject is
     bool m_attached = false;
     std::shared_ptr<VideoFrameStore> m_store;
     GlVideoView *m_gl = nullptr;

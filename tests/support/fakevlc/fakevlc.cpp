@@ -3,6 +3,7 @@
 // log lines and renderer discoveries from threads of its own, as libVLC does.
 // Built in variants that lack some exports (see CMakeLists.txt).
 
+#include "support/fakevlc/fakevlc_common.h"
 #include "support/fakevlc/fakevlc_control.h"
 
 #include <vlc/vlc.h>
@@ -21,51 +22,16 @@
 
 namespace {
 
-struct Listener {
-    libvlc_event_type_t type;
-    libvlc_callback_t callback;
-    void *data;
-};
+using EventManager = fakevlc::EventManager<libvlc_event_t, libvlc_callback_t>;
+using fakevlc::onForeignThread;
+using fakevlc::record;
 
-struct EventManager {
-    std::mutex lock;
-    std::vector<Listener> listeners;
-
-    void send(libvlc_event_t &event)
-    {
-        // Like libVLC: listeners run under the manager's lock, so a detach
-        // waits for a callback in progress.
-        std::lock_guard<std::mutex> guard(lock);
-        for (const Listener &l : listeners) {
-            if (l.type == event.type)
-                l.callback(&event, l.data);
-        }
-    }
-};
-
-std::mutex g_lock;
-std::string g_calls;
-std::string g_callsCopy;
-std::string g_lastArgs;
-std::string g_failMode;
 int g_itemHolds = 0;
 int g_videoWidth = 1920;
 int g_videoHeight = 1080;
 int g_sarNum = 1;
 int g_sarDen = 1;
 int g_rendererStartRc = 0;
-
-void record(const char *format, ...)
-{
-    char buffer[512];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(buffer, sizeof buffer, format, ap);
-    va_end(ap);
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_calls += buffer;
-    g_calls += '\n';
-}
 
 } // namespace
 
@@ -84,11 +50,6 @@ struct libvlc_media_player_t {
     libvlc_media_t *media = nullptr;
     int audioTrack = 1;
     int spu = -1;
-};
-
-struct libvlc_equalizer_t {
-    float preamp = 0;
-    float amps[10] = {};
 };
 
 struct libvlc_renderer_discoverer_t {
@@ -112,14 +73,6 @@ std::vector<std::unique_ptr<libvlc_renderer_item_t>> g_items;
 libvlc_media_player_t *g_player = nullptr;
 libvlc_renderer_discoverer_t *g_discoverer = nullptr;
 
-// Runs fn on a thread of its own and waits for it, as libVLC's threads would.
-template <typename Fn>
-void onForeignThread(Fn fn)
-{
-    std::thread t(fn);
-    t.join();
-}
-
 void callLog(libvlc_log_cb cb, void *data, int level, const vlc_log_t *ctx, const char *format, ...)
 {
     va_list ap;
@@ -136,32 +89,11 @@ extern "C" {
 
 FAKEVLC_EXPORT void fakevlc_reset()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_calls.clear();
-    g_failMode.clear();
+    fakevlc::resetRecord();
     g_videoWidth = 1920;
     g_videoHeight = 1080;
     g_sarNum = g_sarDen = 1;
     g_rendererStartRc = 0;
-}
-
-FAKEVLC_EXPORT const char *fakevlc_calls()
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_callsCopy = g_calls;
-    return g_callsCopy.c_str();
-}
-
-FAKEVLC_EXPORT const char *fakevlc_last_args()
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    return g_lastArgs.c_str();
-}
-
-FAKEVLC_EXPORT void fakevlc_set_fail(const char *mode)
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_failMode = mode ? mode : "";
 }
 
 FAKEVLC_EXPORT void fakevlc_set_video_track(int width, int height, int sarNum, int sarDen)
@@ -214,7 +146,7 @@ FAKEVLC_EXPORT void *fakevlc_add_renderer(const char *name, int flags)
 {
     auto *item = new libvlc_renderer_item_t;
     {
-        std::lock_guard<std::mutex> guard(g_lock);
+        std::lock_guard<std::mutex> guard(fakevlc::stateLock());
         g_items.emplace_back(item); // items live as long as the process
     }
     item->name = name ? name : "";
@@ -247,7 +179,7 @@ FAKEVLC_EXPORT void fakevlc_remove_renderer(void *handle)
 
 FAKEVLC_EXPORT int fakevlc_item_holds()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(fakevlc::stateLock());
     return g_itemHolds;
 }
 
@@ -255,16 +187,8 @@ FAKEVLC_EXPORT int fakevlc_item_holds()
 
 libvlc_instance_t *libvlc_new(int argc, const char *const *argv)
 {
-    std::string args;
-    for (int i = 0; i < argc; ++i)
-        args += (i ? " " : "") + std::string(argv[i]);
-    std::string fail;
-    {
-        std::lock_guard<std::mutex> guard(g_lock);
-        g_lastArgs = args;
-        fail = g_failMode;
-    }
-    record("libvlc_new(%s)", args.c_str());
+    fakevlc::recordInstanceArgs(argc, argv);
+    const std::string fail = fakevlc::failMode();
     if (fail == "new-all" || (fail == "new" && argc > 1))
         return nullptr;
     g_instance = new libvlc_instance_t;
@@ -310,22 +234,13 @@ void libvlc_log_get_context(const libvlc_log_t *ctx, const char **module, const 
 
 int libvlc_event_attach(libvlc_event_manager_t *em, libvlc_event_type_t type, libvlc_callback_t cb, void *data)
 {
-    auto *m = reinterpret_cast<EventManager *>(em);
-    std::lock_guard<std::mutex> guard(m->lock);
-    m->listeners.push_back({type, cb, data});
+    reinterpret_cast<EventManager *>(em)->attach(type, cb, data);
     return 0;
 }
 
 void libvlc_event_detach(libvlc_event_manager_t *em, libvlc_event_type_t type, libvlc_callback_t cb, void *data)
 {
-    auto *m = reinterpret_cast<EventManager *>(em);
-    std::lock_guard<std::mutex> guard(m->lock);
-    for (auto it = m->listeners.begin(); it != m->listeners.end(); ++it) {
-        if (it->type == type && it->callback == cb && it->data == data) {
-            m->listeners.erase(it);
-            break;
-        }
-    }
+    reinterpret_cast<EventManager *>(em)->detach(type, cb, data);
 }
 
 // --- media ---------------------------------------------------------------------
@@ -418,11 +333,7 @@ const char *libvlc_media_get_codec_description(libvlc_track_type_t type, uint32_
 
 libvlc_media_player_t *libvlc_media_player_new(libvlc_instance_t *)
 {
-    std::string fail;
-    {
-        std::lock_guard<std::mutex> guard(g_lock);
-        fail = g_failMode;
-    }
+    const std::string fail = fakevlc::failMode();
     record("media_player_new");
     if (fail == "player")
         return nullptr;
@@ -607,84 +518,6 @@ void libvlc_track_description_list_release(libvlc_track_description_t *list)
     }
 }
 
-// --- equalizer -----------------------------------------------------------------------
-
-unsigned libvlc_audio_equalizer_get_preset_count(void)
-{
-    return 3;
-}
-
-const char *libvlc_audio_equalizer_get_preset_name(unsigned i)
-{
-    static const char *const names[] = {"Flat", "Classical", "Club"};
-    return i < 3 ? names[i] : nullptr;
-}
-
-unsigned libvlc_audio_equalizer_get_band_count(void)
-{
-    return 3;
-}
-
-float libvlc_audio_equalizer_get_band_frequency(unsigned i)
-{
-    static const float bands[] = {31.25f, 62.5f, 16000.0f};
-    return i < 3 ? bands[i] : -1.0f;
-}
-
-libvlc_equalizer_t *libvlc_audio_equalizer_new(void)
-{
-    record("equalizer_new");
-    return new libvlc_equalizer_t;
-}
-
-libvlc_equalizer_t *libvlc_audio_equalizer_new_from_preset(unsigned preset)
-{
-    record("equalizer_new_from_preset(%u)", preset);
-    if (preset >= 3)
-        return nullptr;
-    auto *eq = new libvlc_equalizer_t;
-    eq->preamp = 12.0f;
-    return eq;
-}
-
-void libvlc_audio_equalizer_release(libvlc_equalizer_t *eq)
-{
-    record("equalizer_release");
-    delete eq;
-}
-
-int libvlc_audio_equalizer_set_preamp(libvlc_equalizer_t *eq, float v)
-{
-    record("equalizer_set_preamp(%.1f)", double(v));
-    eq->preamp = v;
-    return 0;
-}
-
-float libvlc_audio_equalizer_get_preamp(libvlc_equalizer_t *eq)
-{
-    return eq->preamp;
-}
-
-int libvlc_audio_equalizer_set_amp_at_index(libvlc_equalizer_t *eq, float v, unsigned band)
-{
-    record("equalizer_set_amp(%u,%.1f)", band, double(v));
-    if (band >= 10)
-        return -1;
-    eq->amps[band] = v;
-    return 0;
-}
-
-float libvlc_audio_equalizer_get_amp_at_index(libvlc_equalizer_t *eq, unsigned band)
-{
-    return band < 10 ? eq->amps[band] : 0.0f;
-}
-
-int libvlc_media_player_set_equalizer(libvlc_media_player_t *, libvlc_equalizer_t *eq)
-{
-    record("set_equalizer(%s)", eq ? "eq" : "null");
-    return 0;
-}
-
 // --- renderers -----------------------------------------------------------------------
 
 #ifndef FAKEVLC_NO_RENDERERS
@@ -757,7 +590,7 @@ int libvlc_renderer_item_flags(const libvlc_renderer_item_t *item)
 
 libvlc_renderer_item_t *libvlc_renderer_item_hold(libvlc_renderer_item_t *item)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(fakevlc::stateLock());
     ++item->refs;
     ++g_itemHolds;
     return item;
@@ -765,7 +598,7 @@ libvlc_renderer_item_t *libvlc_renderer_item_hold(libvlc_renderer_item_t *item)
 
 void libvlc_renderer_item_release(libvlc_renderer_item_t *item)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(fakevlc::stateLock());
     --g_itemHolds;
     --item->refs; // the creation reference is the test's; items are never freed here
 }

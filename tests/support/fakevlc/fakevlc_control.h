@@ -19,6 +19,12 @@ inline QString fakeVlcEngineDir(const QString &version)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/engine/vlc-") + version;
 }
 
+// The folder of a fake libVLC 4 variant beside the test ("full", "lean", "nooutput").
+inline QString fakeVlc4Dir(const QString &variant)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vlc4/") + variant;
+}
+
 class FakeVlc {
 public:
     // libraryPath: the fake's libvlc.so.5, loaded already or now.
@@ -36,6 +42,9 @@ public:
         resolve(lib, "fakevlc_add_renderer", addRenderer);
         resolve(lib, "fakevlc_remove_renderer", removeRenderer);
         resolve(lib, "fakevlc_item_holds", itemHolds);
+        resolve(lib, "fakevlc_set_clock", setClock);
+        resolve(lib, "fakevlc_frame", frame);
+        resolve(lib, "fakevlc_listeners", listeners);
     }
     [[nodiscard]] bool isValid() const { return reset && callsText; }
     [[nodiscard]] QStringList calls() const
@@ -55,6 +64,10 @@ public:
     void *(*addRenderer)(const char *name, int flags) = nullptr;
     void (*removeRenderer)(void *item) = nullptr;
     int (*itemHolds)() = nullptr;
+    // The libVLC 4 fake only.
+    void (*setClock)(long long timeMs, long long lengthMs) = nullptr; // what get_time and get_length answer
+    bool (*frame)(unsigned width, unsigned height, unsigned char luma) = nullptr; // one picture; false without callbacks
+    int (*listeners)() = nullptr; // events attached to the player
 
 private:
     template <typename Fn>

@@ -152,6 +152,12 @@ struct VlcApi {
     bool load(const std::string &engineDir);
 };
 
+// Loads libraries coreName then libName from engineDir (UTF-8; empty: the
+// system's library folders), up to three attempts 120 ms apart; true when
+// libName loaded. Shared by both libVLC generations.
+bool loadVlcModules(const std::string &engineDir, const char *coreName, const char *libName, void **coreModule,
+                    void **libvlcModule);
+
 // Names in lookup order, for tests and diagnostics.
 [[nodiscard]] const char *const *vlcRequiredNames(int *count);
 [[nodiscard]] const char *const *vlcOptionalNames(int *count);
