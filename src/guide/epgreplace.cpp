@@ -12,11 +12,14 @@
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <vector>
+
+#include <sqlite3.h>
 
 namespace guide {
 
@@ -70,14 +73,86 @@ QString quotedName(const QString &name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-void bindRow(QSqlQuery &query, int base, const storage::EpgProgrammeRow &row)
+// The connection's own SQLite handle. Binding through QSqlQuery costs a
+// QVariant and a UTF-16 conversion per value, about a third of the insert's
+// time on a large guide; the statements below bind UTF-8 directly. The Qt
+// driver and this library are the system's one SQLite.
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
-    query.bindValue(base, row.channelId);
-    query.bindValue(base + 1, row.startUtc);
-    query.bindValue(base + 2, row.stopUtc ? QVariant(*row.stopUtc) : QVariant(QMetaType::fromType<qint64>()));
-    query.bindValue(base + 3, row.title.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(row.title));
-    query.bindValue(base + 4, row.description ? QVariant(*row.description) : QVariant(QMetaType::fromType<QString>()));
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
+
+// One prepared multi-row INSERT on that handle.
+class InsertStatement {
+public:
+    InsertStatement() = default;
+    InsertStatement(const InsertStatement &) = delete;
+    InsertStatement &operator=(const InsertStatement &) = delete;
+    ~InsertStatement() { sqlite3_finalize(m_stmt); }
+
+    bool prepare(sqlite3 *db, int rows)
+    {
+        m_db = db;
+        m_rows = rows;
+        QByteArray sql = QByteArray(kInsertHead) + ' ' + kInsertValues;
+        for (int i = 1; i < rows; ++i)
+            sql += ", (?, ?, ?, ?, ?)";
+        m_text.resize(std::size_t(rows) * 3);
+        return db && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr) == SQLITE_OK;
+    }
+
+    // Binds as the reads expect: no stop, an empty title and no description are NULL.
+    bool insert(const storage::EpgProgrammeRow *rows)
+    {
+        for (int i = 0; i < m_rows; ++i) {
+            const storage::EpgProgrammeRow &row = rows[i];
+            const int base = i * 5 + 1;
+            QByteArray *text = &m_text[std::size_t(i) * 3];
+            text[0] = row.channelId.toUtf8();
+            bindText(base, text[0]);
+            sqlite3_bind_int64(m_stmt, base + 1, row.startUtc);
+            if (row.stopUtc)
+                sqlite3_bind_int64(m_stmt, base + 2, *row.stopUtc);
+            else
+                sqlite3_bind_null(m_stmt, base + 2);
+            if (row.title.isEmpty()) {
+                sqlite3_bind_null(m_stmt, base + 3);
+            } else {
+                text[1] = row.title.toUtf8();
+                bindText(base + 3, text[1]);
+            }
+            if (row.description) {
+                text[2] = row.description->toUtf8();
+                bindText(base + 4, text[2]);
+            } else {
+                sqlite3_bind_null(m_stmt, base + 4);
+            }
+        }
+        const int rc = sqlite3_step(m_stmt);
+        sqlite3_reset(m_stmt);
+        return rc == SQLITE_DONE;
+    }
+
+    [[nodiscard]] QString error() const
+    {
+        return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)).trimmed() : QStringLiteral("No database handle.");
+    }
+
+private:
+    // The bytes stay in m_text until the next call, so SQLite need not copy them.
+    void bindText(int index, const QByteArray &bytes)
+    {
+        sqlite3_bind_text(m_stmt, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+    }
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_rows = 0;
+    std::vector<QByteArray> m_text;
+};
 
 // A larger page cache for the rewrite, back to the default afterwards.
 struct CacheScope {
@@ -106,8 +181,8 @@ struct EpgWorker::Replace {
     QSqlDatabase db;
     bool open = false;
     QList<IndexDef> indexes;
-    QSqlQuery batch;
-    QSqlQuery single;
+    InsertStatement batch;
+    InsertStatement single;
     std::vector<storage::EpgProgrammeRow> pending;
     int inserted = 0;
     int lastReport = 0;
@@ -171,15 +246,9 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
             statementFailed(QStringLiteral("clear failed error=\"%1\"").arg(text), text);
             return false;
         }
-        QString values = QString::fromLatin1(kInsertValues);
-        for (int i = 1; i < kBatchRows; ++i)
-            values += QStringLiteral(", (?, ?, ?, ?, ?)");
-        r.batch = QSqlQuery(r.db);
-        r.single = QSqlQuery(r.db);
-        if (!r.batch.prepare(QString::fromLatin1(kInsertHead) + QLatin1Char(' ') + values)
-            || !r.single.prepare(QString::fromLatin1(kInsertHead) + QLatin1Char(' ')
-                                 + QString::fromLatin1(kInsertValues))) {
-            const QString text = sqlError(r.batch.lastError());
+        sqlite3 *handle = sqliteHandle(r.db);
+        if (!r.batch.prepare(handle, kBatchRows) || !r.single.prepare(handle, 1)) {
+            const QString text = r.batch.error();
             statementFailed(QStringLiteral("insert prepare failed error=\"%1\"").arg(text), text);
             return false;
         }
@@ -204,12 +273,10 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
                 return false;
             }
             const bool full = r.pending.size() - at >= std::size_t(kBatchRows);
-            QSqlQuery &query = full ? r.batch : r.single;
+            InsertStatement &statement = full ? r.batch : r.single;
             const int rows = full ? kBatchRows : 1;
-            for (int i = 0; i < rows; ++i)
-                bindRow(query, i * 5, r.pending[at + std::size_t(i)]);
-            if (!query.exec()) {
-                const QString text = sqlError(query.lastError());
+            if (!statement.insert(&r.pending[at])) {
+                const QString text = statement.error();
                 statementFailed(QStringLiteral("insert failed row=%1 error=\"%2\"").arg(r.inserted).arg(text), text);
                 return false;
             }
@@ -278,8 +345,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
     if (read == 0 && documentSize > 0)
         qCWarning(logger::lcEpg()).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(documentSize);
     if (reader.timezoneLessCount())
-        qCWarning(logger::lcEpg()).noquote()
-            << QStringLiteral("skipped programmes with timezone-less timestamps count=%1").arg(reader.timezoneLessCount());
+        qCInfo(logger::lcEpg()).noquote()
+            << QStringLiteral("programmes without a time zone read as UTC count=%1").arg(reader.timezoneLessCount());
     if (reader.unparseableCount())
         qCWarning(logger::lcEpg()).noquote()
             << QStringLiteral("skipped programmes with unparseable timestamps count=%1").arg(reader.unparseableCount());

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 
 namespace guide {
@@ -69,7 +70,7 @@ std::optional<XmltvTime> parseFast(QStringView text)
         const Stamp s = readStamp(text);
         if (!s.valid)
             return std::nullopt;
-        return XmltvTime{std::nullopt, XmltvTime::Status::NoTimeZone};
+        return XmltvTime{s.localSecs, XmltvTime::Status::NoTimeZone};
     }
     if (text.size() != 20 || text[14] != u' ' || (text[15] != u'+' && text[15] != u'-'))
         return std::nullopt;
@@ -98,10 +99,14 @@ XmltvTime parseXmltvTimeReference(QStringView text)
         return XmltvTime{parsed.toSecsSinceEpoch(), XmltvTime::Status::Ok};
     if (text.size() < 14)
         return {};
+    // Nothing but blanks after the digits: no zone given. A zone that is
+    // given but not understood is not guessed.
+    if (!text.sliced(14).trimmed().isEmpty())
+        return {};
     const QDate date = QDate::fromString(text.first(8).toString(), QStringLiteral("yyyyMMdd"));
     const QTime time = QTime::fromString(text.sliced(8, 6).toString(), QStringLiteral("HHmmss"));
     if (date.isValid() && time.isValid())
-        return XmltvTime{std::nullopt, XmltvTime::Status::NoTimeZone};
+        return XmltvTime{QDateTime(date, time, QTimeZone::utc()).toSecsSinceEpoch(), XmltvTime::Status::NoTimeZone};
     return {};
 }
 
@@ -125,6 +130,7 @@ struct XmltvReader::Impl {
     int captureDepth = 0;
     QString text;
     storage::EpgProgrammeRow row;
+    bool rowWithoutZone = false;
     detail::ZoneCache zones;
     quint64 passes = 0;
     bool finished = false;
@@ -187,21 +193,20 @@ XmltvReader::State XmltvReader::run()
                 const QXmlStreamAttributes attributes = xml.attributes();
                 const QStringView channel = attributes.value(QLatin1StringView("channel"));
                 const XmltvTime start = d->zones.parse(attributes.value(QLatin1StringView("start")));
-                if (start.status == XmltvTime::Status::Ok && channel.isEmpty()) {
+                if (start.utcSecs && channel.isEmpty()) {
                     ++m_missingChannel;
                     d->skipDepth = d->depth;
-                } else if (start.status == XmltvTime::Status::Ok) {
+                } else if (start.utcSecs) {
                     d->programmeDepth = d->depth;
                     d->row = storage::EpgProgrammeRow{};
                     d->row.channelId = channel.toString();
                     d->row.startUtc = *start.utcSecs;
                     const XmltvTime stop = d->zones.parse(attributes.value(QLatin1StringView("stop")));
-                    if (stop.status == XmltvTime::Status::Ok)
-                        d->row.stopUtc = stop.utcSecs;
+                    d->row.stopUtc = stop.utcSecs;
+                    d->rowWithoutZone = start.status == XmltvTime::Status::NoTimeZone
+                                        || stop.status == XmltvTime::Status::NoTimeZone;
                 } else {
-                    if (start.status == XmltvTime::Status::NoTimeZone)
-                        ++m_timezoneLess;
-                    else if (!channel.isEmpty())
+                    if (!channel.isEmpty())
                         ++m_unparseable;
                     d->skipDepth = d->depth;
                 }
@@ -234,6 +239,8 @@ XmltvReader::State XmltvReader::run()
             } else if (!d->skipDepth && d->programmeDepth == d->depth) {
                 d->programmeDepth = 0;
                 ++m_accepted;
+                if (d->rowWithoutZone)
+                    ++m_timezoneLess;
                 m_sink(std::move(d->row));
                 d->row = storage::EpgProgrammeRow{};
             }

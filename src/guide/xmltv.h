@@ -13,12 +13,12 @@
 
 namespace guide {
 
-// One time attribute as read: a value only with status Ok.
+// One time attribute as read: a value with Ok and NoTimeZone.
 struct XmltvTime {
     enum class Status : int {
         Ok = 0,
-        NoTimeZone = 1,  // date and time readable, zone missing or not understood
-        Unparseable = 2,
+        NoTimeZone = 1,  // date and time without a zone: read as UTC, as XMLTV defines
+        Unparseable = 2, // includes a zone that is given but not understood
     };
     std::optional<qint64> utcSecs; // UTC epoch seconds
     Status status = Status::Unparseable;
@@ -26,7 +26,7 @@ struct XmltvTime {
 
 struct XmltvParseResult {
     QList<storage::EpgProgrammeRow> programmes; // in document order
-    int timezoneLessCount = 0;
+    int timezoneLessCount = 0;  // programmes kept whose start or stop had no zone
     int unparseableCount = 0;   // only programmes that name a channel
     int missingChannelCount = 0;
     QString error;              // the XML reader's text; empty when read to the end
@@ -34,8 +34,8 @@ struct XmltvParseResult {
 };
 
 // "yyyyMMddHHmmss" followed by one blank and a zone the date-time parser
-// accepts (an offset such as +0100, "UTC", a zone name). The common numeric
-// forms are read directly; everything else goes through QDateTime, so both
+// accepts (an offset such as +0100, "UTC", a zone name), or the fourteen
+// digits alone (UTC). The common numeric forms are read directly; everything else goes through QDateTime, so both
 // give the same answer (the fuzzer compares them).
 [[nodiscard]] XmltvTime parseXmltvTime(QStringView text);
 // The QDateTime-only reading the fast path must agree with.

@@ -1,4 +1,5 @@
 #include "guide/epgworker.h"
+#include "guide/xmltv.h"
 #include "guidefixture.h"
 #include "support/httptestserver.h"
 
@@ -444,6 +445,61 @@ private slots:
     }
 
     // The on-air table gives the store's all-channels answer at every moment it covers.
+    // Every stored row is the programme as read, NULLs included, across
+    // full multi-row statements and the single-row remainder.
+    void storedRowsAreTheParsedRows()
+    {
+        Run run(m_db->filePath());
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><tv>";
+        for (int i = 0; i < 123; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            xml += "<programme channel=\"ch'" + QByteArray::number(i % 7) + "\" start=\"20260101"
+                   + QByteArray::number(i / 60).rightJustified(2, '0') + QByteArray::number(i % 60).rightJustified(2, '0')
+                   + "00" + (i % 3 ? " +0100" : "") + "\"";
+            if (i % 4)
+                xml += " stop=\"20260101230000 -0230\"";
+            xml += ">";
+            if (i % 10 == 0)
+                xml += "<title>   </title>"; // empty after trimming: stored as NULL
+            else if (i % 5)
+                xml += "<title>Caf\xc3\xa9 \xf0\x9f\x93\xba " + n + "</title>";
+            if (i % 2)
+                xml += "<desc>Line &amp; \"quoted\" " + n + "</desc>";
+            xml += "</programme>";
+        }
+        xml += "</tv>";
+        const guide::XmltvParseResult parsed = guide::parseXmltv(xml, {});
+        QCOMPARE(parsed.programmes.size(), 123);
+        m_panel->setBody(QStringLiteral("xmltv.php"), xml, "application/xml");
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(0));
+        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
+
+        QSqlQuery q(QSqlDatabase::database(m_db->connectionName()));
+        QVERIFY(q.exec(QStringLiteral("SELECT channel_id, start_utc, stop_utc, title, description, typeof(start_utc), "
+                                      "typeof(stop_utc) FROM epg_programmes ORDER BY id")));
+        qsizetype i = 0;
+        for (; q.next(); ++i) {
+            QVERIFY(i < parsed.programmes.size());
+            const storage::EpgProgrammeRow &row = parsed.programmes.at(i);
+            QCOMPARE(q.value(0).toString(), row.channelId);
+            QCOMPARE(q.value(1).toLongLong(), row.startUtc);
+            QCOMPARE(q.value(5).toString(), QStringLiteral("integer"));
+            QCOMPARE(q.value(2).isNull(), !row.stopUtc);
+            QCOMPARE(q.value(6).toString(), row.stopUtc ? QStringLiteral("integer") : QStringLiteral("null"));
+            if (row.stopUtc)
+                QCOMPARE(q.value(2).toLongLong(), *row.stopUtc);
+            QCOMPARE(q.value(3).isNull(), row.title.isEmpty());
+            QCOMPARE(q.value(3).toString(), row.title);
+            QCOMPARE(q.value(4).isNull(), !row.description);
+            QCOMPARE(q.value(4).toString(), row.description.value_or(QString()));
+        }
+        QCOMPARE(i, parsed.programmes.size());
+        // The store's own reads see them too.
+        const auto day = m_db->programmesFor(QStringLiteral("ch'1"), 1767225600 - 86400, 1767225600 + 86400);
+        QCOMPARE(day.size(), 18);
+    }
+
     void onAirWindowMatchesTheStore()
     {
         Run run(m_db->filePath());

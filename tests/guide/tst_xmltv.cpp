@@ -1,8 +1,13 @@
 #include "guide/xmltv.h"
 
+#include "guide/private/zonecache.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimeZone>
 
 using guide::XmltvTime;
 using Status = guide::XmltvTime::Status;
@@ -59,21 +64,27 @@ private slots:
         QTest::newRow("-0000") << "20240131173000 -0000" << ok << k20240131_1730Utc;
         QTest::newRow("+0530") << "20240131230000 +0530" << ok << k20240131_1730Utc;
         QTest::newRow("widest +1400") << "20240201073000 +1400" << ok << k20240131_1730Utc;
-        QTest::newRow("past the widest +1401") << "20240131183000 +1401" << noZone << qint64(0);
-        QTest::newRow("offset minutes 60") << "20240131183000 +0160" << noZone << qint64(0);
+        QTest::newRow("past the widest +1401") << "20240131183000 +1401" << bad << qint64(0);
+        QTest::newRow("offset minutes 60") << "20240131183000 +0160" << bad << qint64(0);
         QTest::newRow("truncated offset +01") << "20240131183000 +01" << ok << k20240131_1730Utc;
-        QTest::newRow("truncated offset +010") << "20240131183000 +010" << noZone << qint64(0);
+        QTest::newRow("truncated offset +010") << "20240131183000 +010" << bad << qint64(0);
         QTest::newRow("offset with colon") << "20240131183000 +01:00" << ok << k20240131_1730Utc;
         QTest::newRow("UTC") << "20240131173000 UTC" << ok << k20240131_1730Utc;
         QTest::newRow("Z") << "20240131173000 Z" << ok << k20240131_1730Utc;
         QTest::newRow("zone name") << "20240131183000 Europe/Paris" << ok << k20240131_1730Utc;
-        QTest::newRow("unknown zone name") << "20240131183000 Mars/Phobos" << noZone << qint64(0);
+        QTest::newRow("unknown zone name") << "20240131183000 Mars/Phobos" << bad << qint64(0);
         // The date-time parser reads a bare abbreviation as a POSIX rule: BST comes out as UTC.
         QTest::newRow("abbreviation") << "20240131173000 BST" << ok << k20240131_1730Utc;
-        QTest::newRow("no zone") << "20240131183000" << noZone << qint64(0);
-        QTest::newRow("no blank before zone") << "20240131183000+0100" << noZone << qint64(0);
-        QTest::newRow("two blanks") << "20240131183000  +0100" << noZone << qint64(0);
-        QTest::newRow("trailing blank") << "20240131183000 +0100 " << noZone << qint64(0);
+        // Without a zone XMLTV means UTC; a zone given but not understood is not guessed.
+        QTest::newRow("no zone") << "20240131173000" << noZone << k20240131_1730Utc;
+        QTest::newRow("no zone, trailing blanks") << "20240131173000  " << noZone << k20240131_1730Utc;
+        QTest::newRow("no zone, leap day") << "20240229000000" << noZone << qint64(1709164800);
+        QTest::newRow("no zone, before 1970") << "19691231230000" << noZone << qint64(-3600);
+        QTest::newRow("no zone, year 0999") << "09990101000000" << noZone << qint64(-30641760000);
+        QTest::newRow("no zone, 30 February") << "20240230183000" << bad << qint64(0);
+        QTest::newRow("no blank before zone") << "20240131183000+0100" << bad << qint64(0);
+        QTest::newRow("two blanks") << "20240131183000  +0100" << bad << qint64(0);
+        QTest::newRow("trailing blank") << "20240131183000 +0100 " << bad << qint64(0);
         QTest::newRow("no seconds") << "202401311830" << bad << qint64(0);
         QTest::newRow("no seconds with zone") << "202401311830 +0100" << bad << qint64(0);
         QTest::newRow("ten digits") << "2024013118" << bad << qint64(0);
@@ -98,10 +109,15 @@ private slots:
         QCOMPARE(int(fast.status), int(reference.status));
         QCOMPARE(fast.utcSecs, reference.utcSecs);
         QCOMPARE(int(fast.status), status);
-        if (status == int(Status::Ok))
-            QCOMPARE(*fast.utcSecs, utc);
-        else
+        if (status == int(Status::Unparseable))
             QVERIFY(!fast.utcSecs);
+        else
+            QCOMPARE(fast.utcSecs, std::optional<qint64>(utc));
+        // The reader's per-minute cache of zones must give the same answer.
+        guide::detail::ZoneCache cache;
+        const XmltvTime cached = cache.parse(text);
+        QCOMPARE(int(cached.status), status);
+        QCOMPARE(cached.utcSecs, fast.utcSecs);
     }
 
     void programmes()
@@ -113,14 +129,17 @@ private slots:
             "<programme start=\"20240131193000 +0100\" stop=\"20240131203000 +0100\" channel=\"a\">"
             "<sub><title>Nested</title></sub><desc>   </desc></programme>"
             "<programme start=\"20240131203000 +0100\" stop=\"20240131\" channel=\"a\"><title><![CDATA[<b>Raw</b>]]></title></programme>"
-            "<programme start=\"20240131183000\" channel=\"\"/>"          // no zone: counted even without channel
+            "<programme start=\"20240131173000\" stop=\"20240131183000\" channel=\"z\"><title>UTC</title></programme>"
+            "<programme start=\"20240131183000 +0100\" stop=\"20240131193000\" channel=\"z\"/>"
+            "<programme start=\"20240131183000 Mars/Phobos\" channel=\"z\"/>" // a zone not understood
+            "<programme start=\"20240131183000\" channel=\"\"/>"          // missing channel, zone-less
             "<programme start=\"20240131183000 +0100\" channel=\"\"/>"    // missing channel
             "<programme start=\"garbage\" channel=\"\"/>"                 // not counted anywhere
             "<programme start=\"garbage\" channel=\"b\"/>"
             "<programme channel=\"b\"><title>No start</title></programme>");
         const guide::XmltvParseResult result = guide::parseXmltv(body, {});
         QVERIFY2(!result.hasError, qPrintable(result.error));
-        QCOMPARE(result.programmes.size(), 3);
+        QCOMPARE(result.programmes.size(), 5);
         const storage::EpgProgrammeRow &first = result.programmes.at(0);
         QCOMPARE(first.channelId, QStringLiteral("a"));
         QCOMPARE(first.startUtc, k20240131_1730Utc);
@@ -134,9 +153,18 @@ private slots:
         const storage::EpgProgrammeRow &third = result.programmes.at(2);
         QVERIFY(!third.stopUtc); // an unreadable stop is left out, not counted
         QCOMPARE(third.title, QStringLiteral("<b>Raw</b>"));
-        QCOMPARE(result.timezoneLessCount, 1);
-        QCOMPARE(result.missingChannelCount, 1);
-        QCOMPARE(result.unparseableCount, 2);
+        // No zone reads as UTC, for the start and the stop alike.
+        const storage::EpgProgrammeRow &utc = result.programmes.at(3);
+        QCOMPARE(utc.channelId, QStringLiteral("z"));
+        QCOMPARE(utc.startUtc, k20240131_1730Utc);
+        QCOMPARE(utc.stopUtc, std::optional<qint64>(k20240131_1730Utc + 3600));
+        QCOMPARE(utc.title, QStringLiteral("UTC"));
+        const storage::EpgProgrammeRow &mixed = result.programmes.at(4);
+        QCOMPARE(mixed.startUtc, k20240131_1730Utc);
+        QCOMPARE(mixed.stopUtc, std::optional<qint64>(k20240131_1730Utc + 2 * 3600));
+        QCOMPARE(result.timezoneLessCount, 2);
+        QCOMPARE(result.missingChannelCount, 2);
+        QCOMPARE(result.unparseableCount, 3);
 
         // A download arrives in arbitrary pieces; the reading must not change.
         for (int piece : {1, 7, 64}) {
@@ -146,8 +174,10 @@ private slots:
                 QCOMPARE(pieces.programmes.at(i).title, result.programmes.at(i).title);
                 QCOMPARE(pieces.programmes.at(i).description, result.programmes.at(i).description);
                 QCOMPARE(pieces.programmes.at(i).startUtc, result.programmes.at(i).startUtc);
+                QCOMPARE(pieces.programmes.at(i).stopUtc, result.programmes.at(i).stopUtc);
             }
             QCOMPARE(pieces.unparseableCount, result.unparseableCount);
+            QCOMPARE(pieces.timezoneLessCount, result.timezoneLessCount);
             QVERIFY(!pieces.hasError);
         }
     }
@@ -242,11 +272,11 @@ private slots:
         QTest::addColumn<int>("unparseable");
         QTest::newRow("amp (entities, named zone)") << "xmltv-project/amp.xml" << 2 << 0 << 0;
         QTest::newRow("attrs across lines") << "xmltv-project/attrs.xml" << 1 << 0 << 0;
-        QTest::newRow("intervals (no stop, zero length)") << "xmltv-project/intervals.xml" << 0 << 6 << 0;
+        QTest::newRow("intervals (no stop, zero length)") << "xmltv-project/intervals.xml" << 6 << 6 << 0;
         QTest::newRow("test (no seconds, no zone)") << "xmltv-project/test.xml" << 0 << 0 << 1;
-        QTest::newRow("ISO-8859-1, no zone") << "xmltv-project/test_livre.xml" << 0 << 1 << 0;
+        QTest::newRow("ISO-8859-1, no zone") << "xmltv-project/test_livre.xml" << 1 << 1 << 0;
         QTest::newRow("empty guide") << "xmltv-project/empty.xml" << 0 << 0 << 0;
-        QTest::newRow("overlaps") << "xmltv-project/overlap.xml" << 0 << 14 << 0;
+        QTest::newRow("overlaps") << "xmltv-project/overlap.xml" << 14 << 14 << 0;
         QTest::newRow("jellyfin multilanguage") << "jellyfin-xmltv/MultilanguageData.xml" << 2 << 0 << 0;
         QTest::newRow("jellyfin schedules direct") << "jellyfin-xmltv/schedulesdirect.xml" << 2 << 0 << 0;
     }
@@ -273,6 +303,52 @@ private slots:
         }
         const guide::XmltvParseResult pieces = parseInPieces(body, 13);
         QCOMPARE(pieces.programmes.size(), result.programmes.size());
+    }
+
+    // Real guides whose times carry no zone: every programme is kept, its
+    // start and stop being the attribute's digits read as UTC.
+    void zoneLessPublicGuides_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("intervals") << "xmltv-project/intervals.xml";
+        QTest::newRow("overlaps") << "xmltv-project/overlap.xml";
+        QTest::newRow("ISO-8859-1") << "xmltv-project/test_livre.xml";
+    }
+
+    void zoneLessPublicGuides()
+    {
+        QFETCH(QString, file);
+        QFile f(publicFixtures() + QLatin1Char('/') + file);
+        if (!f.exists())
+            QSKIP("public fixtures not present");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray body = f.readAll();
+        const auto asUtc = [](const QString &digits) -> std::optional<qint64> {
+            if (digits.isEmpty())
+                return std::nullopt;
+            QDateTime t = QDateTime::fromString(digits, QStringLiteral("yyyyMMddHHmmss"));
+            t.setTimeZone(QTimeZone::utc());
+            return t.toSecsSinceEpoch();
+        };
+        QList<std::optional<qint64>> starts;
+        QList<std::optional<qint64>> stops;
+        const QRegularExpression tag(QStringLiteral("<programme\\b[^>]*>"));
+        const QRegularExpression start(QStringLiteral("\\bstart=\"(\\d{14})\""));
+        const QRegularExpression stop(QStringLiteral("\\bstop=\"(\\d{14})\""));
+        for (const QRegularExpressionMatch &m : tag.globalMatch(QString::fromLatin1(body))) {
+            starts.append(asUtc(start.match(m.captured()).captured(1)));
+            stops.append(asUtc(stop.match(m.captured()).captured(1)));
+        }
+        QVERIFY(!starts.isEmpty());
+        const guide::XmltvParseResult result = guide::parseXmltv(body, {});
+        QVERIFY2(!result.hasError, qPrintable(result.error));
+        QCOMPARE(result.programmes.size(), starts.size());
+        QCOMPARE(result.timezoneLessCount, starts.size());
+        for (qsizetype i = 0; i < starts.size(); ++i) {
+            QVERIFY(starts.at(i));
+            QCOMPARE(std::optional<qint64>(result.programmes.at(i).startUtc), starts.at(i));
+            QCOMPARE(result.programmes.at(i).stopUtc, stops.at(i));
+        }
     }
 };
 
