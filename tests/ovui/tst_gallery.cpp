@@ -57,10 +57,10 @@ QWidget *swatch(const QString &name, std::function<QString()> colour, QWidget *p
         return QStringLiteral("#Swatch { background: %1; border: 1px solid %2; border-radius: 8px; }")
             .arg(colour(), theme::palette().border);
     });
-    chip->setFixedSize(84, 40);
+    chip->setFixedSize(90, 40);
     v->addWidget(chip);
     auto *label = new Text(name, Text::Caption, Text::Secondary, box);
-    label->setFixedWidth(84);
+    label->setFixedWidth(90);
     v->addWidget(label);
     return box;
 }
@@ -92,7 +92,7 @@ QWidget *buildGallery()
     // Swatches.
     col->addWidget(section("Palette", page));
     auto *swatches = new QGridLayout;
-    swatches->setHorizontalSpacing(10);
+    swatches->setHorizontalSpacing(6);
     swatches->setVerticalSpacing(8);
     using Role = QString theme::Palette::*;
     const QList<QPair<QString, Role>> roles = {
