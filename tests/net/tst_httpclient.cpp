@@ -5,12 +5,12 @@
 #include "settings/forcedua.h"
 #include "settings/playlistsettings.h"
 #include "support/httptestserver.h"
+#include "support/logcapture.h"
 #include "support/testca.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -28,52 +28,13 @@ using orvanto::test::HttpFault;
 using orvanto::test::HttpRequest;
 using orvanto::test::HttpResponse;
 using orvanto::test::HttpTestServer;
+using orvanto::test::LogCapture;
 using orvanto::test::TestCa;
 
 namespace {
 
 const QString kProductAgent = QStringLiteral("Orvanto (dunmere.app)");
 const QString kAppAgent = QStringLiteral("Orvanto/4.3.0 (linux; desktop)");
-
-// Collects the log lines of the given category written while it lives.
-class LogCapture {
-public:
-    explicit LogCapture(const char *category)
-        : m_category(category)
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    LogCapture(const LogCapture &) = delete;
-    LogCapture &operator=(const LogCapture &) = delete;
-
-    QStringList lines() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_lines;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        LogCapture *self = s_current;
-        if (!self || !context.category || qstrcmp(context.category, self->m_category) != 0)
-            return;
-        QMutexLocker lock(&self->m_mutex);
-        self->m_lines.append(message);
-    }
-
-    static inline LogCapture *s_current = nullptr;
-    const char *m_category;
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QStringList m_lines;
-};
 
 HttpClient::Config configFor(int number, const QString &publicId)
 {
@@ -256,9 +217,9 @@ void TestHttpClient::userAgents()
     iptv::playlist_settings::saveConnection(QStringLiteral("pl1"), c);
 
     logger::setLevel(5);
-    LogCapture log("verbose");
+    LogCapture log;
     const HttpClient::Config config = configFor(kind, publicId);
-    const QStringList lines = log.lines();
+    const QStringList lines = log.messages("verbose");
 
     QCOMPARE(config.kind, kind);
     QCOMPARE(config.userAgent, expected);
@@ -274,10 +235,10 @@ void TestHttpClient::userAgents()
 void TestHttpClient::resolutionSilentUnlessVerbose()
 {
     logger::setLevel(4);
-    LogCapture log("verbose");
+    LogCapture log;
     (void)HttpClient::apiConfig(QStringLiteral("pl1"));
     (void)HttpClient::epgConfig(QString());
-    QCOMPARE(log.lines(), QStringList());
+    QCOMPARE(log.messages("verbose"), QStringList());
 }
 
 void TestHttpClient::ownUserAgentKept()
@@ -385,13 +346,13 @@ void TestHttpClient::redirects()
 
 void TestHttpClient::getLogLineRedacted()
 {
-    LogCapture log("network");
+    LogCapture log;
     const QUrl url = m_server.url("/player_api.php?username=alice&password=s3cret&action=get_live_streams");
     QCOMPARE(finish(HttpClient::instance()->get(url, HttpClient::apiConfig(QString()))), QNetworkReply::NoError);
     const QString expected = QStringLiteral("request method=GET kind=net.xtream url=http://127.0.0.1:%1"
                                             "/player_api.php?username=***&password=***&action=get_live_streams")
                                  .arg(m_server.port());
-    QCOMPARE(log.lines().filter(QStringLiteral("request method=GET")), QStringList{expected});
+    QCOMPARE(log.messages("network").filter(QStringLiteral("request method=GET")), QStringList{expected});
     // The server still got the real address.
     QCOMPARE(m_server.lastRequest().queryValue("password"), QStringLiteral("s3cret"));
 }
@@ -415,10 +376,10 @@ void TestHttpClient::serviceHostLogging()
     QFETCH(int, lines);
 
     logger::setLevel(level);
-    LogCapture log("network");
+    LogCapture log;
     const QUrl url = serviceHost ? m_server.localhostUrl("/v1/me") : m_server.url("/v1/me");
     QCOMPARE(finish(HttpClient::instance()->get(url, HttpClient::appConfig())), QNetworkReply::NoError);
-    QCOMPARE(log.lines().filter(QStringLiteral("request method=GET kind=net.app")).size(), lines);
+    QCOMPARE(log.messages("network").filter(QStringLiteral("request method=GET kind=net.app")).size(), lines);
 }
 
 void TestHttpClient::perThreadClients()

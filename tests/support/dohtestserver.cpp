@@ -16,14 +16,9 @@ DohTestServer::~DohTestServer() = default;
 bool DohTestServer::start(bool tls)
 {
     if (tls) {
-        TestCa *ca = TestCa::shared();
-        if (!ca->isValid()) {
-            m_error = ca->errorString();
+        if (!startWithSharedCa(m_server, &m_error))
             return false;
-        }
-        m_server.setTlsConfiguration(ca->serverConfiguration());
-    }
-    if (!m_server.start()) {
+    } else if (!m_server.start()) {
         m_error = m_server.errorString();
         return false;
     }
