@@ -327,6 +327,8 @@ EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
         if (!m_isOpen)
             hide();
+        else if (parentWidget())
+            move(m_panelX, m_panelY); // the parent may have been resized during the slide
     });
 
     retranslate();
