@@ -60,13 +60,6 @@ QList<EpisodePlaylistSeason> threeSeasons()
     return {season("Season 1", {1, 2, 3}), season("Season 2", {4, 0, 5}), season("Season 3", {2, 6})};
 }
 
-// The live rows: rebuilt ones wait for deletion, so let that happen first.
-QList<player::EpisodeRow *> episodeRows(EpisodePickerOverlay *picker)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return picker->findChildren<player::EpisodeRow *>();
-}
-
 struct Rig {
     PlayerStandIn player{QSize(1000, 600)};
     EpisodePickerOverlay *picker = nullptr;
@@ -256,7 +249,7 @@ void TestEpisodePicker::chevronsAndTitle()
     QCOMPARE(rig.picker->selectedSeason(), 2);
     QCOMPARE(title->text(), QString("Season 3"));
     QVERIFY(prev->isEnabled() && !next->isEnabled());
-    QCOMPARE(episodeRows(rig.picker).size(), 2);
+    QCOMPARE(rig.picker->episodeRows().size(), 2);
     prev->click();
     QCOMPARE(title->text(), QString("Season 2"));
 }
@@ -303,7 +296,7 @@ void TestEpisodePicker::rowsAndSelection()
     rig.picker->open();
     QCOMPARE(rig.picker->selectedSeason(), 1); // the playing episode's season
 
-    const QList<player::EpisodeRow *> rows = episodeRows(rig.picker);
+    const QList<player::EpisodeRow *> rows = rig.picker->episodeRows();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(0)->badgeText(), QString("B123"));
     QCOMPARE(rows.at(1)->badgeText(), QString("B02"));
@@ -331,7 +324,7 @@ void TestEpisodePicker::rowsAndSelection()
     // One in another season: that season is listed.
     rig.picker->setCurrentEpisode(6);
     QCOMPARE(rig.picker->selectedSeason(), 2);
-    const QList<player::EpisodeRow *> third = episodeRows(rig.picker);
+    const QList<player::EpisodeRow *> third = rig.picker->episodeRows();
     QVERIFY(third.at(1)->isCurrent());
 }
 
@@ -346,12 +339,12 @@ void TestEpisodePicker::currentWhileHiddenOnlyStored()
     rig.picker->setCurrentEpisode(2);
     rig.picker->open();
     QCOMPARE(rig.picker->selectedSeason(), 0);
-    QVERIFY(episodeRows(rig.picker).at(1)->isCurrent());
+    QVERIFY(rig.picker->episodeRows().at(1)->isCurrent());
     rig.picker->hide();
     rig.picker->setCurrentEpisode(6);
     rig.picker->open();
     QCOMPARE(rig.picker->selectedSeason(), 2);
-    QVERIFY(episodeRows(rig.picker).at(1)->isCurrent());
+    QVERIFY(rig.picker->episodeRows().at(1)->isCurrent());
 }
 
 void TestEpisodePicker::scaleRebuildsRows()
@@ -359,9 +352,9 @@ void TestEpisodePicker::scaleRebuildsRows()
     Rig rig;
     rig.picker->setSeasons(threeSeasons());
     rig.picker->open();
-    QCOMPARE(episodeRows(rig.picker).at(0)->sizeHint().height(), 42);
+    QCOMPARE(rig.picker->episodeRows().at(0)->sizeHint().height(), 42);
     rig.picker->setUiScale(1.1);
-    QCOMPARE(episodeRows(rig.picker).at(0)->sizeHint().height(), 46);
+    QCOMPARE(rig.picker->episodeRows().at(0)->sizeHint().height(), 46);
     QCOMPARE(rig.picker->findChild<ovui::IconButton *>("episodePickerClose")->width(), 33);
     QCOMPARE(rig.picker->findChild<QPushButton *>("episodePickerTitle")->font().pixelSize(), 15);
 }

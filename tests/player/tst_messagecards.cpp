@@ -142,19 +142,19 @@ void TestMessageCards::errorTextsCut()
     const QString detail = repeated(detailLength);
     card->showError(title, detail);
     QVERIFY(card->isVisible());
-    QCOMPARE(card->titleText().size(), shownTitle);
-    QCOMPARE(card->detailText().size(), shownDetail);
+    QCOMPARE(card->title().size(), shownTitle);
+    QCOMPARE(card->detail().size(), shownDetail);
     if (titleLength > 120)
-        QCOMPARE(card->titleText(), title.left(117) + "...");
+        QCOMPARE(card->title(), title.left(117) + "...");
     else
-        QCOMPARE(card->titleText(), title);
+        QCOMPARE(card->title(), title);
     if (detailLength > 240)
-        QCOMPARE(card->detailText(), detail.left(237) + "...");
+        QCOMPARE(card->detail(), detail.left(237) + "...");
     QCOMPARE(card->findChild<QLabel *>("errorDetail")->isVisibleTo(card), detailLength > 0);
 
     card->clearError();
     QVERIFY(!card->isVisible());
-    QVERIFY(card->titleText().isEmpty() && card->detailText().isEmpty());
+    QVERIFY(card->title().isEmpty() && card->detail().isEmpty());
 }
 
 void TestMessageCards::errorRedactsWhatItShowsAndLogs()
@@ -165,7 +165,7 @@ void TestMessageCards::errorRedactsWhatItShowsAndLogs()
     orvanto::test::LogCapture log;
     card->showError("Could not play http://panel.test:8080/live/alice/s3cret/12.ts",
                     "VLC could not open http://panel.test/get.php?username=alice&password=s3cret&type=m3u");
-    for (const QString &shown : {card->titleText(), card->detailText()}) {
+    for (const QString &shown : {card->title(), card->detail()}) {
         QVERIFY2(!shown.contains("s3cret") && !shown.contains("alice"), qPrintable(shown));
         QVERIFY(shown.contains("panel.test"));
     }
@@ -247,7 +247,7 @@ void TestMessageCards::noticeIdleTimeRestartedByActivity()
     QVERIFY(idle.remainingTime() < 350);
 
     QTRY_VERIFY(!notice->isVisible());
-    QVERIFY(notice->titleText().isEmpty() && notice->bodyText().isEmpty());
+    QVERIFY(notice->title().isEmpty() && notice->body().isEmpty());
     QVERIFY(!idle.isActive());
 }
 
@@ -277,7 +277,7 @@ void TestMessageCards::noticeGoesByEscapeAndOutsidePress()
     QTest::keyClick(&player, Qt::Key_Escape);
     QVERIFY(!notice->isVisible());
     QCOMPARE(player.escapes, 0);
-    QVERIFY(notice->titleText().isEmpty());
+    QVERIFY(notice->title().isEmpty());
 
     notice->showNotice(":/icons/cast.svg", "Two", "Body", QColor());
     QTest::mousePress(&player, Qt::LeftButton, {}, QPoint(5, 5));

@@ -632,6 +632,15 @@ void EpisodePickerOverlay::rebuildSeasons()
     finishLayout(m_seasonsList.container, m_seasonsList.layout);
 }
 
+QList<EpisodeRow *> EpisodePickerOverlay::episodeRows() const
+{
+    QList<EpisodeRow *> rows;
+    for (int i = 0; i < m_episodes.layout->count(); ++i)
+        if (auto *row = qobject_cast<EpisodeRow *>(m_episodes.layout->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
 void EpisodePickerOverlay::setSeasons(const QList<EpisodePlaylistSeason> &seasons)
 {
     m_seasons = seasons;
@@ -659,10 +668,7 @@ void EpisodePickerOverlay::setCurrentEpisode(int episodeId)
         }
     }
     m_currentRow = nullptr;
-    for (int i = 0; i < m_episodes.layout->count(); ++i) {
-        auto *row = qobject_cast<EpisodeRow *>(m_episodes.layout->itemAt(i)->widget());
-        if (!row)
-            continue;
+    for (EpisodeRow *row : episodeRows()) {
         const bool current = row->episodeId() != 0 && row->episodeId() == episodeId;
         row->setCurrent(current);
         if (current)
