@@ -57,10 +57,13 @@ QFont rowFont(const QFont &font, double scale)
     return qFuzzyCompare(scale, 1.0) ? font : typography::scaled(font, scale);
 }
 
-// Rows are rebuilt whole: hide and drop every widget of the layout.
+// Rows are rebuilt whole: hide and drop every widget of the layout. The
+// container stays hidden while rows are added: a row shown into a visible
+// layout re-runs that layout, which made a long season quadratic to list.
 void clearLayout(QWidget *container, QVBoxLayout *layout)
 {
     container->setUpdatesEnabled(false);
+    container->hide();
     while (QLayoutItem *item = layout->takeAt(0)) {
         if (QWidget *w = item->widget()) {
             w->hide();
@@ -74,6 +77,7 @@ void finishLayout(QWidget *container, QVBoxLayout *layout)
 {
     layout->addStretch();
     layout->activate();
+    container->show();
     container->setUpdatesEnabled(true);
 }
 
@@ -394,6 +398,7 @@ EpisodePickerOverlay::ScrollPage EpisodePickerOverlay::makeScrollPage()
     page.scroll->viewport()->setAutoFillBackground(false);
     page.scroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
     page.scroll->setWidget(page.container);
+    page.container->setAutoFillBackground(false); // setWidget turned it on
     return page;
 }
 
