@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <memory>
+
 using ovui::GappedComboBox;
 
 // Runs on a real X server: the list's place near the screen's edge is the point.
@@ -23,6 +25,8 @@ private slots:
     void iconsFollowTheTheme();
     void colourOverride();
     void emptyComboPaintsNothing();
+    void destroyedAfterItsListOpened_data();
+    void destroyedAfterItsListOpened();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -225,6 +229,42 @@ void TestGappedComboBox::emptyComboPaintsNothing()
     const QImage empty = render(plain);
     ovui::addTintedIconItem(&plain, ":/icons/globe.svg", "Screen");
     QVERIFY(render(plain) != empty);
+}
+
+void TestGappedComboBox::destroyedAfterItsListOpened_data()
+{
+    QTest::addColumn<bool>("styleSheet");
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("plain, list open") << false << false;
+    QTest::newRow("plain, list closed") << false << true;
+    QTest::newRow("style sheet, list open") << true << false;
+    QTest::newRow("style sheet, list closed") << true << true;
+}
+
+// The list and its focus outlive the combo's own destructor body: the style
+// they reach must still be there.
+void TestGappedComboBox::destroyedAfterItsListOpened()
+{
+    QFETCH(bool, styleSheet);
+    QFETCH(bool, closeFirst);
+    auto window = std::make_unique<QWidget>();
+    auto *combo = new GappedComboBox(window.get());
+    if (styleSheet)
+        theme::bindStyleSheet(combo, &theme::comboBoxStyleSheet);
+    combo->addItem("One");
+    combo->addItem("Two");
+    window->setGeometry(400, 400, 200, 40);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    combo->showPopup();
+    QTRY_VERIFY(combo->isPopupOpen());
+    if (closeFirst) {
+        combo->hidePopup();
+        QTRY_VERIFY(!combo->isPopupOpen());
+    }
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestGappedComboBox)
