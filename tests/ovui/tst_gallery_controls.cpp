@@ -1,6 +1,9 @@
 #include "ovui/kit/gappedcombobox.h"
 #include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/gradientlineedit.h"
+#include "ovui/kit/hcarousel.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/segmentedcontrol.h"
 #include "ovui/kit/tabbar.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
@@ -12,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -196,7 +200,50 @@ QPixmap openComboShot()
     return shot;
 }
 
-QWidget *buildPage()
+// Segments share the width equally: give each the widest one's width, as screens do.
+void fitWidest(SegmentedControl *control)
+{
+    int widest = 0;
+    for (int i = 0; i < control->count(); ++i)
+        widest = std::max(widest, control->segment(i).preferredWidth);
+    control->setFixedWidth(control->count() * (widest + 2) + 2);
+}
+
+// The content browser's section tabs, the live section playing elsewhere.
+SegmentedControl *sectionTabs(QWidget *page)
+{
+    auto *tabs = new SegmentedControl(page);
+    tabs->setSegments({"Live", "Movies", "Series", "Favourites"}, {"live", "movies", "series", "favourites"},
+                      {":/icons/zap.svg", ":/icons/list-video.svg", ":/icons/library.svg", ":/icons/heart.svg"});
+    tabs->setIconOffset("live", -1);
+    tabs->setCurrentValue("movies");
+    tabs->setNowPlaying("live", true);
+    fitWidest(tabs);
+    return tabs;
+}
+
+// The guide's day row, scrolled so the chosen day is in view.
+HCarousel *dayCarousel(QWidget *page, SegmentedControl *&days)
+{
+    auto *carousel = new HCarousel(page);
+    carousel->setScrollStep(220);
+    carousel->setFixedSize(620, 44);
+    days = new SegmentedControl;
+    static const char *names[] = {"Yesterday", "Today", "Tomorrow", "Friday", "Saturday", "Sunday", "Monday",
+                                  "Tuesday"};
+    QStringList labels;
+    QVariantList values;
+    for (int d = 0; d < 8; ++d) {
+        labels << QString::fromLatin1(names[d]);
+        values << d;
+    }
+    days->setSegments(labels, values);
+    days->setCurrentValue(4);
+    carousel->addItem(days);
+    return carousel;
+}
+
+QWidget *buildPage(HCarousel *&carousel, SegmentedControl *&days)
 {
     QWidget *page = styled(nullptr, "ControlsGallery", &theme::Palette::background);
     page->setFixedWidth(1000);
@@ -215,6 +262,20 @@ QWidget *buildPage()
     mid->addWidget(switches(page), 0, Qt::AlignTop);
     mid->addWidget(picture(openComboShot(), page), 0, Qt::AlignTop);
     mid->addStretch();
+
+    col->addWidget(heading("Segmented controls and carousel", page));
+    QHBoxLayout *tabs = row(col);
+    tabs->addWidget(sectionTabs(page));
+    auto *small = new SegmentedControl(page);
+    small->setSegments({"Small", "Medium", "Large"}, {0, 1, 2});
+    fitWidest(small);
+    small->setEnabled(false);
+    tabs->addStretch();
+    QHBoxLayout *smallRow = row(col);
+    smallRow->addWidget(small);
+    smallRow->addStretch();
+    carousel = dayCarousel(page, days);
+    col->addWidget(carousel);
     col->addStretch();
     return page;
 }
@@ -239,10 +300,16 @@ void TestGalleryControls::page()
     QTRY_COMPARE(theme::accentColor(), theme::parseColor(theme::accent().base));
     QCoreApplication::processEvents();
 
-    std::unique_ptr<QWidget> page(buildPage());
+    HCarousel *carousel = nullptr;
+    SegmentedControl *days = nullptr;
+    std::unique_ptr<QWidget> page(buildPage(carousel, days));
     page->show();
     page->resize(page->sizeHint());
     QCoreApplication::processEvents();
+    QTRY_VERIFY(days->isPillVisible());
+    carousel->ensureVisible(days->segmentAnchor(4));
+    QTRY_VERIFY(carousel->scrollBar()->value() > 0 && !carousel->isGliding());
+    QVERIFY(carousel->leftArrow()->isEnabled());
     const QString path = m_env.saveScreenshot(page.get(), "gallery-selection-controls-" + key);
     QVERIFY(!path.isEmpty());
     qInfo().noquote() << "screenshot" << path;
