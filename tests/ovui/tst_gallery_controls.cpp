@@ -190,7 +190,7 @@ QPixmap openComboShot()
     const QPixmap field = window.grab();
     const QPixmap list = popup->grab();
     const QPoint offset = popup->pos() - window.pos();
-    QPixmap shot(240, std::max(38, offset.y() + list.height()) + 2);
+    QPixmap shot(std::max(240, offset.x() + list.width()), std::max(38, offset.y() + list.height()));
     shot.fill(Qt::transparent);
     QPainter p(&shot);
     p.drawPixmap(0, 0, field);
