@@ -8,6 +8,7 @@
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
 #include "gallerypalettes.h"
+#include "gallerywidgets.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -36,39 +37,12 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
+using gallery::heading;
+using gallery::picture;
+using gallery::row;
+using gallery::styled;
+
 namespace {
-
-QWidget *styled(QWidget *parent, const QString &name, QString theme::Palette::*role)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(name);
-    w->setAttribute(Qt::WA_StyledBackground);
-    theme::bindStyleSheet(w, [name, role] {
-        return QStringLiteral("#%1 { background: %2; border-radius: 12px; }").arg(name, theme::palette().*role);
-    });
-    return w;
-}
-
-Text *heading(const QString &title, QWidget *parent)
-{
-    return new Text(title.toUpper(), Text::Overline, Text::Muted, parent);
-}
-
-QLabel *picture(const QPixmap &pm, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setPixmap(pm);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-}
-
-QHBoxLayout *row(QVBoxLayout *col, int spacing = 16)
-{
-    auto *h = new QHBoxLayout;
-    h->setSpacing(spacing);
-    col->addLayout(h);
-    return h;
-}
 
 // How the browsing screens dress the search field.
 void styleSearch(GradientLineEdit *field)
@@ -101,7 +75,7 @@ QWidget *tabBars(QWidget *page)
     col->addWidget(equal);
 
     // Over video: a card on the video's black, as the player's track card.
-    QWidget *video = styled(box, "GalleryVideo", &theme::Palette::videoPanelSolid);
+    QWidget *video = styled(box, "GalleryVideo", &theme::Palette::videoPanelSolid, 12);
     video->setFixedSize(420, 64);
     auto *vl = new QVBoxLayout(video);
     vl->setContentsMargins(16, 14, 16, 14);
@@ -264,14 +238,14 @@ QWidget *buildPage(HCarousel *&carousel, SegmentedControl *&days)
     mid->addStretch();
 
     col->addWidget(heading("Segmented controls and carousel", page));
-    QHBoxLayout *tabs = row(col);
+    QHBoxLayout *tabs = row(col, 16);
     tabs->addWidget(sectionTabs(page));
     auto *small = new SegmentedControl(page);
     small->setSegments({"Small", "Medium", "Large"}, {0, 1, 2});
     fitWidest(small);
     small->setEnabled(false);
     tabs->addStretch();
-    QHBoxLayout *smallRow = row(col);
+    QHBoxLayout *smallRow = row(col, 16);
     smallRow->addWidget(small);
     smallRow->addStretch();
     carousel = dayCarousel(page, days);

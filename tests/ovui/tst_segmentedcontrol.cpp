@@ -1,5 +1,6 @@
 #include "ovui/kit/segmentedcontrol.h"
 #include "support/logcapture.h"
+#include "pixelprobe.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -38,33 +39,10 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
+using probe::countNear;
+using probe::render;
+
 namespace {
-
-QImage render(QWidget &w)
-{
-    QImage img(w.size(), QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
-}
-
-int distance(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
-
-// Opaque pixels near the colour in the rectangle.
-int countNear(const QImage &img, const QRect &r, const QColor &colour, int tolerance = 30)
-{
-    int n = 0;
-    const QRect area = r.intersected(img.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            n += c.alpha() > 240 && distance(c, colour) < tolerance;
-        }
-    return n;
-}
 
 QColor primary() { return theme::parseColor(theme::palette().textPrimary); }
 QColor onAccent() { return theme::parseColor(theme::palette().textOnAccent); }
