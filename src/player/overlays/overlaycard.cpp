@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QImage>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -202,12 +203,24 @@ void OverlayCard::keyPressEvent(QKeyEvent *event)
 
 void OverlayCard::paintCard(int fillAlpha, int ringAlpha)
 {
+    // The video under the card repaints it at every frame, and filling a large
+    // antialiased rounded shape costs far more than drawing it once and then
+    // copying it; the copy is made again when anything it depends on changes.
+    const qreal dpr = devicePixelRatioF();
+    const int radius = scaled(kCornerRadius);
+    const QSize px = (QSizeF(size()) * dpr).toSize();
+    if (m_background.size() != px || m_backgroundKey != QPoint(fillAlpha, ringAlpha) || m_backgroundRadius != radius) {
+        m_background = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        m_background.setDevicePixelRatio(dpr);
+        m_background.fill(Qt::transparent);
+        QPainter bp(&m_background);
+        bp.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        paintOverlayCardBackground(bp, rect(), radius, fillAlpha, ringAlpha);
+        m_backgroundKey = QPoint(fillAlpha, ringAlpha);
+        m_backgroundRadius = radius;
+    }
     QPainter p(this);
-    const QPainter::RenderHints previous = p.renderHints();
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    paintOverlayCardBackground(p, rect(), scaled(kCornerRadius), fillAlpha, ringAlpha);
-    p.setRenderHints(previous, true);
-    p.setRenderHints(~previous, false);
+    p.drawImage(QPointF(0, 0), m_background);
 }
 
 void paintOverlayCardBackground(QPainter &painter, const QRect &rect, int radius, int fillAlpha, int ringAlpha)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -62,6 +63,9 @@ private:
     double m_uiScale = 1.0;
     bool m_metricsDirty = false;
     bool m_parentFilterInstalled = false;
+    QImage m_background; // the painted card background, for its size, radius and alphas
+    QPoint m_backgroundKey{-1, -1};
+    int m_backgroundRadius = -1;
 };
 
 // The alphas (of 255) every card paints with.
