@@ -203,24 +203,27 @@ void OverlayCard::keyPressEvent(QKeyEvent *event)
 
 void OverlayCard::paintCard(int fillAlpha, int ringAlpha)
 {
-    // The video under the card repaints it at every frame, and filling a large
-    // antialiased rounded shape costs far more than drawing it once and then
-    // copying it; the copy is made again when anything it depends on changes.
-    const qreal dpr = devicePixelRatioF();
-    const int radius = scaled(kCornerRadius);
-    const QSize px = (QSizeF(size()) * dpr).toSize();
-    if (m_background.size() != px || m_backgroundKey != QPoint(fillAlpha, ringAlpha) || m_backgroundRadius != radius) {
-        m_background = QImage(px, QImage::Format_ARGB32_Premultiplied);
-        m_background.setDevicePixelRatio(dpr);
-        m_background.fill(Qt::transparent);
-        QPainter bp(&m_background);
+    m_background.paint(this, scaled(kCornerRadius), fillAlpha, ringAlpha);
+}
+
+void CardBackground::paint(QWidget *widget, int radius, int fillAlpha, int ringAlpha)
+{
+    const qreal dpr = widget->devicePixelRatioF();
+    const QSize px = (QSizeF(widget->size()) * dpr).toSize();
+    if (m_image.size() != px || m_image.devicePixelRatio() != dpr || m_radius != radius || m_fillAlpha != fillAlpha
+        || m_ringAlpha != ringAlpha) {
+        m_image = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(dpr);
+        m_image.fill(Qt::transparent);
+        QPainter bp(&m_image);
         bp.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        paintOverlayCardBackground(bp, rect(), radius, fillAlpha, ringAlpha);
-        m_backgroundKey = QPoint(fillAlpha, ringAlpha);
-        m_backgroundRadius = radius;
+        paintOverlayCardBackground(bp, widget->rect(), radius, fillAlpha, ringAlpha);
+        m_radius = radius;
+        m_fillAlpha = fillAlpha;
+        m_ringAlpha = ringAlpha;
     }
-    QPainter p(this);
-    p.drawImage(QPointF(0, 0), m_background);
+    QPainter p(widget);
+    p.drawImage(QPointF(0, 0), m_image);
 }
 
 void paintOverlayCardBackground(QPainter &painter, const QRect &rect, int radius, int fillAlpha, int ringAlpha)

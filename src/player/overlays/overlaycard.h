@@ -14,6 +14,20 @@ class IconButton;
 
 namespace player {
 
+// The painted background of one card, kept for its size, radius and alphas:
+// the video under a card repaints it at every frame, and filling a large
+// antialiased rounded shape costs far more than copying it.
+class CardBackground {
+public:
+    void paint(QWidget *widget, int radius, int fillAlpha, int ringAlpha);
+
+private:
+    QImage m_image;
+    int m_radius = -1;
+    int m_fillAlpha = -1;
+    int m_ringAlpha = -1;
+};
+
 // Base of every card over the player's video: one translucent look, dismissal
 // by Escape or by a press on the player outside the card, an activity hook for
 // idle timers, and one UI scale (1.1 in full screen) applied at the next show
@@ -63,9 +77,7 @@ private:
     double m_uiScale = 1.0;
     bool m_metricsDirty = false;
     bool m_parentFilterInstalled = false;
-    QImage m_background; // the painted card background, for its size, radius and alphas
-    QPoint m_backgroundKey{-1, -1};
-    int m_backgroundRadius = -1;
+    CardBackground m_background;
 };
 
 // The alphas (of 255) every card paints with.
