@@ -195,6 +195,12 @@ void TestTotpDialog::errorAndBusyStates()
     QCOMPARE(s.dialog->verifyButton()->text(), QStringLiteral("Verify"));
     QCOMPARE(s.edit()->text(), QStringLiteral("111111"));
     QCOMPARE(s.dialog->codeField()->messageLabel()->text(), QStringLiteral("That two-factor code isn't right."));
+    // The card grows for the error line instead of drawing it over the field.
+    QCoreApplication::processEvents();
+    const QLabel *message = s.dialog->codeField()->messageLabel();
+    QVERIFY(message->isVisible());
+    QVERIFY(message->mapTo(s.dialog.data(), QPoint(0, 0)).y() >= s.edit()->mapTo(s.dialog.data(), QPoint(0, s.edit()->height())).y());
+    QVERIFY(s.dialog->height() >= s.dialog->sizeHint().height());
     // Until the user edits the code.
     QTest::keyClick(s.edit(), Qt::Key_Backspace);
     QVERIFY(!s.dialog->codeField()->hasError());
