@@ -8,7 +8,6 @@
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
 #include "product/product.h"
-#include "settings/keys/oauth.h"
 #include "shell/splitlayout.h"
 #include "support/browserrecorder.h"
 #include "support/layerresponder.h"
@@ -141,11 +140,7 @@ void TestLoginWindow::initTestCase()
 void TestLoginWindow::init()
 {
     m_fx.reset();
-    QSettings s;
-    s.setValue(QLatin1String(settings::oauth::kGoogleAuthUrl), m_google.authUrl());
-    s.setValue(QLatin1String(settings::oauth::kGoogleTokenUrl), m_google.tokenUrl());
-    s.setValue(QLatin1String(settings::oauth::kGoogleClientId), QStringLiteral("test-client.apps.googleusercontent.com"));
-    s.setValue(QLatin1String(settings::oauth::kGoogleClientSecret), QStringLiteral("test-secret"));
+    m_google.configureClientSettings();
     m_google.setIdToken(kIdToken);
     m_fx.service.setFault(HttpFault::None);
     m_fx.service.setAppleStart(LocalAccountService::AppleStart{m_plainUser, {}, true, {}});
