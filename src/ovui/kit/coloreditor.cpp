@@ -195,7 +195,10 @@ void ColorEditor::Impl::paintEvent(QPaintEvent *)
     QPainter p(this);
     detail::SmoothHints hints(p);
     paintSoftShadow(p, m_swatch, 6);
-    p.fillRect(m_swatch, m_color);
+    // Filled within the outline's rounded corners, so no square corner shows past it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_color);
+    p.drawRoundedRect(QRectF(m_swatch), 6, 6);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(theme::parseColor(theme::palette().borderSubtle), 1));
     p.drawRoundedRect(QRectF(m_swatch).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
