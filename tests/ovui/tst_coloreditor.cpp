@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 using ovui::ColorEditor;
 using ovui::ColorValueField;
 using ovui::HexField;
@@ -51,6 +53,7 @@ private slots:
     void hexField();
     void hueSliderPicks();
     void squarePicksAndPins();
+    void squareImageMatchesTheMarkerMix();
     void ringContrast();
     void geometry();
     void roundTrips_data();
@@ -205,6 +208,30 @@ void TestColorEditor::squarePicksAndPins()
     QCOMPARE(img.pixelColor(219, 0), QColor(0, 255, 0));
     QCOMPARE(img.pixelColor(0, 219), QColor(Qt::black));
     QCOMPARE(img.pixelColor(219, 219), QColor(Qt::black));
+}
+
+// The square is written in bulk; every pixel must still be the colour the
+// ring reports when it stands there.
+void TestColorEditor::squareImageMatchesTheMarkerMix()
+{
+    SatBrightPicker sq;
+    auto mixc = [](int a, int b, double t) { return int(std::lround(a + (b - a) * t)); };
+    for (int hue : {0, 37, 120, 199, 300, 359}) {
+        sq.setHsv(hue, 255, 255);
+        const QImage img = sq.image();
+        int mismatches = 0;
+        for (int y = 0; y < 220; ++y) {
+            for (int x = 0; x < 220; ++x) {
+                const QColor top = QColor::fromHsv(hue, 255, 255);
+                const double t = x / 219.0, u = y / 219.0;
+                const QColor want(mixc(mixc(255, top.red(), t), 0, u), mixc(mixc(255, top.green(), t), 0, u),
+                                  mixc(mixc(255, top.blue(), t), 0, u));
+                if (img.pixel(x, y) != want.rgb())
+                    ++mismatches;
+            }
+        }
+        QCOMPARE(mismatches, 0);
+    }
 }
 
 void TestColorEditor::ringContrast()

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ovui {
 
@@ -200,16 +201,25 @@ const QImage &SatBrightPicker::image()
 {
     if (!m_dirty)
         return m_image;
+    // Row by row over a precomputed top row: the same mix as the marker's,
+    // written in scan-line order. Every value here is >= 0, so adding a half
+    // and truncating rounds half away from zero like mixChannel.
     const int n = m_image.width();
     const double span = std::max(n - 1, 1);
     const QColor white(Qt::white);
+    std::vector<double> top(3 * static_cast<size_t>(n));
     for (int x = 0; x < n; ++x) {
-        const QColor top = mix(white, m_hueColor, x / span);
-        for (int y = 0; y < n; ++y) {
-            const double u = y / span;
-            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-            line[x] = qRgb(mixChannel(top.red(), 0, u), mixChannel(top.green(), 0, u), mixChannel(top.blue(), 0, u));
-        }
+        const QColor c = mix(white, m_hueColor, x / span);
+        top[3 * size_t(x)] = c.red();
+        top[3 * size_t(x) + 1] = c.green();
+        top[3 * size_t(x) + 2] = c.blue();
+    }
+    for (int y = 0; y < n; ++y) {
+        const double u = y / span;
+        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+        const double *t = top.data();
+        for (int x = 0; x < n; ++x, t += 3)
+            line[x] = qRgb(int(t[0] - t[0] * u + 0.5), int(t[1] - t[1] * u + 0.5), int(t[2] - t[2] * u + 0.5));
     }
     m_dirty = false;
     return m_image;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
 class QPropertyAnimation;
 class QVBoxLayout;
 
