@@ -193,20 +193,14 @@ void TestGalleryEditors::page()
 {
     QFETCH(QString, key);
     QFETCH(int, accent);
-    theme::setThemeKey(key);
-    theme::setAccentIndex(accent);
-    QTRY_COMPARE(theme::accentColor(), theme::parseColor(theme::accent().base));
-    QCoreApplication::processEvents();
+    QVERIFY(gallery::applyRow(key, accent));
 
     std::unique_ptr<QWidget> page(buildPage());
-    page->show();
-    page->resize(page->sizeHint());
     auto *picker = page->findChild<ColorSchemePicker *>();
     QVERIFY(picker);
     QCOMPARE(picker->value(), accent);
-    const QString path = m_env.saveScreenshot(page.get(), "gallery-editors-" + key);
+    const QString path = gallery::shoot(m_env, page.get(), "gallery-editors-" + key);
     QVERIFY(!path.isEmpty());
-    qInfo().noquote() << "screenshot" << path;
     QCOMPARE(QImage(path).pixelColor(2, 2).rgb(), theme::backgroundColor().rgb());
 }
 

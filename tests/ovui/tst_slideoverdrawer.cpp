@@ -27,6 +27,19 @@ public:
 
 int indexOf(QWidget *w) { return w->parentWidget()->children().indexOf(w); }
 
+// A shown parent of the size with one drawer on it.
+struct Stage {
+    QWidget parent;
+    SlideOverDrawer *drawer = nullptr;
+    Stage(QSize size, bool scrim)
+    {
+        parent.resize(size);
+        parent.show();
+        drawer = new SlideOverDrawer(&parent);
+        drawer->setScrimEnabled(scrim);
+    }
+};
+
 } // namespace
 
 class TestSlideOverDrawer : public QObject {
@@ -135,10 +148,8 @@ void TestSlideOverDrawer::animatedOpen()
     QFETCH(int, side);
     QFETCH(QPoint, start);
     QFETCH(QPoint, end);
-    QWidget parent;
-    parent.resize(1000, 600);
-    parent.show();
-    auto *d = new SlideOverDrawer(&parent);
+    Stage stage(QSize(1000, 600), false);
+    SlideOverDrawer *d = stage.drawer;
     d->setSide(side);
     d->setScrimEnabled(true);
     QSignalSpy opened(d, &SlideOverDrawer::opened);
@@ -171,11 +182,8 @@ void TestSlideOverDrawer::animatedOpen()
 
 void TestSlideOverDrawer::closeDuringSlideIsInstant()
 {
-    QWidget parent;
-    parent.resize(900, 500);
-    parent.show();
-    auto *d = new SlideOverDrawer(&parent);
-    d->setScrimEnabled(true);
+    Stage stage(QSize(900, 500), true);
+    SlideOverDrawer *d = stage.drawer;
     QSignalSpy opened(d, &SlideOverDrawer::opened);
     QSignalSpy about(d, &SlideOverDrawer::aboutToClose);
     QSignalSpy closed(d, &SlideOverDrawer::closed);
@@ -198,11 +206,8 @@ void TestSlideOverDrawer::closeDuringSlideIsInstant()
 
 void TestSlideOverDrawer::escapeAndScrimClickClose()
 {
-    QWidget parent;
-    parent.resize(900, 500);
-    parent.show();
-    auto *d = new SlideOverDrawer(&parent);
-    d->setScrimEnabled(true);
+    Stage stage(QSize(900, 500), true);
+    SlideOverDrawer *d = stage.drawer;
     QSignalSpy closed(d, &SlideOverDrawer::closed);
 
     d->openDrawer();
@@ -260,11 +265,9 @@ void TestSlideOverDrawer::scrimlessClosesOnOutsidePressOnly()
 
 void TestSlideOverDrawer::rightDrawerFollowsParentResize()
 {
-    QWidget parent;
-    parent.resize(1000, 600);
-    parent.show();
-    auto *d = new SlideOverDrawer(&parent);
-    d->setScrimEnabled(true);
+    Stage stage(QSize(1000, 600), true);
+    QWidget &parent = stage.parent;
+    SlideOverDrawer *d = stage.drawer;
     QSignalSpy opened(d, &SlideOverDrawer::opened);
     d->openDrawer();
     QTRY_COMPARE(opened.count(), 1);
@@ -360,10 +363,9 @@ void TestSlideOverDrawer::edgeShadowStrip()
     QFETCH(int, side);
     QFETCH(int, stripX);
     theme::setThemeKey("light");
-    QWidget parent;
-    parent.resize(1000, 600);
-    parent.show();
-    auto *d = new SlideOverDrawer(&parent);
+    Stage stage(QSize(1000, 600), false);
+    QWidget &parent = stage.parent;
+    SlideOverDrawer *d = stage.drawer;
     d->setSide(side);
     QSignalSpy opened(d, &SlideOverDrawer::opened);
     QLabel *strip = d->edgeShadowLabel();
@@ -399,11 +401,9 @@ void TestSlideOverDrawer::edgeShadowStrip()
 
 void TestSlideOverDrawer::hiddenWhileSlidingStopsTheAnimation()
 {
-    QWidget parent;
-    parent.resize(1000, 600);
-    parent.show();
-    auto *d = new SlideOverDrawer(&parent);
-    d->setScrimEnabled(true);
+    Stage stage(QSize(1000, 600), true);
+    QWidget &parent = stage.parent;
+    SlideOverDrawer *d = stage.drawer;
     QSignalSpy opened(d, &SlideOverDrawer::opened);
     d->openDrawer();
     QCOMPARE(d->slideAnimation()->state(), QAbstractAnimation::Running);
