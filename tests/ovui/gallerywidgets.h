@@ -1,26 +1,25 @@
 #pragma once
 
 #include "ovui/kit/text.h"
-#include "theme/palette.h"
 #include "theme/theme.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QVBoxLayout>
 #include <QWidget>
 
 // Small pieces the gallery pages are built from.
 namespace gallery {
 
-// A widget painted in one palette role, restyled with the theme.
-inline QWidget *styled(QWidget *parent, const QString &name, QString theme::Palette::*role)
+// A plain widget filled with one palette role, following the theme.
+inline QWidget *styled(QWidget *parent, const QString &name, QString theme::Palette::*role, int radius = 0)
 {
     auto *w = new QWidget(parent);
     w->setObjectName(name);
     w->setAttribute(Qt::WA_StyledBackground);
-    theme::bindStyleSheet(w, [name, role] {
-        return QStringLiteral("#%1 { background: %2; }").arg(name, theme::palette().*role);
+    theme::bindStyleSheet(w, [name, role, radius] {
+        const QString corner = radius > 0 ? QStringLiteral(" border-radius: %1px;").arg(radius) : QString();
+        return QStringLiteral("#%1 { background: %2;%3 }").arg(name, theme::palette().*role, corner);
     });
     return w;
 }
@@ -30,7 +29,7 @@ inline ovui::Text *heading(const QString &title, QWidget *parent)
     return new ovui::Text(title.toUpper(), ovui::Text::Overline, ovui::Text::Muted, parent);
 }
 
-// A shot of another window placed on the page.
+// A grabbed shot shown as it is.
 inline QLabel *picture(const QPixmap &pm, QWidget *parent)
 {
     auto *l = new QLabel(parent);

@@ -40,11 +40,12 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
-namespace {
-
 using gallery::heading;
 using gallery::picture;
+using gallery::row;
 using gallery::styled;
+
+namespace {
 
 // A small window with a page behind its own layer host, showing one dialog.
 QPixmap dialogShot(MessageDialog::Kind kind, bool input)
@@ -102,8 +103,6 @@ QWidget *buildDialogsPage()
     grid->addWidget(picture(dialogShot(MessageDialog::Information, true), page), i / 2, i % 2);
     return page;
 }
-
-using gallery::row;
 
 QWidget *toastStrip(QWidget *parent, std::vector<QPointer<Toast>> &toasts)
 {

@@ -1,5 +1,6 @@
 #include "ovui/kit/slideoverdrawer.h"
 
+#include "ovui/kit/private/motion.h"
 #include "ovui/kit/private/painting.h"
 #include "ovui/kit/windowchrome.h"
 #include "theme/palette.h"
@@ -271,7 +272,7 @@ void SlideOverDrawer::relayout()
     const int H = p->height();
     const int dw = drawerWidth();
     m_scrim->setGeometry(0, 0, W, H);
-    if (m_open && m_slide->state() != QAbstractAnimation::Running) {
+    if (m_open && !detail::isRunning(m_slide)) {
         move(m_side == 1 ? 0 : W - dw, 0);
         restackPlayers();
     } else if (m_open) {
@@ -381,7 +382,7 @@ void SlideOverDrawer::hideEvent(QHideEvent *event)
 {
     QFrame::hideEvent(event);
     // Hidden with its window while sliding: settle at once, no glide runs unseen.
-    if (m_open && m_slide->state() == QAbstractAnimation::Running) {
+    if (m_open && detail::isRunning(m_slide)) {
         m_slide->stop();
         move(m_slide->endValue().toPoint());
         if (m_scrimEnabled && m_scrim)

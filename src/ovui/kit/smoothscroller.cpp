@@ -1,5 +1,7 @@
 #include "ovui/kit/smoothscroller.h"
 
+#include "ovui/kit/private/motion.h"
+
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QPropertyAnimation>
@@ -33,7 +35,7 @@ SmoothScroller::SmoothScroller(QAbstractScrollArea *area)
     connect(m_animation, &QAbstractAnimation::finished, this, [this] { setScrolling(false); });
     // Drags, keys and programmatic scrolling move the start of the next notch.
     connect(m_bar, &QScrollBar::valueChanged, this, [this](int value) {
-        if (m_animation->state() != QAbstractAnimation::Running)
+        if (!detail::isRunning(m_animation))
             m_target = value;
     });
     area->viewport()->installEventFilter(this);
@@ -68,7 +70,7 @@ bool SmoothScroller::eventFilter(QObject *watched, QEvent *event)
         return m_scrolling;
     case QEvent::Hide:
         // No glide runs unseen: jump to where it was heading.
-        if (m_animation->state() == QAbstractAnimation::Running) {
+        if (detail::isRunning(m_animation)) {
             m_animation->stop();
             m_bar->setValue(m_target);
             setScrolling(false);
