@@ -3,7 +3,7 @@
 #include "i18n/i18n.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/cachedshadow.h"
-#include "ovui/kit/card.h"
+#include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
@@ -75,14 +75,6 @@ QColor mix(const QColor &a, const QColor &b, double t)
     return out;
 }
 
-// Stands for the kit's gradient line until the kit has one.
-QWidget *makeLine(QWidget *parent)
-{
-    auto *line = new Divider(parent);
-    line->setFixedHeight(1);
-    return line;
-}
-
 QHBoxLayout *centredRow(QWidget *widget)
 {
     auto *row = new QHBoxLayout;
@@ -117,7 +109,7 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     outer->setSpacing(0);
     m_content = new QWidget(this);
     outer->addWidget(m_content, 1);
-    outer->addWidget(makeLine(this));
+    outer->addWidget(new GradientDivider(this));
     auto *strip = new QWidget(this);
     outer->addWidget(strip);
 
@@ -151,7 +143,7 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     body->addWidget(m_nameLabel);
     body->addSpacing(8);
 
-    QWidget *shortLine = makeLine(m_content);
+    auto *shortLine = new GradientDivider(m_content);
     shortLine->setFixedWidth(64);
     body->addLayout(centredRow(shortLine));
     body->addSpacing(8);
