@@ -9,6 +9,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/messagedialog.h"
 #include "settings/playlistsettings.h"
+#include "shell/richtext.h"
 #include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
 #include "xtreamcodes/urls.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr qint64 kMinimumBusyMs = 500;
-
-QString escaped(const QString &text) { return text.toHtmlEscaped(); }
 
 QString userStatus(const xtreamcodes::GeneralInformation &answer)
 {
@@ -68,7 +67,7 @@ bool DashboardPage::passwordGate(QWidget *parent, const ApiClient::Playlist &pla
     qCInfo(logger::lcUi()).noquote()
         << QStringLiteral("password gate name=\"%1\" context=%2").arg(playlist.name, action);
     const QString prompt = tr("<p>This playlist is password-protected.</p><p>Enter the password to %1 <b>%2</b>.</p>")
-                               .arg(escaped(action), escaped(playlist.name));
+                               .arg(shell::toRichText(action), shell::toRichText(playlist.name));
     ovui::MessageDialog::TextInputOptions options;
     options.label = tr("Password");
     options.password = true;
