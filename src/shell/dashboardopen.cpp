@@ -32,6 +32,20 @@ QString userStatus(const xtreamcodes::GeneralInformation &answer)
     return answer.userInfo.status.value_or(QString()).trimmed();
 }
 
+// The panel client reads leniently: a body that is no JSON at all (an HTML
+// error page, a captive portal) arrives as an empty answer with a warning.
+// That is no answer, not a refusal of the credentials.
+QString undecodableDetail(const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result)
+{
+    const xtreamcodes::UserInfo &user = result.value.userInfo;
+    if (user.auth || user.status)
+        return QString();
+    for (const xtreamcodes::ParseWarning &w : result.warnings)
+        if (w.code == xtreamcodes::warningcode::kInvalidJson)
+            return w.message;
+    return QString();
+}
+
 } // namespace
 
 void DashboardPage::onCardClicked(int playlistId) { openPlaylist(playlistId); }
@@ -152,6 +166,11 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
                   client->deleteLater();
                   if (!page)
                       return;
+                  const QString undecodable = undecodableDetail(result);
+                  if (!undecodable.isEmpty()) {
+                      page->noAnswerLater(playlist, undecodable, delay());
+                      return;
+                  }
                   const xtreamcodes::GeneralInformation answer = result.value;
                   QTimer::singleShot(delay(), page, [page, playlist, answer] { page->evaluateAnswer(playlist, answer); });
               })
@@ -160,18 +179,12 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
                       client->deleteLater();
                       if (!page)
                           return;
-                      const QString detail = human::redactCredentials(QString::fromUtf8(e.what()).trimmed());
-                      qCWarning(logger::lcPlaylists()).noquote()
-                          << QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(playlist.name, detail);
-                      QTimer::singleShot(delay(), page, [page, playlist, detail] { page->showNoAnswer(playlist, detail); });
+                      page->noAnswerLater(playlist, QString::fromUtf8(e.what()), delay());
                   })
         .onFailed(this, [page, client, playlist, delay] {
             client->deleteLater();
-            if (!page)
-                return;
-            qCWarning(logger::lcPlaylists()).noquote()
-                << QStringLiteral("validation failed name=\"%1\" detail=\"\"").arg(playlist.name);
-            QTimer::singleShot(delay(), page, [page, playlist] { page->showNoAnswer(playlist, QString()); });
+            if (page)
+                page->noAnswerLater(playlist, QString(), delay());
         });
 }
 
@@ -189,6 +202,14 @@ void DashboardPage::evaluateAnswer(const ApiClient::Playlist &playlist, const xt
     }
     showOpenRefusal(this, playlist, answer);
     m_opening = false;
+}
+
+void DashboardPage::noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int delayMs)
+{
+    const QString detail = human::redactCredentials(message.trimmed());
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(playlist.name, detail);
+    QTimer::singleShot(delayMs, this, [this, playlist, detail] { showNoAnswer(playlist, detail); });
 }
 
 void DashboardPage::showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail)

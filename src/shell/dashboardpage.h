@@ -140,6 +140,8 @@ private:
     // Opening.
     void validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist);
     void evaluateAnswer(const ApiClient::Playlist &playlist, const xtreamcodes::GeneralInformation &answer);
+    // Logs the failure now; the dialog follows after delayMs.
+    void noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int delayMs);
     void showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail);
     void setCardBusy(int playlistId, bool on);
 
