@@ -48,7 +48,8 @@ SplitLayout::SplitLayout(QWidget *parent)
     m_heroColumn = new QWidget(m_heroPanel);
     m_heroColumn->setMaximumWidth(kHeroColumnMaxWidth);
     hero->addStretch();
-    hero->addWidget(m_heroColumn);
+    // Grows up to its maximum before the stretches take the rest, so it stays centred.
+    hero->addWidget(m_heroColumn, 1);
     hero->addStretch();
 
     auto *column = new QVBoxLayout(m_heroColumn);

@@ -81,6 +81,8 @@ TotpDialog::TotpDialog(QWidget *parent)
     connect(m_codeField->lineEdit(), &QLineEdit::returnPressed, this, &TotpDialog::submit);
     connect(m_cancelButton, &QPushButton::clicked, this, &TotpDialog::cancel);
     connect(m_header, &DialogHeader::closeRequested, this, &TotpDialog::cancel);
+    // The error line comes and goes (an edit clears it): the card follows its height.
+    connect(m_codeField->lineEdit(), &QLineEdit::textChanged, this, &TotpDialog::refit);
 
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
@@ -114,6 +116,13 @@ void TotpDialog::setError(const QString &message)
 {
     setBusy(false);
     m_codeField->setError(message);
+    refit();
+}
+
+void TotpDialog::refit()
+{
+    if (LayerHost *h = host())
+        h->reposition(this);
 }
 
 void TotpDialog::submit()
@@ -124,9 +133,11 @@ void TotpDialog::submit()
     const QString code = m_codeField->text().trimmed();
     if (code.size() != kCodeLength) {
         m_codeField->setError(tr("Enter the 6-digit code."));
+        refit();
         return;
     }
     m_codeField->setError(QString());
+    refit();
     setBusy(true);
     qCInfo(logger::lcAuth()).noquote() << QStringLiteral("totp submitted");
     emit submitted(code);

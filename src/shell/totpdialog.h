@@ -44,6 +44,7 @@ protected:
 
 private:
     void applyEnabled();
+    void refit();
 
     bool m_busy = false;
     DialogHeader *m_header = nullptr;
