@@ -71,12 +71,9 @@ public:
 
     [[nodiscard]] int requestsTo(const QString &path) { return int(account.service.server().requestsTo(path).size()); }
 
-    void screenshot(const QString &name) { widgets.saveScreenshot(window.get(), name); }
+    void screenshot(const QString &name) { account.env.saveScreenshot(window.get(), name); }
 
-    // First: the pinned fonts; the account fixture's folders and settings are
-    // made after it, so they are the ones in force.
-    WidgetTestEnv widgets;
-    AccountFixture account;
+    BasicAccountFixture<WidgetTestEnv> account;
     int userId = 0;
     std::unique_ptr<ApiClient> api;
     std::unique_ptr<QWidget> window;
