@@ -255,6 +255,11 @@ void TestProviderCheck::answers()
     QVERIFY(page);
     m_panel.setBody(QString(), userInfo(user));
     DialogAnswerer dialogs(m_fx.window.get());
+    if (QByteArray(QTest::currentDataTag()) == "expired with date")
+        dialogs.then([this](ovui::MessageDialog *d) {
+            m_fx.screenshot("provider-refusal");
+            d->accept();
+        });
     QSignalSpy opened(page, &DashboardPage::playlistOpened);
     LogCapture log;
     clickCard();
@@ -433,7 +438,10 @@ void TestProviderCheck::passwordGate()
     DashboardPage *page = startWith(QString(), "S3cret");
     QVERIFY(page);
     DialogAnswerer dialogs(m_fx.window.get());
-    dialogs.then(DialogAnswerer::type("s3cret")); // case matters
+    dialogs.then([this](ovui::MessageDialog *d) {
+        m_fx.screenshot("provider-password-prompt");
+        DialogAnswerer::type("s3cret")(d); // case matters
+    });
     dialogs.then(DialogAnswerer::ok());             // "Wrong password"
     dialogs.then(DialogAnswerer::type(" S3cret"));  // nothing is trimmed
     dialogs.then(DialogAnswerer::ok());
