@@ -80,6 +80,7 @@ private slots:
     void menuRowsCloseFirstAndFollowTheLanguage();
     void kindBadgeNotesAndInitial();
     void disablingReturnsToRest();
+    void shadowsRenderedOncePerSwitch();
     void screenshots_data();
     void screenshots();
 
@@ -368,6 +369,25 @@ void TestPlaylistCard::disablingReturnsToRest()
     QVERIFY(!card->isPressed());
     QTRY_COMPARE(card->shadowEffect()->hoverProgress(), 0.0);
     QTRY_COMPARE(card->pressProgress(), 0.0);
+}
+
+void TestPlaylistCard::shadowsRenderedOncePerSwitch()
+{
+    QList<PlaylistCard *> cards;
+    for (int i = 0; i < 6; ++i)
+        cards << new PlaylistCard(m_window.get());
+    const int before = PlaylistCard::sharedShadowRenders();
+    theme::setThemeKey("dark");
+    QTRY_COMPARE(theme::palette().key, QStringLiteral("dark"));
+    QApplication::processEvents();
+    QCOMPARE(PlaylistCard::sharedShadowRenders(), before + 2); // rest and hover, for all six
+    theme::setAccentIndex(theme::accentIndex() == 3 ? 4 : 3);  // the shadows do not change
+    QTRY_COMPARE(theme::palette().key, QStringLiteral("dark"));
+    QApplication::processEvents();
+    QCOMPARE(PlaylistCard::sharedShadowRenders(), before + 2);
+    theme::setThemeKey("light");
+    QTRY_COMPARE(theme::palette().key, QStringLiteral("light"));
+    QCOMPARE(PlaylistCard::sharedShadowRenders(), before + 4);
 }
 
 void TestPlaylistCard::screenshots_data()
