@@ -1,4 +1,5 @@
 #include "ovui/kit/gappedcombobox.h"
+#include "pixelprobe.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+
+#include <memory>
 
 using ovui::GappedComboBox;
 
@@ -23,25 +26,17 @@ private slots:
     void iconsFollowTheTheme();
     void colourOverride();
     void emptyComboPaintsNothing();
+    void destroyedAfterItsListOpened_data();
+    void destroyedAfterItsListOpened();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
+using probe::distance;
+using probe::render;
+
 namespace {
-
-QImage render(QWidget &w)
-{
-    QImage img(w.size(), QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
-}
-
-int distance(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
 
 // The most saturated opaque colour in the image: what a tinted icon was drawn in.
 QColor strongest(const QImage &img, const QRect &area)
@@ -225,6 +220,42 @@ void TestGappedComboBox::emptyComboPaintsNothing()
     const QImage empty = render(plain);
     ovui::addTintedIconItem(&plain, ":/icons/globe.svg", "Screen");
     QVERIFY(render(plain) != empty);
+}
+
+void TestGappedComboBox::destroyedAfterItsListOpened_data()
+{
+    QTest::addColumn<bool>("styleSheet");
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("plain, list open") << false << false;
+    QTest::newRow("plain, list closed") << false << true;
+    QTest::newRow("style sheet, list open") << true << false;
+    QTest::newRow("style sheet, list closed") << true << true;
+}
+
+// The list and its focus outlive the combo's own destructor body: the style
+// they reach must still be there.
+void TestGappedComboBox::destroyedAfterItsListOpened()
+{
+    QFETCH(bool, styleSheet);
+    QFETCH(bool, closeFirst);
+    auto window = std::make_unique<QWidget>();
+    auto *combo = new GappedComboBox(window.get());
+    if (styleSheet)
+        theme::bindStyleSheet(combo, &theme::comboBoxStyleSheet);
+    combo->addItem("One");
+    combo->addItem("Two");
+    window->setGeometry(400, 400, 200, 40);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    combo->showPopup();
+    QTRY_VERIFY(combo->isPopupOpen());
+    if (closeFirst) {
+        combo->hidePopup();
+        QTRY_VERIFY(!combo->isPopupOpen());
+    }
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestGappedComboBox)

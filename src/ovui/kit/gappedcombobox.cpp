@@ -63,16 +63,22 @@ void addIconItem(QComboBox *combo, const QString &path, const QString &text, con
 
 GappedComboBox::GappedComboBox(QWidget *parent)
     : QComboBox(parent)
+    , m_style(new ComboListPopupStyle)
 {
-    auto *style = new ComboListPopupStyle;
-    style->setParent(this); // a widget does not own the style it is given
-    setStyle(style);
+    setStyle(m_style);
     theme::ThemeNotifier *n = theme::notifier();
     for (auto signal : {&theme::ThemeNotifier::modeChanged, &theme::ThemeNotifier::schemeChanged})
         connect(n, signal, this, [this] {
             retintItems();
             update();
         });
+}
+
+GappedComboBox::~GappedComboBox()
+{
+    // The base destructor still reaches the style (the list's focus change,
+    // the style-sheet wrapper), so it goes only once the combo is gone.
+    m_style->deleteLater();
 }
 
 void GappedComboBox::retintItems()

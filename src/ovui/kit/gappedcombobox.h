@@ -30,6 +30,7 @@ class GappedComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit GappedComboBox(QWidget *parent = nullptr);
+    ~GappedComboBox() override;
 
     // Space between the field and its list, px.
     int popupGap = 0;
@@ -53,6 +54,7 @@ protected:
 private:
     void retintItems();
 
+    ComboListPopupStyle *m_style = nullptr;
     QString m_arrowIcon;
     QColor m_arrowColor;
     bool m_override = false;
