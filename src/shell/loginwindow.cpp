@@ -267,7 +267,10 @@ void LoginWindow::renderLogo()
 void LoginWindow::renderIcons()
 {
     const theme::Palette &p = theme::palette();
-    m_appleButton->setIcon(QIcon(gfx::tintedSvgPixmap(kAppleIcon, theme::parseColor(p.textPrimary), kTrailingIconSize)));
+    // Both marks are drawn in one colour, so both follow light and dark themes.
+    const QColor mark = theme::parseColor(p.textPrimary);
+    m_googleButton->setIcon(QIcon(gfx::tintedSvgPixmap(kGoogleIcon, mark, kTrailingIconSize)));
+    m_appleButton->setIcon(QIcon(gfx::tintedSvgPixmap(kAppleIcon, mark, kTrailingIconSize)));
     m_passwordToggle->setIcon(QIcon(gfx::tintedSvgPixmap(m_passwordVisible ? kEyeOffIcon : kEyeIcon,
                                                          theme::parseColor(p.textMuted), kTrailingIconSize)));
     m_browserSpinner->setColor(theme::parseColor(theme::accent().base));

@@ -117,6 +117,10 @@ void TotpDialog::setError(const QString &message)
     setBusy(false);
     m_codeField->setError(message);
     refit();
+    // The field lost the focus while it was disabled; the next code is typed
+    // straight over the wrong one.
+    m_codeField->lineEdit()->setFocus(Qt::OtherFocusReason);
+    m_codeField->lineEdit()->selectAll();
 }
 
 void TotpDialog::refit()

@@ -192,9 +192,11 @@ void TestJourney::signsInWithTwoFactorCode()
     QCOMPARE(dialog->codeField()->messageLabel()->text(), QStringLiteral("That two-factor code isn't right."));
     shot("code-wrong");
 
-    dialog->codeField()->lineEdit()->clear();
-    QTest::keyClicks(dialog->codeField()->lineEdit(), kCode);
-    dialog->verifyButton()->click();
+    // Typed at once over the wrong code, where the keyboard focus is.
+    QCOMPARE(m_window->focusWidget(), dialog->codeField()->lineEdit());
+    QTest::keyClicks(m_window->focusWidget(), kCode);
+    QCOMPARE(dialog->codeField()->text(), kCode);
+    QTest::keyClick(m_window->focusWidget(), Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, 10000);
     QVERIFY(log.has("auth", "signed in email=" + kTwoFactor));
     QVERIFY(!page()->totpDialog());

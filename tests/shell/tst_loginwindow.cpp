@@ -628,17 +628,22 @@ void TestLoginWindow::followsTheme()
 {
     SignInHarness h;
     auto *apple = h.child("AppleSignInButton");
+    auto *google = h.child("GoogleSignInButton");
     auto *logo = h.child<QLabel>("LoginLogo");
     const QImage lightLogo = logo->pixmap().toImage();
-    const auto appleTintedWith = [&](const QString &colour) {
-        return apple->icon().pixmap(18, 18).toImage().convertToFormat(QImage::Format_ARGB32)
-               == gfx::tintedSvgPixmap(":/icons/brand-apple.svg", theme::parseColor(colour), QSize(18, 18))
-                      .toImage()
-                      .convertToFormat(QImage::Format_ARGB32);
+    // Both provider marks are drawn in the primary text colour of the theme.
+    const auto marksTintedWith = [&](const QString &colour) {
+        const auto same = [&](QPushButton *b, const char *icon) {
+            return b->icon().pixmap(18, 18).toImage().convertToFormat(QImage::Format_ARGB32)
+                   == gfx::tintedSvgPixmap(QLatin1String(icon), theme::parseColor(colour), QSize(18, 18))
+                          .toImage()
+                          .convertToFormat(QImage::Format_ARGB32);
+        };
+        return same(apple, ":/icons/brand-apple.svg") && same(google, ":/icons/brand-google.svg");
     };
-    QVERIFY(appleTintedWith(theme::palette().textPrimary));
+    QVERIFY(marksTintedWith(theme::palette().textPrimary));
     theme::setThemeKey(QStringLiteral("dark"));
-    QTRY_VERIFY(appleTintedWith(theme::palette().textPrimary));
+    QTRY_VERIFY(marksTintedWith(theme::palette().textPrimary));
     QVERIFY(logo->pixmap().toImage() != lightLogo);
     auto *split = h.page->findChild<ovui::SplitLayout *>();
     QVERIFY(split->heroPanel()->styleSheet().contains(theme::palette().backgroundAlt));
@@ -664,37 +669,42 @@ void TestLoginWindow::followsLanguage()
 
 void TestLoginWindow::screenshots()
 {
+    // Layouts settle on the event loop: grab what a person would see.
+    const auto snap = [this](QWidget *w, const QString &name) {
+        QCoreApplication::processEvents();
+        return !m_fx.env.saveScreenshot(w, name).isEmpty();
+    };
     for (const QString &themeKey : {QStringLiteral("light"), QStringLiteral("dark")}) {
         theme::setThemeKey(themeKey);
         for (int width : {1200, 1920}) {
             SignInHarness h(QSize(width, width == 1200 ? 760 : 1080));
-            QVERIFY(!m_fx.env.saveScreenshot(&h.window, QStringLiteral("signin-%1-%2").arg(themeKey).arg(width)).isEmpty());
+            QVERIFY(snap(&h.window, QStringLiteral("signin-%1-%2").arg(themeKey).arg(width)));
         }
         {
             SignInHarness h;
             m_fx.service.setFault(HttpFault::Stall);
             h.signIn(kPlain, kPassword);
-            QVERIFY(!m_fx.env.saveScreenshot(&h.window, "signin-" + themeKey + "-busy-email").isEmpty());
+            QVERIFY(snap(&h.window, "signin-" + themeKey + "-busy-email"));
         }
         m_fx.service.setFault(HttpFault::None);
         {
             SignInHarness h;
             BrowserRecorder browser;
             h.child("GoogleSignInButton")->click();
-            QVERIFY(!m_fx.env.saveScreenshot(&h.window, "signin-" + themeKey + "-busy-browser").isEmpty());
+            QVERIFY(snap(&h.window, "signin-" + themeKey + "-busy-browser"));
             emit h.api.googleSignInBrowserCompleted();
-            QVERIFY(!m_fx.env.saveScreenshot(&h.window, "signin-" + themeKey + "-busy-finishing").isEmpty());
+            QVERIFY(snap(&h.window, "signin-" + themeKey + "-busy-finishing"));
         }
         {
             SignInHarness h;
             QPointer<ovui::TotpDialog> dialog = openCodeDialog(h);
             QVERIFY(dialog);
-            QVERIFY(!m_fx.env.saveScreenshot(&h.window, "totp-" + themeKey + "-idle").isEmpty());
+            QVERIFY(snap(&h.window, "totp-" + themeKey + "-idle"));
             dialog->codeField()->setText(QStringLiteral("111111"));
             dialog->submit();
-            QVERIFY(!m_fx.env.saveScreenshot(&h.window, "totp-" + themeKey + "-verifying").isEmpty());
+            QVERIFY(snap(&h.window, "totp-" + themeKey + "-verifying"));
             QTRY_VERIFY_WITH_TIMEOUT(!dialog->isBusy(), 10000);
-            QVERIFY(!m_fx.env.saveScreenshot(&h.window, "totp-" + themeKey + "-error").isEmpty());
+            QVERIFY(snap(&h.window, "totp-" + themeKey + "-error"));
         }
     }
 }

@@ -201,8 +201,11 @@ void TestTotpDialog::errorAndBusyStates()
     QVERIFY(message->isVisible());
     QVERIFY(message->mapTo(s.dialog.data(), QPoint(0, 0)).y() >= s.edit()->mapTo(s.dialog.data(), QPoint(0, s.edit()->height())).y());
     QVERIFY(s.dialog->height() >= s.dialog->sizeHint().height());
-    // Until the user edits the code.
-    QTest::keyClick(s.edit(), Qt::Key_Backspace);
+    // The next code goes straight over the wrong one.
+    QCOMPARE(s.window.focusWidget(), s.edit());
+    QTest::keyClicks(s.window.focusWidget(), QStringLiteral("22"));
+    QCOMPARE(s.edit()->text(), QStringLiteral("22"));
+    // The error stays until the user edits the code.
     QVERIFY(!s.dialog->codeField()->hasError());
 
     s.dialog->setBusy(true);
