@@ -8,6 +8,7 @@
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
 #include "shell/playlistmenu.h"
+#include "shell/richtext.h"
 #include "storage/playlistdb.h"
 #include "theme/icons.h"
 #include "theme/pixmaps.h"
@@ -413,7 +414,8 @@ void PlaylistCard::refreshNotes()
     }
     m_notesLabel->setTone(Text::Muted);
     m_notesLabel->setText(m_notesLabel->fontMetrics().elidedText(m_playlist.notes, Qt::ElideRight, kNotesElideWidth));
-    m_notesLabel->setToolTip(m_playlist.notes);
+    // Tool tips guess at markup; wrapped and escaped, the notes always show as typed.
+    m_notesLabel->setToolTip(QStringLiteral("<qt>%1</qt>").arg(shell::toRichText(m_playlist.notes)));
 }
 
 QString PlaylistCard::syncAgeText(const QDateTime &modified, const QDateTime &now)

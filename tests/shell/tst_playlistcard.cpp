@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -333,7 +334,7 @@ void TestPlaylistCard::kindBadgeNotesAndInitial()
     QCOMPARE(card->kindBadge()->text(), QStringLiteral("API")); // a fresh card is an API playlist
     ApiClient::Playlist p = playlist(9, "  nova");
     p.apiSupport = false;
-    p.notes = QString(80, QChar('w'));
+    p.notes = QString(80, QChar('w')) + "<b>!</b>\nend";
     card->setPlaylist(p);
     card->show();
     QCOMPARE(card->kindBadge()->text(), QStringLiteral("M3U"));
@@ -342,7 +343,10 @@ void TestPlaylistCard::kindBadgeNotesAndInitial()
     QCOMPARE(card->kindBadge()->pos(), QPoint(8, 22));
     QVERIFY(card->notesLabel()->text().endsWith(QChar(0x2026)));
     QVERIFY(card->notesLabel()->fontMetrics().horizontalAdvance(card->notesLabel()->text()) <= 164);
-    QCOMPARE(card->notesLabel()->toolTip(), p.notes);
+    // The tool tip shows the full notes as typed, markup and line break included.
+    QTextDocument tip;
+    tip.setHtml(card->notesLabel()->toolTip());
+    QCOMPARE(tip.toPlainText(), p.notes);
     QCOMPARE(card->notesLabel()->tone(), ovui::Text::Muted);
     // The name is shown as typed, never as markup.
     p.name = "<b>Bold</b> & co";
