@@ -143,11 +143,12 @@ void DashboardPage::buildViews()
     m_errorText->setWordWrap(true);
     error->addWidget(m_errorText);
     error->addSpacing(24);
-    m_retryButton = new ovui::Button(QString(), ovui::Button::Variant(1), ovui::Button::Size(1), m_errorView);
+    m_retryButton = new ovui::Button(QString(), ovui::Button::Outlined, ovui::Button::Medium, m_errorView);
     m_retryButton->setObjectName(QStringLiteral("DashboardRetry"));
     error->addWidget(m_retryButton, 0, Qt::AlignHCenter);
     error->addSpacing(16);
-    m_offlineButton = new ovui::Button(QString(), ovui::Button::Variant(2), ovui::Button::Size(1), m_errorView);
+    // Filled soft: the kit numbers its variants its own way.
+    m_offlineButton = new ovui::Button(QString(), ovui::Button::Tonal, ovui::Button::Medium, m_errorView);
     m_offlineButton->setObjectName(QStringLiteral("DashboardOffline"));
     m_offlineButton->hide();
     error->addWidget(m_offlineButton, 0, Qt::AlignHCenter);
