@@ -107,6 +107,7 @@ private slots:
     void siteLinks_data();
     void siteLinks();
     void passwordVisibility();
+    void menuButtonAsksForSidebar();
     void followsTheme();
     void followsLanguage();
     void screenshots();
@@ -622,6 +623,17 @@ void TestLoginWindow::passwordVisibility()
     action->trigger();
     QCOMPARE(h.password()->lineEdit()->echoMode(), QLineEdit::Password);
     QVERIFY(iconIs(":/icons/eye.svg"));
+}
+
+void TestLoginWindow::menuButtonAsksForSidebar()
+{
+    SignInHarness h;
+    QSignalSpy menu(h.page, &LoginWindow::menuRequested);
+    auto *button = h.child("LoginMenuButton");
+    QCOMPARE(button->toolTip(), QStringLiteral("Menu"));
+    QCOMPARE(button->pos(), QPoint(18, 18)); // the hero panel's corner
+    button->click();
+    QCOMPARE(menu.size(), 1);
 }
 
 void TestLoginWindow::followsTheme()

@@ -102,6 +102,8 @@ void TestSplitLayout::widths()
     QVERIFY(f.layout.heroColumn()->width() <= 480);
     if (window >= 1200) {
         QCOMPARE(hero->width() + form->width(), window);
+        // Room enough: the column reaches its 480 px before the stretches grow.
+        QCOMPARE(f.layout.heroColumn()->width(), 480);
         // The hero column sits centred between its stretches.
         const int left = f.layout.heroColumn()->x();
         const int right = hero->width() - left - f.layout.heroColumn()->width();
