@@ -54,14 +54,20 @@ struct HandOverPage {
         player->refreshLayout();
     }
 
-    void outOfPip(player::PipWindow *window)
+    // The player back in the page's layout where the placeholder stood.
+    void backIntoPage()
     {
-        player->setLayoutFrozen(true);
-        player->setVideoHidden(true);
         player->setParent(&page);
         layout->replaceWidget(placeholder, player);
         delete placeholder;
         placeholder = nullptr;
+    }
+
+    void outOfPip(player::PipWindow *window)
+    {
+        player->setLayoutFrozen(true);
+        player->setVideoHidden(true);
+        backIntoPage();
         layout->activate();
         player->setLayoutFrozen(false);
         player->setPipAppearance(false);
@@ -105,10 +111,7 @@ struct HandOverPage {
         player->setLayoutFrozen(true);
         player->setVideoHidden(true);
         player->setFullscreenAppearance(false);
-        player->setParent(&page);
-        layout->replaceWidget(placeholder, player);
-        delete placeholder;
-        placeholder = nullptr;
+        backIntoPage();
         player->setLayoutFrozen(false);
         layout->activate();
         player->setVideoHidden(false);

@@ -1,7 +1,7 @@
 #include "player/windows/fullscreenwindow.h"
 
 #include "ovui/kit/windowchrome.h"
-#include "theme/palette.h"
+#include "player/windows/private/windowsupport.h"
 
 #include <QCloseEvent>
 
@@ -12,10 +12,7 @@ FullscreenWindow::FullscreenWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("FullscreenWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, theme::parseColor(theme::palette().videoBackground));
-    setPalette(pal);
+    windows::fillWithVideoBackground(this);
 }
 
 void FullscreenWindow::setContent(QWidget *content)

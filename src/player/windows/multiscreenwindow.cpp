@@ -6,6 +6,7 @@
 #include "ovui/kit/windowchrome.h"
 #include "player/player.h"
 #include "player/windows/fullscreenwindow.h"
+#include "player/windows/private/windowsupport.h"
 #include "player/windows/windowgeometry.h"
 #include "settings/keys/multiscreen.h"
 #include "theme/palette.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGridLayout>
 #include <QPainter>
 #include <QPauseAnimation>
@@ -33,31 +33,6 @@ namespace {
 const QColor kTitleBarColor(40, 44, 52);
 constexpr int kStandbyMs = 1500;
 constexpr int kUncloakDelayMs = 140;
-
-void fillWithVideoBackground(QWidget *w)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setBrush(QPalette::Window, theme::parseColor(theme::palette().videoBackground));
-    w->setPalette(pal);
-}
-
-QRect workAreaUnderCursor()
-{
-    if (const QScreen *s = QGuiApplication::screenAt(QCursor::pos()))
-        return s->availableGeometry();
-    if (const QScreen *s = QGuiApplication::primaryScreen())
-        return s->availableGeometry();
-    return {0, 0, 1280, 720};
-}
-
-QList<QRect> availableGeometries()
-{
-    QList<QRect> out;
-    for (const QScreen *s : QGuiApplication::screens())
-        out.append(s->availableGeometry());
-    return out;
-}
 
 // Tiles of closed windows, shut down one per turn of the event loop so a
 // window with four streams does not freeze the interface while it goes.
@@ -235,7 +210,7 @@ MultiScreenTile::MultiScreenTile(const MultiScreenRequest &request, QWidget *par
       m_playlistKey(request.playlistKey), m_mediaOptions(request.mediaOptions)
 {
     setObjectName(QStringLiteral("MultiScreenTile"));
-    fillWithVideoBackground(this);
+    windows::fillWithVideoBackground(this);
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -280,7 +255,7 @@ MultiScreenWindow::MultiScreenWindow() : QWidget(nullptr, Qt::Window)
     setWindowTitle(QStringLiteral("Multi Screen"));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_QuitOnClose, false);
-    fillWithVideoBackground(this);
+    windows::fillWithVideoBackground(this);
     platform::setTitleBarColor(this, kTitleBarColor);
     theme::bindStyleSheet(this, [] {
         return QStringLiteral("QWidget#MultiScreenWindow { background: %1; }").arg(theme::palette().videoBackground);
@@ -309,7 +284,7 @@ MultiScreenWindow::MultiScreenWindow() : QWidget(nullptr, Qt::Window)
     m_stack->addWidget(emptyPage);
 
     m_gridPage = new QWidget(m_stack);
-    fillWithVideoBackground(m_gridPage);
+    windows::fillWithVideoBackground(m_gridPage);
     m_grid = new QGridLayout(m_gridPage);
     m_grid->setContentsMargins(4, 4, 4, 4);
     m_grid->setSpacing(4);
@@ -368,13 +343,9 @@ void MultiScreenWindow::retranslate()
 
 void MultiScreenWindow::restoreGeometryFromSettings()
 {
-    const QSettings s;
-    const QVariant storedPos = s.value(settings::multiscreen::kPos);
-    std::optional<QPoint> pos;
-    if (storedPos.isValid() && storedPos.canConvert<QPoint>())
-        pos = storedPos.toPoint();
-    const QRect geometry = multiScreenRestoredGeometry(s.value(settings::multiscreen::kSize).toSize(), pos,
-                                                       workAreaUnderCursor(), availableGeometries(), minimumSize());
+    const QRect geometry = multiScreenRestoredGeometry(
+        QSettings().value(settings::multiscreen::kSize).toSize(), windows::storedPoint(settings::multiscreen::kPos),
+        windows::workAreaUnderCursor(), windows::availableGeometries(), minimumSize());
     resize(geometry.size());
     move(geometry.topLeft());
 }

@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/kit/text.h"
+#include "player/windows/private/windowsupport.h"
 #include "player/windows/windowgeometry.h"
 #include "settings/keys/pip.h"
 #include "theme/icons.h"
@@ -10,8 +11,6 @@
 #include "theme/theme.h"
 
 #include <QCloseEvent>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,27 +22,6 @@
 
 namespace player {
 
-namespace {
-
-QList<QRect> availableGeometries()
-{
-    QList<QRect> out;
-    for (const QScreen *s : QGuiApplication::screens())
-        out.append(s->availableGeometry());
-    return out;
-}
-
-QRect workAreaUnderCursor()
-{
-    if (const QScreen *s = QGuiApplication::screenAt(QCursor::pos()))
-        return s->availableGeometry();
-    if (const QScreen *s = QGuiApplication::primaryScreen())
-        return s->availableGeometry();
-    return {0, 0, 1280, 720};
-}
-
-} // namespace
-
 PipWindow::PipWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_aspect(kPipDefaultAspect)
 {
@@ -51,11 +29,8 @@ PipWindow::PipWindow(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_MouseTracking);
-    setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, theme::parseColor(theme::palette().videoBackground));
-    setPalette(pal);
+    windows::fillWithVideoBackground(this);
     setMinimumSize(pipMinimumSize(m_aspect));
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
@@ -71,14 +46,10 @@ void PipWindow::retranslate() { setWindowTitle(tr("Picture in Picture")); }
 
 void PipWindow::restoreGeometry()
 {
-    const QSettings s;
-    const QVariant storedPos = s.value(settings::pip::kPos);
-    std::optional<QPoint> pos;
-    if (storedPos.isValid() && storedPos.canConvert<QPoint>())
-        pos = storedPos.toPoint();
-    const PipPlacement placed =
-        pipRestoredPlacement(s.value(settings::pip::kSize, settings::pip::kSizeDefault).toSize(), pos,
-                             workAreaUnderCursor(), availableGeometries(), m_aspect);
+    const QSize stored = QSettings().value(settings::pip::kSize, settings::pip::kSizeDefault).toSize();
+    const PipPlacement placed = pipRestoredPlacement(stored, windows::storedPoint(settings::pip::kPos),
+                                                     windows::workAreaUnderCursor(), windows::availableGeometries(),
+                                                     m_aspect);
     resize(placed.geometry.size());
     m_aspect = placed.aspect;
     move(placed.geometry.topLeft());
