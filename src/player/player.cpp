@@ -369,6 +369,11 @@ void Player::buildTopChrome()
     row->setSpacing(12);
     m_titleLabel = new ovui::Text(QString(), ovui::Text::SubtitleLarge, ovui::Text::Inverse, m_topChrome);
     m_titleLabel->setFont(typography::font(kTitlePx, 2, 0));
+    // The inverse tone is dark in dark palettes; over the video the title must
+    // stay light in every palette.
+    theme::bindStyleSheet(m_titleLabel, [] {
+        return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(theme::palette().videoTextPrimary);
+    });
     row->addWidget(m_titleLabel, 1);
     m_badgeLabel = new QLabel(m_topChrome);
     m_badgeLabel->setObjectName(QStringLiteral("PlayerTopBadge"));

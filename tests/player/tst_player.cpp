@@ -1,5 +1,6 @@
 #include "app/keepawake.h"
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/text.h"
 #include "platform/keepawake.h"
 #include "player/overlays/bufferingoverlay.h"
 #include "player/overlays/castoverlay.h"
@@ -24,6 +25,7 @@
 #include "support/fakevideoengine.h"
 #include "support/logcapture.h"
 #include "support/widgettestenv.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
 
 #include <QApplication>
@@ -129,6 +131,8 @@ private slots:
 
     void presetsBuildTheirParts_data();
     void presetsBuildTheirParts();
+    void titleStaysLightInDarkPalettes_data();
+    void titleStaysLightInDarkPalettes();
     void storedVolume_data();
     void storedVolume();
     void stateTable_data();
@@ -271,6 +275,24 @@ void TestPlayer::presetsBuildTheirParts()
         QVERIFY(p->castStatus()->isVisibleTo(p->surface()));
     }
     QCOMPARE(p->controlBar()->config().showCast, cast);
+}
+
+void TestPlayer::titleStaysLightInDarkPalettes_data()
+{
+    QTest::addColumn<QString>("palette");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+    QTest::newRow("midnight") << "midnight";
+}
+
+void TestPlayer::titleStaysLightInDarkPalettes()
+{
+    QFETCH(QString, palette);
+    theme::setThemeKey(palette);
+    Rig rig;
+    const QString sheet = rig.player->titleLabel()->styleSheet();
+    theme::setThemeKey(QStringLiteral("light"));
+    QVERIFY2(sheet.contains(theme::palette().videoTextPrimary), qPrintable(sheet));
 }
 
 void TestPlayer::storedVolume_data()
