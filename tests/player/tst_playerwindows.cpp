@@ -90,16 +90,27 @@ void TestPlayerWindows::pipAndBack()
     QVERIFY(!m_env.saveScreenshot(&pip, "pip-window-player-" + themeKey).isEmpty());
     QVERIFY(!m_env.saveScreenshot(&rig.page, "pip-page-placeholder-" + themeKey).isEmpty());
 
-    // Dragged and resized by the user, through the player's own surface.
-    QWidget *target = rig.player;
-    const QPoint centre = pip.mapToGlobal(pip.rect().center());
-    QMouseEvent press(QEvent::MouseButtonPress, pip.rect().center(), centre, Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &press);
+    // A press on the picture reaches the window through the engine's video
+    // widget and the player, as a user's does, and starts a drag.
+    const QPoint onVideo(pip.width() / 2, pip.height() / 3);
+    QWidget *hit = pip.childAt(onVideo);
+    QVERIFY(hit && hit != rig.player);
+    QTest::mousePress(pip.windowHandle(), Qt::LeftButton, {}, onVideo);
+    QCOMPARE(QWidget::mouseGrabber(), &pip);
+    const QPoint before = pip.pos();
+    const QPoint centre = pip.mapToGlobal(onVideo);
     QMouseEvent move(QEvent::MouseMove, {}, centre + QPoint(-300, -200), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(&pip, &move);
+    QCOMPARE(pip.pos(), before + QPoint(-300, -200));
     QMouseEvent release(QEvent::MouseButtonRelease, {}, centre + QPoint(-300, -200), Qt::LeftButton, Qt::NoButton, {});
     QApplication::sendEvent(&pip, &release);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
     QCOMPARE(QSettings().value("pip/pos").toPoint(), pip.pos());
+    // The grab zone's cursor reaches the player, which owns the visible cursor.
+    QSignalSpy cursor(&pip, &player::PipWindow::edgeCursorChanged);
+    QTest::mouseMove(pip.windowHandle(), QPoint(pip.width() - 2, pip.height() / 3));
+    QTRY_COMPARE(cursor.count(), 1);
+    QCOMPARE(cursor.first().first().value<Qt::CursorShape>(), Qt::SizeHorCursor);
     pip.resize(640, 360);
     QCOMPARE(rig.player->geometry(), pip.rect());
 
