@@ -347,6 +347,7 @@ void TestPipWindow::fullscreenTopmostFollowsActivation()
     w.activateWindow();
     QTRY_VERIFY(w.isActiveWindow());
     QTRY_VERIFY(w.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    const WId native = w.winId(); // the band changes without a new native window
 
     // Another application's window (here: another top-level) comes to the front.
     QWidget other;
@@ -361,6 +362,7 @@ void TestPipWindow::fullscreenTopmostFollowsActivation()
     w.activateWindow();
     QTRY_VERIFY(w.isActiveWindow());
     QTRY_VERIFY(w.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(w.winId(), native);
 }
 
 QTEST_MAIN(TestPipWindow)

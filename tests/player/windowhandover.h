@@ -48,6 +48,12 @@ struct HandOverPage {
         window->raise();
         player->show();
         player->raise();
+        showVideoAgain();
+    }
+
+    // The last steps of every move: the video back, re-seated, drawn and laid out.
+    void showVideoAgain()
+    {
         player->setVideoHidden(false);
         player->reattachRender();
         player->repaintVideo();
@@ -73,10 +79,7 @@ struct HandOverPage {
         player->setPipAppearance(false);
         player->show();
         player->raise();
-        player->setVideoHidden(false);
-        player->reattachRender();
-        player->repaintVideo();
-        player->refreshLayout();
+        showVideoAgain();
         window->hide();
     }
 
@@ -99,10 +102,7 @@ struct HandOverPage {
         player->raise();
         player->setFocusPolicy(Qt::StrongFocus);
         player->setFocus(Qt::OtherFocusReason);
-        player->setVideoHidden(false);
-        player->reattachRender();
-        player->repaintVideo();
-        player->refreshLayout();
+        showVideoAgain();
     }
 
     void outOfFullscreen(player::FullscreenWindow *window)
@@ -114,10 +114,7 @@ struct HandOverPage {
         backIntoPage();
         player->setLayoutFrozen(false);
         layout->activate();
-        player->setVideoHidden(false);
-        player->reattachRender();
-        player->repaintVideo();
-        player->refreshLayout();
+        showVideoAgain();
         player->show();
         player->raise();
         player->setFocusPolicy(Qt::NoFocus);
