@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QScrollArea;
+class QWidget;
+
+// Helpers the list cards share: their sizing rules and their scroll areas.
+namespace player {
+
+// Above hi gives hi, else below lo gives lo.
+[[nodiscard]] inline int clampToRange(int value, int lo, int hi)
+{
+    return value > hi ? hi : (value < lo ? lo : value);
+}
+
+// The list cards' height for an available height h: lo + 13 % of what h has
+// over 560 (negative below, truncated toward zero), kept within [lo, hi].
+[[nodiscard]] int listCardHeight(int h, int lo, int hi);
+
+// Resets the card's size limits, then fixes it at width × height.
+void applyFixedCardSize(QWidget *card, int width, int height);
+
+// A transparent, frameless, vertically scrolling area in the over-video style.
+void setUpOverlayScrollArea(QScrollArea *area);
+
+// "rgba(r,g,b,0.160)": a colour with an alpha written with three decimals.
+[[nodiscard]] QString rgbaText(const QColor &colour, double alpha);
+
+} // namespace player
