@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace player {
@@ -58,10 +59,28 @@ void OverlayCard::dismiss()
         hide();
 }
 
+int scaledPixels(int pixels, double scale)
+{
+    const int v = int(std::lround(pixels * scale));
+    return v < 1 ? 0 : v;
+}
+
+int messageCardWidth(int availableWidth, double scale)
+{
+    const int w = std::max(availableWidth, 160);
+    const int low = std::min(w, int(std::lround(280 * scale)));
+    const int high = std::min(w, int(std::lround(460 * scale)));
+    const int v = int(0.45 * w);
+    if (v > high)
+        return high;
+    if (v < low)
+        return low;
+    return v;
+}
+
 int OverlayCard::scaled(int pixels) const
 {
-    const int v = int(std::lround(pixels * m_uiScale));
-    return v < 1 ? 0 : v;
+    return scaledPixels(pixels, m_uiScale);
 }
 
 QFont OverlayCard::scaledFont(const QFont &font) const

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "player/overlays/episodeplaylist.h"
+#include "player/overlays/overlaycard.h"
+
+#include <QPointer>
+#include <QScrollArea>
+
+#include <optional>
+
+class QGraphicsOpacityEffect;
+class QHBoxLayout;
+class QPropertyAnimation;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace ovui {
+class NowPlayingIndicator;
+}
+
+namespace player {
+
+// Hover and press handling shared by the picker's rows: a left release inside
+// the row is a click.
+class PickerRowBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit PickerRowBase(double scale, int unscaledHeight, QWidget *parent = nullptr);
+
+    [[nodiscard]] bool isCurrent() const { return m_current; }
+    [[nodiscard]] double scale() const { return m_scale; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    virtual void emitClicked() = 0;
+    // The row's fill for its state; nothing when plain.
+    void paintBackground(QPainter &painter, const QRectF &shape) const;
+
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+    double m_scale = 1.0;
+    int m_height = 0;
+    bool m_current = false;
+    bool m_hovered = false;
+    bool m_pressed = false;
+};
+
+// One episode: a badge with its number, the title, and bouncing bars on the
+// episode playing.
+class EpisodeRow : public PickerRowBase {
+    Q_OBJECT
+public:
+    EpisodeRow(int episodeId, const QString &badge, const QString &title, double scale, QWidget *parent = nullptr);
+
+    void setCurrent(bool current);
+    [[nodiscard]] int episodeId() const { return m_id; }
+    [[nodiscard]] QString badgeText() const { return m_badge; }
+    [[nodiscard]] QString title() const { return m_title; }
+    [[nodiscard]] ovui::NowPlayingIndicator *marker() const { return m_marker; }
+
+signals:
+    void clicked(int episodeId);
+
+protected:
+    void emitClicked() override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_id = 0;
+    QString m_badge;
+    QString m_title;
+    QHBoxLayout *m_layout = nullptr;
+    ovui::NowPlayingIndicator *m_marker = nullptr;
+};
+
+// One season on the seasons page: its name and its number of episodes.
+class SeasonRow : public PickerRowBase {
+    Q_OBJECT
+public:
+    SeasonRow(int index, const QString &name, const QString &count, double scale, QWidget *parent = nullptr);
+
+    void setCurrent(bool current);
+    [[nodiscard]] int index() const { return m_index; }
+    [[nodiscard]] QString name() const { return m_name; }
+    [[nodiscard]] QString countText() const { return m_count; }
+
+signals:
+    void clicked(int index);
+
+protected:
+    void emitClicked() override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_index = 0;
+    QString m_name;
+    QString m_count;
+};
+
+// A scroll area that keeps a gutter between its rows and the scroll bar, only
+// while there is something to scroll.
+class GutterScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit GutterScrollArea(int gutter, QWidget *parent = nullptr);
+
+    [[nodiscard]] int appliedMargin() const { return m_applied; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateGutter();
+
+    int m_gutter = 4;
+    int m_applied = -1;
+};
+
+// The episodes of a series in a panel that slides in from the player's right
+// edge: one season's episodes at a time, chevrons between seasons, and a list
+// of all seasons behind the title. It places itself from its parent's size.
+// Previous and next episode lookups stay inside the playing episode's season.
+class EpisodePickerOverlay : public OverlayCard {
+    Q_OBJECT
+public:
+    explicit EpisodePickerOverlay(QWidget *parent = nullptr);
+
+    void setSeasons(const QList<player::EpisodePlaylistSeason> &seasons);
+    void setCurrentEpisode(int episodeId);
+    void open();
+    // 0 when there is none.
+    [[nodiscard]] int adjacentEpisodeId(int offset) const;
+    [[nodiscard]] std::optional<player::EpisodePlaylistEntry> adjacentEpisode(int offset) const;
+
+    [[nodiscard]] bool isOpen() const { return m_isOpen; }
+    [[nodiscard]] int seasonCount() const { return int(m_seasons.size()); }
+    [[nodiscard]] const QList<player::EpisodePlaylistSeason> &seasons() const { return m_seasons; }
+    [[nodiscard]] int selectedSeason() const { return m_selected; }
+    [[nodiscard]] int currentEpisode() const { return m_currentEpisode; }
+    [[nodiscard]] bool isSeasonsPage() const { return m_seasonsPage; }
+    // Where the panel rests for the parent's size: x, y, width, height.
+    [[nodiscard]] QRect panelGeometry() const { return {m_panelX, m_panelY, width(), m_panelHeight}; }
+    [[nodiscard]] QPropertyAnimation *slideAnimation() const { return m_slide; }
+
+public slots:
+    void dismiss() override;
+
+signals:
+    void episodeSelected(int episodeId);
+    void closed();
+
+protected:
+    void onHidden() override;
+    void onMetricsChanged() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct ScrollPage {
+        GutterScrollArea *scroll = nullptr;
+        QWidget *container = nullptr;
+        QVBoxLayout *layout = nullptr;
+    };
+
+    void buildHeader(QVBoxLayout *column);
+    ScrollPage makeScrollPage();
+    void updatePanelGeometry();
+    void refreshHeader();
+    void selectSeason(int index);
+    void onTitleClicked();
+    void onSeasonClicked(int index);
+    void onEpisodeClicked(int episodeId);
+    void switchPage(int page);
+    void rebuildEpisodes();
+    void rebuildSeasons();
+    void retranslate();
+    void slideTo(const QPoint &from, const QPoint &to, int durationMs, int easing);
+    [[nodiscard]] int seasonOf(int episodeId) const;
+    [[nodiscard]] int parentWidth() const;
+
+    QList<player::EpisodePlaylistSeason> m_seasons;
+    int m_selected = 0;
+    int m_currentEpisode = 0;
+    double m_rowScale = 1.0;
+    bool m_seasonsPage = false;
+    bool m_isOpen = false;
+    int m_panelHeight = 0;
+    int m_panelY = 0;
+    int m_panelX = 0;
+    ovui::IconButton *m_prev = nullptr;
+    QPushButton *m_title = nullptr;
+    ovui::IconButton *m_next = nullptr;
+    ovui::IconButton *m_close = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    ScrollPage m_episodes;
+    ScrollPage m_seasonsList;
+    QPointer<EpisodeRow> m_currentRow;
+    QGraphicsOpacityEffect *m_fadeEffect = nullptr;
+    QPropertyAnimation *m_fade = nullptr;
+    QPropertyAnimation *m_slide = nullptr;
+};
+
+} // namespace player
