@@ -4,6 +4,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/spinner.h"
+#include "player/overlays/playertimers.h"
 #include "player/overlays/private/overlaysizing.h"
 #include "theme/icons.h"
 #include "theme/palette.h"
@@ -82,8 +83,7 @@ CastOverlay::CastOverlay(QWidget *parent)
     m_searchTimer = new QTimer(this);
     m_searchTimer->setObjectName(QStringLiteral("castSearchTimer"));
     m_searchTimer->setSingleShot(true);
-    m_searchTimer->setInterval(kSearchHintMs);
-    connect(m_searchTimer, &QTimer::timeout, this, &CastOverlay::onSearchTimeout);
+        connect(m_searchTimer, &QTimer::timeout, this, &CastOverlay::onSearchTimeout);
 
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
@@ -128,7 +128,7 @@ void CastOverlay::open()
 void CastOverlay::onShown()
 {
     m_longSearch = false;
-    m_searchTimer->start();
+    m_searchTimer->start(timerInterval(kSearchHintMs));
     rebuildRows();
 }
 
@@ -237,6 +237,15 @@ QWidget *CastOverlay::makeDeviceRow(const QString &name, bool connected)
     return row;
 }
 
+QList<QPushButton *> CastOverlay::deviceRows() const
+{
+    QList<QPushButton *> rows;
+    for (int i = 0; i < m_column->count(); ++i)
+        if (auto *row = qobject_cast<QPushButton *>(m_column->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
 void CastOverlay::onRowClicked(const QString &name, bool connected)
 {
     if (connected) {
@@ -260,7 +269,7 @@ void CastOverlay::fitToArea(const QSize &available)
 
 void CastOverlay::paintEvent(QPaintEvent *)
 {
-    paintCard(224, 58);
+    paintCard(kCardFillAlpha, kCardRingAlpha);
 }
 
 } // namespace player

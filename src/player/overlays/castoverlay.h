@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
@@ -31,6 +32,9 @@ public:
 
     [[nodiscard]] QStringList devices() const { return m_devices; }
     [[nodiscard]] QString connectedDevice() const { return m_connectedName; }
+    // The device rows in list order (each a QPushButton with the properties
+    // "deviceName" and "connected").
+    [[nodiscard]] QList<QPushButton *> deviceRows() const;
 
 signals:
     void deviceSelected(const QString &name); // a row other than the connected one

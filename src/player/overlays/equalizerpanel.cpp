@@ -227,7 +227,7 @@ void EqualizerPanel::retranslate()
         m_presetLabel->setText(tr("Custom"));
 }
 
-bool EqualizerPanel::isSwitchedOn() const
+bool EqualizerPanel::isEqualizerOn() const
 {
     return m_switch->isChecked();
 }
@@ -343,7 +343,7 @@ void EqualizerPanel::setBandFrequencies(const QList<int> &hertz)
     }
 }
 
-void EqualizerPanel::setEnabledSwitch(bool on)
+void EqualizerPanel::setEnabledState(bool on)
 {
     m_switch->setChecked(on);
 }

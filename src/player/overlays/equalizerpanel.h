@@ -66,14 +66,15 @@ public:
     void setPreset(int index); // negative: custom gains, shown as "Custom"
     void setBandFrequencies(const QList<int> &hertz);
     void setState(bool enabled, float preamp, const QList<float> &gains);
-    void setEnabledSwitch(bool on);
+    void setEnabledState(bool on);
     void retranslate();
 
-    [[nodiscard]] int currentPreset() const { return m_currentPreset; }
+    [[nodiscard]] int preset() const { return m_currentPreset; }
     [[nodiscard]] QString presetText() const;
-    [[nodiscard]] bool isSwitchedOn() const;
+    [[nodiscard]] bool isEqualizerOn() const;
     [[nodiscard]] EqBandSlider *preampSlider() const { return m_preampSlider; }
     [[nodiscard]] QList<EqBandSlider *> bandSliders() const { return m_bandSliders; }
+    [[nodiscard]] QList<int> bandFrequencies() const { return m_frequencies; }
     [[nodiscard]] QStringList bandCaptions() const;
 
     // "60", "1k", "16k": below 1000 in hertz, else whole kilohertz.

@@ -473,13 +473,13 @@ void StreamInfoOverlay::resizeEvent(QResizeEvent *event)
 void StreamInfoOverlay::paintEvent(QPaintEvent *)
 {
     if (!m_expanded) {
-        paintCard(224, 58);
+        paintCard(kCardFillAlpha, kCardRingAlpha);
         return;
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor black = theme::parseColor(theme::palette().videoBlack);
-    black.setAlpha(224);
+    black.setAlpha(kCardFillAlpha);
     p.fillRect(rect(), black);
 }
 

@@ -37,6 +37,13 @@ public:
     void open();
     void fitToArea(const QSize &available);
 
+    [[nodiscard]] int streamType() const { return m_streamType; } // 4: no source
+    [[nodiscard]] int playbackState() const { return m_playbackState; }
+    [[nodiscard]] float bufferPercent() const { return m_bufferPercent; }
+    [[nodiscard]] QString sourceTitle() const { return m_title; }
+    [[nodiscard]] QString sourceUrl() const { return m_url; }
+    [[nodiscard]] const StatsSnapshot &stats() const { return m_stats; }
+    [[nodiscard]] const StreamTracks &tracks() const { return m_tracks; }
     [[nodiscard]] bool isExpanded() const { return m_expanded; }
     // Row 1..18 as shown, and its tool tip; the address line's full text.
     [[nodiscard]] QString valueText(int row) const;
