@@ -252,9 +252,11 @@ VideoSettingsOverlay::VideoSettingsOverlay(QWidget *parent)
     });
 
     m_badgeTimer = new QTimer(this);
+    m_badgeTimer->setObjectName(QStringLiteral("videoSettingsBadgeTimer"));
     m_badgeTimer->setSingleShot(true);
     connect(m_badgeTimer, &QTimer::timeout, m_savedBadge, &QWidget::hide);
     m_idleTimer = new QTimer(this);
+    m_idleTimer->setObjectName(QStringLiteral("videoSettingsIdleTimer"));
     m_idleTimer->setSingleShot(true);
     connect(m_idleTimer, &QTimer::timeout, this, [this] { dismiss(); });
 
