@@ -327,6 +327,8 @@ EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
         if (!m_isOpen)
             hide();
+        else if (parentWidget())
+            move(m_panelX, m_panelY); // the parent may have been resized during the slide
     });
 
     retranslate();
@@ -630,6 +632,15 @@ void EpisodePickerOverlay::rebuildSeasons()
     finishLayout(m_seasonsList.container, m_seasonsList.layout);
 }
 
+QList<EpisodeRow *> EpisodePickerOverlay::episodeRows() const
+{
+    QList<EpisodeRow *> rows;
+    for (int i = 0; i < m_episodes.layout->count(); ++i)
+        if (auto *row = qobject_cast<EpisodeRow *>(m_episodes.layout->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
 void EpisodePickerOverlay::setSeasons(const QList<EpisodePlaylistSeason> &seasons)
 {
     m_seasons = seasons;
@@ -657,10 +668,7 @@ void EpisodePickerOverlay::setCurrentEpisode(int episodeId)
         }
     }
     m_currentRow = nullptr;
-    for (int i = 0; i < m_episodes.layout->count(); ++i) {
-        auto *row = qobject_cast<EpisodeRow *>(m_episodes.layout->itemAt(i)->widget());
-        if (!row)
-            continue;
+    for (EpisodeRow *row : episodeRows()) {
         const bool current = row->episodeId() != 0 && row->episodeId() == episodeId;
         row->setCurrent(current);
         if (current)

@@ -145,6 +145,8 @@ public:
     // Where the panel rests for the parent's size: x, y, width, height.
     [[nodiscard]] QRect panelGeometry() const { return {m_panelX, m_panelY, width(), m_panelHeight}; }
     [[nodiscard]] QPropertyAnimation *slideAnimation() const { return m_slide; }
+    // The rows of the listed season, in order.
+    [[nodiscard]] QList<EpisodeRow *> episodeRows() const;
 
 public slots:
     void dismiss() override;

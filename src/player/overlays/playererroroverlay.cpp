@@ -160,12 +160,12 @@ void PlayerErrorOverlay::clearError()
     m_detail->clear();
 }
 
-QString PlayerErrorOverlay::titleText() const
+QString PlayerErrorOverlay::title() const
 {
     return m_title->text();
 }
 
-QString PlayerErrorOverlay::detailText() const
+QString PlayerErrorOverlay::detail() const
 {
     return m_detail->text();
 }

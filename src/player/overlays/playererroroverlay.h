@@ -35,8 +35,8 @@ public:
     [[nodiscard]] double uiScale() const { return m_uiScale; }
 
     // The shown texts, after redaction and cutting.
-    [[nodiscard]] QString titleText() const;
-    [[nodiscard]] QString detailText() const;
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString detail() const;
 
 protected:
     void changeEvent(QEvent *event) override;

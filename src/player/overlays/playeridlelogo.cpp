@@ -38,10 +38,22 @@ void PlayerIdleLogo::paintEvent(QPaintEvent *)
     const QRectF r = logoRect(size());
     if (r.isEmpty())
         return;
+    // The SVG renderer resets the painter's opacity, so the logo is drawn into
+    // an image once per size and that image is painted translucent.
+    const qreal dpr = devicePixelRatioF();
+    const QSize px = (r.size() * dpr).toSize();
+    if (m_cache.size() != px) {
+        m_cache = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        m_cache.fill(Qt::transparent);
+        QPainter cp(&m_cache);
+        cp.setRenderHint(QPainter::Antialiasing);
+        m_renderer->render(&cp, QRectF(QPointF(0, 0), QSizeF(px)));
+        m_cache.setDevicePixelRatio(dpr);
+    }
     QPainter p(this);
     p.setOpacity(kOpacity);
-    p.setRenderHint(QPainter::Antialiasing);
-    m_renderer->render(&p, r);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(r, m_cache);
 }
 
 } // namespace player

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -22,6 +23,7 @@ protected:
 
 private:
     QSvgRenderer *m_renderer = nullptr;
+    QImage m_cache; // the logo at the size last drawn
 };
 
 } // namespace player

@@ -122,12 +122,12 @@ void PlayerNoticeOverlay::dismiss()
         clearNotice();
 }
 
-QString PlayerNoticeOverlay::titleText() const
+QString PlayerNoticeOverlay::title() const
 {
     return m_title->text();
 }
 
-QString PlayerNoticeOverlay::bodyText() const
+QString PlayerNoticeOverlay::body() const
 {
     return m_body->text();
 }

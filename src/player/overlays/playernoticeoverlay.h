@@ -24,8 +24,10 @@ public:
     void clearNotice();
     void fitToArea(const QSize &available);
 
-    [[nodiscard]] QString titleText() const;
-    [[nodiscard]] QString bodyText() const;
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString body() const;
+    [[nodiscard]] QString iconPath() const { return m_iconPath; }
+    [[nodiscard]] QColor accent() const { return m_colour; }
     [[nodiscard]] const QTimer &idleTimer() const { return m_idleTimer; }
 
 public slots:

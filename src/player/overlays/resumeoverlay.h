@@ -41,6 +41,8 @@ public:
     void fitToArea(const QSize &available);
 
     [[nodiscard]] int secondsLeft() const { return m_secondsLeft; }
+    [[nodiscard]] double position() const { return m_position; }
+    [[nodiscard]] double duration() const { return m_duration; }
     [[nodiscard]] bool isCounting() const { return m_countdown.isActive(); }
     [[nodiscard]] QString subtitleText() const;
     [[nodiscard]] QString buttonText() const;
