@@ -245,6 +245,8 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
     contentColumn->addLayout(columns);
     m_scroll->setWidget(m_content);
     setUpOverlayScrollArea(m_scroll);
+    // The columns follow the viewport, which a hidden card lays out late.
+    m_scroll->viewport()->installEventFilter(this);
     column->addWidget(m_scroll, 1);
 
     m_divider = divider(this, false);
@@ -462,6 +464,13 @@ void StreamInfoOverlay::syncColumns()
     m_rightColumn->setFixedWidth(column);
     m_content->updateGeometry();
     refreshState();
+}
+
+bool StreamInfoOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        syncColumns();
+    return OverlayCard::eventFilter(watched, event);
 }
 
 void StreamInfoOverlay::resizeEvent(QResizeEvent *event)

@@ -52,6 +52,7 @@ public:
     [[nodiscard]] QString badgeColor() const { return m_badgeColor; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void onMetricsChanged() override;
