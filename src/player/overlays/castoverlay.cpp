@@ -157,8 +157,10 @@ void CastOverlay::onMetricsChanged()
 void CastOverlay::rebuildRows()
 {
     while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *w = item->widget(); w && w != m_hint)
+        if (QWidget *w = item->widget(); w && w != m_hint) {
+            w->hide(); // not painted again while waiting for deletion
             w->deleteLater();
+        }
         delete item;
     }
     if (!m_devices.isEmpty()) {
