@@ -3,6 +3,7 @@
 #include "logger/logger.h"
 #include "settings/keys/playlist.h"
 #include "settings/playlistgroup.h"
+#include "settings/private/settingskeeper.h"
 #include "settings/publicid.h"
 
 #include <QSettings>
@@ -41,6 +42,7 @@ VideoSettings loadVideoSettings(const QString &publicId)
     if (!usable(publicId))
         return out;
     QSettings s;
+    iptv::detail::keepParsed(s);
     // A save that stopped before its last step leaves no "seeded": treat it as absent.
     if (!s.value(key(publicId, keys::kVideoSeeded), false).toBool())
         return out;
@@ -78,6 +80,7 @@ void saveVideoSettings(const QString &publicId, const VideoSettings &settings)
     if (!usable(publicId))
         return;
     QSettings s;
+    iptv::detail::keepParsed(s);
     s.setValue(key(publicId, keys::kVideoAspect), settings.aspect);
     s.setValue(key(publicId, keys::kVideoCrop), settings.crop);
     s.setValue(key(publicId, keys::kVideoAdjustOn), settings.adjustOn);
@@ -116,7 +119,9 @@ void removeVideoSettings(const QString &publicId)
 {
     if (!usable(publicId))
         return;
-    QSettings().remove(videoSettingsGroup(publicId));
+    QSettings s;
+    iptv::detail::keepParsed(s);
+    s.remove(videoSettingsGroup(publicId));
 }
 
 } // namespace player
