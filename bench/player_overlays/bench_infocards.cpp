@@ -2,6 +2,7 @@
 // video settings store in a settings file holding 500 playlists.
 #include "player/overlays/streaminfooverlay.h"
 #include "settings/videosettingsgroup.h"
+#include "support/testenv.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -12,6 +13,8 @@
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -109,6 +112,8 @@ QString id(int i)
 
 void fillGroups()
 {
+    // The store's file is a temporary one, never the user's.
+    static const auto env = std::make_unique<orvanto::test::TestEnv>();
     static bool filled = false;
     if (filled)
         return;

@@ -244,6 +244,9 @@ Player::Player(const Config &config, QWidget *parent)
     m_chromeAnimation->setDuration(m_config.chromeFadeMs);
     m_chromeAnimation->setEasingCurve(QEasingCurve::OutQuad);
 
+    // Shown by its first play with a context, not by its parent.
+    hide();
+
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("constructed top=%1 bar=%2 autoHide=%3 scrim=%4")
                                                .arg(QLatin1String(boolText(m_config.showTopChrome)),
                                                     QLatin1String(boolText(m_config.showControlBar)),
@@ -366,6 +369,11 @@ void Player::buildTopChrome()
     row->setSpacing(12);
     m_titleLabel = new ovui::Text(QString(), ovui::Text::SubtitleLarge, ovui::Text::Inverse, m_topChrome);
     m_titleLabel->setFont(typography::font(kTitlePx, 2, 0));
+    // The inverse tone is dark in dark palettes; over the video the title must
+    // stay light in every palette.
+    theme::bindStyleSheet(m_titleLabel, [] {
+        return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(theme::palette().videoTextPrimary);
+    });
     row->addWidget(m_titleLabel, 1);
     m_badgeLabel = new QLabel(m_topChrome);
     m_badgeLabel->setObjectName(QStringLiteral("PlayerTopBadge"));
@@ -471,7 +479,7 @@ void Player::buildControlBar()
         emit goLiveRequested();
     });
     connect(bar, &PlayerControlBar::settingsClicked, this, [this] {
-        if (m_actionMenu && m_actionMenu->isVisible()) {
+        if (m_actionMenu && !m_actionMenu->isHidden()) {
             m_actionMenu->dismiss();
             return;
         }
@@ -552,7 +560,7 @@ void Player::buildCards()
     m_streamInfoOverlay->hide();
     m_streamInfoOverlay->installEventFilter(this);
     connect(this, &Player::playbackStateChanged, this, [this](PlaybackState s) {
-        if (!m_streamInfoOverlay->isVisible())
+        if (m_streamInfoOverlay->isHidden())
             return;
         m_streamInfoOverlay->setPlaybackState(int(s));
         m_streamInfoOverlay->setBufferPercent(s == Buffering ? m_bufferPercent : 100.0f);
@@ -635,7 +643,7 @@ void Player::buildEpisodeNavigation()
         emit episodeSelected(id);
     });
     connect(m_episodePicker, &EpisodePickerOverlay::closed, this, [this] {
-        if (isInactive() || isOverlayOpen() || (m_resumeOverlay && m_resumeOverlay->isVisible()))
+        if (isInactive() || isOverlayOpen() || (m_resumeOverlay && !m_resumeOverlay->isHidden()))
             return;
         showChrome();
         restartChromeHideTimer();
@@ -732,7 +740,7 @@ void Player::retranslate()
         m_autoNextButton->setText(tr("Next episode"));
     if (m_castStatusLabel)
         m_castStatusLabel->setText(m_castDevice.isEmpty() ? QString() : tr("Casting to %1").arg(m_castDevice));
-    if (m_errorOverlay && m_errorOverlay->isVisible())
+    if (m_errorOverlay && !m_errorOverlay->isHidden())
         refreshErrorOverlay();
 }
 
@@ -785,7 +793,7 @@ void Player::showChrome()
 {
     if (m_cursorMode == 1)
         setCursorMode(0);
-    if (m_actionMenu && m_actionMenu->isVisible())
+    if (m_actionMenu && !m_actionMenu->isHidden())
         return;
     if (isOverlayOpen()) {
         if (m_topChrome)
@@ -831,7 +839,7 @@ void Player::restartChromeHideTimer()
         return;
     if (m_seekInteraction)
         return;
-    if ((m_actionMenu && m_actionMenu->isVisible()) || (m_resumeOverlay && m_resumeOverlay->isVisible()))
+    if ((m_actionMenu && !m_actionMenu->isHidden()) || (m_resumeOverlay && !m_resumeOverlay->isHidden()))
         return;
     m_chromeHideTimer->start(timerInterval(m_fullscreenAppearance ? kFullscreenHideMs : m_config.autoHideMs));
 }
@@ -927,7 +935,7 @@ void Player::updateSkipButtons()
     if (!m_skipBackButton || !m_skipForwardButton)
         return;
     const bool show = isFinitePresentation() && m_duration > 1 && m_skipRevealed && m_active != 0
-        && m_chromeOpacity > 0.001 && !isChromeBlocked() && !(m_actionMenu && m_actionMenu->isVisible());
+        && m_chromeOpacity > 0.001 && !isChromeBlocked() && !(m_actionMenu && !m_actionMenu->isHidden());
     for (SeekSkipButton *b : {m_skipBackButton, m_skipForwardButton}) {
         b->setVisible(show);
         if (show)
@@ -1026,7 +1034,7 @@ void Player::placeAutoNextButton()
     m_autoNextButton->resize(m_autoNextButton->sizeHint());
     m_autoNextButton->move(width() - int(width() * 0.05) - m_autoNextButton->width(),
                            height() - m_autoNextButton->height() - 60);
-    if (m_autoNextButton->isVisible())
+    if (!m_autoNextButton->isHidden())
         m_autoNextButton->raise();
 }
 
@@ -1278,7 +1286,7 @@ void Player::relayout()
         m_skipBackButton->raise();
         m_skipForwardButton->raise();
     }
-    if (m_actionMenu && m_actionMenu->isVisible()) {
+    if (m_actionMenu && !m_actionMenu->isHidden()) {
         m_actionMenu->fitToArea(area);
         centreInPlayer(m_actionMenu);
     }
@@ -1334,14 +1342,14 @@ void Player::relayout()
     if (m_endedOverlay) {
         m_endedOverlay->fitToArea(area);
         centreInPlayer(m_endedOverlay);
-        if (m_endedOverlay->isVisible())
+        if (!m_endedOverlay->isHidden())
             m_endedOverlay->raise();
     }
     if (m_castStatus) {
         m_castStatus->setGeometry(m_surface->rect());
         m_castStatus->raise();
     }
-    if (m_noticeOverlay && m_noticeOverlay->isVisible())
+    if (m_noticeOverlay && !m_noticeOverlay->isHidden())
         m_noticeOverlay->raise();
 }
 
@@ -1349,7 +1357,7 @@ void Player::relayout()
 
 bool Player::isOverlayOpen() const
 {
-    const auto shown = [](const QWidget *w) { return w && w->isVisible(); };
+    const auto shown = [](const QWidget *w) { return w && !w->isHidden(); };
     return shown(m_streamInfoOverlay) || shown(m_trackOverlay) || shown(m_castOverlay) || shown(m_videoSettingsOverlay)
         || shown(m_episodePicker) || shown(m_endedOverlay) || shown(m_posterOverlay) || shown(m_actionMenu)
         || shown(m_noticeOverlay) || m_externalOverlayActive;
@@ -1357,7 +1365,7 @@ bool Player::isOverlayOpen() const
 
 bool Player::isChromeBlocked() const
 {
-    return isOverlayOpen() || (m_resumeOverlay && m_resumeOverlay->isVisible());
+    return isOverlayOpen() || (m_resumeOverlay && !m_resumeOverlay->isHidden());
 }
 
 void Player::closeOverlaysExcept(QWidget *keep)
@@ -1439,7 +1447,7 @@ void Player::openActionMenu()
 {
     if (!m_actionMenu)
         return;
-    if (m_actionMenu->isVisible()) {
+    if (!m_actionMenu->isHidden()) {
         m_actionMenu->dismiss();
         return;
     }
@@ -1457,7 +1465,7 @@ void Player::onInfoClicked()
 {
     if (!m_streamInfoOverlay)
         return;
-    if (m_streamInfoOverlay->isVisible()) {
+    if (!m_streamInfoOverlay->isHidden()) {
         m_streamInfoOverlay->dismiss();
         return;
     }
@@ -1480,7 +1488,7 @@ void Player::onSettingsClicked()
 {
     if (!m_videoSettingsOverlay)
         return;
-    if (m_videoSettingsOverlay->isVisible()) {
+    if (!m_videoSettingsOverlay->isHidden()) {
         m_videoSettingsOverlay->dismiss();
         return;
     }
@@ -1508,7 +1516,7 @@ void Player::onCastClicked()
                    theme::parseColor(theme::accent().base));
         return;
     }
-    if (m_castOverlay->isVisible()) {
+    if (!m_castOverlay->isHidden()) {
         m_castOverlay->dismiss();
         return;
     }
@@ -1668,7 +1676,7 @@ void Player::stepSeek(int direction)
 {
     if (!isFinitePresentation() || m_duration <= 1 || !m_surface)
         return;
-    if (m_resumeOverlay && m_resumeOverlay->isVisible())
+    if (m_resumeOverlay && !m_resumeOverlay->isHidden())
         m_resumeOverlay->dismiss();
     // Steps for presses 0-2, 3-5, ... while no more than 1.5 s pass between them.
     static constexpr int kSteps[] = {10, 20, 60, 120, 180, 240, 300};
@@ -1807,7 +1815,7 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::Enter && m_pointerActive) {
             m_chromeHideTimer->stop();
             showChrome();
-        } else if (type == QEvent::Leave && !m_seekInteraction && !(m_actionMenu && m_actionMenu->isVisible())) {
+        } else if (type == QEvent::Leave && !m_seekInteraction && !(m_actionMenu && !m_actionMenu->isHidden())) {
             auto *w = static_cast<QWidget *>(watched);
             if (!w->rect().contains(w->mapFromGlobal(QCursor::pos())))
                 restartChromeHideTimer();

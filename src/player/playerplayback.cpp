@@ -253,7 +253,7 @@ void Player::setState(PlaybackState state)
         m_keepAwakeHeld = false;
     }
     if (state == Playing || state == Stopped || state == Ended || state == Error) {
-        const bool posterWasVisible = m_posterOverlay && m_posterOverlay->isVisible();
+        const bool posterWasVisible = m_posterOverlay && !m_posterOverlay->isHidden();
         if (m_posterOverlay)
             m_posterOverlay->hide();
         updateIdleLogo();
@@ -453,7 +453,7 @@ void Player::onBufferingPercentChanged(float percent)
     emit bufferingPercentChanged(percent);
     if (percent < 100 && (m_state == Playing || m_state == Paused))
         setState(Buffering);
-    if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible())
+    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden())
         m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? percent : 100.0f);
 }
 
@@ -500,7 +500,7 @@ void Player::onDurationChanged(double seconds)
     }
     if (m_controlBar && isFinitePresentation())
         m_controlBar->setDuration(seconds);
-    if (m_resumeOverlay && m_resumeOverlay->isVisible())
+    if (m_resumeOverlay && !m_resumeOverlay->isHidden())
         m_resumeOverlay->setDuration(seconds);
     updateSkipButtons();
 }
@@ -541,7 +541,7 @@ void Player::onStatsChanged(const player::StatsSnapshot &stats)
     if (isInactive())
         return;
     m_stats = stats;
-    if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible()) {
+    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden()) {
         m_streamInfoOverlay->setStats(stats);
         m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? stats.bufferingPercent : 100.0f);
     }
@@ -552,7 +552,7 @@ void Player::onTrackDetailsChanged(const player::StreamTracks &tracks)
     if (isInactive())
         return;
     m_trackDetails = tracks;
-    if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible())
+    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden())
         m_streamInfoOverlay->setTrackDetails(tracks);
 }
 
@@ -560,7 +560,7 @@ void Player::onRenderersChanged(const QStringList &names)
 {
     m_rendererNames = names;
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("cast renderers count=%1").arg(names.size());
-    if (m_castOverlay && m_castOverlay->isVisible())
+    if (m_castOverlay && !m_castOverlay->isHidden())
         m_castOverlay->setDevices(names);
 }
 
@@ -678,23 +678,23 @@ void Player::updateBufferingOverlay()
 {
     if (!m_bufferingOverlay)
         return;
-    const bool errorShown = m_errorOverlay && m_errorOverlay->isVisible();
+    const bool errorShown = m_errorOverlay && !m_errorOverlay->isHidden();
     if (!errorShown && (m_buffering || m_opening || m_openingPending)) {
         m_bufferingHideTimer->stop();
         m_bufferingOverlay->show();
         m_bufferingOverlay->raise();
         return;
     }
-    if (m_bufferingOverlay->isVisible() && !m_bufferingHideTimer->isActive())
+    if (!m_bufferingOverlay->isHidden() && !m_bufferingHideTimer->isActive())
         m_bufferingHideTimer->start();
 }
 
 void Player::onBufferingHideTimeout()
 {
-    const bool errorShown = m_errorOverlay && m_errorOverlay->isVisible();
+    const bool errorShown = m_errorOverlay && !m_errorOverlay->isHidden();
     if (!errorShown && (m_buffering || m_opening || m_openingPending))
         return;
-    const bool wasVisible = m_bufferingOverlay->isVisible();
+    const bool wasVisible = !m_bufferingOverlay->isHidden();
     const QRect covered = m_bufferingOverlay->geometry();
     m_bufferingOverlay->hide();
     if (wasVisible && m_surface) {
@@ -710,8 +710,8 @@ void Player::updateIdleLogo()
     if (!m_idleLogo)
         return;
     const bool show = m_config.showIdleLogo && (m_state == Idle || m_state == Stopped || m_state == Ended)
-        && m_castDevice.isEmpty() && !(m_posterOverlay && m_posterOverlay->isVisible());
-    if (show == m_idleLogo->isVisible())
+        && m_castDevice.isEmpty() && !(m_posterOverlay && !m_posterOverlay->isHidden());
+    if (show == !m_idleLogo->isHidden())
         return;
     m_idleLogo->setVisible(show);
     if (show)
@@ -725,11 +725,11 @@ void Player::updateEndedOverlay()
     const bool show = m_state == Ended && !isLiveStream() && !m_endedOverlaySuppressed && !m_endedOverlayDismissed
         && m_active != 0;
     if (!show) {
-        if (m_endedOverlay->isVisible())
+        if (!m_endedOverlay->isHidden())
             m_endedOverlay->hide();
         return;
     }
-    if (m_endedOverlay->isVisible())
+    if (!m_endedOverlay->isHidden())
         return;
     qCInfo(logger::lcPlayer) << "vod/series ended, showing replay overlay";
     closeOverlaysExcept(m_endedOverlay);
@@ -759,7 +759,7 @@ void Player::onPlayPauseClicked()
         return;
     }
     if (m_playPauseFlash && !m_pipAppearance && !isOverlayOpen()
-        && !(m_resumeOverlay && m_resumeOverlay->isVisible()) && (m_state == Playing || m_state == Paused)) {
+        && !(m_resumeOverlay && !m_resumeOverlay->isHidden()) && (m_state == Playing || m_state == Paused)) {
         m_playPauseFlash->flash(m_state == Playing);
         m_playPauseFlash->raise();
     }

@@ -1,10 +1,14 @@
 #include "ovui/kit/gappedcombobox.h"
 #include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/gradientlineedit.h"
+#include "ovui/kit/hcarousel.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/segmentedcontrol.h"
 #include "ovui/kit/tabbar.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
 #include "gallerypalettes.h"
+#include "gallerywidgets.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -12,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -32,39 +37,12 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
+using gallery::heading;
+using gallery::picture;
+using gallery::row;
+using gallery::styled;
+
 namespace {
-
-QWidget *styled(QWidget *parent, const QString &name, QString theme::Palette::*role)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(name);
-    w->setAttribute(Qt::WA_StyledBackground);
-    theme::bindStyleSheet(w, [name, role] {
-        return QStringLiteral("#%1 { background: %2; border-radius: 12px; }").arg(name, theme::palette().*role);
-    });
-    return w;
-}
-
-Text *heading(const QString &title, QWidget *parent)
-{
-    return new Text(title.toUpper(), Text::Overline, Text::Muted, parent);
-}
-
-QLabel *picture(const QPixmap &pm, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setPixmap(pm);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-}
-
-QHBoxLayout *row(QVBoxLayout *col, int spacing = 16)
-{
-    auto *h = new QHBoxLayout;
-    h->setSpacing(spacing);
-    col->addLayout(h);
-    return h;
-}
 
 // How the browsing screens dress the search field.
 void styleSearch(GradientLineEdit *field)
@@ -97,7 +75,7 @@ QWidget *tabBars(QWidget *page)
     col->addWidget(equal);
 
     // Over video: a card on the video's black, as the player's track card.
-    QWidget *video = styled(box, "GalleryVideo", &theme::Palette::videoPanelSolid);
+    QWidget *video = styled(box, "GalleryVideo", &theme::Palette::videoPanelSolid, 12);
     video->setFixedSize(420, 64);
     auto *vl = new QVBoxLayout(video);
     vl->setContentsMargins(16, 14, 16, 14);
@@ -186,7 +164,7 @@ QPixmap openComboShot()
     const QPixmap field = window.grab();
     const QPixmap list = popup->grab();
     const QPoint offset = popup->pos() - window.pos();
-    QPixmap shot(240, std::max(38, offset.y() + list.height()) + 2);
+    QPixmap shot(std::max(240, offset.x() + list.width()), std::max(38, offset.y() + list.height()));
     shot.fill(Qt::transparent);
     QPainter p(&shot);
     p.drawPixmap(0, 0, field);
@@ -196,7 +174,50 @@ QPixmap openComboShot()
     return shot;
 }
 
-QWidget *buildPage()
+// Segments share the width equally: give each the widest one's width, as screens do.
+void fitWidest(SegmentedControl *control)
+{
+    int widest = 0;
+    for (int i = 0; i < control->count(); ++i)
+        widest = std::max(widest, control->segment(i).preferredWidth);
+    control->setFixedWidth(control->count() * (widest + 2) + 2);
+}
+
+// The content browser's section tabs, the live section playing elsewhere.
+SegmentedControl *sectionTabs(QWidget *page)
+{
+    auto *tabs = new SegmentedControl(page);
+    tabs->setSegments({"Live", "Movies", "Series", "Favourites"}, {"live", "movies", "series", "favourites"},
+                      {":/icons/zap.svg", ":/icons/list-video.svg", ":/icons/library.svg", ":/icons/heart.svg"});
+    tabs->setIconOffset("live", -1);
+    tabs->setCurrentValue("movies");
+    tabs->setNowPlaying("live", true);
+    fitWidest(tabs);
+    return tabs;
+}
+
+// The guide's day row, scrolled so the chosen day is in view.
+HCarousel *dayCarousel(QWidget *page, SegmentedControl *&days)
+{
+    auto *carousel = new HCarousel(page);
+    carousel->setScrollStep(220);
+    carousel->setFixedSize(620, 44);
+    days = new SegmentedControl;
+    static const char *names[] = {"Yesterday", "Today", "Tomorrow", "Friday", "Saturday", "Sunday", "Monday",
+                                  "Tuesday"};
+    QStringList labels;
+    QVariantList values;
+    for (int d = 0; d < 8; ++d) {
+        labels << QString::fromLatin1(names[d]);
+        values << d;
+    }
+    days->setSegments(labels, values);
+    days->setCurrentValue(4);
+    carousel->addItem(days);
+    return carousel;
+}
+
+QWidget *buildPage(HCarousel *&carousel, SegmentedControl *&days)
 {
     QWidget *page = styled(nullptr, "ControlsGallery", &theme::Palette::background);
     page->setFixedWidth(1000);
@@ -215,6 +236,20 @@ QWidget *buildPage()
     mid->addWidget(switches(page), 0, Qt::AlignTop);
     mid->addWidget(picture(openComboShot(), page), 0, Qt::AlignTop);
     mid->addStretch();
+
+    col->addWidget(heading("Segmented controls and carousel", page));
+    QHBoxLayout *tabs = row(col, 16);
+    tabs->addWidget(sectionTabs(page));
+    auto *small = new SegmentedControl(page);
+    small->setSegments({"Small", "Medium", "Large"}, {0, 1, 2});
+    fitWidest(small);
+    small->setEnabled(false);
+    tabs->addStretch();
+    QHBoxLayout *smallRow = row(col, 16);
+    smallRow->addWidget(small);
+    smallRow->addStretch();
+    carousel = dayCarousel(page, days);
+    col->addWidget(carousel);
     col->addStretch();
     return page;
 }
@@ -239,10 +274,16 @@ void TestGalleryControls::page()
     QTRY_COMPARE(theme::accentColor(), theme::parseColor(theme::accent().base));
     QCoreApplication::processEvents();
 
-    std::unique_ptr<QWidget> page(buildPage());
+    HCarousel *carousel = nullptr;
+    SegmentedControl *days = nullptr;
+    std::unique_ptr<QWidget> page(buildPage(carousel, days));
     page->show();
     page->resize(page->sizeHint());
     QCoreApplication::processEvents();
+    QTRY_VERIFY(days->isPillVisible());
+    carousel->ensureVisible(days->segmentAnchor(4));
+    QTRY_VERIFY(carousel->scrollBar()->value() > 0 && !carousel->isGliding());
+    QVERIFY(carousel->leftArrow()->isEnabled());
     const QString path = m_env.saveScreenshot(page.get(), "gallery-selection-controls-" + key);
     QVERIFY(!path.isEmpty());
     qInfo().noquote() << "screenshot" << path;

@@ -12,6 +12,7 @@
 #include "ovui/kit/textfield.h"
 #include "ovui/kit/toast.h"
 #include "gallerypalettes.h"
+#include "gallerywidgets.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -39,31 +40,12 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
+using gallery::heading;
+using gallery::picture;
+using gallery::row;
+using gallery::styled;
+
 namespace {
-
-QWidget *styled(QWidget *parent, const QString &name, QString theme::Palette::*role)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(name);
-    w->setAttribute(Qt::WA_StyledBackground);
-    theme::bindStyleSheet(w, [name, role] {
-        return QStringLiteral("#%1 { background: %2; }").arg(name, theme::palette().*role);
-    });
-    return w;
-}
-
-Text *heading(const QString &title, QWidget *parent)
-{
-    return new Text(title.toUpper(), Text::Overline, Text::Muted, parent);
-}
-
-QLabel *picture(const QPixmap &pm, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setPixmap(pm);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-}
 
 // A small window with a page behind its own layer host, showing one dialog.
 QPixmap dialogShot(MessageDialog::Kind kind, bool input)
@@ -120,14 +102,6 @@ QWidget *buildDialogsPage()
         grid->addWidget(picture(dialogShot(MessageDialog::Kind(kind), false), page), i / 2, i % 2);
     grid->addWidget(picture(dialogShot(MessageDialog::Information, true), page), i / 2, i % 2);
     return page;
-}
-
-QHBoxLayout *row(QVBoxLayout *col, int spacing = 12)
-{
-    auto *h = new QHBoxLayout;
-    h->setSpacing(spacing);
-    col->addLayout(h);
-    return h;
 }
 
 QWidget *toastStrip(QWidget *parent, std::vector<QPointer<Toast>> &toasts)

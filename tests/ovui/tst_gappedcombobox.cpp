@@ -1,4 +1,5 @@
 #include "ovui/kit/gappedcombobox.h"
+#include "pixelprobe.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -32,20 +33,10 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
+using probe::distance;
+using probe::render;
+
 namespace {
-
-QImage render(QWidget &w)
-{
-    QImage img(w.size(), QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
-}
-
-int distance(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
 
 // The most saturated opaque colour in the image: what a tinted icon was drawn in.
 QColor strongest(const QImage &img, const QRect &area)

@@ -1,5 +1,6 @@
 #include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/gradientlineedit.h"
+#include "pixelprobe.h"
 #include "support/widgettestenv.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -30,15 +31,10 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
-namespace {
+using probe::near;
+using probe::render;
 
-QImage render(QWidget &w)
-{
-    QImage img(w.size(), QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
-}
+namespace {
 
 QImage iconImage(const QAction *a, int size) { return a->icon().pixmap(QSize(size, size), 1.0).toImage(); }
 
@@ -46,12 +42,6 @@ QImage expectedIcon(const QString &path, int size)
 {
     return gfx::tintedSvgPixmap(path, theme::parseColor(theme::palette().textSubtle), QSize(size, size), gfx::AsDrawn, 1.0)
         .toImage();
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance = 3)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 } // namespace

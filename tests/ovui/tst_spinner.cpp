@@ -21,6 +21,7 @@ private slots:
     void arcFollowsAccent();
     void track();
     void rotatingIcon();
+    void turnsOnlyWhileVisible();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -97,6 +98,7 @@ void TestSpinner::period()
 void TestSpinner::stopAndStartFromZero()
 {
     Spinner s(nullptr, 20);
+    s.show(); // only a visible spinner turns
     s.start();
     QTRY_VERIFY(s.angle() > 0);
     s.stop();
@@ -151,6 +153,44 @@ void TestSpinner::rotatingIcon()
     icon.setPixmap(pm);
     icon.setAngle(0);
     QCOMPARE(render(icon).pixelColor(7, 7), QColor(Qt::red));
+}
+
+void TestSpinner::turnsOnlyWhileVisible()
+{
+    Spinner s(nullptr, 20);
+    s.start(); // started while hidden: waits for the show
+    QVERIFY(s.isRunning());
+    QVERIFY(!s.isAnimating());
+    s.show();
+    QVERIFY(s.isAnimating());
+    QTRY_VERIFY(s.angle() > 30);
+    s.hide();
+    QVERIFY(!s.isAnimating());
+    QVERIFY(s.isRunning());
+    const double hiddenAt = s.angle();
+    QCoreApplication::processEvents();
+    QCOMPARE(s.angle(), hiddenAt);
+    s.show(); // resumes where it was, not from 0
+    QVERIFY(s.isAnimating());
+    QVERIFY(s.angle() >= hiddenAt || s.angle() < 1); // (or wrapped past 360)
+    QTRY_VERIFY(s.angle() != hiddenAt);
+
+    // A new period while hidden, then stopped while hidden: the show starts nothing.
+    s.hide();
+    s.setPeriod(600);
+    QCOMPARE(s.period(), 600);
+    QVERIFY(!s.isAnimating());
+    s.stop();
+    s.show();
+    QVERIFY(!s.isAnimating());
+    QVERIFY(!s.isRunning());
+
+    RotatingIcon icon(nullptr, 14);
+    icon.show();
+    icon.start();
+    QVERIFY(icon.isAnimating());
+    icon.hide();
+    QVERIFY(!icon.isAnimating());
 }
 
 QTEST_MAIN(TestSpinner)

@@ -1,4 +1,5 @@
 #include "ovui/kit/tabbar.h"
+#include "pixelprobe.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -30,30 +31,11 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
+using probe::countNear;
+using probe::distance;
+using probe::render;
+
 namespace {
-
-QImage render(QWidget &w, const QColor &background)
-{
-    QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(background);
-    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
-}
-
-int distance(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
-
-// Pixels within a small distance of the colour inside the rectangle.
-int countNear(const QImage &img, const QRect &r, const QColor &colour)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += distance(img.pixelColor(x, y), colour) < 24;
-    return n;
-}
 
 QPoint centreOf(const TabBar &bar, int i) { return bar.tabRect(i).center(); }
 

@@ -1,5 +1,6 @@
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
+#include "pixelprobe.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -34,25 +35,14 @@ private:
     orvanto::test::WidgetTestEnv m_env;
 };
 
-namespace {
+using probe::near;
+using probe::render;
 
-QImage render(QWidget &w)
-{
-    QImage img(w.size(), QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
-}
+namespace {
 
 QColor mean(const QColor &a, const QColor &b)
 {
     return QColor::fromRgbF((a.redF() + b.redF()) / 2, (a.greenF() + b.greenF()) / 2, (a.blueF() + b.blueF()) / 2);
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance = 3)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 const QPoint kSwitchCentre(18, 10);

@@ -1,21 +1,11 @@
 #include "ovui/kit/gradientdivider.h"
 
+#include "ovui/kit/private/fade.h"
 #include "theme/theme.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace ovui {
-
-namespace {
-
-QColor clear(QColor c)
-{
-    c.setAlpha(0);
-    return c;
-}
-
-} // namespace
 
 GradientDivider::GradientDivider(QWidget *parent)
     : QWidget(parent)
@@ -29,13 +19,7 @@ void GradientDivider::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = theme::borderColor();
-    QLinearGradient g(0, 0, width(), 0);
-    g.setColorAt(0, clear(c));
-    g.setColorAt(0.15, c);
-    g.setColorAt(0.85, c);
-    g.setColorAt(1, clear(c));
-    p.fillRect(rect(), g);
+    p.fillRect(rect(), detail::fadingGradient(QPointF(0, 0), QPointF(width(), 0), theme::borderColor(), {0.15, 0.85}));
 }
 
 VerticalGradientDivider::VerticalGradientDivider(QWidget *parent)
@@ -53,12 +37,7 @@ void VerticalGradientDivider::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = theme::borderColor();
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, clear(c));
-    g.setColorAt(0.5, c);
-    g.setColorAt(1, clear(c));
-    p.fillRect(rect(), g);
+    p.fillRect(rect(), detail::fadingGradient(QPointF(0, 0), QPointF(0, height()), theme::borderColor(), {0.5}));
 }
 
 } // namespace ovui

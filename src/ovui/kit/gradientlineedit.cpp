@@ -1,10 +1,10 @@
 #include "ovui/kit/gradientlineedit.h"
 
+#include "ovui/kit/private/fade.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 
 #include <QAction>
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace ovui {
@@ -111,15 +111,9 @@ void GradientLineEdit::paintEvent(QPaintEvent *event)
     QLineEdit::paintEvent(event);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = underlineColor();
-    QColor clear = c;
-    clear.setAlpha(0);
-    QLinearGradient g(0, height() - 0.5, width(), height() - 0.5);
-    g.setColorAt(0, clear);
-    g.setColorAt(0.15, c);
-    g.setColorAt(0.85, c);
-    g.setColorAt(1, clear);
-    p.fillRect(QRect(0, height() - 1, width(), 1), g);
+    const double y = height() - 0.5;
+    p.fillRect(QRect(0, height() - 1, width(), 1),
+               detail::fadingGradient(QPointF(0, y), QPointF(width(), y), underlineColor(), {0.15, 0.85}));
 }
 
 } // namespace ovui

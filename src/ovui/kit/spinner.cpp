@@ -31,13 +31,42 @@ TurningWidget::TurningWidget(QWidget *parent, int size)
 
 void TurningWidget::start()
 {
-    if (m_turn->state() != QAbstractAnimation::Running)
+    if (m_started)
+        return;
+    m_started = true;
+    m_turn->stop();
+    if (isVisible())
+        m_turn->start();
+    else
+        setAngle(0); // begins from 0 when first shown
+}
+
+void TurningWidget::stop()
+{
+    m_started = false;
+    m_turn->stop();
+}
+
+bool TurningWidget::isAnimating() const { return m_turn->state() == QAbstractAnimation::Running; }
+
+void TurningWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_started)
+        return;
+    if (m_turn->state() == QAbstractAnimation::Paused)
+        m_turn->resume();
+    else if (m_turn->state() == QAbstractAnimation::Stopped)
         m_turn->start();
 }
 
-void TurningWidget::stop() { m_turn->stop(); }
-
-bool TurningWidget::isRunning() const { return m_turn->state() == QAbstractAnimation::Running; }
+void TurningWidget::hideEvent(QHideEvent *event)
+{
+    // Nothing to see: no timer work until it is shown again.
+    if (m_turn->state() == QAbstractAnimation::Running)
+        m_turn->pause();
+    QWidget::hideEvent(event);
+}
 
 void TurningWidget::setAngle(double degrees)
 {
@@ -57,11 +86,10 @@ void Spinner::setPeriod(int ms)
 {
     if (ms < 1)
         return;
-    const bool running = isRunning();
-    if (running)
-        turn()->stop();
+    const bool animating = isAnimating();
+    turn()->stop(); // a paused turn starts afresh on the next show
     turn()->setDuration(ms);
-    if (running)
+    if (animating)
         turn()->start();
 }
 

@@ -9,7 +9,8 @@ class QPropertyAnimation;
 namespace ovui {
 
 // A square widget that turns endlessly: angle 0 to 360 once per 900 ms, linear.
-// Created stopped; start and stop may follow any number of times.
+// Created stopped; start and stop may follow any number of times. A started
+// widget turns only while visible: hiding pauses it, showing resumes it.
 class TurningWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double angle READ angle WRITE setAngle)
@@ -18,16 +19,22 @@ public:
 
     void start(); // from 0 degrees; nothing while running
     void stop();  // stays at its angle
-    [[nodiscard]] bool isRunning() const;
+    // Started and not stopped since, whether or not it is visible now.
+    [[nodiscard]] bool isRunning() const { return m_started; }
+    // The turn is actually animating (started and visible).
+    [[nodiscard]] bool isAnimating() const;
 
     [[nodiscard]] double angle() const { return m_angle; }
     void setAngle(double degrees);
 
 protected:
     [[nodiscard]] QPropertyAnimation *turn() const { return m_turn; }
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     double m_angle = 0;
+    bool m_started = false;
     QPropertyAnimation *m_turn = nullptr;
 };
 

@@ -57,10 +57,13 @@ QFont rowFont(const QFont &font, double scale)
     return qFuzzyCompare(scale, 1.0) ? font : typography::scaled(font, scale);
 }
 
-// Rows are rebuilt whole: hide and drop every widget of the layout.
+// Rows are rebuilt whole: hide and drop every widget of the layout. The
+// container stays hidden while rows are added: a row shown into a visible
+// layout re-runs that layout, which made a long season quadratic to list.
 void clearLayout(QWidget *container, QVBoxLayout *layout)
 {
     container->setUpdatesEnabled(false);
+    container->hide();
     while (QLayoutItem *item = layout->takeAt(0)) {
         if (QWidget *w = item->widget()) {
             w->hide();
@@ -74,6 +77,7 @@ void finishLayout(QWidget *container, QVBoxLayout *layout)
 {
     layout->addStretch();
     layout->activate();
+    container->show();
     container->setUpdatesEnabled(true);
 }
 
@@ -82,7 +86,7 @@ void finishLayout(QWidget *container, QVBoxLayout *layout)
 // Rows -----------------------------------------------------------------------
 
 PickerRowBase::PickerRowBase(double scale, int unscaledHeight, QWidget *parent)
-    : QWidget(parent)
+    : PressableWidget(parent)
     , m_scale(scale)
     , m_height(int(std::lround(unscaledHeight * scale)))
 {
@@ -102,55 +106,16 @@ void PickerRowBase::paintBackground(QPainter &painter, const QRectF &shape) cons
 {
     QColor fill;
     if (m_current)
-        fill = accentAlpha(m_hovered || m_pressed ? 0.22 : 0.16);
-    else if (m_pressed)
+        fill = accentAlpha(isHovered() || isPressed() ? 0.22 : 0.16);
+    else if (isPressed())
         fill = theme::parseColor(theme::palette().videoFillHover);
-    else if (m_hovered)
+    else if (isHovered())
         fill = theme::parseColor(theme::palette().videoFill);
     if (!fill.isValid())
         return;
     QPainterPath path;
     path.addRoundedRect(shape, kRowRadius, kRowRadius);
     painter.fillPath(path, fill);
-}
-
-void PickerRowBase::enterEvent(QEnterEvent *event)
-{
-    QWidget::enterEvent(event);
-    m_hovered = true;
-    update();
-}
-
-void PickerRowBase::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-    m_hovered = false;
-    m_pressed = false;
-    update();
-}
-
-void PickerRowBase::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    m_pressed = true;
-    update();
-    event->accept();
-}
-
-void PickerRowBase::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    m_pressed = false;
-    update();
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
-        emitClicked();
 }
 
 EpisodeRow::EpisodeRow(int episodeId, const QString &badge, const QString &title, double scale, QWidget *parent)
@@ -187,7 +152,7 @@ void EpisodeRow::setCurrent(bool current)
     update();
 }
 
-void EpisodeRow::emitClicked()
+void EpisodeRow::onClick()
 {
     emit clicked(m_id);
 }
@@ -242,7 +207,7 @@ void SeasonRow::setCurrent(bool current)
     update();
 }
 
-void SeasonRow::emitClicked()
+void SeasonRow::onClick()
 {
     emit clicked(m_index);
 }
@@ -394,6 +359,7 @@ EpisodePickerOverlay::ScrollPage EpisodePickerOverlay::makeScrollPage()
     page.scroll->viewport()->setAutoFillBackground(false);
     page.scroll->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
     page.scroll->setWidget(page.container);
+    page.container->setAutoFillBackground(false); // setWidget turned it on
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "player/overlays/episodeplaylist.h"
 #include "player/overlays/overlaycard.h"
+#include "player/overlays/private/pressablewidget.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -21,32 +22,24 @@ class NowPlayingIndicator;
 
 namespace player {
 
-// Hover and press handling shared by the picker's rows: a left release inside
-// the row is a click.
-class PickerRowBase : public QWidget {
+// What the picker's rows share: a fixed height times the scale, the playing or
+// selected mark, and a left click released inside the row.
+class PickerRowBase : public PressableWidget {
     Q_OBJECT
 public:
-    explicit PickerRowBase(double scale, int unscaledHeight, QWidget *parent = nullptr);
+    PickerRowBase(double scale, int unscaledHeight, QWidget *parent = nullptr);
 
     [[nodiscard]] bool isCurrent() const { return m_current; }
     [[nodiscard]] double scale() const { return m_scale; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
-    virtual void emitClicked() = 0;
     // The row's fill for its state; nothing when plain.
     void paintBackground(QPainter &painter, const QRectF &shape) const;
-
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
     double m_scale = 1.0;
     int m_height = 0;
     bool m_current = false;
-    bool m_hovered = false;
-    bool m_pressed = false;
 };
 
 // One episode: a badge with its number, the title, and bouncing bars on the
@@ -66,7 +59,7 @@ signals:
     void clicked(int episodeId);
 
 protected:
-    void emitClicked() override;
+    void onClick() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -92,7 +85,7 @@ signals:
     void clicked(int index);
 
 protected:
-    void emitClicked() override;
+    void onClick() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

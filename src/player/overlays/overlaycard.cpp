@@ -221,10 +221,13 @@ void paintOverlayCardBackground(QPainter &painter, const QRect &rect, int radius
     painter.setPen(Qt::NoPen);
     painter.fillPath(outerPath, withAlpha(pal.videoBlack, fillAlpha));
     if (ringAlpha > 0) {
-        QPainterPath inner;
+        // The outer shape minus the inner one, as an even-odd path: the same
+        // ring as a path subtraction without its cost on every video frame.
+        QPainterPath ring = outerPath;
+        ring.setFillRule(Qt::OddEvenFill);
         const double ri = std::max(r - 2, 0.0);
-        inner.addRoundedRect(outer.adjusted(2, 2, -2, -2), ri, ri);
-        painter.fillPath(outerPath.subtracted(inner), withAlpha(pal.videoTextPrimary, ringAlpha));
+        ring.addRoundedRect(outer.adjusted(2, 2, -2, -2), ri, ri);
+        painter.fillPath(ring, withAlpha(pal.videoTextPrimary, ringAlpha));
     }
     painter.restore();
 }
