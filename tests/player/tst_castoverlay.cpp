@@ -1,6 +1,7 @@
 #include "ovui/kit/spinner.h"
 #include "player/overlays/castoverlay.h"
 #include "player/overlays/playertimers.h"
+#include "cardsamples.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -17,15 +18,7 @@ namespace {
 const QString kShortHint = "Searching for cast devices...";
 const QString kLongHint = "Still searching. Make sure your TV and this device are on the same network.";
 
-struct Rig {
-    QWidget player;
-    CastOverlay *card = nullptr;
-    Rig()
-    {
-        player.resize(1000, 700);
-        card = new CastOverlay(&player);
-        player.show();
-    }
+struct Rig : orvanto::test::CardRig<CastOverlay> {
     QLabel *hint() const { return card->findChild<QLabel *>("castHint"); }
     ovui::Spinner *spinner() const { return card->findChild<ovui::Spinner *>("castSpinner"); }
     QStringList marked() const

@@ -3,6 +3,7 @@
 // in a dark and a light theme.
 
 #include "ovui/kit/tabbar.h"
+#include "cardsamples.h"
 #include "overlaystage.h"
 #include "player/overlays/castoverlay.h"
 #include "player/overlays/playertrackoverlay.h"
@@ -29,24 +30,6 @@ void centre(QWidget *card, const QSize &area)
 {
     card->move((area.width() - card->width()) / 2, (area.height() - card->height()) / 2);
     card->raise();
-}
-
-StreamTracks tracks()
-{
-    TrackInfo v;
-    v.type = 1;
-    v.codec = "H264 - MPEG-4 AVC (part 10) (avc1)";
-    v.width = 1920;
-    v.height = 1080;
-    v.sarNum = v.sarDen = 1;
-    v.frameRateNum = 30000;
-    v.frameRateDen = 1001;
-    TrackInfo a;
-    a.type = 0;
-    a.codec = "MPEG AAC Audio (mp4a)";
-    a.channels = 6;
-    a.sampleRate = 48000;
-    return {v, a};
 }
 
 StatsSnapshot stats()
@@ -121,7 +104,7 @@ private slots:
         auto *info = new StreamInfoOverlay(&stage);
         info->setUiScale(scale);
         info->setSource(0, "BBC One HD", "http://panel.example:8080/live/alice/hunter2/101.ts?username=alice&password=hunter2");
-        info->setTrackDetails(tracks());
+        info->setTrackDetails(orvanto::test::sampleTracks(6));
         info->setStats(stats());
         info->setPlaybackState(4);
         info->setBufferPercent(42.4f);

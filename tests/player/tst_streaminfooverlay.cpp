@@ -1,5 +1,6 @@
 #include "i18n/i18n.h"
 #include "player/overlays/streaminfooverlay.h"
+#include "cardsamples.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -15,39 +16,6 @@ using player::TrackInfo;
 
 namespace {
 
-StreamTracks sampleTracks()
-{
-    TrackInfo v;
-    v.type = 1;
-    v.codec = "H264 - MPEG-4 AVC (part 10) (avc1)";
-    v.width = 1920;
-    v.height = 1080;
-    v.sarNum = v.sarDen = 1;
-    v.frameRateNum = 25;
-    v.frameRateDen = 1;
-    TrackInfo a;
-    a.type = 0;
-    a.codec = "MPEG AAC Audio (mp4a)";
-    a.channels = 2;
-    a.sampleRate = 48000;
-    return {a, v};
-}
-
-StatsSnapshot sampleStats()
-{
-    StatsSnapshot s;
-    s.valid = true;
-    s.inputBitrate = 0.6f;
-    s.demuxBitrate = 0.5f;
-    s.readBytes = 3 * 1048576;
-    s.displayedPictures = 250;
-    s.lostPictures = 1;
-    s.decodedVideo = 251;
-    s.decodedAudio = 400;
-    s.bufferingPercent = 100;
-    return s;
-}
-
 // Counts the layout passes a widget is asked for.
 class LayoutRequests : public QObject {
 public:
@@ -60,16 +28,7 @@ public:
     }
 };
 
-struct Rig {
-    QWidget player;
-    StreamInfoOverlay *card = nullptr;
-    Rig()
-    {
-        player.resize(1280, 720);
-        card = new StreamInfoOverlay(&player);
-        player.show();
-    }
-};
+using Rig = orvanto::test::CardRig<StreamInfoOverlay>;
 
 } // namespace
 
@@ -86,7 +45,7 @@ private slots:
 
     void constructionAndSource()
     {
-        Rig rig;
+        Rig rig(QSize(1280, 720));
         QVERIFY(rig.card->isHidden());
         QCOMPARE(rig.card->streamType(), 4);
         for (int row = 1; row <= StreamInfoOverlay::kRowCount; ++row)
@@ -109,10 +68,10 @@ private slots:
 
     void valuesFollowTheEngine()
     {
-        Rig rig;
+        Rig rig(QSize(1280, 720));
         rig.card->setSource(0, "News", "http://host/live/1.ts");
-        rig.card->setTrackDetails(sampleTracks());
-        rig.card->setStats(sampleStats());
+        rig.card->setTrackDetails(orvanto::test::sampleTracks());
+        rig.card->setStats(orvanto::test::sampleStats());
         const QStringList shown = [&] {
             QStringList out;
             for (int row = 3; row <= 18; ++row)
@@ -135,7 +94,7 @@ private slots:
         QCOMPARE(rig.card->valueText(2), QString("News"));
 
         // After clearSource a language change brings nothing back.
-        rig.card->setTrackDetails(sampleTracks());
+        rig.card->setTrackDetails(orvanto::test::sampleTracks());
         rig.card->clearSource();
         i18n::setLanguage("en-US");
         QCOMPARE(rig.card->valueText(1), QString("-"));
@@ -165,7 +124,7 @@ private slots:
     {
         QFETCH(int, state);
         QFETCH(float, percent);
-        Rig rig;
+        Rig rig(QSize(1280, 720));
         rig.card->setPlaybackState(state);
         rig.card->setBufferPercent(percent);
         QTEST(rig.card->badgeText(), "text");
@@ -174,7 +133,7 @@ private slots:
 
     void sizing()
     {
-        Rig rig;
+        Rig rig(QSize(1280, 720));
         rig.card->setSource(0, "News", "http://host/live/1.ts");
         rig.card->fitToArea(QSize(1280, 720));
         QVERIFY(!rig.card->isExpanded());
@@ -204,16 +163,16 @@ private slots:
 
     void statsEverySecondKeepTheCardsLayout()
     {
-        Rig rig;
+        Rig rig(QSize(1280, 720));
         rig.card->setSource(0, "News", "http://host/live/1.ts");
-        rig.card->setTrackDetails(sampleTracks());
-        rig.card->setStats(sampleStats());
+        rig.card->setTrackDetails(orvanto::test::sampleTracks());
+        rig.card->setStats(orvanto::test::sampleStats());
         rig.card->fitToArea(QSize(1280, 720));
         rig.card->open();
         QCoreApplication::processEvents();
         LayoutRequests requests;
         rig.card->installEventFilter(&requests);
-        StatsSnapshot next = sampleStats();
+        StatsSnapshot next = orvanto::test::sampleStats();
         for (int i = 0; i < 5; ++i) {
             next.displayedPictures += 25;
             next.decodedVideo += 25;
@@ -230,7 +189,7 @@ private slots:
         QClipboard *clipboard = QGuiApplication::clipboard();
         if (!clipboard)
             QSKIP("no clipboard");
-        Rig rig;
+        Rig rig(QSize(1280, 720));
         const QString url = "http://panel.example:8080/live/bob/s3cret/42.ts?username=bob&password=s3cret";
         rig.card->setSource(0, "News", url);
         auto *line = rig.card->findChild<QLineEdit *>("streamInfoAddress");

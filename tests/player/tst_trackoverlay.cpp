@@ -2,6 +2,7 @@
 #include "player/overlays/playertimers.h"
 #include "player/overlays/playertrackoverlay.h"
 #include "support/logcapture.h"
+#include "cardsamples.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -45,16 +46,7 @@ QList<int> currentIds(const QList<TrackRow *> &rows)
     return out;
 }
 
-struct Rig {
-    QWidget player;
-    PlayerTrackOverlay *card = nullptr;
-    Rig()
-    {
-        player.resize(1000, 700);
-        card = new PlayerTrackOverlay(&player);
-        player.show();
-    }
-};
+using Rig = orvanto::test::CardRig<PlayerTrackOverlay>;
 
 } // namespace
 

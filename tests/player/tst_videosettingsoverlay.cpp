@@ -6,6 +6,7 @@
 #include "player/overlays/equalizerpanel.h"
 #include "player/overlays/playertimers.h"
 #include "player/overlays/videosettingsoverlay.h"
+#include "cardsamples.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -21,15 +22,11 @@ using Factors = QHash<int, double>;
 
 namespace {
 
-struct Rig {
-    QWidget player;
-    VideoSettingsOverlay *card = nullptr;
+struct Rig : orvanto::test::CardRig<VideoSettingsOverlay> {
     Rig()
+        : CardRig(QSize(1280, 720))
     {
-        player.resize(1280, 720);
-        card = new VideoSettingsOverlay(&player);
         card->fitToArea(player.size());
-        player.show();
     }
     QComboBox *combo(const char *name) const { return card->findChild<QComboBox *>(name); }
     QTimer *timer(const char *name) const { return card->findChild<QTimer *>(name); }

@@ -24,18 +24,6 @@ namespace {
 
 constexpr int kSearchHintMs = 6000;
 
-QString labelStyle(const QString &colour)
-{
-    return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(colour);
-}
-
-QColor alpha(const QString &text, int a)
-{
-    QColor c = theme::parseColor(text);
-    c.setAlpha(a);
-    return c;
-}
-
 } // namespace
 
 CastOverlay::CastOverlay(QWidget *parent)
@@ -46,17 +34,10 @@ CastOverlay::CastOverlay(QWidget *parent)
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(8);
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(8);
-    m_title = new QLabel(this);
-    m_title->setFont(typography::semibold14());
-    m_title->setStyleSheet(overlayPrimaryLabelStyle());
-    header->addWidget(m_title, 0, Qt::AlignVCenter);
-    header->addStretch(1);
+    QHBoxLayout *header = makeCardHeader(this, &m_title);
     m_spinner = new ovui::Spinner(this, 16);
     m_spinner->setObjectName(QStringLiteral("castSpinner"));
-    m_spinner->setColor(alpha(theme::palette().videoText, 150));
+    m_spinner->setColor(colourWithAlpha(theme::palette().videoText, 150));
     m_spinner->setPeriod(2200);
     header->addWidget(m_spinner, 0, Qt::AlignVCenter);
     m_closeButton = makeCloseButton(26);
@@ -88,7 +69,7 @@ CastOverlay::CastOverlay(QWidget *parent)
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
     theme::onAppearanceChanged(this, [this] {
-        m_spinner->setColor(alpha(theme::palette().videoText, 150));
+        m_spinner->setColor(colourWithAlpha(theme::palette().videoText, 150));
         rebuildRows();
     });
     hide();
@@ -200,20 +181,20 @@ QWidget *CastOverlay::makeDeviceRow(const QString &name, bool connected)
     icon->setFixedWidth(scaled(22));
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(gfx::tintedSvgPixmap(QStringLiteral(":/icons/cast.svg"),
-                                         connected ? accent : alpha(pal.videoText, 178),
+                                         connected ? accent : colourWithAlpha(pal.videoText, 178),
                                          QSize(scaled(16), scaled(16))));
     box->addWidget(icon, 0, Qt::AlignVCenter);
 
     auto *label = new QLabel(name, row);
     label->setFont(typography::scaled(typography::semibold12(), uiScale()));
-    label->setStyleSheet(labelStyle(connected ? pal.videoTextPrimary : pal.videoTextSecondary));
+    label->setStyleSheet(overlayLabelStyle(connected ? pal.videoTextPrimary : pal.videoTextSecondary));
     box->addWidget(label, 0, Qt::AlignVCenter);
     box->addStretch(1);
 
     if (connected) {
         auto *state = new QLabel(tr("Connected"), row);
         state->setFont(typography::scaled(typography::regular10(), uiScale()));
-        state->setStyleSheet(labelStyle(pal.videoTextTertiary));
+        state->setStyleSheet(overlayLabelStyle(pal.videoTextTertiary));
         box->addWidget(state, 0, Qt::AlignVCenter);
         const int d = scaled(18);
         auto *check = new QLabel(row);

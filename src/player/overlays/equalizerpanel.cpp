@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "ovui/kit/toggleswitch.h"
 #include "player/overlays/overlaycard.h"
+#include "player/overlays/private/overlaysizing.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -19,17 +20,6 @@
 #include <cmath>
 
 namespace player {
-
-namespace {
-
-QColor withAlpha(const QString &text, int alpha)
-{
-    QColor c = theme::parseColor(text);
-    c.setAlpha(alpha);
-    return c;
-}
-
-} // namespace
 
 // --- EqBandSlider ---
 
@@ -130,13 +120,13 @@ void EqBandSlider::paintEvent(QPaintEvent *)
     const double cx = track.left() + track.width() / 2.0;
 
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(pal.videoBorder, 38));
+    p.setBrush(colourWithAlpha(pal.videoBorder, 38));
     p.drawRoundedRect(track, 2, 2);
     if (yv != y0) {
         p.setBrush(theme::parseColor(theme::accent().base));
         p.drawRoundedRect(QRect(track.left(), std::min(y0, yv), track.width(), std::abs(yv - y0)), 2, 2);
     }
-    p.setPen(QPen(withAlpha(pal.videoBorder, 70), 1));
+    p.setPen(QPen(colourWithAlpha(pal.videoBorder, 70), 1));
     p.drawLine(QPointF(cx - 5, y0), QPointF(cx + 5, y0));
     p.setPen(Qt::NoPen);
     p.setBrush(theme::parseColor(pal.videoShade));
@@ -186,7 +176,7 @@ EqualizerPanel::EqualizerPanel(QWidget *parent)
     m_presetLabel->setFont(typography::semibold11());
     m_presetLabel->setFixedWidth(130);
     m_presetLabel->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(theme::palette().videoTextPrimary));
+        overlayLabelStyle(theme::palette().videoTextPrimary));
     top->addWidget(m_previous, 0, Qt::AlignVCenter);
     top->addWidget(m_presetLabel, 0, Qt::AlignVCenter);
     top->addWidget(m_next, 0, Qt::AlignVCenter);
@@ -303,7 +293,7 @@ QWidget *EqualizerPanel::addColumn(EqBandSlider *slider, const QString &caption)
     auto *label = new QLabel(caption, column);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(typography::regular9());
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(theme::palette().videoTextTertiary));
+    label->setStyleSheet(overlayLabelStyle(theme::palette().videoTextTertiary));
     box->addWidget(label);
     m_bands->addWidget(column);
     return column;

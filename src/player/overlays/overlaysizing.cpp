@@ -2,10 +2,40 @@
 
 #include "player/overlays/overlaycard.h"
 
+#include "theme/palette.h"
+#include "theme/typography.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
 namespace player {
+
+QHBoxLayout *makeCardHeader(QWidget *card, QLabel **title)
+{
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(8);
+    *title = new QLabel(card);
+    (*title)->setFont(typography::semibold14());
+    (*title)->setStyleSheet(overlayPrimaryLabelStyle());
+    header->addWidget(*title, 0, Qt::AlignVCenter);
+    header->addStretch(1);
+    return header;
+}
+
+QString overlayLabelStyle(const QString &colour)
+{
+    return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(colour);
+}
+
+QColor colourWithAlpha(const QString &text, int alpha)
+{
+    QColor c = theme::parseColor(text);
+    c.setAlpha(std::clamp(alpha, 0, 255));
+    return c;
+}
 
 int listCardHeight(int h, int lo, int hi)
 {

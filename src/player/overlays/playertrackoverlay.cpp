@@ -173,14 +173,7 @@ PlayerTrackOverlay::PlayerTrackOverlay(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(0);
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(8);
-    m_title = new QLabel(this);
-    m_title->setFont(typography::semibold14());
-    m_title->setStyleSheet(overlayPrimaryLabelStyle());
-    header->addWidget(m_title, 0, Qt::AlignVCenter);
-    header->addStretch(1);
+    QHBoxLayout *header = makeCardHeader(this, &m_title);
     m_closeButton = makeCloseButton(26);
     header->addWidget(m_closeButton, 0, Qt::AlignVCenter);
     column->addLayout(header);

@@ -188,14 +188,7 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
     column->setContentsMargins(18, 12, 18, 12);
     column->setSpacing(8);
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(8);
-    m_titleLabel = new QLabel(this);
-    m_titleLabel->setFont(typography::semibold14());
-    m_titleLabel->setStyleSheet(overlayPrimaryLabelStyle());
-    header->addWidget(m_titleLabel, 0, Qt::AlignVCenter);
-    header->addStretch(1);
+    QHBoxLayout *header = makeCardHeader(this, &m_titleLabel);
     m_closeButton = makeCloseButton(24);
     header->addWidget(m_closeButton, 0, Qt::AlignVCenter);
     column->addLayout(header);
@@ -260,7 +253,7 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
     addressHeader->setSpacing(8);
     m_sourceLabel = new QLabel(this);
     m_sourceLabel->setFont(typography::overline11());
-    m_sourceLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(pal.videoTextTertiary));
+    m_sourceLabel->setStyleSheet(overlayLabelStyle(pal.videoTextTertiary));
     addressHeader->addWidget(m_sourceLabel);
     addressHeader->addStretch(1);
     m_badge = new QLabel(this);

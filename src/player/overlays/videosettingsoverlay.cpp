@@ -82,14 +82,7 @@ VideoSettingsOverlay::VideoSettingsOverlay(QWidget *parent)
     root->setContentsMargins(16, 14, 16, 14);
     root->setSpacing(6);
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(8);
-    m_title = new QLabel(this);
-    m_title->setFont(typography::semibold14());
-    m_title->setStyleSheet(overlayPrimaryLabelStyle());
-    header->addWidget(m_title, 0, Qt::AlignVCenter);
-    header->addStretch(1);
+    QHBoxLayout *header = makeCardHeader(this, &m_title);
     m_savedBadge = new QLabel(this);
     m_savedBadge->setObjectName(QStringLiteral("videoSettingsSaved"));
     m_savedBadge->setFont(typography::semibold11());
@@ -318,7 +311,7 @@ QWidget *VideoSettingsOverlay::makeComboPage(QLabel *firstCaption, QComboBox *fi
 void VideoSettingsOverlay::styleCombos()
 {
     const theme::Palette &pal = theme::palette();
-    m_savedBadge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(pal.chartGreen));
+    m_savedBadge->setStyleSheet(overlayLabelStyle(pal.chartGreen));
     const QString sheet =
         QStringLiteral("QComboBox { background: transparent; color: %1; border: none; padding: 4px 6px; combobox-popup: 0; }"
                        "QComboBox::drop-down { width: 24px; border: none; }"

@@ -3,11 +3,23 @@
 #include <QColor>
 #include <QString>
 
+class QHBoxLayout;
+class QLabel;
 class QScrollArea;
 class QWidget;
 
-// Helpers the list cards share: their sizing rules and their scroll areas.
+// Helpers the cards share: header row, sizing rules, scroll areas, colours.
 namespace player {
+
+// A card's header row: the title (14 px semibold, primary over-video text) and
+// a stretch; the caller adds its buttons after it.
+[[nodiscard]] QHBoxLayout *makeCardHeader(QWidget *card, QLabel **title);
+
+// "QLabel { color: <colour>; background: transparent; }".
+[[nodiscard]] QString overlayLabelStyle(const QString &colour);
+
+// A palette colour text with its alpha replaced (0..255).
+[[nodiscard]] QColor colourWithAlpha(const QString &text, int alpha);
 
 // Above hi gives hi, else below lo gives lo.
 [[nodiscard]] inline int clampToRange(int value, int lo, int hi)
