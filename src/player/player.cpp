@@ -5,6 +5,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
+#include "player/engines/trackdelaystore.h"
 #include "player/overlays/bufferingoverlay.h"
 #include "player/overlays/castoverlay.h"
 #include "player/overlays/episodepickeroverlay.h"
@@ -624,6 +625,15 @@ void Player::buildCards()
     connect(m_actionMenu, &PlayerActionMenu::settingsRequested, this, [this] {
         m_returnToActionMenu = true;
         onSettingsClicked();
+    });
+    // Delays belong to the stream: kept under its address.
+    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this, [this](int ms) {
+        if (!m_request.url.isEmpty())
+            TrackDelayStore::instance()->setAudioDelay(m_request.url, ms);
+    });
+    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this, [this](int ms) {
+        if (!m_request.url.isEmpty())
+            TrackDelayStore::instance()->setSubtitleDelay(m_request.url, ms);
     });
     connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, [this](float rate) {
         m_rate = rate;

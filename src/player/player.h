@@ -334,6 +334,8 @@ private:
     void onSeekReleased(double seconds);
     void handleLiveInterruption();
     void showLiveSourceClosedError();
+    // kind 1: the engine's message (or the live source closed), 2: start timed out.
+    void enterError(int kind, const QString &detail);
     void refreshErrorOverlay();
     void updateBufferingOverlay();
     void onBufferingHideTimeout();

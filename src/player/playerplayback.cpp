@@ -401,17 +401,7 @@ void Player::onEngineError(const QString &message)
 {
     qCCritical(logger::lcPlayer).noquote()
         << QStringLiteral("playback error detail=\"%1\" %2").arg(safeLogText(message), statsSummary());
-    if (m_errorOverlay) {
-        m_errorKind = 1;
-        m_errorDetail = message;
-        refreshErrorOverlay();
-        relayout();
-    }
-    m_opening = false;
-    m_openingPending = false;
-    m_buffering = false;
-    updateBufferingOverlay();
-    setState(Error);
+    enterError(1, message);
 }
 
 void Player::onPausedChanged(bool paused)
@@ -631,9 +621,14 @@ void Player::handleLiveInterruption()
 
 void Player::showLiveSourceClosedError()
 {
+    enterError(1, tr("The live source closed the connection."));
+}
+
+void Player::enterError(int kind, const QString &detail)
+{
     if (m_errorOverlay) {
-        m_errorKind = 1;
-        m_errorDetail = tr("The live source closed the connection.");
+        m_errorKind = kind;
+        m_errorDetail = detail;
         refreshErrorOverlay();
         relayout();
     }
@@ -650,18 +645,9 @@ void Player::onConnectWatchdog()
         return;
     qCCritical(logger::lcPlayer).noquote()
         << QStringLiteral("connect watchdog tripped state=%1 %2").arg(stateName(m_state), statsSummary());
-    if (m_errorOverlay) {
-        m_errorKind = 2;
-        m_errorDetail.clear();
-        refreshErrorOverlay();
-        relayout();
-    }
-    m_opening = false;
-    m_buffering = false;
-    updateBufferingOverlay();
     if (!m_shutDown && m_surface)
         m_surface->stop();
-    setState(Error);
+    enterError(2, QString());
 }
 
 void Player::refreshErrorOverlay()

@@ -2,6 +2,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
 #include "platform/keepawake.h"
+#include "player/engines/trackdelaystore.h"
 #include "player/overlays/bufferingoverlay.h"
 #include "player/overlays/castoverlay.h"
 #include "player/overlays/episodepickeroverlay.h"
@@ -485,6 +486,11 @@ void TestPlayer::newUrlResetsRateAndKey()
     rig.player->play(context(QStringLiteral("http://example.test/one.mp4")));
     QCOMPARE(keys.count(), 1);
     QCOMPARE(rig.player->rate(), 1.5f);
+    // Track delays are kept under the stream's address.
+    emit rig.player->actionMenu()->audioDelayChanged(150);
+    emit rig.player->actionMenu()->subtitleDelayChanged(-250);
+    QCOMPARE(player::TrackDelayStore::instance()->audioDelay(QStringLiteral("http://example.test/one.mp4")), 150);
+    QCOMPARE(player::TrackDelayStore::instance()->subtitleDelay(QStringLiteral("http://example.test/one.mp4")), -250);
     rig.player->play(context(QStringLiteral("http://example.test/two.mp4")));
     QCOMPARE(keys.count(), 2);
     QCOMPARE(rig.player->rate(), 1.0f);

@@ -10,7 +10,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace player {
@@ -217,9 +216,7 @@ void PlayerErrorOverlay::changeEvent(QEvent *event)
 
 void PlayerErrorOverlay::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintOverlayCardBackground(p, rect(), scaled(kRadius), kCardFillAlpha, kCardRingAlpha);
+    m_background.paint(this, scaled(kRadius), kCardFillAlpha, kCardRingAlpha);
 }
 
 } // namespace player
