@@ -123,7 +123,10 @@ void PlaylistDetailPage::connectSession()
         m_loadingTitle->setText(title);
         setIndeterminate(QString());
     });
-    connect(m_session, &S::parseStarted, this, [this](qlonglong) { m_parseTicker.start(); });
+    connect(m_session, &S::parseStarted, this, [this](qlonglong bytes) {
+        m_parseBytes = bytes;
+        m_parseTicker.start();
+    });
     connect(m_session, &S::parseFinished, this, [this] { m_parseTicker.stop(); });
     connect(m_session, &S::syncStarting, this, [this] {
         if (m_settled)
@@ -392,7 +395,7 @@ void PlaylistDetailPage::onParseTick()
 {
     const double seconds = double(m_session->parseClock().elapsed()) / 1000.0;
     setIndeterminate(tr("Parsing %1  ·  %2s")
-                         .arg(human::formatBytes(m_session->parseSize()))
+                         .arg(human::formatBytes(m_parseBytes))
                          .arg(seconds, 0, 'f', 1));
 }
 

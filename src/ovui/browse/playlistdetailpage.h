@@ -149,6 +149,7 @@ private:
     bool m_settled = false;
     bool m_silentSyncActive = false;
     QTimer m_parseTicker;
+    qint64 m_parseBytes = 0; // announced by parseStarted
     CategoryBrowserView *m_browser = nullptr;
     QWidget *m_contentColumn = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
