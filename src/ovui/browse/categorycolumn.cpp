@@ -156,7 +156,8 @@ void CategoryBrowserView::applyCategories(const QList<storage::CategoryRow> &row
 void CategoryBrowserView::rebuildCategoryRows()
 {
     const QListWidgetItem *current = m_list->currentItem();
-    const int currentId = current ? current->data(kIdRole).toInt() : 0;
+    // A row the filter took away comes back selected once it is listed again.
+    const int currentId = current ? current->data(kIdRole).toInt() : m_currentCategory.id;
     const QSignalBlocker block(m_list);
     m_list->clear();
     const QString filter = m_filterText.trimmed();
