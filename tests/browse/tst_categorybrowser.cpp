@@ -20,6 +20,7 @@
 #include "theme/theme.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
@@ -72,6 +73,8 @@ private slots:
     void reviewTriggerFiresOnce();
     void menuNeverOnAllRowOrOtherTabs();
     void emptyKindHidesColumn();
+    void playFromAnotherTabJumpsToItsCategory();
+    void pressOutsideTakesSearchFocus();
     void screenshots();
 
 private:
@@ -456,6 +459,44 @@ void TstCategoryBrowser::emptyKindHidesColumn()
     m_browser->applyCategories({});
     QVERIFY(m_browser->gridPane(1)->isShowingEmpty());
     QVERIFY(!m_browser->gridPane(1)->controlsEnabled());
+}
+
+void TstCategoryBrowser::playFromAnotherTabJumpsToItsCategory()
+{
+    makeBrowser();
+    m_browser->restorePosition(kPlaylistId);
+    m_browser->switchTab(1);
+    storage::ContentRow row;
+    row.xtreamId = 12;
+    row.name = u"Channel 12"_s;
+    row.categoryName = u" Live 2 "_s;
+    player::PlaybackContext ctx;
+    ctx.url = u"http://example.invalid/live/u/p/12.ts"_s;
+    m_browser->playInlinePreview(ctx, row);
+    QCOMPARE(m_browser->currentTab(), 0);
+    QCOMPARE(m_browser->tabBar()->currentValue().toString(), u"live"_s);
+    QCOMPARE(m_browser->currentCategory().name, u"Live 2"_s);
+    QCOMPARE(m_browser->livePane()->lastPlayed().url, ctx.url);
+    QCOMPARE(m_browser->livePane()->revealedChannel(), 0); // on the next turn
+    QTRY_COMPARE(m_browser->livePane()->revealedChannel(), 12);
+}
+
+void TstCategoryBrowser::pressOutsideTakesSearchFocus()
+{
+    makeBrowser();
+    m_browser->restorePosition(kPlaylistId);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QLineEdit *search = m_browser->categorySearch();
+    QTest::mouseClick(search, Qt::LeftButton);
+    QVERIFY(search->hasFocus());
+    QTest::mouseClick(search, Qt::LeftButton, {}, QPoint(5, search->height() / 2));
+    QVERIFY(search->hasFocus());
+    QTest::mouseClick(m_browser->categoryList()->viewport(), Qt::LeftButton, {},
+                      m_browser->categoryList()->visualItemRect(m_browser->categoryList()->item(2)).center());
+    QVERIFY(!search->hasFocus());
+    // The press still did its work.
+    QCOMPARE(m_browser->categoryList()->currentRow(), 2);
 }
 
 void TstCategoryBrowser::screenshots()

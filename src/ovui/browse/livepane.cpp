@@ -49,6 +49,12 @@ void LivePane::showEmptyState()
 
 void LivePane::showChannelsState(bool hasChannels) { m_empty = !hasChannels; }
 
+void LivePane::playInline(const player::PlaybackContext &ctx, const storage::ContentRow &row)
+{
+    Q_UNUSED(row)
+    m_played = ctx;
+}
+
 void LivePane::stopForParentalGate() { ++m_gateStops; }
 
 void LivePane::teardown() { ++m_teardowns; }

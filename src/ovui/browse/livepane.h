@@ -1,14 +1,11 @@
 #pragma once
 
 #include "ovui/browse/private/panebase.h"
+#include "player/player.h"
 
 #include <functional>
 
 class QLineEdit;
-
-namespace player {
-class Player;
-}
 
 namespace ovui {
 
@@ -40,6 +37,11 @@ public:
     void reset();
     void refreshFavoriteState() {}
     void refreshEpg() { ++m_epgRefreshes; }
+    // Until the inline player lands the request is only kept.
+    void playInline(const player::PlaybackContext &ctx, const storage::ContentRow &row);
+    void revealChannel(int xtreamId) { m_revealed = xtreamId; }
+    [[nodiscard]] const player::PlaybackContext &lastPlayed() const { return m_played; }
+    [[nodiscard]] int revealedChannel() const { return m_revealed; }
 
     [[nodiscard]] QLineEdit *searchField() const { return m_search; }
     [[nodiscard]] player::Player *inlinePlayer() const { return nullptr; }
@@ -71,6 +73,8 @@ private:
     int m_epgRefreshes = 0;
     int m_gateStops = 0;
     int m_teardowns = 0;
+    player::PlaybackContext m_played;
+    int m_revealed = 0;
 };
 
 } // namespace ovui
