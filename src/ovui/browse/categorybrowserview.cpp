@@ -488,7 +488,7 @@ void CategoryBrowserView::setPlaylistContext(const QString &publicId, bool xtrea
 void CategoryBrowserView::setGuideShiftHours(int hours)
 {
     if (m_drawer)
-        m_drawer->setShiftHours(hours);
+        m_drawer->setGuideShiftHours(hours);
 }
 
 // The live pane has no inline player yet; these reach it once it has one.
