@@ -291,7 +291,7 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 EpgGuideDrawer::EpgGuideDrawer(QWidget *parent)
     : SlideOverDrawer(parent)
 {
-    setObjectName(QStringLiteral("EpgGuideDrawer"));
+    // The base draws its panel under its own object name; keep it.
     setScrimEnabled(true);
     setEdgeShadowEnabled(false);
 
