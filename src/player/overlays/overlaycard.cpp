@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace player {
@@ -58,10 +59,28 @@ void OverlayCard::dismiss()
         hide();
 }
 
+int scaledPixels(int pixels, double scale)
+{
+    const int v = int(std::lround(pixels * scale));
+    return v < 1 ? 0 : v;
+}
+
+int messageCardWidth(int availableWidth, double scale)
+{
+    const int w = std::max(availableWidth, 160);
+    const int low = std::min(w, int(std::lround(280 * scale)));
+    const int high = std::min(w, int(std::lround(460 * scale)));
+    const int v = int(0.45 * w);
+    if (v > high)
+        return high;
+    if (v < low)
+        return low;
+    return v;
+}
+
 int OverlayCard::scaled(int pixels) const
 {
-    const int v = int(std::lround(pixels * m_uiScale));
-    return v < 1 ? 0 : v;
+    return scaledPixels(pixels, m_uiScale);
 }
 
 QFont OverlayCard::scaledFont(const QFont &font) const
@@ -202,10 +221,13 @@ void paintOverlayCardBackground(QPainter &painter, const QRect &rect, int radius
     painter.setPen(Qt::NoPen);
     painter.fillPath(outerPath, withAlpha(pal.videoBlack, fillAlpha));
     if (ringAlpha > 0) {
-        QPainterPath inner;
+        // The outer shape minus the inner one, as an even-odd path: the same
+        // ring as a path subtraction without its cost on every video frame.
+        QPainterPath ring = outerPath;
+        ring.setFillRule(Qt::OddEvenFill);
         const double ri = std::max(r - 2, 0.0);
-        inner.addRoundedRect(outer.adjusted(2, 2, -2, -2), ri, ri);
-        painter.fillPath(outerPath.subtracted(inner), withAlpha(pal.videoTextPrimary, ringAlpha));
+        ring.addRoundedRect(outer.adjusted(2, 2, -2, -2), ri, ri);
+        painter.fillPath(ring, withAlpha(pal.videoTextPrimary, ringAlpha));
     }
     painter.restore();
 }

@@ -46,7 +46,7 @@ protected:
     // pixels × scale, halves away from zero; below 1 gives 0.
     [[nodiscard]] int scaled(int pixels) const;
     [[nodiscard]] QFont scaledFont(const QFont &font) const;
-    // Cards call it from their paintEvent; the usual alphas are 224 and 58.
+    // Cards call it from their paintEvent, normally with kCardFillAlpha and kCardRingAlpha.
     void paintCard(int fillAlpha, int ringAlpha);
 
 private:
@@ -63,6 +63,19 @@ private:
     bool m_metricsDirty = false;
     bool m_parentFilterInstalled = false;
 };
+
+// The alphas (of 255) every card paints with.
+inline constexpr int kCardFillAlpha = 224;
+inline constexpr int kCardRingAlpha = 58;
+
+// The scaling rule of every overlay metric: pixels × scale, halves away from
+// zero; a result below 1 gives 0.
+[[nodiscard]] int scaledPixels(int pixels, double scale);
+
+// Width of the error and notice cards in an area this wide: 45 % of it, kept
+// between 280 and 460 px (times the scale) and never wider than the area,
+// which counts as at least 160 px.
+[[nodiscard]] int messageCardWidth(int availableWidth, double scale);
 
 // The card background: fill in videoBlack, then a 2 px ring in videoTextPrimary
 // (none for ring alpha 0). Alphas 0..255.
