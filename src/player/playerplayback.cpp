@@ -549,6 +549,8 @@ void Player::showLiveSourceClosedError()
     m_openingPending = false;
     m_buffering = false;
     updateBufferingOverlay();
+    if (!m_shutDown && m_surface)
+        m_surface->stop();
     setState(Error);
 }
 

@@ -94,6 +94,7 @@ void Player::saveVolumeNow()
     m_volumeSavePending = false;
     m_volumeSaveTimer->stop();
     QSettings().setValue(QLatin1StringView(settings::player::kVolume), m_rememberedVolume);
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("volume saved volume=%1").arg(m_rememberedVolume);
 }
 
 void Player::onMutedChanged(bool muted)
