@@ -1,9 +1,15 @@
 // What item delegates pay per row for the kit's painters (badge pills, rating
 // pills, equaliser bars), and one present-and-dismiss cycle of a layer dialog.
+// Also what a hue drag in the colour editor costs per step (the square's
+// image made again), one drawer open over a full-height window, and the
+// drawer following one step of a window resize (its edge strip re-blurred).
 
 #include "ovui/kit/badge.h"
+#include "ovui/kit/coloreditor.h"
+#include "ovui/kit/coloreditorcontrols.h"
 #include "ovui/kit/layer.h"
 #include "ovui/kit/progress.h"
+#include "ovui/kit/slideoverdrawer.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -11,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPropertyAnimation>
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +79,62 @@ void BM_LayerPresentDismiss(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LayerPresentDismiss);
+
+void BM_SquareImageForHue(benchmark::State &state)
+{
+    ovui::SatBrightPicker square;
+    int hue = 0;
+    for (auto _ : state) {
+        square.setHsv(hue, 200, 200);
+        benchmark::DoNotOptimize(square.image().constBits());
+        hue = (hue + 7) % 360;
+    }
+}
+BENCHMARK(BM_SquareImageForHue);
+
+void BM_HueDragStep(benchmark::State &state)
+{
+    // One accepted edit: colour, seven fields, square and hue bar in step.
+    ovui::ColorEditor editor;
+    ovui::ColorEditor::Impl *impl = editor.impl();
+    int hue = 0;
+    for (auto _ : state) {
+        impl->setHsv(hue, 180, 220);
+        benchmark::DoNotOptimize(impl->square()->image().constBits());
+        hue = (hue + 7) % 360;
+    }
+}
+BENCHMARK(BM_HueDragStep);
+
+void BM_DrawerOpenClose(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(1920, 1080);
+    window.show();
+    auto *drawer = new ovui::SlideOverDrawer(&window);
+    drawer->setScrimEnabled(true);
+    for (auto _ : state) {
+        drawer->openDrawer();
+        drawer->closeDrawer();
+    }
+}
+BENCHMARK(BM_DrawerOpenClose);
+
+void BM_DrawerFollowsResize(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(1600, 900);
+    window.show();
+    auto *drawer = new ovui::SlideOverDrawer(&window);
+    drawer->openDrawer();
+    drawer->slideAnimation()->setCurrentTime(drawer->slideAnimation()->duration());
+    int h = 900;
+    for (auto _ : state) {
+        h = h == 900 ? 901 : 900;
+        window.resize(1600, h);
+    }
+}
+BENCHMARK(BM_DrawerFollowsResize);
 
 } // namespace
 

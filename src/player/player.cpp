@@ -5,6 +5,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
+#include "player/engines/trackdelaystore.h"
 #include "player/overlays/bufferingoverlay.h"
 #include "player/overlays/castoverlay.h"
 #include "player/overlays/episodepickeroverlay.h"
@@ -17,7 +18,6 @@
 #include "player/overlays/resumeoverlay.h"
 #include "player/overlays/streaminfooverlay.h"
 #include "player/overlays/videosettingsoverlay.h"
-#include "player/engines/trackdelaystore.h"
 #include "player/playeractionmenu.h"
 #include "player/playertimers.h"
 #include "player/playpauseflash.h"
@@ -597,11 +597,16 @@ void Player::buildCards()
         m_returnToActionMenu = true;
         onSettingsClicked();
     });
+    // Delays belong to the stream: kept under its address.
+    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this, [this](int ms) {
+        if (!m_request.url.isEmpty())
+            TrackDelayStore::instance()->setAudioDelay(m_request.url, ms);
+    });
+    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this, [this](int ms) {
+        if (!m_request.url.isEmpty())
+            TrackDelayStore::instance()->setSubtitleDelay(m_request.url, ms);
+    });
     connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
-    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this,
-            [this](int ms) { TrackDelayStore::instance()->setAudioDelay(m_request.url, ms); });
-    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this,
-            [this](int ms) { TrackDelayStore::instance()->setSubtitleDelay(m_request.url, ms); });
 }
 
 void Player::buildEpisodeNavigation()
@@ -1182,11 +1187,22 @@ void Player::applyOverlayScale()
         m_errorOverlay->setUiScale(scale);
 }
 
+int Player::innerMargin() const
+{
+    return m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+}
+
+QSize Player::innerArea() const
+{
+    const int m = innerMargin();
+    return {width() - 2 * m, height() - 2 * m};
+}
+
 void Player::centreInPlayer(QWidget *widget)
 {
     if (!widget)
         return;
-    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+    const int m = innerMargin();
     widget->resize(widget->sizeHint());
     widget->move(m + (width() - 2 * m - widget->width()) / 2, m + (height() - 2 * m - widget->height()) / 2);
     widget->raise();
@@ -1196,7 +1212,7 @@ void Player::relayout()
 {
     if (!m_surface)
         return;
-    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+    const int m = innerMargin();
     const int W = width() - 2 * m;
     const int H = height() - 2 * m;
     const QRect inner(m, m, W, H);
@@ -1350,8 +1366,7 @@ void Player::openTrackCard(int tab)
     openCard(m_trackOverlay, [this, tab] {
         m_trackOverlay->setAudioTracks(m_audioTracks);
         m_trackOverlay->setSubtitleTracks(m_subtitleTracks);
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_trackOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_trackOverlay->fitToArea(innerArea());
         centreInPlayer(m_trackOverlay);
         m_trackOverlay->openTab(tab);
     });
@@ -1395,8 +1410,7 @@ void Player::openActionMenu()
         m_actionMenu->setTrackDelayEnabled(!isInactive());
         const TrackDelayStore *delays = TrackDelayStore::instance();
         m_actionMenu->setDelays(delays->audioDelay(m_request.url), delays->subtitleDelay(m_request.url));
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_actionMenu->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_actionMenu->fitToArea(innerArea());
         centreInPlayer(m_actionMenu);
         m_actionMenu->open();
     });
@@ -1419,8 +1433,7 @@ void Player::onInfoClicked()
         m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? m_bufferPercent : 100.0f);
         m_streamInfoOverlay->setPlaybackState(int(m_state));
         m_streamInfoOverlay->open();
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_streamInfoOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_streamInfoOverlay->fitToArea(innerArea());
         centreInPlayer(m_streamInfoOverlay);
     });
 }
@@ -1435,8 +1448,7 @@ void Player::onSettingsClicked()
     }
     openCard(m_videoSettingsOverlay, [this] {
         pushMediaSettingsToOverlay();
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_videoSettingsOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_videoSettingsOverlay->fitToArea(innerArea());
         centreInPlayer(m_videoSettingsOverlay);
         m_videoSettingsOverlay->show();
         m_videoSettingsOverlay->raise();

@@ -312,6 +312,9 @@ private:
     // Layout and appearance
     void setPresented(int mode);
     void centreInPlayer(QWidget *widget);
+    // The inset of the video and the cards: overlayMargin inline, 0 in full screen.
+    [[nodiscard]] int innerMargin() const;
+    [[nodiscard]] QSize innerArea() const;
 
     // Input
     void stepSeek(int direction);
@@ -357,6 +360,8 @@ private:
     void onPlayPauseClicked();
     void handleLiveInterruption();
     void showLiveSourceClosedError();
+    // kind 1: the engine's message (or the live source closed), 2: start timed out.
+    void enterError(int kind, const QString &detail);
     void refreshErrorOverlay();
     void updateBufferingOverlay();
     void onBufferingHideTimeout();

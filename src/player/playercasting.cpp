@@ -72,8 +72,7 @@ void Player::onCastClicked()
         openCard(m_castOverlay, [this] {
             m_castOverlay->setDevices(m_rendererNames);
             m_castOverlay->setConnectedDevice(m_castDevice);
-            const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-            m_castOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+            m_castOverlay->fitToArea(innerArea());
             centreInPlayer(m_castOverlay);
             m_castOverlay->open();
         });

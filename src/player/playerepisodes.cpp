@@ -57,8 +57,7 @@ void Player::offerResume()
     const double at = m_request.resumePositionSec;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("resume offering position seconds=%1").arg(at);
     closeOverlaysExcept(m_resumeOverlay);
-    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-    m_resumeOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+    m_resumeOverlay->fitToArea(innerArea());
     centreInPlayer(m_resumeOverlay);
     m_resumeOverlay->offer(at, m_duration);
     centreInPlayer(m_resumeOverlay);

@@ -378,17 +378,7 @@ void Player::onEngineError(const QString &message)
 {
     qCCritical(logger::lcPlayer).noquote()
         << QStringLiteral("playback error detail=\"%1\" %2").arg(safeLogText(message), statsSummary());
-    if (m_errorOverlay) {
-        m_errorKind = 1;
-        m_errorDetail = message;
-        refreshErrorOverlay();
-        relayout();
-    }
-    m_opening = false;
-    m_openingPending = false;
-    m_buffering = false;
-    updateBufferingOverlay();
-    setState(Error);
+    enterError(1, message);
 }
 
 void Player::onPausedChanged(bool paused)
@@ -539,9 +529,14 @@ void Player::onStreamStopped()
 
 void Player::showLiveSourceClosedError()
 {
+    enterError(1, tr("The live source closed the connection."));
+}
+
+void Player::enterError(int kind, const QString &detail)
+{
     if (m_errorOverlay) {
-        m_errorKind = 1;
-        m_errorDetail = tr("The live source closed the connection.");
+        m_errorKind = kind;
+        m_errorDetail = detail;
         refreshErrorOverlay();
         relayout();
     }
@@ -560,18 +555,9 @@ void Player::onConnectWatchdog()
         return;
     qCCritical(logger::lcPlayer).noquote()
         << QStringLiteral("connect watchdog tripped state=%1 %2").arg(stateName(m_state), statsSummary());
-    if (m_errorOverlay) {
-        m_errorKind = 2;
-        m_errorDetail.clear();
-        refreshErrorOverlay();
-        relayout();
-    }
-    m_opening = false;
-    m_buffering = false;
-    updateBufferingOverlay();
     if (!m_shutDown && m_surface)
         m_surface->stop();
-    setState(Error);
+    enterError(2, QString());
 }
 
 void Player::refreshErrorOverlay()
@@ -643,8 +629,7 @@ void Player::updateEndedOverlay()
         return;
     qCInfo(logger::lcPlayer) << "vod/series ended, showing replay overlay";
     closeOverlaysExcept(m_endedOverlay);
-    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-    m_endedOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+    m_endedOverlay->fitToArea(innerArea());
     centreInPlayer(m_endedOverlay);
     m_endedOverlay->show();
     m_endedOverlay->raise();

@@ -7,6 +7,11 @@
 
 namespace theme {
 
+namespace scheme {
+// An accent index, 0 (Coral) to 15, in the accent table's order.
+using Id = int;
+} // namespace scheme
+
 // The colours of one accent in one mode. Texts as style sheets take them:
 // #RRGGBB or rgba(r, g, b, a); read them with parseColor.
 struct Accent {

@@ -17,12 +17,14 @@
 
 namespace orvanto::test {
 
-// One test's world: its own settings, the test CA trusted, a local account
-// service over TLS and the client's default address pointing at it.
+// One test's world: its own settings (Env: TestEnv, or WidgetTestEnv for
+// screens), the test CA trusted, a local account service over TLS and the
+// client's default address pointing at it.
 // Construct as a member of the test object; check ready() in initTestCase.
-class AccountFixture {
+template <typename Env>
+class BasicAccountFixture {
 public:
-    AccountFixture()
+    BasicAccountFixture()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Orvanto"));
         QCoreApplication::setApplicationVersion(QStringLiteral("4.3.0"));
@@ -46,13 +48,13 @@ public:
         net::setEndpointConfig(config);
         m_ready = true;
     }
-    ~AccountFixture()
+    ~BasicAccountFixture()
     {
         net::resetEndpointConfig();
         TestCa::shared()->restoreDefaultConfiguration();
     }
-    AccountFixture(const AccountFixture &) = delete;
-    AccountFixture &operator=(const AccountFixture &) = delete;
+    BasicAccountFixture(const BasicAccountFixture &) = delete;
+    BasicAccountFixture &operator=(const BasicAccountFixture &) = delete;
 
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] QString why() const { return m_why; }
@@ -70,13 +72,15 @@ public:
         QSettings().setValue(QStringLiteral("net/service_domain"), QStringLiteral("localhost"));
     }
 
-    TestEnv env;
+    Env env;
     LocalAccountService service;
 
 private:
     bool m_ready = false;
     QString m_why;
 };
+
+using AccountFixture = BasicAccountFixture<TestEnv>;
 
 // Sends a tagged request the way the client does and classifies its reply.
 inline ApiClient::ReplyOutcome exchange(ApiClient &client, const QUrl &url, int timeoutMs = 10000)

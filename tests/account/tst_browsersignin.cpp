@@ -108,11 +108,7 @@ void TestBrowserSignIn::initTestCase()
 void TestBrowserSignIn::init()
 {
     m_fx.reset();
-    QSettings s;
-    s.setValue(QLatin1String(settings::oauth::kGoogleAuthUrl), m_google.authUrl());
-    s.setValue(QLatin1String(settings::oauth::kGoogleTokenUrl), m_google.tokenUrl());
-    s.setValue(QLatin1String(settings::oauth::kGoogleClientId), QStringLiteral("test-client.apps.googleusercontent.com"));
-    s.setValue(QLatin1String(settings::oauth::kGoogleClientSecret), QStringLiteral("test-secret"));
+    m_google.configureClientSettings();
     m_opened.clear();
     m_openerWorks = true;
     account::setBrowserOpener([this](const QUrl &url) {

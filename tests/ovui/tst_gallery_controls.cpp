@@ -269,10 +269,7 @@ void TestGalleryControls::page()
 {
     QFETCH(QString, key);
     QFETCH(int, accent);
-    theme::setThemeKey(key);
-    theme::setAccentIndex(accent);
-    QTRY_COMPARE(theme::accentColor(), theme::parseColor(theme::accent().base));
-    QCoreApplication::processEvents();
+    QVERIFY(gallery::applyRow(key, accent));
 
     HCarousel *carousel = nullptr;
     SegmentedControl *days = nullptr;

@@ -319,17 +319,10 @@ void TestGalleryPages::pages()
 {
     QFETCH(QString, key);
     QFETCH(int, accent);
-    theme::setThemeKey(key);
-    theme::setAccentIndex(accent);
-    QTRY_COMPARE(theme::accentColor(), theme::parseColor(theme::accent().base));
-    QCoreApplication::processEvents();
+    QVERIFY(gallery::applyRow(key, accent));
 
     std::unique_ptr<QWidget> dialogs(buildDialogsPage());
-    dialogs->show();
-    dialogs->resize(dialogs->sizeHint()); // adjustSize would clamp to the small offscreen screen
-    const QString dialogsPath = m_env.saveScreenshot(dialogs.get(), "gallery-dialogs-" + key);
-    QVERIFY(!dialogsPath.isEmpty());
-    qInfo().noquote() << "screenshot" << dialogsPath;
+    QVERIFY(!gallery::shoot(m_env, dialogs.get(), "gallery-dialogs-" + key).isEmpty());
 
     std::vector<QPointer<Toast>> toasts;
     WatchProgressChip *chip = nullptr;

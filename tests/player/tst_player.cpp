@@ -2,6 +2,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
 #include "platform/keepawake.h"
+#include "player/engines/trackdelaystore.h"
 #include "player/overlays/bufferingoverlay.h"
 #include "player/overlays/castoverlay.h"
 #include "player/overlays/episodepickeroverlay.h"
@@ -173,6 +174,8 @@ private slots:
     void settingsFromMenuReturnsToMenu();
     void endedCardRules();
     void posterAndNotice();
+    void castButton_data();
+    void castButton();
 
 private:
     void playToPlaying(Rig &rig, int kind = 1, double duration = 600);
@@ -489,6 +492,11 @@ void TestPlayer::newUrlResetsRateAndKey()
     rig.player->play(context(QStringLiteral("http://example.test/one.mp4")));
     QCOMPARE(keys.count(), 1);
     QCOMPARE(rig.player->rate(), 1.5f);
+    // Track delays are kept under the stream's address.
+    emit rig.player->actionMenu()->audioDelayChanged(150);
+    emit rig.player->actionMenu()->subtitleDelayChanged(-250);
+    QCOMPARE(player::TrackDelayStore::instance()->audioDelay(QStringLiteral("http://example.test/one.mp4")), 150);
+    QCOMPARE(player::TrackDelayStore::instance()->subtitleDelay(QStringLiteral("http://example.test/one.mp4")), -250);
     rig.player->play(context(QStringLiteral("http://example.test/two.mp4")));
     QCOMPARE(keys.count(), 2);
     QCOMPARE(rig.player->rate(), 1.0f);
@@ -1205,6 +1213,44 @@ void TestPlayer::posterAndNotice()
     QVERIFY(log.has("player", QStringLiteral("notice shown title=\"Casting is off\"")));
     rig.player->play(context(QStringLiteral("http://example.test/other.mp4")));
     QVERIFY(!rig.player->noticeOverlay()->isVisible());
+}
+
+void TestPlayer::castButton_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("engineCasts");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("cardOpens");
+    QTest::newRow("off in the settings") << false << true << true << false;
+    QTest::newRow("engine cannot cast") << true << false << true << false;
+    QTest::newRow("nothing playing") << true << true << false << false;
+    QTest::newRow("opens the card") << true << true << true << true;
+}
+
+void TestPlayer::castButton()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, engineCasts);
+    QFETCH(bool, playing);
+    QFETCH(bool, cardOpens);
+    QSettings().setValue(QLatin1StringView(settings::player::kCastEnabled), enabled);
+    Rig rig;
+    rig.engine->casting = engineCasts;
+    if (playing)
+        playToPlaying(rig);
+    emit rig.engine->renderersChanged({QStringLiteral("Living room"), QStringLiteral("Kitchen")});
+    emit rig.player->controlBar()->castClicked();
+    QCOMPARE(rig.player->castOverlay()->isVisibleTo(rig.player), cardOpens);
+    QCOMPARE(rig.player->noticeOverlay()->isVisibleTo(rig.player), !cardOpens);
+    if (!cardOpens)
+        return;
+    QCOMPARE(rig.player->castOverlay()->devices().size(), 2);
+    rig.engine->clearCalls();
+    emit rig.player->castOverlay()->deviceSelected(QStringLiteral("Kitchen"));
+    QVERIFY(rig.engine->calls().contains(QStringLiteral("castToRenderer(Kitchen)")));
+    // A second click closes the card.
+    emit rig.player->controlBar()->castClicked();
+    QVERIFY(!rig.player->castOverlay()->isVisible());
 }
 
 QTEST_MAIN(TestPlayer)

@@ -1,13 +1,35 @@
+#include "account/accountfixture.h"
+
+#include "ovui/kit/appchromebar.h"
 #include "ovui/kit/layer.h"
 #include "ovui/kit/screenshotbutton.h"
+#include "ovui/kit/transitionoverlay.h"
 #include "platform/titlebar.h"
 #include "shell/appwindow.h"
-#include "support/testenv.h"
+#include "shell/loginwindow.h"
+#include "shell/pagestack.h"
+#include "support/logcapture.h"
+#include "support/widgettestenv.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSettings>
 #include <QTest>
+
+namespace {
+
+// What a settings panel does to reach the account client.
+ApiClient *apiAbove(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *window = qobject_cast<AppWindow *>(w))
+            return window->api;
+    return nullptr;
+}
+
+} // namespace
 
 class TestAppWindow : public QObject {
     Q_OBJECT
@@ -20,12 +42,21 @@ private slots:
     void closeSavesWindowState();
     void chromeAndScreenshotButton();
     void oneLayerHost();
+    void composition();
+    void opaqueAfterFirstPaint();
+    void backgroundFollowsTheme();
+    void versionCheckOnceServerSettled();
+    void signedInIsLogged();
 
 private:
-    orvanto::test::TestEnv m_env;
+    orvanto::test::BasicAccountFixture<orvanto::test::WidgetTestEnv> m_fx;
 };
 
-void TestAppWindow::init() { m_env.resetSettings(); }
+void TestAppWindow::init()
+{
+    QVERIFY2(m_fx.ready(), qPrintable(m_fx.why()));
+    m_fx.reset();
+}
 
 void TestAppWindow::bringToFront_data()
 {
@@ -122,6 +153,74 @@ void TestAppWindow::oneLayerHost()
     QCOMPARE(hosts.size(), 1);
     QCOMPARE(ovui::LayerHost::forWindow(&w), hosts.first());
     QVERIFY(hosts.first()->isHidden()); // until a dialog is presented
+}
+
+void TestAppWindow::composition()
+{
+    AppWindow w;
+    QCOMPARE(w.objectName(), QStringLiteral("AppWindow"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Orvanto"));
+    QVERIFY(!w.windowIcon().isNull());
+    QVERIFY(w.api);
+    QCOMPARE(w.api->parent(), &w);
+    QCOMPARE(w.children().first(), w.api); // made before anything else
+    auto *stack = w.findChild<PageStack *>();
+    QVERIFY(stack);
+    auto *login = w.findChild<LoginWindow *>("LoginWindow");
+    QVERIFY(login);
+    QCOMPARE(stack->currentPage(), login);
+    QCOMPARE(stack->count(), 1);
+    QVERIFY(w.findChild<ovui::AppChromeBar *>()->isHidden());
+    QVERIFY(w.findChild<ovui::TransitionOverlay *>()->isHidden());
+    // A panel anywhere below the window reaches the account client.
+    auto *deep = login->findChild<QLabel *>("LoginLogo");
+    QVERIFY(deep);
+    QCOMPARE(apiAbove(deep), w.api);
+    QCOMPARE(login->minimumSizeHint(), QSize(0, 0));
+}
+
+void TestAppWindow::opaqueAfterFirstPaint()
+{
+    AppWindow w;
+    QCOMPARE(w.windowOpacity(), 0.0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(w.windowOpacity(), 1.0);
+}
+
+void TestAppWindow::backgroundFollowsTheme()
+{
+    theme::setThemeKey("light");
+    AppWindow w;
+    QCOMPARE(w.palette().color(QPalette::Active, QPalette::Window), theme::backgroundColor());
+    QCOMPARE(w.palette().color(QPalette::Disabled, QPalette::Base), theme::backgroundColor());
+    QVERIFY(w.autoFillBackground());
+    const QColor light = theme::backgroundColor();
+    theme::setThemeKey("dark");
+    QVERIFY(theme::backgroundColor() != light);
+    QCOMPARE(w.palette().color(QPalette::Inactive, QPalette::Window), theme::backgroundColor());
+    QCOMPARE(w.palette().color(QPalette::Active, QPalette::Base), theme::backgroundColor());
+    theme::setThemeKey("light");
+}
+
+void TestAppWindow::versionCheckOnceServerSettled()
+{
+    orvanto::test::LogCapture log;
+    AppWindow w;
+    QSignalSpy fetched(w.api, &ApiClient::appVersionFetched);
+    QSignalSpy failed(w.api, &ApiClient::appVersionFailed);
+    QTRY_COMPARE_WITH_TIMEOUT(fetched.size() + failed.size(), 1, 10000);
+    QCOMPARE(log.messages("update").filter("update check requesting version info").size(), 1);
+}
+
+void TestAppWindow::signedInIsLogged()
+{
+    AppWindow w;
+    orvanto::test::LogCapture log;
+    ApiClient::UserFull user;
+    user.email = QStringLiteral("ada@example.com");
+    emit w.findChild<LoginWindow *>()->signedIn(user);
+    QVERIFY(log.has("auth", "signed in email=ada@example.com"));
 }
 
 QTEST_MAIN(TestAppWindow)

@@ -1,11 +1,13 @@
 #include "support/localgoogleoauth.h"
 
+#include "settings/keys/oauth.h"
 #include "support/testca.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QSettings>
 #include <QUrl>
 
 namespace orvanto::test {
@@ -37,6 +39,21 @@ QString LocalGoogleOAuth::authUrl() const
 QString LocalGoogleOAuth::tokenUrl() const
 {
     return m_server.localhostUrl(QStringLiteral("/token")).toString();
+}
+
+void LocalGoogleOAuth::configureClientSettings() const
+{
+    QString id, secret;
+    {
+        QMutexLocker lock(&m_mutex);
+        id = m_clientId;
+        secret = m_clientSecret;
+    }
+    QSettings s;
+    s.setValue(QLatin1String(settings::oauth::kGoogleAuthUrl), authUrl());
+    s.setValue(QLatin1String(settings::oauth::kGoogleTokenUrl), tokenUrl());
+    s.setValue(QLatin1String(settings::oauth::kGoogleClientId), id);
+    s.setValue(QLatin1String(settings::oauth::kGoogleClientSecret), secret);
 }
 
 void LocalGoogleOAuth::setClient(const QString &clientId, const QString &clientSecret)

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] HttpTestServer &server() { return m_server; }
     [[nodiscard]] QString authUrl() const;
     [[nodiscard]] QString tokenUrl() const;
+    // Points the client's "oauth/" settings at this stand-in and its client.
+    void configureClientSettings() const;
 
     void setClient(const QString &clientId, const QString &clientSecret);
     void setRefuseConsent(bool refuse);

@@ -3,6 +3,7 @@
 #include "account/apiclient.h"
 #include "net/endpointresolver.h"
 #include "net/httpclient.h"
+#include "product/product.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,27 @@ void TestDemo::signInAndPlay()
     const QByteArray guide = fetch(manager, QUrl(playlists.at(1).epgUrl), &status);
     QCOMPARE(status, 200);
     QVERIFY(guide.contains("<programme"));
+
+    // The two-factor account: a code is asked, a wrong one refused, the README's accepted.
+    ApiClient secure;
+    QSignalSpy asked(&secure, &ApiClient::totpRequired);
+    QSignalSpy refused(&secure, &ApiClient::loginFailed);
+    QSignalSpy accepted(&secure, &ApiClient::loginSucceeded);
+    secure.login(QStringLiteral("secure@orvanto.test"), QStringLiteral("orvanto-demo"));
+    QVERIFY(asked.wait(15000));
+    secure.login(QStringLiteral("secure@orvanto.test"), QStringLiteral("orvanto-demo"), QStringLiteral("111111"));
+    QVERIFY(refused.wait(15000));
+    QCOMPARE(refused.at(0).at(0).value<ApiClient::Error>().code, QStringLiteral("totp_invalid"));
+    secure.login(QStringLiteral("secure@orvanto.test"), QStringLiteral("orvanto-demo"), QStringLiteral("246810"));
+    QVERIFY(accepted.wait(15000));
+
+    // The version check answers with this version itself: nothing to update.
+    QSignalSpy version(&client, &ApiClient::appVersionFetched);
+    client.fetchAppVersion();
+    QVERIFY(version.wait(15000));
+    const auto update = version.at(0).at(0).value<ApiClient::AppUpdate>();
+    QCOMPARE(update.latest, QLatin1String(product::kVersion));
+    QVERIFY(!update.force);
 
     demo.terminate();
     QVERIFY(demo.waitForFinished(10000));

@@ -14,6 +14,8 @@
 #include "support/localpanel.h"
 #include "support/testca.h"
 
+#include "product/product.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -43,6 +45,9 @@ namespace {
 
 const QString kDemoEmail = QStringLiteral("demo@orvanto.test");
 const QString kDemoPassword = QStringLiteral("orvanto-demo");
+// The second account asks for a one-time code; the demo's is fixed.
+const QString kSecureEmail = QStringLiteral("secure@orvanto.test");
+const QString kSecureCode = QStringLiteral("246810");
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -229,6 +234,20 @@ int main(int argc, char **argv)
                                {QStringLiteral("epg_url"), guide.toString()},
                                {QStringLiteral("epg_source"), QStringLiteral("external")}});
 
+    const int secure = service.addUser(AccountSeed{kSecureEmail, kDemoPassword, kSecureCode, QStringLiteral("Secure"),
+                                                   QStringLiteral("Viewer"), {}});
+    service.addPlaylist(secure, {{QStringLiteral("name"), QStringLiteral("Demo M3U")},
+                                 {QStringLiteral("url"), panel.url(QStringLiteral("/demo.m3u")).toString()},
+                                 {QStringLiteral("epg_url"), guide.toString()},
+                                 {QStringLiteral("epg_source"), QStringLiteral("external")}});
+    // The version check finds this very version: no update to offer.
+    service.setAppVersion({{QStringLiteral("platform"), QStringLiteral("linux")},
+                           {QStringLiteral("enabled"), true},
+                           {QStringLiteral("latest"), QLatin1String(product::kVersion)},
+                           {QStringLiteral("force"), false},
+                           {QStringLiteral("url"), QLatin1String(product::kWebsiteUrl) + QStringLiteral("/download")},
+                           {QStringLiteral("browser_download"), true}});
+
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return 1;
     std::signal(SIGINT, onSignal);
@@ -238,7 +257,8 @@ int main(int argc, char **argv)
 
     out() << "account service " << service.baseUrl() << Qt::endl
           << "panel " << panel.url().toString() << Qt::endl
-          << "sign in as " << kDemoEmail << " with the password " << kDemoPassword << Qt::endl;
+          << "sign in as " << kDemoEmail << " with the password " << kDemoPassword << Qt::endl
+          << "or as " << kSecureEmail << " with the same password and the one-time code " << kSecureCode << Qt::endl;
     if (parser.isSet(readyOption)) {
         QFile ready(parser.value(readyOption));
         if (ready.open(QIODevice::WriteOnly))

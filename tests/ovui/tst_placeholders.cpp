@@ -1,0 +1,138 @@
+// The stand-ins of screens not built yet: each shows its name and closes, and
+// keeps the calls the main window makes.
+#include "ovui/browse/playlistdetailpage.h"
+#include "ovui/dialogs/logsdialog.h"
+#include "ovui/dialogs/reportissuedialog.h"
+#include "ovui/dialogs/reviewdialog.h"
+#include "ovui/dialogs/speedtestdialog.h"
+#include "ovui/dialogs/updatedialog.h"
+#include "ovui/dialogs/updategatepage.h"
+#include "ovui/kit/dialogheader.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/text.h"
+#include "ovui/settings/settingsdialog.h"
+#include "support/widgettestenv.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TestPlaceholders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layersShowTheirNameAndClose_data();
+    void layersShowTheirNameAndClose();
+    void settingsPane();
+    void logsWindowIsSingle();
+    void pages();
+
+private:
+    orvanto::test::WidgetTestEnv m_env;
+};
+
+void TestPlaceholders::layersShowTheirNameAndClose_data()
+{
+    using Make = std::function<ovui::PlaceholderLayer *(QWidget *)>;
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("settings") << Make([](QWidget *w) { return new ovui::SettingsDialog(w); }) << "SettingsDialog"
+                              << "Settings";
+    QTest::newRow("update") << Make([](QWidget *w) { return new ovui::UpdateDialog(ApiClient::AppUpdate{}, w); })
+                            << "UpdateDialog" << "Update";
+    QTest::newRow("report") << Make([](QWidget *w) { return new ovui::ReportIssueDialog(nullptr, w); })
+                            << "ReportIssueDialog" << "Report an issue";
+    QTest::newRow("review") << Make([](QWidget *w) { return new ovui::ReviewDialog(nullptr, w); }) << "ReviewDialog"
+                            << "Rate Orvanto";
+    QTest::newRow("speed test") << Make([](QWidget *w) { return new ovui::SpeedTestDialog(w); }) << "SpeedTestDialog"
+                                << "Speed test";
+}
+
+void TestPlaceholders::layersShowTheirNameAndClose()
+{
+    QFETCH(std::function<ovui::PlaceholderLayer *(QWidget *)>, make);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QWidget window;
+    window.resize(900, 600);
+    auto *host = new ovui::LayerHost(&window);
+    window.show();
+    std::unique_ptr<ovui::PlaceholderLayer> layer(make(&window));
+    QCOMPARE(layer->objectName(), name);
+    QCOMPARE(layer->title(), title);
+    QTimer::singleShot(0, layer.get(), [&] {
+        QCOMPARE(host->topLayer(), layer.get());
+        m_env.saveScreenshot(&window, "placeholder-" + name);
+        layer->header()->closeButton()->click();
+    });
+    QCOMPARE(layer->exec(), 0);
+    QVERIFY(!host->topLayer());
+}
+
+void TestPlaceholders::settingsPane()
+{
+    ovui::SettingsDialog dialog;
+    QCOMPARE(dialog.currentPane(), 0);
+    dialog.openPane(ovui::SettingsDialog::Appearance);
+    QCOMPARE(dialog.currentPane(), 1);
+}
+
+void TestPlaceholders::logsWindowIsSingle()
+{
+    QWidget main;
+    main.resize(1000, 700);
+    main.move(100, 80);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QVERIFY(!ovui::LogsDialog::openWindow());
+    ovui::LogsDialog::showLogsWindow();
+    QPointer<ovui::LogsDialog> logs = ovui::LogsDialog::openWindow();
+    QVERIFY(logs);
+    QVERIFY(logs->isWindow());
+    QVERIFY(logs->isVisible());
+    QCOMPARE(logs->size(), QSize(main.frameGeometry().width() * 9 / 10, main.frameGeometry().height() * 9 / 10));
+    // Centred on it, give or take the window frame.
+    QVERIFY((logs->frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 8);
+    ovui::LogsDialog::showLogsWindow(); // raised, not a second one
+    QCOMPARE(ovui::LogsDialog::openWindow(), logs.data());
+    QCOMPARE(QApplication::topLevelWidgets().count(QPointer<QWidget>(logs).data()), 1);
+    logs->findChild<QPushButton *>("LogsDialogClose")->click();
+    QTRY_VERIFY(!logs); // closed windows go away
+    QVERIFY(!ovui::LogsDialog::openWindow());
+}
+
+void TestPlaceholders::pages()
+{
+    UpdateGatePage gate;
+    QCOMPARE(gate.objectName(), QStringLiteral("UpdateGatePage"));
+    QVERIFY(gate.findChild<ovui::Text *>()->text().contains("Critical update required"));
+
+    ovui::PlaylistDetailPage page(nullptr);
+    QSignalSpy back(&page, &ovui::PlaylistDetailPage::backToListRequested);
+    QSignalSpy settled(&page, &ovui::PlaylistDetailPage::loadSettled);
+    ApiClient::Playlist playlist;
+    playlist.publicId = QStringLiteral("p-1");
+    playlist.name = QStringLiteral("<b>News</b>");
+    page.startLoad(playlist, true);
+    QCOMPARE(settled.size(), 1);
+    QVERIFY(page.isLoaded());
+    auto *title = page.findChildren<ovui::Text *>().first();
+    QCOMPARE(title->text(), playlist.name);
+    QCOMPARE(title->textFormat(), Qt::PlainText); // a name from the account, never markup
+    page.releaseCacheBindings(QStringLiteral("p-2"));
+    QVERIFY(page.isLoaded());
+    page.releaseCacheBindings(QStringLiteral("p-1"));
+    QVERIFY(!page.isLoaded());
+    page.reset(); // safe with nothing open
+    page.findChild<QPushButton *>("PlaylistDetailBack")->click();
+    QCOMPARE(back.size(), 1);
+}
+
+QTEST_MAIN(TestPlaceholders)
+#include "tst_placeholders.moc"
