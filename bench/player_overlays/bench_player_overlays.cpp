@@ -122,6 +122,18 @@ void BM_PaintLayer(benchmark::State &state)
 }
 BENCHMARK(BM_PaintLayer)->DenseRange(Buffering, Picker)->Unit(benchmark::kMicrosecond);
 
+// The floor under the full-screen layers: clearing a 1920 x 1080 target, which
+// BM_PaintLayer does before each paint of them.
+void BM_ClearFullScreenTarget(benchmark::State &state)
+{
+    QImage target(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        target.fill(Qt::transparent);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_ClearFullScreenTarget)->Unit(benchmark::kMicrosecond);
+
 QList<player::EpisodePlaylistSeason> oneSeason(int episodes)
 {
     player::EpisodePlaylistSeason season{QStringLiteral("Season 1"), {}};

@@ -34,6 +34,7 @@ private slots:
     void noticeGoesByEscapeAndOutsidePress();
     void noticeIconTint();
     void noticeBodyAndScale();
+    void keptBackgroundFollowsTheSize();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -334,6 +335,31 @@ void TestMessageCards::noticeBodyAndScale()
     auto *close = notice->findChild<ovui::IconButton *>("noticeClose");
     QCOMPARE(close->width(), 26);
     QCOMPARE(close->geometry().right(), notice->width() - 10 - 1);
+}
+
+void TestMessageCards::keptBackgroundFollowsTheSize()
+{
+    PlayerStandIn player;
+    player.show();
+    auto *error = new player::PlayerErrorOverlay(&player);
+    auto *notice = new player::PlayerNoticeOverlay(&player);
+    error->showError("Could not play stream", "x");
+    notice->showNotice(":/icons/cast.svg", "Title", QString(), QColor());
+    for (QWidget *card : {static_cast<QWidget *>(error), static_cast<QWidget *>(notice)}) {
+        for (int available : {600, 1200}) {
+            if (card == error)
+                error->fitToArea(QSize(available, 400));
+            else
+                notice->fitToArea(QSize(available, 400));
+            const QImage img = orvanto::test::renderWidget(card);
+            const int midY = img.height() / 2;
+            // Fill in the middle, the light ring at the right edge, nothing past the corner.
+            QCOMPARE(img.pixelColor(img.width() / 2, 2).alpha() >= 200, true);
+            const QColor edge = img.pixelColor(img.width() - 2, midY);
+            QVERIFY2(edge.alpha() > 150 && edge.red() > 40, qPrintable(QString::number(card->width())));
+            QCOMPARE(img.pixelColor(img.width() - 1, 0).alpha(), 0);
+        }
+    }
 }
 
 QTEST_MAIN(TestMessageCards)

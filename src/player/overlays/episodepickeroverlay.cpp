@@ -17,6 +17,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -124,6 +125,13 @@ EpisodeRow::EpisodeRow(int episodeId, const QString &badge, const QString &title
     , m_badge(badge)
     , m_title(title)
 {
+    m_badgeFont = rowFont(typography::semibold10(), m_scale);
+    m_titleFont = rowFont(typography::semibold11(), m_scale);
+    m_badgeAdvance = QFontMetrics(m_badgeFont).horizontalAdvance(m_badge);
+    m_badgeText.setText(m_badge);
+    m_badgeText.setTextFormat(Qt::PlainText);
+    m_badgeText.prepare(QTransform(), m_badgeFont);
+    m_titleText.setTextFormat(Qt::PlainText);
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 10, 0);
     m_layout->addStretch();
@@ -164,30 +172,30 @@ void EpisodeRow::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     paintBackground(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 
-    const QFont badgeFont = rowFont(typography::semibold10(), m_scale);
-    const QFont titleFont = rowFont(typography::semibold11(), m_scale);
-    const QFontMetrics bm(badgeFont);
+    const QFontMetrics bm(m_badgeFont);
     const int g = int(std::lround(18 * m_scale));
-    const int advance = bm.horizontalAdvance(m_badge);
-    const QRect badge(8, (height() - g) / 2, advance + 12, g);
+    const QRect badge(8, (height() - g) / 2, m_badgeAdvance + 12, g);
     QPainterPath pill;
     pill.addRoundedRect(QRectF(badge), g / 2.0, g / 2.0);
     p.fillPath(pill, theme::parseColor(theme::accent().base));
-    p.setFont(badgeFont);
+    p.setFont(m_badgeFont);
     p.setPen(theme::parseColor(pal.textOnAccent));
-    p.drawText(QPointF(badge.x() + (badge.width() - advance) / 2.0,
-                       badge.y() + (g + bm.ascent() - bm.descent()) / 2.0),
-               m_badge);
+    const double baseline = badge.y() + (g + bm.ascent() - bm.descent()) / 2.0;
+    p.drawStaticText(QPointF(badge.x() + (badge.width() - m_badgeAdvance) / 2.0, baseline - bm.ascent()), m_badgeText);
 
     int titleWidth = width() - badge.width() - 8 - 18;
     if (m_current && m_marker)
         titleWidth -= m_marker->width() + 8;
     titleWidth = std::max(titleWidth, 0);
-    const QRect titleRect(badge.x() + badge.width() + 8, 0, titleWidth, height());
-    p.setFont(titleFont);
+    const QFontMetrics tm(m_titleFont);
+    if (titleWidth != m_titleTextWidth) {
+        m_titleTextWidth = titleWidth;
+        m_titleText.setText(tm.elidedText(m_title, Qt::ElideRight, titleWidth));
+        m_titleText.prepare(QTransform(), m_titleFont);
+    }
+    p.setFont(m_titleFont);
     p.setPen(theme::parseColor(m_current ? pal.videoTextPrimary : pal.videoTextSecondary));
-    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(titleFont).elidedText(m_title, Qt::ElideRight, titleRect.width()));
+    p.drawStaticText(QPointF(badge.x() + badge.width() + 8, (height() - tm.height()) / 2.0), m_titleText);
 }
 
 SeasonRow::SeasonRow(int index, const QString &name, const QString &count, double scale, QWidget *parent)

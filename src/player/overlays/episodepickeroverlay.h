@@ -5,7 +5,9 @@
 #include "player/overlays/private/pressablewidget.h"
 
 #include <QPointer>
+#include <QFont>
 #include <QScrollArea>
+#include <QStaticText>
 
 #include <optional>
 
@@ -68,6 +70,14 @@ private:
     QString m_title;
     QHBoxLayout *m_layout = nullptr;
     ovui::NowPlayingIndicator *m_marker = nullptr;
+    // Shaped texts for the width they were made for: rows repaint with every
+    // video frame under the picker.
+    QFont m_badgeFont;
+    QFont m_titleFont;
+    int m_badgeAdvance = 0;
+    QStaticText m_badgeText;
+    QStaticText m_titleText;
+    int m_titleTextWidth = -1;
 };
 
 // One season on the seasons page: its name and its number of episodes.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QImage>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -202,12 +203,27 @@ void OverlayCard::keyPressEvent(QKeyEvent *event)
 
 void OverlayCard::paintCard(int fillAlpha, int ringAlpha)
 {
-    QPainter p(this);
-    const QPainter::RenderHints previous = p.renderHints();
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    paintOverlayCardBackground(p, rect(), scaled(kCornerRadius), fillAlpha, ringAlpha);
-    p.setRenderHints(previous, true);
-    p.setRenderHints(~previous, false);
+    m_background.paint(this, scaled(kCornerRadius), fillAlpha, ringAlpha);
+}
+
+void CardBackground::paint(QWidget *widget, int radius, int fillAlpha, int ringAlpha)
+{
+    const qreal dpr = widget->devicePixelRatioF();
+    const QSize px = (QSizeF(widget->size()) * dpr).toSize();
+    if (m_image.size() != px || m_image.devicePixelRatio() != dpr || m_radius != radius || m_fillAlpha != fillAlpha
+        || m_ringAlpha != ringAlpha) {
+        m_image = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(dpr);
+        m_image.fill(Qt::transparent);
+        QPainter bp(&m_image);
+        bp.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        paintOverlayCardBackground(bp, widget->rect(), radius, fillAlpha, ringAlpha);
+        m_radius = radius;
+        m_fillAlpha = fillAlpha;
+        m_ringAlpha = ringAlpha;
+    }
+    QPainter p(widget);
+    p.drawImage(QPointF(0, 0), m_image);
 }
 
 void paintOverlayCardBackground(QPainter &painter, const QRect &rect, int radius, int fillAlpha, int ringAlpha)

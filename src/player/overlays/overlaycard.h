@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,20 @@ class IconButton;
 }
 
 namespace player {
+
+// The painted background of one card, kept for its size, radius and alphas:
+// the video under a card repaints it at every frame, and filling a large
+// antialiased rounded shape costs far more than copying it.
+class CardBackground {
+public:
+    void paint(QWidget *widget, int radius, int fillAlpha, int ringAlpha);
+
+private:
+    QImage m_image;
+    int m_radius = -1;
+    int m_fillAlpha = -1;
+    int m_ringAlpha = -1;
+};
 
 // Base of every card over the player's video: one translucent look, dismissal
 // by Escape or by a press on the player outside the card, an activity hook for
@@ -62,6 +77,7 @@ private:
     double m_uiScale = 1.0;
     bool m_metricsDirty = false;
     bool m_parentFilterInstalled = false;
+    CardBackground m_background;
 };
 
 // The alphas (of 255) every card paints with.

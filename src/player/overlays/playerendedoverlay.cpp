@@ -2,7 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "ovui/kit/iconbutton.h"
-#include "player/overlays/private/offercard.h"
+#include "player/overlays/private/cardparts.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 

@@ -4,13 +4,13 @@
 #include "logger/logger.h"
 #include "ovui/kit/button.h"
 #include "player/overlays/overlaycard.h"
+#include "player/overlays/private/cardparts.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace player {
@@ -57,35 +57,12 @@ PlayerErrorOverlay::PlayerErrorOverlay(QWidget *parent)
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
 
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(22, 18, 22, 18);
-    m_layout->setSpacing(0);
-    m_layout->setAlignment(Qt::AlignCenter);
-
-    m_icon = new QLabel(this);
-    m_icon->setObjectName(QStringLiteral("errorIcon"));
-    m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_icon->setFixedSize(kIcon, kIcon);
-    m_layout->addWidget(m_icon, 0, Qt::AlignHCenter);
-    m_layout->addSpacing(10);
-
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("errorTitle"));
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setWordWrap(true);
-    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_title->setFont(typography::semibold15());
-    m_layout->addWidget(m_title);
-    m_layout->addSpacing(4);
-
-    m_detail = new QLabel(this);
-    m_detail->setObjectName(QStringLiteral("errorDetail"));
-    m_detail->setAlignment(Qt::AlignCenter);
-    m_detail->setWordWrap(true);
-    m_detail->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_detail->setFont(typography::regular13());
-    m_layout->addWidget(m_detail);
+    const detail::MessageCardParts parts = detail::buildMessageCard(this, QStringLiteral("error"),
+                                                                   QStringLiteral("errorDetail"), kIcon);
+    m_layout = parts.column;
+    m_icon = parts.icon;
+    m_title = parts.title;
+    m_detail = parts.body;
     m_layout->addSpacing(10);
 
     m_link = new ovui::Link(tr("Details"), ovui::Link::Small, this);
@@ -217,9 +194,7 @@ void PlayerErrorOverlay::changeEvent(QEvent *event)
 
 void PlayerErrorOverlay::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintOverlayCardBackground(p, rect(), scaled(kRadius), kCardFillAlpha, kCardRingAlpha);
+    m_background.paint(this, scaled(kRadius), kCardFillAlpha, kCardRingAlpha);
 }
 
 } // namespace player

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/overlays/overlaycard.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -58,6 +60,7 @@ private:
     ovui::Link *m_link = nullptr;
     QVBoxLayout *m_layout = nullptr;
     int m_width = 280;
+    CardBackground m_background;
 };
 
 } // namespace player

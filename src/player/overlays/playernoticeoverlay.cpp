@@ -3,6 +3,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
 #include "player/overlays/playertimers.h"
+#include "player/overlays/private/cardparts.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -30,35 +31,11 @@ PlayerNoticeOverlay::PlayerNoticeOverlay(QWidget *parent)
     m_idleTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this, &PlayerNoticeOverlay::dismiss);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 18);
-    layout->setSpacing(0);
-    layout->setAlignment(Qt::AlignCenter);
-
-    m_icon = new QLabel(this);
-    m_icon->setObjectName(QStringLiteral("noticeIcon"));
-    m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_icon->setFixedSize(kIcon, kIcon);
-    layout->addWidget(m_icon, 0, Qt::AlignHCenter);
-    layout->addSpacing(10);
-
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("noticeTitle"));
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setWordWrap(true);
-    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_title->setFont(typography::semibold15());
-    layout->addWidget(m_title);
-    layout->addSpacing(4);
-
-    m_body = new QLabel(this);
-    m_body->setObjectName(QStringLiteral("noticeBody"));
-    m_body->setAlignment(Qt::AlignCenter);
-    m_body->setWordWrap(true);
-    m_body->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_body->setFont(typography::regular13());
-    layout->addWidget(m_body);
+    const detail::MessageCardParts parts = detail::buildMessageCard(this, QStringLiteral("notice"),
+                                                                   QStringLiteral("noticeBody"), kIcon);
+    m_icon = parts.icon;
+    m_title = parts.title;
+    m_body = parts.body;
 
     setFixedWidth(kInitialWidth);
 

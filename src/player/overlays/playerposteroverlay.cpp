@@ -39,6 +39,7 @@ void PlayerPosterOverlay::setLoading(bool loading)
 void PlayerPosterOverlay::setPoster(const QImage &image)
 {
     m_poster = image;
+    m_cover = QImage();
     update();
 }
 
@@ -121,15 +122,33 @@ void PlayerPosterOverlay::paintEvent(QPaintEvent *)
     const theme::Palette &pal = theme::palette();
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    p.fillRect(rect(), theme::parseColor(pal.surfacePressed));
-    if (!m_poster.isNull()) {
-        const QRectF source = coverSource(m_poster.size(), size());
-        if (!source.isEmpty())
-            p.drawImage(QRectF(rect()), m_poster, source);
-    }
     QColor dim = theme::parseColor(pal.videoBlack);
     dim.setAlpha(kDimAlpha);
-    p.fillRect(rect(), dim);
+    if (!m_poster.isNull() && !m_poster.hasAlphaChannel()) {
+        // An opaque poster hides the surface under it. The video repaints the
+        // layer at every frame, so the cropped, scaled and dimmed picture is
+        // kept for the size and drawn as it is.
+        const qreal dpr = devicePixelRatioF();
+        const QSize px = (QSizeF(size()) * dpr).toSize();
+        if (m_cover.size() != px) {
+            m_cover = QImage(px, QImage::Format_RGB32);
+            QPainter cp(&m_cover);
+            cp.setRenderHint(QPainter::SmoothPixmapTransform);
+            cp.drawImage(QRectF(QPointF(0, 0), QSizeF(px)), m_poster, coverSource(m_poster.size(), size()));
+            cp.fillRect(m_cover.rect(), dim);
+            cp.end();
+            m_cover.setDevicePixelRatio(dpr);
+        }
+        p.drawImage(QPointF(0, 0), m_cover);
+    } else {
+        p.fillRect(rect(), theme::parseColor(pal.surfacePressed));
+        if (!m_poster.isNull()) {
+            const QRectF source = coverSource(m_poster.size(), size());
+            if (!source.isEmpty())
+                p.drawImage(QRectF(rect()), m_poster, source);
+        }
+        p.fillRect(rect(), dim);
+    }
     if (m_loading)
         return;
 

@@ -36,6 +36,7 @@ protected:
 
 private:
     QImage m_poster;
+    QImage m_cover; // an opaque poster as drawn: cropped, scaled and dimmed
     bool m_hovered = false;
     bool m_pressed = false;
     bool m_loading = false;

@@ -5,7 +5,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
 #include "player/overlays/playertimers.h"
-#include "player/overlays/private/offercard.h"
+#include "player/overlays/private/cardparts.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 

@@ -1,4 +1,4 @@
-#include "player/overlays/private/offercard.h"
+#include "player/overlays/private/cardparts.h"
 
 #include "ovui/kit/iconbutton.h"
 #include "player/overlays/overlaycard.h"
@@ -13,6 +13,46 @@
 #include <algorithm>
 
 namespace player::detail {
+
+namespace {
+
+QLabel *messageLabel(QWidget *card, const QString &name, const QFont &font)
+{
+    auto *label = new QLabel(card);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+MessageCardParts buildMessageCard(QWidget *card, const QString &namePrefix, const QString &bodyName, int iconSize)
+{
+    MessageCardParts parts;
+    parts.column = new QVBoxLayout(card);
+    parts.column->setContentsMargins(22, 18, 22, 18);
+    parts.column->setSpacing(0);
+    parts.column->setAlignment(Qt::AlignCenter);
+
+    parts.icon = new QLabel(card);
+    parts.icon->setObjectName(namePrefix + QStringLiteral("Icon"));
+    parts.icon->setAlignment(Qt::AlignCenter);
+    parts.icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    parts.icon->setFixedSize(iconSize, iconSize);
+    parts.column->addWidget(parts.icon, 0, Qt::AlignHCenter);
+    parts.column->addSpacing(10);
+
+    parts.title = messageLabel(card, namePrefix + QStringLiteral("Title"), typography::semibold15());
+    parts.column->addWidget(parts.title);
+    parts.column->addSpacing(4);
+
+    parts.body = messageLabel(card, bodyName, typography::regular13());
+    parts.column->addWidget(parts.body);
+    return parts;
+}
 
 OfferCardParts buildOfferCard(QWidget *card, ovui::IconButton *close)
 {

@@ -14,6 +14,18 @@ class IconButton;
 
 namespace player::detail {
 
+// The shared shape of the error and notice cards: a centred column with an
+// icon, a title and a body line, all passed through to the player.
+struct MessageCardParts {
+    QVBoxLayout *column = nullptr;
+    QLabel *icon = nullptr;
+    QLabel *title = nullptr;
+    QLabel *body = nullptr;
+};
+
+// Object names: namePrefix + "Icon", "Title" and the given body name.
+MessageCardParts buildMessageCard(QWidget *card, const QString &namePrefix, const QString &bodyName, int iconSize);
+
 // The shared shape of the resume and replay cards: a title row with the close
 // button, a text line, then whatever the card adds, and a button row whose
 // accent button sits at the right.
