@@ -130,9 +130,11 @@ void TestPlayerEpisodes::resumeTarget()
     player::ResumeOverlay *card = rig.player->resumeOverlay();
     QVERIFY(card->isVisible());
     QCOMPARE(card->position(), resume);
+    QSignalSpy declined(rig.player, &Player::resumeDeclined);
     const int mark = rig.mark();
-    emit card->continueRequested();
+    card->findChild<QPushButton *>(QStringLiteral("resumeContinue"))->click();
     QTRY_VERIFY(!card->isVisible());
+    QCOMPARE(declined.size(), 0);
     if (!seekable) {
         QCOMPARE(rig.callsSince(mark).filter(QStringLiteral("setPosition")).size(), 0);
         emit rig.engine->seekableChanged(true);
