@@ -5,6 +5,8 @@
 #include "player/player.h"
 #include "player/playertimers.h"
 #include "support/fakevideoengine.h"
+#include "support/widgettestenv.h"
+#include "theme/theme.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -90,6 +92,28 @@ struct BehaviourRig {
     std::unique_ptr<QWidget> host;
     player::Player *player = nullptr;
     QPointer<FakeVideoEngine> engine;
+};
+
+// Base of these test classes: the fake engine for the whole case, fresh
+// settings and fast time for each test.
+class BehaviourTestCase : public QObject {
+    Q_OBJECT
+protected slots:
+    void initTestCase()
+    {
+        theme::initialize();
+        FakeVideoEngine::install();
+    }
+    void cleanupTestCase() { FakeVideoEngine::uninstall(); }
+    void init()
+    {
+        m_env.resetSettings();
+        useFastTime();
+    }
+    void cleanup() { restoreTime(); }
+
+protected:
+    WidgetTestEnv m_env;
 };
 
 } // namespace orvanto::test

@@ -17,14 +17,10 @@ using player::PlaybackBadgeRow;
 using player::Player;
 using player::TrackDelayStore;
 
-class TestPlaybackBadgeRow : public QObject {
+class TestPlaybackBadgeRow : public orvanto::test::BehaviourTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-
     void texts_data();
     void texts();
     void withoutPlayer();
@@ -32,25 +28,7 @@ private slots:
     void screenshot_data();
     void screenshot();
 
-private:
-    orvanto::test::WidgetTestEnv m_env;
 };
-
-void TestPlaybackBadgeRow::initTestCase()
-{
-    theme::initialize();
-    FakeVideoEngine::install();
-}
-
-void TestPlaybackBadgeRow::cleanupTestCase()
-{
-    FakeVideoEngine::uninstall();
-}
-
-void TestPlaybackBadgeRow::init()
-{
-    m_env.resetSettings();
-}
 
 void TestPlaybackBadgeRow::texts_data()
 {

@@ -31,12 +31,10 @@ void setCastEnabled(bool on)
 
 } // namespace
 
-class TestPlayerCasting : public QObject {
+class TestPlayerCasting : public orvanto::test::BehaviourTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -47,32 +45,18 @@ private slots:
     void recastThenDisconnect();
     void bannerScreenshot();
 
-private:
-    orvanto::test::WidgetTestEnv m_env;
 };
-
-void TestPlayerCasting::initTestCase()
-{
-    theme::initialize();
-    FakeVideoEngine::install();
-}
-
-void TestPlayerCasting::cleanupTestCase()
-{
-    FakeVideoEngine::uninstall();
-}
 
 void TestPlayerCasting::init()
 {
-    m_env.resetSettings();
+    BehaviourTestCase::init();
     Player::setLastCastDevice(QString());
-    orvanto::test::useFastTime();
 }
 
 void TestPlayerCasting::cleanup()
 {
     Player::setLastCastDevice(QString());
-    orvanto::test::restoreTime();
+    BehaviourTestCase::cleanup();
 }
 
 void TestPlayerCasting::castButton_data()

@@ -38,12 +38,10 @@ void wheel(QWidget *w, int dy)
 
 } // namespace
 
-class TestPlayerControls : public QObject {
+class TestPlayerControls : public orvanto::test::BehaviourTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -58,31 +56,19 @@ private slots:
     void statsCardReturnsToMenu();
     void statsSummaryLine();
 
-private:
-    orvanto::test::WidgetTestEnv m_env;
 };
-
-void TestPlayerControls::initTestCase()
-{
-    theme::initialize();
-    FakeVideoEngine::install();
-}
-
-void TestPlayerControls::cleanupTestCase()
-{
-    FakeVideoEngine::uninstall();
-}
 
 void TestPlayerControls::init()
 {
-    m_env.resetSettings();
+    BehaviourTestCase::init();
+    orvanto::test::restoreTime(); // the cards' idle timers run at their real length here
     QLoggingCategory::setFilterRules(QStringLiteral("player.debug=true"));
 }
 
 void TestPlayerControls::cleanup()
 {
     QLoggingCategory::setFilterRules(QString());
-    orvanto::test::restoreTime();
+    BehaviourTestCase::cleanup();
 }
 
 void TestPlayerControls::volume_data()

@@ -40,15 +40,10 @@ void storeCustomize(const QString &name, const QVariant &value)
 
 } // namespace
 
-class TestPlayerEpisodes : public QObject {
+class TestPlayerEpisodes : public orvanto::test::BehaviourTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void resumeTarget_data();
     void resumeTarget();
     void autoResumeOffersNothing();
@@ -64,30 +59,7 @@ private slots:
 
 private:
     void playEpisode(BehaviourRig &rig, int id, double duration);
-    orvanto::test::WidgetTestEnv m_env;
 };
-
-void TestPlayerEpisodes::initTestCase()
-{
-    theme::initialize();
-    FakeVideoEngine::install();
-}
-
-void TestPlayerEpisodes::cleanupTestCase()
-{
-    FakeVideoEngine::uninstall();
-}
-
-void TestPlayerEpisodes::init()
-{
-    m_env.resetSettings();
-    orvanto::test::useFastTime();
-}
-
-void TestPlayerEpisodes::cleanup()
-{
-    orvanto::test::restoreTime();
-}
 
 void TestPlayerEpisodes::playEpisode(BehaviourRig &rig, int id, double duration)
 {

@@ -44,15 +44,10 @@ QStringList reconnectLines(const LogCapture &log)
 
 } // namespace
 
-class TestPlayerLive : public QObject {
+class TestPlayerLive : public orvanto::test::BehaviourTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void reconnectBudget_data();
     void reconnectBudget();
     void stablePlayGivesBudgetBack();
@@ -66,31 +61,7 @@ private slots:
     void pendingSeekWaitsForSeekable();
     void finiteAndLiveSeeks();
 
-private:
-    orvanto::test::WidgetTestEnv m_env;
 };
-
-void TestPlayerLive::initTestCase()
-{
-    theme::initialize();
-    FakeVideoEngine::install();
-}
-
-void TestPlayerLive::cleanupTestCase()
-{
-    FakeVideoEngine::uninstall();
-}
-
-void TestPlayerLive::init()
-{
-    m_env.resetSettings();
-    orvanto::test::useFastTime();
-}
-
-void TestPlayerLive::cleanup()
-{
-    orvanto::test::restoreTime();
-}
 
 void TestPlayerLive::reconnectBudget_data()
 {

@@ -34,15 +34,10 @@ QStringList mediaCalls(const QStringList &calls)
 
 } // namespace
 
-class TestPlayerMedia : public QObject {
+class TestPlayerMedia : public orvanto::test::BehaviourTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void applyOrder_data();
     void applyOrder();
     void equalizerCases_data();
@@ -54,31 +49,7 @@ private slots:
     void saveAndRestore();
     void cardFilledOnOpen();
 
-private:
-    orvanto::test::WidgetTestEnv m_env;
 };
-
-void TestPlayerMedia::initTestCase()
-{
-    theme::initialize();
-    FakeVideoEngine::install();
-}
-
-void TestPlayerMedia::cleanupTestCase()
-{
-    FakeVideoEngine::uninstall();
-}
-
-void TestPlayerMedia::init()
-{
-    m_env.resetSettings();
-    orvanto::test::useFastTime();
-}
-
-void TestPlayerMedia::cleanup()
-{
-    orvanto::test::restoreTime();
-}
 
 void TestPlayerMedia::applyOrder_data()
 {
