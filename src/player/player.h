@@ -412,6 +412,7 @@ private:
     void onEqualizerPresetSelected(int index);
     void onEqualizerPreampChanged(float db);
     void onEqualizerBandChanged(int band, float db);
+    void applyCustomEqualizer();
 
     // Casting
     void onCastDeviceSelected(const QString &name);

@@ -162,12 +162,10 @@ void Player::onEqualizerPresetSelected(int index)
     m_videoSettingsOverlay->setEqualizerEnabled(true);
 }
 
-void Player::onEqualizerPreampChanged(float db)
+// A moved slider turns the curve custom and the equalizer on.
+void Player::applyCustomEqualizer()
 {
-    if (!m_videoSettingsOverlay)
-        return;
     m_media.eqPreset = -1;
-    m_media.eqPreamp = db;
     if (!m_media.eqEnabled) {
         m_media.eqEnabled = true;
         m_videoSettingsOverlay->setEqualizerEnabled(true);
@@ -177,21 +175,22 @@ void Player::onEqualizerPreampChanged(float db)
     m_videoSettingsOverlay->setEqualizerPreset(-1);
 }
 
+void Player::onEqualizerPreampChanged(float db)
+{
+    if (!m_videoSettingsOverlay)
+        return;
+    m_media.eqPreamp = db;
+    applyCustomEqualizer();
+}
+
 void Player::onEqualizerBandChanged(int band, float db)
 {
     if (!m_videoSettingsOverlay || band < 0)
         return;
-    m_media.eqPreset = -1;
     while (m_media.eqBands.size() <= band)
         m_media.eqBands.append(0.0f);
     m_media.eqBands[band] = db;
-    if (!m_media.eqEnabled) {
-        m_media.eqEnabled = true;
-        m_videoSettingsOverlay->setEqualizerEnabled(true);
-    }
-    if (!m_shutDown && m_surface)
-        m_surface->applyEqualizerState(true, -1, m_media.eqPreamp, m_media.eqBands);
-    m_videoSettingsOverlay->setEqualizerPreset(-1);
+    applyCustomEqualizer();
 }
 
 void Player::connectVideoSettingsCard()

@@ -48,7 +48,7 @@ private slots:
     void resumeTarget();
     void autoResumeOffersNothing();
     void offerSkippedWhilePickerOpen();
-    void declineEmitsOnlyWhileActive();
+    void declinedOfferDoesNotSeek();
     void autoAdvance_data();
     void autoAdvance();
     void playlistValueWinsOverGlobal();
@@ -155,7 +155,7 @@ void TestPlayerEpisodes::offerSkippedWhilePickerOpen()
     QVERIFY(!rig.player->resumeOverlay()->isVisible());
 }
 
-void TestPlayerEpisodes::declineEmitsOnlyWhileActive()
+void TestPlayerEpisodes::declinedOfferDoesNotSeek()
 {
     BehaviourRig rig;
     QSignalSpy declined(rig.player, &Player::resumeDeclined);
@@ -166,8 +166,8 @@ void TestPlayerEpisodes::declineEmitsOnlyWhileActive()
     QVERIFY(rig.player->resumeOverlay()->isVisible());
     rig.player->resumeOverlay()->dismiss();
     QTRY_COMPARE(declined.size(), 1);
-    const int mark = rig.mark();
-    QCOMPARE(rig.callsSince(mark).filter(QStringLiteral("setPosition")).size(), 0);
+    QCOMPARE(rig.engine->calls().filter(QStringLiteral("setPosition")).size(), 0);
+    QCOMPARE(rig.player->pendingSeek(), -1.0);
 }
 
 void TestPlayerEpisodes::autoAdvance_data()
