@@ -9,6 +9,7 @@
 #include "support/fakevideoengine.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -35,9 +36,13 @@ void BM_EpisodePositionTick(benchmark::State &state)
     context.url = QStringLiteral("http://127.0.0.1:9/series/1.mkv");
     context.kind = 2;
     p->play(context);
-    auto *engine = p->findChild<FakeVideoEngine *>();
-    for (int turns = 0; turns < 200 && engine && engine->count(QStringLiteral("open")) == 0; ++turns)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    FakeVideoEngine *engine = nullptr; // made by the surface on its first play
+    QElapsedTimer waited;
+    waited.start();
+    while (!(engine && engine->count(QStringLiteral("open")) > 0) && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        engine = p->findChild<FakeVideoEngine *>();
+    }
     if (!engine || engine->count(QStringLiteral("open")) == 0) {
         state.SkipWithError("the play never reached the engine");
         return;
