@@ -63,6 +63,7 @@ private slots:
     void hidingMovesSelectionAndLowersTotal_data();
     void hidingMovesSelectionAndLowersTotal();
     void staleHiddenKeysArePruned();
+    void firstFillCountsWithoutHiddenCategories();
     void lockShowsGateAndPasswordOpens();
     void lockingWithoutPasswordChangesNothing();
     void gracePeriod_data();
@@ -259,6 +260,20 @@ void TstCategoryBrowser::staleHiddenKeysArePruned()
     const QStringList left = iptv::category_hide::hiddenCategories(kPublicId, true);
     QVERIFY(!left.contains(u"live|x999999"_s));
     QVERIFY(left.contains(u"vod|x999999"_s)); // another tab's keys wait for that tab
+}
+
+void TstCategoryBrowser::firstFillCountsWithoutHiddenCategories()
+{
+    // A fresh store filter: nothing pushed yet when the column first fills.
+    const storage::CategoryRow second = m_db->categoriesFor(u"live"_s).at(1);
+    const int count = m_db->categoryContentCountsFor(u"live"_s).value(second.id);
+    QVERIFY(count > 0);
+    iptv::category_hide::setHidden(kPublicId, true, u"live|x%1"_s.arg(second.xtreamId), true);
+    makeBrowser();
+    m_browser->restorePosition(kPlaylistId);
+    QCOMPARE(m_browser->allTotal(), 23 - count);
+    QCOMPARE(m_browser->categoryList()->item(0)->data(Qt::UserRole + 2).toInt(), 23 - count);
+    QCOMPARE(m_browser->categoryList()->count(), 5);
 }
 
 void TstCategoryBrowser::lockShowsGateAndPasswordOpens()
