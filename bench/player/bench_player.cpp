@@ -8,8 +8,15 @@
 #include "player/engines/private/glvideoview.h"
 #include "player/engines/videoframe.h"
 #include "player/engines/vlcvideowidget.h"
+#include "player/player.h"
+#include "player/playertimers.h"
 #include "player/playercontrolbar.h"
+#include "player/playpauseflash.h"
+#include "player/videosurface.h"
 #include "theme/theme.h"
+#ifdef ORVANTO_BENCH_FAKE_ENGINE
+#include "support/fakevideoengine.h"
+#endif
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -207,8 +215,102 @@ void BM_ControlBarRenderWithButtons(benchmark::State &state)
     paintBar(state, false, true);
 }
 
+#ifdef ORVANTO_BENCH_FAKE_ENGINE
+using orvanto::test::FakeVideoEngine;
+
+// A detail-page player at 1920x1080 in full screen (top chrome, control bar and
+// skip buttons all shown), playing a finite stream on the fake engine.
+struct PlayingPlayer {
+    PlayingPlayer()
+    {
+        FakeVideoEngine::install();
+        player = std::make_unique<player::Player>(player::Player::Config::detailPreset());
+        player->resize(1920, 1080);
+        engine = FakeVideoEngine::last();
+        player::PlaybackContext c;
+        c.url = QStringLiteral("http://bench.test/movie.mp4");
+        c.title = QStringLiteral("Benchmark");
+        c.kind = 1;
+        player->play(c);
+        player->setFullscreenAppearance(true);
+        QElapsedTimer t;
+        t.start();
+        while (engine->count(QStringLiteral("open")) == 0 && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        emit engine->playingStarted();
+        emit engine->pausedChanged(false);
+        emit engine->durationChanged(5400);
+        emit engine->positionChanged(1830);
+        emit engine->framePresented();
+        // Reveal the skip buttons (one second of playing).
+        t.restart();
+        while (t.elapsed() < 1100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Keep the chrome up for the whole run: the next hide delay is very long.
+        player::setTimerScaleForTests(100000);
+        player->setFullscreenAppearance(false);
+        player->setFullscreenAppearance(true);
+    }
+    ~PlayingPlayer()
+    {
+        player.reset();
+        player::setTimerScaleForTests(1.0);
+        FakeVideoEngine::uninstall();
+    }
+    std::unique_ptr<player::Player> player;
+    FakeVideoEngine *engine = nullptr;
+};
+
+// The player's own painting per presented frame: its background, the top
+// chrome's gradient, the control bar and the skip buttons, with the video
+// widget (the engine's work) left out.
+void BM_PlayerChromePerFrame(benchmark::State &state)
+{
+    PlayingPlayer rig;
+    QWidget *video = rig.player->surface()->videoWidget();
+    if (video)
+        video->hide();
+    QImage target(rig.player->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        emit rig.engine->framePresented();
+        QCoreApplication::processEvents();
+        rig.player->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["chromeShown"] = rig.player->controlBar()->isVisible() && rig.player->topChrome()->isVisible()
+        && rig.player->skipForwardButton() && !rig.player->skipForwardButton()->isHidden();
+}
+
+// What a presented frame costs the player itself (handlers and any repaint it
+// asks for), without painting: the frame signal plus one event-loop turn.
+void BM_PlayerFrameSignal(benchmark::State &state)
+{
+    PlayingPlayer rig;
+    for (auto _ : state) {
+        emit rig.engine->framePresented();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Building a detail-page player with every card, and destroying it.
+void BM_BuildDetailPlayer(benchmark::State &state)
+{
+    FakeVideoEngine::install();
+    for (auto _ : state) {
+        auto p = std::make_unique<player::Player>(player::Player::Config::detailPreset());
+        benchmark::DoNotOptimize(p.get());
+    }
+    FakeVideoEngine::uninstall();
+}
+#endif
+
 } // namespace
 
+#ifdef ORVANTO_BENCH_FAKE_ENGINE
+BENCHMARK(BM_PlayerChromePerFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerFrameSignal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildDetailPlayer)->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK(BM_ControlBarPaint)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ControlBarPaintUncached)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ControlBarRenderWithButtons)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);

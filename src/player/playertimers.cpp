@@ -1,5 +1,7 @@
 #include "player/playertimers.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,8 @@ namespace player {
 
 namespace {
 double g_scale = 1.0;
-}
+std::function<qint64()> g_clock;
+} // namespace
 
 int timerInterval(int ms)
 {
@@ -19,6 +22,16 @@ int timerInterval(int ms)
 void setTimerScaleForTests(double factor)
 {
     g_scale = factor > 0 ? factor : 1.0;
+}
+
+qint64 clockMs()
+{
+    return g_clock ? g_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void setClockForTests(std::function<qint64()> clock)
+{
+    g_clock = std::move(clock);
 }
 
 } // namespace player

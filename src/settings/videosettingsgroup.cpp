@@ -8,6 +8,16 @@
 
 namespace player {
 
+// Nothing is stored yet: every playlist reads the default record.
+VideoSettings loadVideoSettings(const QString &)
+{
+    return {};
+}
+
+void saveVideoSettings(const QString &, const VideoSettings &)
+{
+}
+
 void removeVideoSettings(const QString &publicId)
 {
     if (!iptv::acceptPublicId(publicId, "video_settings"))

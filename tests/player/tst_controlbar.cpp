@@ -1,6 +1,6 @@
-#include "controlbarpresets.h"
 #include "i18n/i18n.h"
 #include "ovui/kit/iconbutton.h"
+#include "player/player.h"
 #include "player/playercontrolbar.h"
 #include "player/seekbar.h"
 #include "support/widgettestenv.h"
@@ -119,19 +119,19 @@ void TestControlBar::presets_data()
                              << QStringList{"previous", "play", "next", "volume-high", "language", "subtitles",
                                             "settings", "fullscreen"}
                              << true << 212 << QList<int>{8, 8};
-    QTest::newRow("detail") << orvanto::test::detailPreset()
+    QTest::newRow("detail") << player::Player::Config::detailPreset().controlBar
                             << QStringList{"play", "stop", "volume-high", "language", "subtitles", "cast",
                                            "picture-in-picture", "settings", "fullscreen"}
                             << QStringList{"play", "stop", "volume-high", "language", "subtitles", "cast",
                                            "picture-in-picture", "list-video", "settings", "fullscreen"}
                             << true << 212 << QList<int>{8, 8};
-    QTest::newRow("live") << orvanto::test::livePreset()
+    QTest::newRow("live") << player::Player::Config::livePreset().controlBar
                           << QStringList{"play", "stop", "volume-high", "language", "subtitles", "cast",
                                          "picture-in-picture", "settings", "fullscreen"}
                           << QStringList{"play", "stop", "volume-high", "language", "subtitles", "cast",
                                          "picture-in-picture", "list-video", "settings", "fullscreen"}
                           << true << 212 << QList<int>{8, 8};
-    QTest::newRow("tile") << orvanto::test::tilePreset()
+    QTest::newRow("tile") << player::Player::Config::tilePreset().controlBar
                           << QStringList{"replay", "play", "stop", "volume-high", "language", "subtitles",
                                          "fullscreen"}
                           << QStringList{"replay", "play", "stop", "volume-high", "language", "subtitles",
@@ -171,7 +171,7 @@ void TestControlBar::presets()
 
 void TestControlBar::buttonsEmitTheirSignals()
 {
-    Config c = orvanto::test::tilePreset();
+    Config c = player::Player::Config::tilePreset().controlBar;
     c.showSettings = true;
     c.showCast = true;
     c.showPip = true;
@@ -202,7 +202,7 @@ void TestControlBar::buttonsEmitTheirSignals()
 
 void TestControlBar::stateIconsAndToolTips()
 {
-    PlayerControlBar bar(orvanto::test::detailPreset());
+    PlayerControlBar bar(player::Player::Config::detailPreset().controlBar);
     IconButton *play = bar.button(kPlay);
     QCOMPARE(play->svgPath(), kPlay); // paused at start
     QCOMPARE(play->width(), 40);
@@ -236,7 +236,7 @@ void TestControlBar::stateIconsAndToolTips()
     bar.setSubtitlesAvailable(true);
     QCOMPARE(bar.button(kSubs)->toolTip(), QString("Subtitles"));
     QCOMPARE(bar.button(kList)->toolTip(), QString("Episodes"));
-    PlayerControlBar live(orvanto::test::livePreset());
+    PlayerControlBar live(player::Player::Config::livePreset().controlBar);
     QCOMPARE(live.button(kList)->toolTip(), QString("Channel list"));
 
     // Episodes: the list button follows their availability in full screen.
@@ -375,7 +375,7 @@ void TestControlBar::draggingFreezesLabels()
 
 void TestControlBar::withoutSeekRowTimeOpsDoNothing()
 {
-    PlayerControlBar bar(orvanto::test::tilePreset());
+    PlayerControlBar bar(player::Player::Config::tilePreset().controlBar);
     QCOMPARE(bar.seekBar(), nullptr);
     bar.setSeekMode(2);
     bar.setDuration(50);
@@ -391,7 +391,7 @@ void TestControlBar::fullscreenForm()
 {
     QWidget host; // a child bar is not held to its layout's minimum width
     host.resize(1000, 300);
-    PlayerControlBar bar(orvanto::test::detailPreset(), &host);
+    PlayerControlBar bar(player::Player::Config::detailPreset().controlBar, &host);
     bar.resize(1000, bar.height());
     host.show();
     bar.setFullscreenMode(true);
@@ -434,7 +434,7 @@ void TestControlBar::pipFormRestoresRecordedButtons()
 
 void TestControlBar::retranslatesOnLanguageSwitch()
 {
-    PlayerControlBar bar(orvanto::test::livePreset());
+    PlayerControlBar bar(player::Player::Config::livePreset().controlBar);
     bar.setAudioTracksAvailable(false);
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);

@@ -1,7 +1,7 @@
-#include "controlbarpresets.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/stepperfield.h"
 #include "ovui/kit/text.h"
+#include "player/player.h"
 #include "player/playeractionmenu.h"
 #include "player/playercontrolbar.h"
 #include "player/playpauseflash.h"
@@ -143,7 +143,7 @@ void TestPlayerGallery::controlsWorkOverVideo()
     // A test window: picture, control bar, skip buttons and the menu, wired as the player does.
     std::unique_ptr<QWidget> window(new QWidget);
     window->resize(1280, 720);
-    auto *bar = new PlayerControlBar(orvanto::test::detailPreset());
+    auto *bar = new PlayerControlBar(player::Player::Config::detailPreset().controlBar);
     player::VideoSurface *surface = videoWithBar(window.get(), QSize(1280, 720), bar);
     feedTimeline(bar);
     auto *back = new player::SeekSkipButton(0, surface);
@@ -191,9 +191,9 @@ void TestPlayerGallery::controlBars()
     col->setSpacing(8);
     const QList<QPair<QString, PlayerControlBar::Config>> presets{
         {"Default", PlayerControlBar::Config{}},
-        {"Detail page", orvanto::test::detailPreset()},
-        {"Live TV", orvanto::test::livePreset()},
-        {"Multi-screen tile", orvanto::test::tilePreset()},
+        {"Detail page", player::Player::Config::detailPreset().controlBar},
+        {"Live TV", player::Player::Config::livePreset().controlBar},
+        {"Multi-screen tile", player::Player::Config::tilePreset().controlBar},
     };
     QList<PlayerControlBar *> bars;
     for (const auto &preset : presets) {
@@ -221,14 +221,14 @@ void TestPlayerGallery::controlBars()
     fcol->setContentsMargins(20, 16, 20, 20);
     fcol->setSpacing(8);
     fcol->addWidget(caption("Full screen, live TV", forms.get()));
-    auto *full = new PlayerControlBar(orvanto::test::livePreset());
+    auto *full = new PlayerControlBar(player::Player::Config::livePreset().controlBar);
     player::VideoSurface *fullVideo = videoWithBar(forms.get(), QSize(1280, 300), full);
     fcol->addWidget(fullVideo);
     full->setFullscreenMode(true);
     full->setGeometry(0, 300 - full->height(), 1280, full->height());
     feedTimeline(full);
     fcol->addWidget(caption("Picture in picture", forms.get()));
-    auto *pip = new PlayerControlBar(orvanto::test::detailPreset());
+    auto *pip = new PlayerControlBar(player::Player::Config::detailPreset().controlBar);
     fcol->addWidget(videoWithBar(forms.get(), QSize(480, 270), pip));
     pip->setPipMode(true);
     pip->setPipActive(true);

@@ -39,6 +39,13 @@ QString TestClips::h264Mp4()
                              "yuv420p", "-c:a", "aac", "-shortest"});
 }
 
+QString TestClips::h264Mp4Long()
+{
+    return make("h264-long.mp4", {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=10", "-f", "lavfi",
+                                  "-i", "sine=frequency=440:duration=10", "-c:v", "libx264", "-preset", "ultrafast",
+                                  "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
+}
+
 QString TestClips::twoAudioMkv()
 {
     const QString srt = m_dir.filePath("subs.srt");

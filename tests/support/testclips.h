@@ -13,6 +13,7 @@ public:
     TestClips();
     [[nodiscard]] bool available() const;   // the ffmpeg command exists
     [[nodiscard]] QString h264Mp4();         // 320x240, 2 s, H.264 + AAC
+    [[nodiscard]] QString h264Mp4Long();     // 320x240, 10 s, H.264 + AAC
     [[nodiscard]] QString twoAudioMkv();     // 320x240, 1.5 s, two audio tracks (eng, ger), one subtitle track
     [[nodiscard]] QString oddSizeMkv();      // 1279x719, 1 s
     [[nodiscard]] QString audioOnlyWav();    // 1 s of a tone

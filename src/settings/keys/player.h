@@ -33,6 +33,8 @@ inline constexpr char kSubtitleBackgroundColor[] = "player/subtitles/background_
 
 inline constexpr char kCastEnabled[] = "player/cast_enabled"; // renderer discovery for casting
 inline constexpr bool kCastEnabledDefault = false;
+inline constexpr char kVolume[] = "player/volume";        // 0..125; 0 or below: muted
+inline constexpr int kVolumeDefault = 100;
 inline constexpr char kUseVlc4[] = "player/use_vlc4";         // a missing key reads as false
 
 } // namespace settings::player

@@ -1,0 +1,1851 @@
+#include "player/player.h"
+
+#include "app/keepawake.h"
+#include "i18n/i18n.h"
+#include "logger/logger.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/text.h"
+#include "player/engines/trackdelaystore.h"
+#include "player/overlays/bufferingoverlay.h"
+#include "player/overlays/castoverlay.h"
+#include "player/overlays/episodepickeroverlay.h"
+#include "player/overlays/playerendedoverlay.h"
+#include "player/overlays/playererroroverlay.h"
+#include "player/overlays/playeridlelogo.h"
+#include "player/overlays/playernoticeoverlay.h"
+#include "player/overlays/playerposteroverlay.h"
+#include "player/overlays/playertrackoverlay.h"
+#include "player/overlays/resumeoverlay.h"
+#include "player/overlays/streaminfooverlay.h"
+#include "player/overlays/videosettingsoverlay.h"
+#include "player/playeractionmenu.h"
+#include "player/playertimers.h"
+#include "player/playpauseflash.h"
+#include "player/private/playerchrome.h"
+#include "player/seekbar.h"
+#include "player/videosurface.h"
+#include "settings/keys/player.h"
+#include "theme/icons.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace player {
+
+namespace {
+
+constexpr int kTopChromeHeight = 164;
+constexpr int kSpinnerSide = 50;
+constexpr int kFullscreenHideMs = 2000;
+constexpr int kCursorPollMs = 90;
+constexpr int kCastTransitionMs = 10000;
+constexpr int kLiveDecisionMs = 1500;
+constexpr int kClockTickMs = 1000;
+constexpr int kWatchdogMs = 12000;
+constexpr int kBufferingHideMs = 100;
+constexpr int kSkipRevealMs = 1000;
+constexpr int kTitlePx = 16;
+constexpr int kChipPx = 11;
+constexpr double kFullscreenTextGrowth = 1.25;
+constexpr double kFullscreenCardScale = 1.1;
+constexpr int kCloseButton = 36;
+constexpr int kCloseButtonFullscreen = 45;
+constexpr int kCloseGlyph = 20;
+constexpr int kCloseGlyphFullscreen = 25;
+constexpr int kSettingsSpinMs = 220;
+constexpr int kAutoNextFadeMs = 220;
+constexpr int kAutoNextSlideMs = 260;
+
+const char *boolText(bool b)
+{
+    return b ? "true" : "false";
+}
+
+int grown(int px, bool fullscreen)
+{
+    return fullscreen ? int(std::lround(px * kFullscreenTextGrowth)) : px;
+}
+
+QColor videoTextColour()
+{
+    return theme::parseColor(theme::palette().videoText);
+}
+
+QString rgbOf(const QColor &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+} // namespace
+
+// ---- presets ---------------------------------------------------------------
+
+Player::Config Player::Config::detailPreset()
+{
+    Config c;
+    c.showTopChrome = false;
+    c.showBadge = false;
+    c.topChromeAlpha = 255;
+    c.fullscreenTopChromeAlpha = 245;
+    c.showControlBar = true;
+    PlayerControlBar::Config &b = c.controlBar;
+    b.showPrevNext = false;
+    b.showPlayPause = true;
+    b.showRestart = false;
+    b.showStop = true;
+    b.restartOnPlayClick = true;
+    b.showVolume = true;
+    b.showVolumeSlider = true;
+    b.showAudioTracks = true;
+    b.showSubtitles = true;
+    b.showCast = true;
+    b.showInfo = true;
+    b.showSettings = true;
+    b.showChannelList = false;
+    b.episodesMode = true;
+    b.showPip = true;
+    b.showFullscreen = true;
+    b.showSeekRow = true;
+    b.gradientAlpha = 235;
+    b.fullscreenGradientAlpha = 235;
+    c.autoHideChrome = true;
+    c.autoHideMs = 2500;
+    c.chromeFadeMs = 180;
+    c.scrim = false;
+    c.scrimAlpha = 200;
+    c.overlayMargin = 0;
+    c.keyboardShortcuts = false;
+    c.doubleClickFullscreen = true;
+    c.wheelVolume = true;
+    c.showBufferingOverlay = true;
+    c.fillParentOnShow = false;
+    c.episodeNavigation = true;
+    c.showEndedOverlay = true;
+    c.showIdleLogo = true;
+    c.keepChromeWhenInactive = false;
+    c.tileAudio = false;
+    c.allowCasting = true;
+    return c;
+}
+
+Player::Config Player::Config::livePreset()
+{
+    Config c = detailPreset();
+    c.controlBar.showChannelList = true;
+    c.controlBar.episodesMode = false;
+    c.episodeNavigation = false;
+    c.showEndedOverlay = false;
+    c.keepChromeWhenInactive = true;
+    return c;
+}
+
+Player::Config Player::Config::tilePreset()
+{
+    Config c = detailPreset();
+    c.showTopChrome = true;
+    c.showBadge = true;
+    c.topChromeAlpha = 235;
+    PlayerControlBar::Config &b = c.controlBar;
+    b.showRestart = true;
+    b.restartOnPlayClick = false;
+    b.showCast = false;
+    b.showSettings = false;
+    b.episodesMode = false;
+    b.showPip = false;
+    b.showSeekRow = false;
+    c.episodeNavigation = false;
+    c.showEndedOverlay = false;
+    c.showIdleLogo = false;
+    c.tileAudio = true;
+    c.allowCasting = false;
+    return c;
+}
+
+// ---- construction ------------------------------------------------------------
+
+Player::Player(const Config &config, QWidget *parent)
+    : QWidget(parent)
+    , m_config(config)
+{
+    setObjectName(QStringLiteral("Player"));
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_StyledBackground, false);
+    setFocusPolicy(m_config.keyboardShortcuts ? Qt::StrongFocus : Qt::NoFocus);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setProperty("ovuiActiveVideo", false);
+
+    m_surface = new VideoSurface(this);
+    m_surface->setTileAudioOutput(m_config.tileAudio);
+    m_surface->setCastingAllowed(m_config.allowCasting);
+    m_surface->setMouseTracking(true);
+    m_surface->installEventFilter(this);
+    if (QWidget *video = m_surface->videoWidget()) {
+        video->setMouseTracking(true);
+        video->installEventFilter(this);
+        m_videoWidget = video;
+    }
+
+    connectSurface();
+    buildChrome();
+
+    const int stored = QSettings().value(QLatin1StringView(settings::player::kVolume),
+                                         settings::player::kVolumeDefault).toInt();
+    if (stored < 1) {
+        m_volume = 0;
+        m_muted = true;
+        m_rememberedVolume = 100;
+    } else {
+        m_volume = std::min(stored, 125);
+        m_rememberedVolume = m_volume;
+        m_muted = false;
+    }
+    if (m_controlBar) {
+        m_controlBar->setVolume(m_volume);
+        m_controlBar->setMuted(m_muted);
+    }
+
+    m_chromeHideTimer = new QTimer(this);
+    m_chromeHideTimer->setSingleShot(true);
+    connect(m_chromeHideTimer, &QTimer::timeout, this, &Player::onChromeHideTimeout);
+    m_castTransitionTimer = new QTimer(this);
+    m_castTransitionTimer->setSingleShot(true);
+    m_castTransitionTimer->setInterval(timerInterval(kCastTransitionMs));
+    connect(m_castTransitionTimer, &QTimer::timeout, this, [this] { m_castTransition = false; });
+    m_cursorPollTimer = new QTimer(this);
+    m_cursorPollTimer->setInterval(timerInterval(kCursorPollMs));
+    connect(m_cursorPollTimer, &QTimer::timeout, this, &Player::onCursorPoll);
+    m_liveDecisionTimer = new QTimer(this);
+    m_liveDecisionTimer->setSingleShot(true);
+    m_liveDecisionTimer->setInterval(timerInterval(kLiveDecisionMs));
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(timerInterval(kClockTickMs));
+    m_watchdogTimer = new QTimer(this);
+    m_watchdogTimer->setSingleShot(true);
+    m_watchdogTimer->setInterval(timerInterval(kWatchdogMs));
+    connect(m_watchdogTimer, &QTimer::timeout, this, &Player::onConnectWatchdog);
+
+    m_chromeAnimation = new QPropertyAnimation(this, "chromeOpacity", this);
+    m_chromeAnimation->setDuration(m_config.chromeFadeMs);
+    m_chromeAnimation->setEasingCurve(QEasingCurve::OutQuad);
+
+    // Shown by its first play with a context, not by its parent.
+    hide();
+
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("constructed top=%1 bar=%2 autoHide=%3 scrim=%4")
+                                               .arg(QLatin1String(boolText(m_config.showTopChrome)),
+                                                    QLatin1String(boolText(m_config.showControlBar)),
+                                                    QLatin1String(boolText(m_config.autoHideChrome)),
+                                                    QLatin1String(boolText(m_config.scrim)));
+}
+
+Player::~Player()
+{
+    if (m_overrideCursorSet) {
+        QApplication::restoreOverrideCursor();
+        m_overrideCursorSet = false;
+    }
+    // Children die after this body: none of their last signals may reach a
+    // half-destroyed player.
+    if (m_surface)
+        disconnect(m_surface, nullptr, this, nullptr);
+    const QList<QObject *> kids = findChildren<QObject *>();
+    for (QObject *child : kids)
+        disconnect(child, nullptr, this, nullptr);
+    if (m_keepAwakeHeld) {
+        util::releaseKeepAwake();
+        m_keepAwakeHeld = false;
+    }
+    shutdownEngine();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+}
+
+void Player::connectSurface()
+{
+    VideoSurface *s = m_surface;
+    connect(s, &VideoSurface::framePresented, this, &Player::onFramePresented);
+    connect(s, &VideoSurface::errorMessage, this, &Player::errorMessage);
+    connect(s, &VideoSurface::errorMessage, this, &Player::onEngineError);
+    connect(s, &VideoSurface::streamEndReached, this, &Player::onStreamEndReached);
+    connect(s, &VideoSurface::streamStopped, this, &Player::onStreamStopped);
+    connect(s, &VideoSurface::pausedChanged, this, &Player::onPausedChanged);
+    connect(s, &VideoSurface::mutedChanged, this, &Player::onMutedChanged);
+    connect(s, &VideoSurface::bufferingChanged, this, &Player::onBufferingChanged);
+    connect(s, &VideoSurface::bufferingPercentChanged, this, &Player::onBufferingPercentChanged);
+    connect(s, &VideoSurface::playingStarted, this, &Player::onPlayingStarted);
+    connect(s, &VideoSurface::seekableChanged, this, &Player::onSeekableChanged);
+    if (m_config.controlBar.showCast) {
+        connect(s, &VideoSurface::renderersChanged, this, &Player::onRenderersChanged);
+        connect(s, &VideoSurface::castingChanged, this, &Player::onCastingChanged);
+    }
+    connect(s, &VideoSurface::positionChanged, this, &Player::onPositionChanged);
+    connect(s, &VideoSurface::durationChanged, this, &Player::onDurationChanged);
+    connect(s, &VideoSurface::audioTracksChanged, this, &Player::onAudioTracksChanged);
+    connect(s, &VideoSurface::subtitleTracksChanged, this, &Player::onSubtitleTracksChanged);
+    connect(s, &VideoSurface::statsChanged, this, &Player::onStatsChanged);
+    connect(s, &VideoSurface::trackDetailsChanged, this, &Player::onTrackDetailsChanged);
+}
+
+void Player::buildChrome()
+{
+    buildTopChrome();
+    if (m_config.showControlBar)
+        buildControlBar();
+    if (m_config.showBufferingOverlay) {
+        m_bufferingOverlay = new BufferingOverlay(this);
+        m_bufferingOverlay->hide();
+        m_bufferingHideTimer = new QTimer(this);
+        m_bufferingHideTimer->setSingleShot(true);
+        m_bufferingHideTimer->setInterval(timerInterval(kBufferingHideMs));
+        connect(m_bufferingHideTimer, &QTimer::timeout, this, &Player::onBufferingHideTimeout);
+    }
+    m_posterOverlay = new PlayerPosterOverlay(this);
+    m_posterOverlay->hide();
+    connect(m_posterOverlay, &PlayerPosterOverlay::playClicked, this, &Player::playRequested);
+    m_idleLogo = new PlayerIdleLogo(this);
+    m_idleLogo->hide();
+    updateIdleLogo();
+    m_playPauseFlash = new PlayPauseFlash(this);
+    m_playPauseFlash->hide();
+    buildSkipButtons();
+
+    m_actionMenu = new PlayerActionMenu(this);
+    m_actionMenu->hide();
+    m_actionMenu->installEventFilter(this);
+    if (m_controlBar && m_controlBar->settingsButton()) {
+        m_settingsIconSpin = new QPropertyAnimation(m_controlBar->settingsButton(), "iconRotation", this);
+        m_settingsIconSpin->setDuration(kSettingsSpinMs);
+        m_settingsIconSpin->setEasingCurve(QEasingCurve::OutBack);
+    }
+    m_skipLabelTimer = new QTimer(this);
+    m_skipLabelTimer->setSingleShot(true);
+    connect(m_skipLabelTimer, &QTimer::timeout, this, [this] {
+        m_stepDirection = 0;
+        m_stepPresses = 0;
+        if (m_skipBackButton)
+            m_skipBackButton->setSeconds(10);
+        if (m_skipForwardButton)
+            m_skipForwardButton->setSeconds(10);
+    });
+    m_skipRevealTimer = new QTimer(this);
+    m_skipRevealTimer->setSingleShot(true);
+    m_skipRevealTimer->setInterval(timerInterval(kSkipRevealMs));
+    connect(m_skipRevealTimer, &QTimer::timeout, this, [this] {
+        m_skipRevealed = true;
+        updateSkipButtons();
+    });
+
+    buildCards();
+    if (m_config.episodeNavigation)
+        buildEpisodeNavigation();
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+void Player::buildTopChrome()
+{
+    m_topChrome = new TopChromeFrame(this);
+    m_topChrome->setObjectName(QStringLiteral("PlayerTopChrome"));
+    m_topChrome->setAttribute(Qt::WA_StyledBackground, false);
+    m_topChrome->setAutoFillBackground(false);
+    m_topChrome->setMouseTracking(true);
+    m_topChrome->installEventFilter(this);
+    auto *row = new QHBoxLayout(m_topChrome);
+    row->setSpacing(12);
+    m_titleLabel = new ovui::Text(QString(), ovui::Text::SubtitleLarge, ovui::Text::Inverse, m_topChrome);
+    m_titleLabel->setFont(typography::font(kTitlePx, 2, 0));
+    // The inverse tone is dark in dark palettes; over the video the title must
+    // stay light in every palette.
+    theme::bindStyleSheet(m_titleLabel, [] {
+        return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(theme::palette().videoTextPrimary);
+    });
+    row->addWidget(m_titleLabel, 1);
+    m_badgeLabel = new QLabel(m_topChrome);
+    m_badgeLabel->setObjectName(QStringLiteral("PlayerTopBadge"));
+    m_badgeLabel->setFont(typography::font(11, 1, 0));
+    m_badgeLabel->setFixedHeight(22);
+    m_badgeLabel->setAlignment(Qt::AlignCenter);
+    m_badgeLabel->hide();
+    row->addWidget(m_badgeLabel, 0, Qt::AlignVCenter);
+    theme::bindStyleSheet(m_badgeLabel, [] {
+        const QColor accent = theme::parseColor(theme::accent().base);
+        return QStringLiteral("QLabel#PlayerTopBadge {  color: %1;  background: rgba(%2,%3,%4,0.60);  border: none;"
+                              "  border-radius: %5px;  padding: 0 %6px;}")
+            .arg(theme::palette().videoTextPrimary)
+            .arg(accent.red())
+            .arg(accent.green())
+            .arg(accent.blue())
+            .arg(11)
+            .arg(8);
+    });
+    m_closeButton = new ovui::IconButton(m_topChrome);
+    m_closeButton->setVariant(ovui::IconButton::OverVideo);
+    m_closeButton->setButtonSize(kCloseButton);
+    m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), kCloseGlyph, videoTextColour);
+    row->addWidget(m_closeButton);
+    connect(m_closeButton, &ovui::IconButton::clicked, this, [this] {
+        if (m_pipAppearance)
+            emit pipRequested();
+        else if (m_fullscreenAppearance)
+            emit fullscreenToggleRequested();
+        else
+            close();
+    });
+    applyTopChromeGeometry();
+    m_topChromeEffect = new QGraphicsOpacityEffect(m_topChrome);
+    m_topChromeEffect->setOpacity(1.0);
+    m_topChrome->setGraphicsEffect(m_topChromeEffect);
+    m_topChrome->setVisible(m_config.showTopChrome);
+}
+
+void Player::buildControlBar()
+{
+    m_controlBar = new PlayerControlBar(m_config.controlBar, this);
+    m_controlBar->setMouseTracking(true);
+    m_controlBar->installEventFilter(this);
+    m_controlBarEffect = new QGraphicsOpacityEffect(m_controlBar);
+    m_controlBarEffect->setOpacity(1.0);
+    m_controlBar->setGraphicsEffect(m_controlBarEffect);
+
+    PlayerControlBar *bar = m_controlBar;
+    connect(bar, &PlayerControlBar::playPauseClicked, this, &Player::onPlayPauseClicked);
+    connect(bar, &PlayerControlBar::muteToggled, this, &Player::onMuteToggleClicked);
+    connect(bar, &PlayerControlBar::volumeChanged, this, &Player::onVolumeSliderChanged);
+    connect(bar, &PlayerControlBar::fullscreenToggled, this, &Player::fullscreenToggleRequested);
+    connect(bar, &PlayerControlBar::restartClicked, this, [this] {
+        qCInfo(logger::lcPlayer) << "restart requested";
+        emit restartRequested();
+    });
+    connect(bar, &PlayerControlBar::stopClicked, this, [this] {
+        qCInfo(logger::lcPlayer) << "stop requested";
+        if (!m_shutDown && m_surface)
+            m_surface->hideVideo();
+        stop();
+    });
+    connect(bar, &PlayerControlBar::previousClicked, this, [this] {
+        if (m_episodePicker && m_episodePicker->adjacentEpisodeId(-1) >= 1) {
+            const int id = m_episodePicker->adjacentEpisodeId(-1);
+            qCInfo(logger::lcPlayer).noquote() << QStringLiteral("previous episode id=%1").arg(id);
+            emit episodeSelected(id);
+        }
+    });
+    connect(bar, &PlayerControlBar::nextClicked, this, [this] {
+        if (m_episodePicker && m_episodePicker->adjacentEpisodeId(1) >= 1) {
+            const int id = m_episodePicker->adjacentEpisodeId(1);
+            qCInfo(logger::lcPlayer).noquote() << QStringLiteral("next episode id=%1").arg(id);
+            emit episodeSelected(id);
+        }
+    });
+    connect(bar, &PlayerControlBar::audioTracksClicked, this, &Player::onAudioTracksClicked);
+    connect(bar, &PlayerControlBar::subtitleTracksClicked, this, &Player::onSubtitleTracksClicked);
+    connect(bar, &PlayerControlBar::castClicked, this, &Player::onCastClicked);
+    connect(bar, &PlayerControlBar::infoClicked, this, [this] {
+        m_returnToActionMenu = false;
+        onInfoClicked();
+    });
+    connect(bar, &PlayerControlBar::channelListClicked, this, [this] {
+        if (m_config.episodeNavigation) {
+            toggleEpisodePicker();
+            return;
+        }
+        qCInfo(logger::lcPlayer) << "channel list requested";
+        emit channelListRequested();
+    });
+    bar->setAudioTracksAvailable(false);
+    bar->setSubtitlesAvailable(false);
+    connect(bar, &PlayerControlBar::pipClicked, this, [this] {
+        qCInfo(logger::lcPlayer) << "pip requested";
+        emit pipRequested();
+    });
+    connect(bar, &PlayerControlBar::seekMoved, this, &Player::showSeekTimeLabel);
+    connect(bar, &PlayerControlBar::seekReleased, this, &Player::onSeekReleased);
+    connect(bar, &PlayerControlBar::goLiveClicked, this, [this] {
+        qCInfo(logger::lcPlayer) << "dvr go live button";
+        emit goLiveRequested();
+    });
+    connect(bar, &PlayerControlBar::settingsClicked, this, [this] {
+        if (m_actionMenu && !m_actionMenu->isHidden()) {
+            m_actionMenu->dismiss();
+            return;
+        }
+        m_returnToActionMenu = false;
+        openActionMenu();
+    });
+
+    if (VlcSeekBar *seek = bar->seekBar()) {
+        seek->installEventFilter(this);
+        connect(seek, &VlcSeekBar::interactionChanged, this, [this](bool active) {
+            m_seekInteraction = active;
+            if (active) {
+                m_chromeHideTimer->stop();
+                showChrome();
+                return;
+            }
+            if (m_seekTimeLabel)
+                m_seekTimeLabel->hide();
+            if (m_fullscreenAppearance || m_config.autoHideChrome)
+                restartChromeHideTimer();
+        });
+    }
+
+    m_seekTimeLabel = new QLabel(this);
+    m_seekTimeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_seekTimeLabel->setAlignment(Qt::AlignCenter);
+    m_seekTimeLabel->setFont(typography::font(11, 0, 0));
+    m_seekTimeLabel->hide();
+    theme::bindStyleSheet(m_seekTimeLabel, [] {
+        const theme::Palette &pal = theme::palette();
+        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: %3px; padding: %4px %5px; }")
+            .arg(pal.videoPanelSolid, pal.videoTextPrimary)
+            .arg(4)
+            .arg(2)
+            .arg(8);
+    });
+}
+
+void Player::buildSkipButtons()
+{
+    const auto make = [this](int direction, QGraphicsOpacityEffect *&effect) {
+        auto *button = new SeekSkipButton(direction, this);
+        effect = new QGraphicsOpacityEffect(button);
+        effect->setOpacity(1.0);
+        button->setGraphicsEffect(effect);
+        button->hide();
+        button->installEventFilter(this);
+        connect(button, &SeekSkipButton::clicked, this, [this, direction] { stepSeek(direction == 1 ? 1 : -1); });
+        return button;
+    };
+    m_skipBackButton = make(0, m_skipBackEffect);
+    m_skipForwardButton = make(1, m_skipForwardEffect);
+}
+
+void Player::buildCards()
+{
+    m_errorOverlay = new PlayerErrorOverlay(this);
+    m_errorOverlay->hide();
+    m_noticeOverlay = new PlayerNoticeOverlay(this);
+    m_noticeOverlay->hide();
+
+    m_trackOverlay = new PlayerTrackOverlay(this);
+    m_trackOverlay->hide();
+    connect(m_trackOverlay, &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
+        if (!m_shutDown && m_surface)
+            m_surface->setAudioTrack(id);
+    });
+    connect(m_trackOverlay, &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
+        if (!m_shutDown && m_surface)
+            m_surface->setSubtitleTrack(id);
+    });
+
+    m_videoSettingsOverlay = new VideoSettingsOverlay(this);
+    m_videoSettingsOverlay->hide();
+    m_videoSettingsOverlay->installEventFilter(this);
+
+    m_streamInfoOverlay = new StreamInfoOverlay(this);
+    m_streamInfoOverlay->hide();
+    m_streamInfoOverlay->installEventFilter(this);
+    connect(this, &Player::playbackStateChanged, this, [this](PlaybackState s) {
+        if (m_streamInfoOverlay->isHidden())
+            return;
+        m_streamInfoOverlay->setPlaybackState(int(s));
+        m_streamInfoOverlay->setBufferPercent(s == Buffering ? m_bufferPercent : 100.0f);
+    });
+
+    if (m_config.controlBar.showCast) {
+        m_castOverlay = new CastOverlay(this);
+        m_castOverlay->hide();
+        connect(m_castOverlay, &CastOverlay::deviceSelected, this, [this](const QString &name) {
+            if (m_shutDown || !m_surface)
+                return;
+            m_castTransition = true;
+            m_castTransitionTimer->start();
+            m_surface->castToRenderer(name);
+        });
+        connect(m_castOverlay, &CastOverlay::disconnectRequested, this, [this] {
+            if (m_shutDown || !m_surface)
+                return;
+            m_castTransition = true;
+            m_castTransitionTimer->start();
+            m_surface->stopCasting();
+        });
+        buildCastStatus();
+    }
+
+    m_resumeOverlay = new ResumeOverlay(this);
+    m_resumeOverlay->hide();
+    connect(m_resumeOverlay, &ResumeOverlay::dismissed, this, [this] {
+        if (!isInactive())
+            emit resumeDeclined();
+        showChrome();
+        restartChromeHideTimer();
+    });
+    connect(m_resumeOverlay, &ResumeOverlay::continueRequested, this, [this] {
+        m_resumeOverlay->dismiss();
+        showChrome();
+        restartChromeHideTimer();
+    });
+
+    if (m_config.showEndedOverlay) {
+        m_endedOverlay = new PlayerEndedOverlay(this);
+        m_endedOverlay->hide();
+        connect(m_endedOverlay, &PlayerEndedOverlay::replayRequested, this, [this] {
+            qCInfo(logger::lcPlayer) << "replay requested from ended overlay";
+            m_endedOverlay->hide();
+            emit restartRequested();
+        });
+        connect(m_endedOverlay, &PlayerEndedOverlay::dismissed, this, [this] {
+            m_endedOverlayDismissed = true;
+            if (m_active != 0) {
+                showChrome();
+                restartChromeHideTimer();
+            }
+        });
+    }
+
+    connect(m_actionMenu, &PlayerActionMenu::statsRequested, this, [this] {
+        m_returnToActionMenu = true;
+        onInfoClicked();
+    });
+    connect(m_actionMenu, &PlayerActionMenu::settingsRequested, this, [this] {
+        m_returnToActionMenu = true;
+        onSettingsClicked();
+    });
+    // Delays belong to the stream: kept under its address.
+    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this, [this](int ms) {
+        if (!m_request.url.isEmpty())
+            TrackDelayStore::instance()->setAudioDelay(m_request.url, ms);
+    });
+    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this, [this](int ms) {
+        if (!m_request.url.isEmpty())
+            TrackDelayStore::instance()->setSubtitleDelay(m_request.url, ms);
+    });
+    connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, [this](float rate) {
+        m_rate = rate;
+        m_actionMenu->setCurrentRate(rate);
+        if (!m_shutDown && m_surface)
+            m_surface->setRate(rate);
+        emit playbackRateChanged(rate);
+    });
+}
+
+void Player::buildEpisodeNavigation()
+{
+    m_episodePicker = new EpisodePickerOverlay(this);
+    m_episodePicker->hide();
+    connect(m_episodePicker, &EpisodePickerOverlay::episodeSelected, this, [this](int id) {
+        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("episode picked id=%1").arg(id);
+        emit episodeSelected(id);
+    });
+    connect(m_episodePicker, &EpisodePickerOverlay::closed, this, [this] {
+        if (isInactive() || isOverlayOpen() || (m_resumeOverlay && !m_resumeOverlay->isHidden()))
+            return;
+        showChrome();
+        restartChromeHideTimer();
+    });
+
+    m_episodeRow = new QWidget(this);
+    m_episodeRow->setObjectName(QStringLiteral("PlayerPlaylistRow"));
+    m_episodeRow->setAttribute(Qt::WA_TranslucentBackground);
+    m_episodeRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_episodeRow->setFixedHeight(26);
+    m_episodeRow->installEventFilter(this);
+    const auto chip = [this](const QString &icon) {
+        auto *b = new QPushButton(m_episodeRow);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedHeight(26);
+        b->setIcon(QIcon(gfx::tintedSvgPixmap(icon, videoTextColour(), QSize(14, 14))));
+        b->setIconSize(QSize(14, 14));
+        b->hide();
+        return b;
+    };
+    m_previousEpisodeButton = chip(QStringLiteral(":/icons/vidstack/previous.svg"));
+    m_nextEpisodeButton = chip(QStringLiteral(":/icons/vidstack/next.svg"));
+    if (m_controlBar) {
+        m_controlBar->setTopWidget(m_episodeRow);
+        connect(m_previousEpisodeButton, &QPushButton::clicked, m_controlBar, &PlayerControlBar::previousClicked);
+        connect(m_nextEpisodeButton, &QPushButton::clicked, m_controlBar, &PlayerControlBar::nextClicked);
+    }
+    m_episodeRow->hide();
+
+    m_autoNextButton = new AutoNextButton(this);
+    m_autoNextButton->setCursor(Qt::PointingHandCursor);
+    m_autoNextButton->setFocusPolicy(Qt::NoFocus);
+    m_autoNextButton->setFixedHeight(32);
+    m_autoNextButton->setIconSize(QSize(16, 16));
+    m_autoNextEffect = new QGraphicsOpacityEffect(m_autoNextButton);
+    m_autoNextEffect->setOpacity(0);
+    m_autoNextButton->setGraphicsEffect(m_autoNextEffect);
+    m_autoNextFade = new QPropertyAnimation(m_autoNextEffect, "opacity", this);
+    m_autoNextFade->setDuration(kAutoNextFadeMs);
+    m_autoNextFade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_autoNextFade, &QPropertyAnimation::finished, this, [this] {
+        if (!m_autoNextPromptShown)
+            m_autoNextButton->hide();
+    });
+    m_autoNextSlide = new QPropertyAnimation(m_autoNextButton, "pos", this);
+    m_autoNextSlide->setDuration(kAutoNextSlideMs);
+    m_autoNextSlide->setEasingCurve(QEasingCurve::OutCubic);
+    m_autoNextButton->hide();
+    connect(m_autoNextButton, &QPushButton::clicked, this, [this] {
+        if (!m_episodePicker)
+            return;
+        const int id = m_episodePicker->adjacentEpisodeId(1);
+        if (id < 1)
+            return;
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("auto-next accepted id=%1").arg(id);
+        emit episodeSelected(id);
+    });
+    applyEpisodeChipStyle();
+    theme::onAppearanceChanged(this, [this] { applyEpisodeChipStyle(); });
+}
+
+void Player::buildCastStatus()
+{
+    m_castStatus = new QWidget(m_surface);
+    m_castStatus->setObjectName(QStringLiteral("CastStatus"));
+    m_castStatus->setAttribute(Qt::WA_StyledBackground);
+    m_castStatus->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_castStatus->setStyleSheet(QStringLiteral("QWidget#CastStatus { background: %1; }").arg(theme::palette().videoPanel));
+    auto *column = new QVBoxLayout(m_castStatus);
+    column->setAlignment(Qt::AlignCenter);
+    column->setSpacing(16);
+    auto *icon = new QLabel(m_castStatus);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setPixmap(gfx::tintedSvgPixmap(QStringLiteral(":/icons/cast.svg"),
+                                         theme::parseColor(theme::palette().videoTextPrimary), QSize(56, 56)));
+    column->addWidget(icon, 0, Qt::AlignCenter);
+    m_castStatusLabel = new QLabel(m_castStatus);
+    m_castStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_castStatusLabel->setAlignment(Qt::AlignCenter);
+    m_castStatusLabel->setFont(typography::font(15, 1, 0));
+    m_castStatusLabel->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(theme::palette().videoTextPrimary));
+    column->addWidget(m_castStatusLabel, 0, Qt::AlignCenter);
+    m_castStatus->hide();
+}
+
+void Player::retranslate()
+{
+    if (m_closeButton)
+        m_closeButton->setToolTip(m_pipAppearance ? tr("Restore") : tr("Close player"));
+    refreshEpisodeButtons();
+    if (m_autoNextButton)
+        m_autoNextButton->setText(tr("Next episode"));
+    if (m_castStatusLabel)
+        m_castStatusLabel->setText(m_castDevice.isEmpty() ? QString() : tr("Casting to %1").arg(m_castDevice));
+    if (m_errorOverlay && !m_errorOverlay->isHidden())
+        refreshErrorOverlay();
+}
+
+QWidget *Player::topChrome() const
+{
+    return m_topChrome;
+}
+
+QPushButton *Player::autoNextButton() const
+{
+    return m_autoNextButton;
+}
+
+// ---- chrome ---------------------------------------------------------------
+
+void Player::applyTopChromeGeometry()
+{
+    if (!m_topChrome)
+        return;
+    m_topChrome->setAlpha(m_fullscreenAppearance ? m_config.fullscreenTopChromeAlpha : m_config.topChromeAlpha);
+    if (m_fullscreenAppearance)
+        m_topChrome->layout()->setContentsMargins(52, 14, 44, 112);
+    else
+        m_topChrome->layout()->setContentsMargins(20, 0, 12, 112);
+}
+
+void Player::setChromeOpacity(double opacity)
+{
+    m_chromeOpacity = opacity;
+    for (QGraphicsOpacityEffect *e : {m_topChromeEffect, m_controlBarEffect, m_skipBackEffect, m_skipForwardEffect})
+        if (e)
+            e->setOpacity(opacity);
+    const bool visible = opacity > 0.001 && !isOverlayOpen();
+    if (m_topChrome)
+        m_topChrome->setVisible(visible && (m_fullscreenAppearance || m_config.showTopChrome || m_pipAppearance));
+    if (m_controlBar)
+        m_controlBar->setVisible(visible);
+    updateSkipButtons();
+}
+
+void Player::animateChromeTo(double target)
+{
+    m_chromeAnimation->stop();
+    m_chromeAnimation->setStartValue(m_chromeOpacity);
+    m_chromeAnimation->setEndValue(target);
+    m_chromeAnimation->start();
+}
+
+void Player::showChrome()
+{
+    if (m_cursorMode == 1)
+        setCursorMode(0);
+    if (m_actionMenu && !m_actionMenu->isHidden())
+        return;
+    if (isOverlayOpen()) {
+        if (m_topChrome)
+            m_topChrome->hide();
+        if (m_controlBar)
+            m_controlBar->hide();
+        return;
+    }
+    if (m_topChrome)
+        m_topChrome->setVisible(m_fullscreenAppearance || m_config.showTopChrome || m_pipAppearance);
+    if (m_controlBar && m_controlBar->isHidden())
+        m_controlBar->show();
+    updateSkipButtons();
+    if (qFuzzyCompare(m_chromeOpacity, 1.0))
+        return;
+    if (m_chromeAnimation->state() == QAbstractAnimation::Running && m_chromeAnimation->endValue().toDouble() == 1.0)
+        return;
+    animateChromeTo(1.0);
+}
+
+void Player::onChromeHideTimeout()
+{
+    if ((!m_fullscreenAppearance && !m_config.autoHideChrome) || m_seekInteraction)
+        return;
+    if (m_chromeOpacity == 0.0)
+        return;
+    if (m_pointerActive && isCursorOverChrome()) {
+        restartChromeHideTimer();
+        return;
+    }
+    if (m_chromeAnimation->state() == QAbstractAnimation::Running && m_chromeAnimation->endValue().toDouble() == 0.0)
+        return;
+    if (m_fullscreenAppearance && m_cursorMode != 1)
+        setCursorMode(1);
+    animateChromeTo(0.0);
+}
+
+void Player::restartChromeHideTimer()
+{
+    if (m_config.keepChromeWhenInactive && isInactive())
+        return;
+    if (!m_fullscreenAppearance && !m_config.autoHideChrome)
+        return;
+    if (m_seekInteraction)
+        return;
+    if ((m_actionMenu && !m_actionMenu->isHidden()) || (m_resumeOverlay && !m_resumeOverlay->isHidden()))
+        return;
+    m_chromeHideTimer->start(timerInterval(m_fullscreenAppearance ? kFullscreenHideMs : m_config.autoHideMs));
+}
+
+void Player::hideChromeNow()
+{
+    m_chromeHideTimer->stop();
+    m_chromeAnimation->stop();
+    setChromeOpacity(0);
+}
+
+void Player::setExternalOverlayActive(bool active)
+{
+    if (active == m_externalOverlayActive)
+        return;
+    m_externalOverlayActive = active;
+    if (active) {
+        hideChromeNow();
+        return;
+    }
+    showChrome();
+    restartChromeHideTimer();
+}
+
+void Player::setEdgeCursor(Qt::CursorShape shape)
+{
+    if (shape == Qt::ArrowCursor)
+        setCursorMode(0);
+    else
+        setCursorMode(2, shape);
+}
+
+void Player::setCursorMode(int mode, Qt::CursorShape shape)
+{
+    m_cursorMode = mode;
+    if (mode == 1) {
+        if (!m_overrideCursorSet) {
+            QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+            m_overrideCursorSet = true;
+        }
+        m_lastCursorPos = QCursor::pos();
+        m_cursorPollTimer->start();
+        return;
+    }
+    if (m_overrideCursorSet) {
+        QApplication::restoreOverrideCursor();
+        m_overrideCursorSet = false;
+    }
+    m_cursorPollTimer->stop();
+    const QCursor cursor(mode == 2 ? shape : Qt::ArrowCursor);
+    setCursor(cursor);
+    if (m_surface)
+        m_surface->setCursor(cursor);
+    if (m_videoWidget)
+        m_videoWidget->setCursor(cursor);
+}
+
+void Player::onCursorPoll()
+{
+    if (m_cursorMode != 1) {
+        m_cursorPollTimer->stop();
+        return;
+    }
+    const QPoint now = QCursor::pos();
+    if (now == m_lastCursorPos)
+        return;
+    m_lastCursorPos = now;
+    m_pointerActive = true;
+    showChrome();
+    restartChromeHideTimer();
+}
+
+bool Player::pointerMoved() const
+{
+    return !(m_cursorMode == 1 && QCursor::pos() == m_lastCursorPos);
+}
+
+bool Player::isCursorOverChrome() const
+{
+    const QPoint g = QCursor::pos();
+    for (const QWidget *w : {static_cast<const QWidget *>(m_topChrome), static_cast<const QWidget *>(m_controlBar),
+                             static_cast<const QWidget *>(m_skipBackButton),
+                             static_cast<const QWidget *>(m_skipForwardButton),
+                             static_cast<const QWidget *>(m_autoNextButton)}) {
+        if (w && w->isVisible() && w->rect().contains(w->mapFromGlobal(g)))
+            return true;
+    }
+    return false;
+}
+
+void Player::updateSkipButtons()
+{
+    if (!m_skipBackButton || !m_skipForwardButton)
+        return;
+    const bool show = isFinitePresentation() && m_duration > 1 && m_skipRevealed && m_active != 0
+        && m_chromeOpacity > 0.001 && !isChromeBlocked() && !(m_actionMenu && !m_actionMenu->isHidden());
+    for (SeekSkipButton *b : {m_skipBackButton, m_skipForwardButton}) {
+        b->setVisible(show);
+        if (show)
+            b->raise();
+    }
+}
+
+void Player::showSeekTimeLabel(double seconds)
+{
+    if (!m_seekTimeLabel || !m_controlBar)
+        return;
+    VlcSeekBar *seek = m_controlBar->seekBar();
+    if (!seek || !seek->isVisible() || seek->duration() <= 0)
+        return;
+    QFont f = typography::font(11, 0, 0);
+    if (m_fullscreenAppearance)
+        f.setPixelSize(int(std::lround(11 * 1.1)));
+    m_seekTimeLabel->setFont(f);
+    m_seekTimeLabel->setText(m_controlBar->positionText(seconds));
+    m_seekTimeLabel->adjustSize();
+    const int lw = m_seekTimeLabel->width();
+    const int x = seek->mapTo(this, QPoint(seek->handleX(seconds), 0)).x();
+    int left = std::min(std::max(width() - lw - 4, 4), x - lw / 2);
+    if (left < 5)
+        left = 4;
+    const int top = seek->mapTo(this, QPoint(0, 0)).y() - m_seekTimeLabel->height() - 8;
+    m_seekTimeLabel->move(left, top);
+    m_seekTimeLabel->show();
+    m_seekTimeLabel->raise();
+}
+
+void Player::applyEpisodeChipStyle()
+{
+    const QColor accent = theme::parseColor(theme::accent().base);
+    const QString chipStyle =
+        QStringLiteral("QPushButton {  background: rgba(%1,0.320);  border: none;  border-radius: %2px;  padding: 0 %3px;"
+                       "  color: %4;}QPushButton:hover { background: rgba(%1,0.480); }")
+            .arg(rgbOf(accent))
+            .arg(13)
+            .arg(12)
+            .arg(theme::palette().videoTextPrimary);
+    const QFont chipFont = typography::font(grown(kChipPx, m_fullscreenAppearance), 1, 0);
+    for (QPushButton *b : {m_previousEpisodeButton, m_nextEpisodeButton}) {
+        if (!b)
+            continue;
+        b->setStyleSheet(chipStyle);
+        b->setFont(chipFont);
+    }
+    if (m_autoNextButton) {
+        m_autoNextButton->setStyleSheet(
+            QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0 %1px;  color: %2;}")
+                .arg(12)
+                .arg(theme::palette().textOnAccent));
+        m_autoNextButton->setFont(chipFont);
+        m_autoNextButton->setIcon(QIcon(gfx::tintedSvgPixmap(QStringLiteral(":/icons/vidstack/next.svg"),
+                                                             theme::parseColor(theme::palette().textOnAccent),
+                                                             QSize(16, 16))));
+    }
+}
+
+void Player::refreshEpisodeButtons()
+{
+    if (!m_episodePicker || !m_previousEpisodeButton || !m_nextEpisodeButton)
+        return;
+    const auto label = [this](QPushButton *b, int offset, const QString &none) {
+        const std::optional<EpisodePlaylistEntry> e = m_episodePicker->adjacentEpisode(offset);
+        b->setVisible(e.has_value());
+        if (!e)
+            return;
+        b->setText(e->number >= 1 ? tr("Episode %1").arg(e->number) : e->title);
+        b->setToolTip(none);
+        b->adjustSize();
+    };
+    label(m_previousEpisodeButton, -1, tr("Previous episode"));
+    label(m_nextEpisodeButton, 1, tr("Next episode"));
+    layoutEpisodeChips();
+}
+
+void Player::layoutEpisodeChips()
+{
+    if (!m_episodeRow || !m_previousEpisodeButton || !m_nextEpisodeButton)
+        return;
+    const int w = m_episodeRow->width();
+    const int h = m_episodeRow->height();
+    const int x = int(w * 0.08);
+    m_previousEpisodeButton->resize(m_previousEpisodeButton->sizeHint());
+    m_previousEpisodeButton->move(x, (h - m_previousEpisodeButton->height()) / 2);
+    m_nextEpisodeButton->resize(m_nextEpisodeButton->sizeHint());
+    m_nextEpisodeButton->move(w - x - m_nextEpisodeButton->width(), (h - m_nextEpisodeButton->height()) / 2);
+}
+
+void Player::placeAutoNextButton()
+{
+    if (!m_config.showControlBar || !m_autoNextButton)
+        return;
+    m_autoNextButton->resize(m_autoNextButton->sizeHint());
+    m_autoNextButton->move(width() - int(width() * 0.05) - m_autoNextButton->width(),
+                           height() - m_autoNextButton->height() - 60);
+    if (!m_autoNextButton->isHidden())
+        m_autoNextButton->raise();
+}
+
+void Player::hideAutoNextPrompt()
+{
+    m_autoNextPromptShown = false;
+    if (!m_autoNextButton)
+        return;
+    m_autoNextSlide->stop();
+    m_autoNextFade->stop();
+    m_autoNextButton->hide();
+    m_autoNextEffect->setOpacity(0);
+}
+
+// ---- appearance and layout ---------------------------------------------------
+
+void Player::setPresented(int mode)
+{
+    if (mode == m_active)
+        return;
+    m_active = mode;
+    if (mode == 0) {
+        if (m_endedOverlay)
+            m_endedOverlay->hide();
+        hide();
+        return;
+    }
+    if (!m_shutDown && m_surface)
+        m_surface->setVideoHidden(false);
+    setFullscreenAppearance(mode == 2);
+    if ((mode == 2 || m_config.fillParentOnShow) && parentWidget())
+        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+    relayout();
+    show();
+    raise();
+    if (m_config.keyboardShortcuts)
+        setFocus();
+    update();
+    if (!m_shutDown && m_surface)
+        m_surface->repaintVideo();
+}
+
+void Player::setFullscreenAppearance(bool fullscreen)
+{
+    if (fullscreen == m_fullscreenAppearance)
+        return;
+    m_fullscreenAppearance = fullscreen;
+    if (!fullscreen) {
+        emit auxiliaryOverlaysShouldClose();
+        if (m_episodePicker)
+            m_episodePicker->hide();
+    }
+    if (m_titleLabel)
+        m_titleLabel->setFont(typography::font(grown(kTitlePx, fullscreen), 2, 0));
+    if (m_closeButton) {
+        m_closeButton->setButtonSize(fullscreen ? kCloseButtonFullscreen : kCloseButton);
+        m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), fullscreen ? kCloseGlyphFullscreen : kCloseGlyph,
+                                  videoTextColour);
+    }
+    applyEpisodeChipStyle();
+    if (m_episodeRow)
+        m_episodeRow->setVisible(fullscreen && m_episodeListAvailable);
+    refreshEpisodeButtons();
+    applyTopChromeGeometry();
+    if (m_controlBar)
+        m_controlBar->setFullscreenMode(fullscreen);
+    m_chromeAnimation->stop();
+    m_chromeHideTimer->stop();
+    m_chromeOpacity = 1.0;
+    if (m_topChromeEffect)
+        m_topChromeEffect->setOpacity(1.0);
+    if (m_controlBarEffect)
+        m_controlBarEffect->setOpacity(1.0);
+    setCursorMode(0);
+    m_pointerActive = false;
+    if (!fullscreen) {
+        if (m_topChrome)
+            m_topChrome->setVisible(m_config.showTopChrome);
+        if (m_controlBar)
+            m_controlBar->setVisible(m_config.showControlBar);
+    } else {
+        if (m_topChrome)
+            m_topChrome->setVisible(true);
+        if (m_controlBar)
+            m_controlBar->setVisible(true);
+        restartChromeHideTimer();
+    }
+    if (!m_layoutFrozen) {
+        applyOverlayScale();
+        relayout();
+    }
+    update();
+}
+
+void Player::setPipAppearance(bool pip)
+{
+    m_pipAppearance = pip;
+    setCursorMode(0);
+    if (m_controlBar) {
+        m_controlBar->setPipMode(pip);
+        m_controlBar->setPipActive(pip);
+    }
+    if (m_episodeRow)
+        m_episodeRow->setVisible(m_fullscreenAppearance && m_episodeListAvailable);
+    if (m_closeButton)
+        m_closeButton->setToolTip(pip ? tr("Restore") : tr("Close player"));
+    showChrome();
+    if (pip && (m_fullscreenAppearance || m_config.autoHideChrome))
+        restartChromeHideTimer();
+}
+
+void Player::setLayoutFrozen(bool frozen)
+{
+    if (frozen == m_layoutFrozen)
+        return;
+    m_layoutFrozen = frozen;
+    if (!frozen) {
+        applyOverlayScale();
+        relayout();
+    }
+}
+
+void Player::refreshLayout()
+{
+    relayout();
+    updateEndedOverlay();
+}
+
+void Player::warmup()
+{
+    if (m_surface)
+        m_surface->warmup();
+}
+
+void Player::setVideoHidden(bool hidden)
+{
+    if (!m_shutDown && m_surface)
+        m_surface->setVideoHidden(hidden);
+}
+
+void Player::hideVideo()
+{
+    if (!m_shutDown && m_surface)
+        m_surface->hideVideo();
+}
+
+void Player::reattachRender()
+{
+    if (!m_shutDown && m_surface)
+        m_surface->reattachRender();
+}
+
+void Player::repaintVideo()
+{
+    if (!m_shutDown && m_surface)
+        m_surface->repaintVideo();
+}
+
+void Player::prepareForShutdown()
+{
+    if (m_shutDown || !m_surface)
+        return;
+    m_paintBlackUntilFrame = true;
+    if (m_videoWidget)
+        m_videoWidget->hide();
+    if (m_controlBar)
+        m_controlBar->hide();
+    if (m_bufferingOverlay)
+        m_bufferingOverlay->hide();
+    m_surface->hideVideo();
+    raise();
+    update();
+    repaint();
+}
+
+void Player::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPainter::RenderHints previous = p.renderHints();
+    p.setRenderHint(QPainter::Antialiasing);
+    const theme::Palette &pal = theme::palette();
+    if (m_paintBlackUntilFrame || m_fullscreenAppearance || !m_config.scrim) {
+        p.fillRect(rect(), theme::parseColor(pal.videoBackground));
+    } else {
+        QColor c = theme::parseColor(pal.videoBlack);
+        c.setAlpha(std::clamp(m_config.scrimAlpha, 0, 255));
+        p.fillRect(rect(), c);
+    }
+    p.setRenderHints(previous, true);
+    p.setRenderHints(~previous, false);
+}
+
+void Player::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_layoutFrozen)
+        relayout();
+}
+
+void Player::applyOverlayScale()
+{
+    const double scale = m_fullscreenAppearance ? kFullscreenCardScale : 1.0;
+    for (OverlayCard *card : std::initializer_list<OverlayCard *>{
+             m_trackOverlay, m_streamInfoOverlay, m_castOverlay, m_videoSettingsOverlay, m_resumeOverlay,
+             m_endedOverlay, m_noticeOverlay, m_actionMenu, m_episodePicker})
+        if (card)
+            card->setUiScale(scale);
+    if (m_errorOverlay)
+        m_errorOverlay->setUiScale(scale);
+}
+
+void Player::centreInPlayer(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+    widget->resize(widget->sizeHint());
+    widget->move(m + (width() - 2 * m - widget->width()) / 2, m + (height() - 2 * m - widget->height()) / 2);
+    widget->raise();
+}
+
+void Player::relayout()
+{
+    if (!m_surface)
+        return;
+    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+    const int W = width() - 2 * m;
+    const int H = height() - 2 * m;
+    const QRect inner(m, m, W, H);
+    const QSize area(W, H);
+
+    m_surface->setGeometry(inner);
+    m_surface->lower();
+    for (QWidget *layer : {static_cast<QWidget *>(m_posterOverlay), static_cast<QWidget *>(m_idleLogo)}) {
+        if (!layer)
+            continue;
+        layer->setGeometry(inner);
+        if (layer->isVisible())
+            layer->raise();
+    }
+    if (m_skipBackButton && m_skipForwardButton) {
+        const int c = std::clamp(int(std::min(W, H) * 0.14), 56, 96);
+        m_skipBackButton->setFixedSize(c, c);
+        m_skipForwardButton->setFixedSize(c, c);
+        const int d = std::max(int(W * 0.05), m + 8);
+        const int y = m + (H - c) / 2 - int(H * 0.08);
+        m_skipBackButton->move(m + d, y);
+        m_skipForwardButton->move(m + W - d - c, y);
+        m_skipBackButton->raise();
+        m_skipForwardButton->raise();
+    }
+    if (m_actionMenu && !m_actionMenu->isHidden()) {
+        m_actionMenu->fitToArea(area);
+        centreInPlayer(m_actionMenu);
+    }
+    if (m_topChrome) {
+        m_topChrome->setGeometry(m, m, W, kTopChromeHeight);
+        m_topChrome->raise();
+    }
+    if (m_controlBar) {
+        const int h = PlayerControlBar::barHeight(m_config.controlBar, m_fullscreenAppearance);
+        m_controlBar->setGeometry(m, height() - m - h, W, h);
+        m_controlBar->raise();
+    }
+    if (m_bufferingOverlay) {
+        m_bufferingOverlay->setFixedSize(kSpinnerSide, kSpinnerSide);
+        m_bufferingOverlay->move(m + (W - kSpinnerSide) / 2, m + (H - kSpinnerSide) / 2);
+        m_bufferingOverlay->raise();
+    }
+    if (m_playPauseFlash) {
+        const QSize s = m_playPauseFlash->sizeHint();
+        m_playPauseFlash->setGeometry(m + (W - s.width()) / 2, m + (H - s.height()) / 2, s.width(), s.height());
+    }
+    if (m_errorOverlay) {
+        m_errorOverlay->fitToArea(area);
+        m_errorOverlay->resize(m_errorOverlay->sizeHint());
+        m_errorOverlay->move(m + (W - m_errorOverlay->width()) / 2, m + (H - m_errorOverlay->height()) / 2);
+        m_errorOverlay->raise();
+    }
+    if (m_noticeOverlay) {
+        m_noticeOverlay->fitToArea(area);
+        centreInPlayer(m_noticeOverlay);
+    }
+    placeAutoNextButton();
+    if (m_trackOverlay) {
+        m_trackOverlay->fitToArea(area);
+        centreInPlayer(m_trackOverlay);
+    }
+    if (m_streamInfoOverlay) {
+        m_streamInfoOverlay->fitToArea(area);
+        centreInPlayer(m_streamInfoOverlay);
+    }
+    if (m_castOverlay) {
+        m_castOverlay->fitToArea(area);
+        centreInPlayer(m_castOverlay);
+    }
+    if (m_videoSettingsOverlay) {
+        m_videoSettingsOverlay->fitToArea(area);
+        centreInPlayer(m_videoSettingsOverlay);
+    }
+    if (m_resumeOverlay) {
+        m_resumeOverlay->fitToArea(area);
+        centreInPlayer(m_resumeOverlay);
+    }
+    if (m_endedOverlay) {
+        m_endedOverlay->fitToArea(area);
+        centreInPlayer(m_endedOverlay);
+        if (!m_endedOverlay->isHidden())
+            m_endedOverlay->raise();
+    }
+    if (m_castStatus) {
+        m_castStatus->setGeometry(m_surface->rect());
+        m_castStatus->raise();
+    }
+    if (m_noticeOverlay && !m_noticeOverlay->isHidden())
+        m_noticeOverlay->raise();
+}
+
+// ---- cards ---------------------------------------------------------------
+
+bool Player::isOverlayOpen() const
+{
+    const auto shown = [](const QWidget *w) { return w && !w->isHidden(); };
+    return shown(m_streamInfoOverlay) || shown(m_trackOverlay) || shown(m_castOverlay) || shown(m_videoSettingsOverlay)
+        || shown(m_episodePicker) || shown(m_endedOverlay) || shown(m_posterOverlay) || shown(m_actionMenu)
+        || shown(m_noticeOverlay) || m_externalOverlayActive;
+}
+
+bool Player::isChromeBlocked() const
+{
+    return isOverlayOpen() || (m_resumeOverlay && !m_resumeOverlay->isHidden());
+}
+
+void Player::closeOverlaysExcept(QWidget *keep)
+{
+    for (OverlayCard *card : std::initializer_list<OverlayCard *>{m_trackOverlay, m_streamInfoOverlay, m_castOverlay,
+                                                                  m_videoSettingsOverlay, m_episodePicker})
+        if (card && card != keep)
+            card->dismiss();
+    if (m_resumeOverlay && m_resumeOverlay != keep)
+        m_resumeOverlay->hide();
+    if (m_endedOverlay && m_endedOverlay != keep)
+        m_endedOverlay->hide();
+    if (m_noticeOverlay && m_noticeOverlay != keep)
+        m_noticeOverlay->clearNotice();
+    if (m_actionMenu && m_actionMenu != keep)
+        m_actionMenu->dismiss();
+    emit auxiliaryOverlaysShouldClose();
+}
+
+void Player::closeOverlays()
+{
+    closeOverlaysExcept(nullptr);
+}
+
+void Player::openCard(QWidget *card, const std::function<void()> &open)
+{
+    closeOverlaysExcept(card);
+    open();
+    hideChromeNow();
+}
+
+void Player::onAudioTracksClicked()
+{
+    if (m_trackOverlay && !m_audioTracks.isEmpty())
+        openTrackCard(0);
+}
+
+void Player::onSubtitleTracksClicked()
+{
+    if (m_trackOverlay && !m_subtitleTracks.isEmpty())
+        openTrackCard(1);
+}
+
+void Player::openTrackCard(int tab)
+{
+    openCard(m_trackOverlay, [this, tab] {
+        m_trackOverlay->setAudioTracks(m_audioTracks);
+        m_trackOverlay->setSubtitleTracks(m_subtitleTracks);
+        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+        m_trackOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        centreInPlayer(m_trackOverlay);
+        m_trackOverlay->openTab(tab);
+    });
+}
+
+void Player::toggleEpisodePicker()
+{
+    if (!m_episodePicker || m_episodePicker->seasonCount() == 0)
+        return;
+    if (m_episodePicker->isOpen()) {
+        m_episodePicker->dismiss();
+        return;
+    }
+    openCard(m_episodePicker, [this] { m_episodePicker->open(); });
+}
+
+void Player::maybeReturnToActionMenu()
+{
+    if (!m_returnToActionMenu)
+        return;
+    m_returnToActionMenu = false;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_shutDown)
+            openActionMenu();
+    });
+}
+
+void Player::openActionMenu()
+{
+    if (!m_actionMenu)
+        return;
+    if (!m_actionMenu->isHidden()) {
+        m_actionMenu->dismiss();
+        return;
+    }
+    openCard(m_actionMenu, [this] {
+        m_actionMenu->setCurrentRate(m_rate);
+        m_actionMenu->setTrackDelayEnabled(!isInactive() && m_state != Idle);
+        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+        m_actionMenu->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        centreInPlayer(m_actionMenu);
+        m_actionMenu->open();
+    });
+}
+
+void Player::onInfoClicked()
+{
+    if (!m_streamInfoOverlay)
+        return;
+    if (!m_streamInfoOverlay->isHidden()) {
+        m_streamInfoOverlay->dismiss();
+        return;
+    }
+    qCDebug(logger::lcPlayer) << "stream info shown";
+    openCard(m_streamInfoOverlay, [this] {
+        if (!m_shutDown && m_surface)
+            m_surface->refreshStreamStats();
+        m_streamInfoOverlay->setTrackDetails(m_trackDetails);
+        m_streamInfoOverlay->setStats(m_stats);
+        m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? m_bufferPercent : 100.0f);
+        m_streamInfoOverlay->setPlaybackState(int(m_state));
+        m_streamInfoOverlay->open();
+        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+        m_streamInfoOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        centreInPlayer(m_streamInfoOverlay);
+    });
+}
+
+void Player::onSettingsClicked()
+{
+    if (!m_videoSettingsOverlay)
+        return;
+    if (!m_videoSettingsOverlay->isHidden()) {
+        m_videoSettingsOverlay->dismiss();
+        return;
+    }
+    openCard(m_videoSettingsOverlay, [this] {
+        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+        m_videoSettingsOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        centreInPlayer(m_videoSettingsOverlay);
+        m_videoSettingsOverlay->show();
+        m_videoSettingsOverlay->raise();
+        m_videoSettingsOverlay->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void Player::onCastClicked()
+{
+    if (!m_castOverlay)
+        return;
+    const bool enabled = QSettings()
+                             .value(QLatin1StringView(settings::player::kCastEnabled),
+                                    settings::player::kCastEnabledDefault)
+                             .toBool();
+    if (!m_surface || m_shutDown || !m_surface->supportsCasting() || !enabled || isInactive()) {
+        showNotice(QStringLiteral(":/icons/cast.svg"), tr("Casting unavailable"),
+                   enabled ? tr("Start a stream to cast it.") : tr("Casting is turned off in the settings."),
+                   theme::parseColor(theme::accent().base));
+        return;
+    }
+    if (!m_castOverlay->isHidden()) {
+        m_castOverlay->dismiss();
+        return;
+    }
+    openCard(m_castOverlay, [this] {
+        m_castOverlay->setDevices(m_rendererNames);
+        m_castOverlay->setConnectedDevice(m_castDevice);
+        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+        m_castOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        centreInPlayer(m_castOverlay);
+        m_castOverlay->open();
+    });
+}
+
+void Player::setPosterImage(const QImage &image)
+{
+    if (!m_posterOverlay)
+        return;
+    m_posterOverlay->setLoading(false);
+    m_posterOverlay->setPoster(image);
+    if (m_state == Idle) {
+        m_posterOverlay->show();
+        hideChromeNow();
+    }
+    relayout();
+    updateIdleLogo();
+}
+
+void Player::hidePoster()
+{
+    if (m_posterOverlay)
+        m_posterOverlay->hide();
+    updateIdleLogo();
+}
+
+void Player::showNotice(const QString &iconPath, const QString &title, const QString &body, const QColor &accent)
+{
+    if (!m_noticeOverlay)
+        return;
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("notice shown title=\"%1\"").arg(title);
+    m_noticeOverlay->showNotice(iconPath, title, body, accent);
+    relayout();
+    m_chromeHideTimer->stop();
+    m_chromeAnimation->stop();
+    setChromeOpacity(0);
+}
+
+void Player::setTitle(const QString &title)
+{
+    if (m_titleLabel)
+        m_titleLabel->setText(title);
+}
+
+void Player::setBadgeText(const QString &text)
+{
+    if (!m_badgeLabel)
+        return;
+    m_badgeLabel->setText(text);
+    m_badgeLabel->setVisible(m_config.showBadge && !text.isEmpty());
+}
+
+void Player::setSettingsScope(const QString &scope)
+{
+    m_loadedScope = scope;
+}
+
+void Player::setEpisodePlaylist(const QList<player::EpisodePlaylistSeason> &seasons)
+{
+    if (!m_episodePicker)
+        return;
+    const bool any = std::any_of(seasons.begin(), seasons.end(),
+                                 [](const EpisodePlaylistSeason &s) { return !s.episodes.isEmpty(); });
+    m_episodeListAvailable = any;
+    if (any) {
+        m_episodePicker->setSeasons(seasons);
+    } else {
+        m_episodePicker->setSeasons({});
+        m_episodePicker->dismiss();
+    }
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("episode playlist set seasons=%1 available=%2")
+                                               .arg(seasons.size())
+                                               .arg(QLatin1String(boolText(any)));
+    if (m_controlBar)
+        m_controlBar->setEpisodesAvailable(any);
+    if (m_episodeRow)
+        m_episodeRow->setVisible(m_fullscreenAppearance && any);
+    refreshEpisodeButtons();
+}
+
+void Player::setCurrentEpisode(int episodeId)
+{
+    if (!m_episodePicker)
+        return;
+    m_episodePicker->setCurrentEpisode(episodeId);
+    refreshEpisodeButtons();
+}
+
+// ---- input ---------------------------------------------------------------
+
+void Player::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_fullscreenAppearance && !m_config.keyboardShortcuts) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (event->isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_F || key == Qt::Key_K || key == Qt::Key_M)) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        if (m_fullscreenAppearance)
+            emit fullscreenToggleRequested();
+        else
+            close();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_F) {
+        emit fullscreenToggleRequested();
+        event->accept();
+        return;
+    }
+    if (isChromeBlocked()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_K:
+        onPlayPauseClicked();
+        break;
+    case Qt::Key_M:
+        onMuteToggleClicked();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!isFinitePresentation()) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        stepSeek(key == Qt::Key_Left ? -1 : 1);
+        break;
+    case Qt::Key_Up:
+        onVolumeSliderChanged(std::min(m_volume + 5, 125));
+        break;
+    case Qt::Key_Down:
+        onVolumeSliderChanged(std::max(m_volume - 5, 0));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void Player::stepSeek(int direction)
+{
+    if (!isFinitePresentation() || m_duration <= 1 || !m_surface)
+        return;
+    if (m_resumeOverlay && !m_resumeOverlay->isHidden())
+        m_resumeOverlay->dismiss();
+    // Steps for presses 0-2, 3-5, ... while no more than 1.5 s pass between them.
+    static constexpr int kSteps[] = {10, 20, 60, 120, 180, 240, 300};
+    const qint64 now = clockMs();
+    if (direction != m_stepDirection || now - m_lastStepMs > 1500) {
+        m_stepDirection = direction;
+        m_stepPresses = 0;
+    }
+    const int step = kSteps[std::min(m_stepPresses / 3, 6)];
+    m_lastStepMs = now;
+    ++m_stepPresses;
+    const double target = std::max(0.0, std::min(m_duration, m_position + direction * step));
+    m_position = target;
+    if (!m_shutDown)
+        m_surface->setPosition(target);
+    emit userSeeked(target);
+    if (m_controlBar)
+        m_controlBar->setPosition(target);
+    SeekSkipButton *mine = direction < 0 ? m_skipBackButton : m_skipForwardButton;
+    SeekSkipButton *other = direction < 0 ? m_skipForwardButton : m_skipBackButton;
+    if (mine)
+        mine->setSeconds(step);
+    if (other)
+        other->setSeconds(10);
+    m_skipLabelTimer->start(timerInterval(1500));
+    if (m_fullscreenAppearance || m_config.autoHideChrome) {
+        showChrome();
+        restartChromeHideTimer();
+    }
+}
+
+void Player::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && m_surface && !m_pipAppearance && !isChromeBlocked()
+        && m_surface->geometry().contains(p)) {
+        if (m_fullscreenAppearance || m_config.autoHideChrome) {
+            showChrome();
+            restartChromeHideTimer();
+        }
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::RightButton && m_fullscreenAppearance) {
+        if (isLiveStream()) {
+            if (m_config.controlBar.showChannelList) {
+                emit channelListRequested();
+                event->accept();
+                return;
+            }
+        } else if (m_config.episodeNavigation && m_episodePicker && m_episodePicker->seasonCount() > 0) {
+            toggleEpisodePicker();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Player::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_config.doubleClickFullscreen && event->button() == Qt::LeftButton && m_surface && !isChromeBlocked()
+        && m_surface->geometry().contains(event->position().toPoint())) {
+        emit fullscreenToggleRequested();
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void Player::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_fullscreenAppearance || m_config.autoHideChrome) {
+        if (pointerMoved()) {
+            m_pointerActive = true;
+            if (!qFuzzyCompare(m_chromeOpacity, 1.0) || m_cursorMode == 1)
+                showChrome();
+            restartChromeHideTimer();
+        }
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void Player::wheelEvent(QWheelEvent *event)
+{
+    const int dy = event->angleDelta().y();
+    if (m_config.wheelVolume && !isChromeBlocked() && dy != 0) {
+        onVolumeSliderChanged(std::clamp(m_volume + (dy > 0 ? 5 : -5), 0, 125));
+        if (m_fullscreenAppearance || m_config.autoHideChrome) {
+            showChrome();
+            restartChromeHideTimer();
+        }
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+bool Player::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_episodeRow && type == QEvent::Resize)
+        layoutEpisodeChips();
+    if (watched == m_streamInfoOverlay && m_streamInfoOverlay) {
+        if (type == QEvent::Show) {
+            m_chromeHideTimer->stop();
+            setChromeOpacity(0);
+        } else if (type == QEvent::Hide) {
+            showChrome();
+            if (m_fullscreenAppearance || m_config.autoHideChrome)
+                restartChromeHideTimer();
+            maybeReturnToActionMenu();
+        }
+    }
+    if (watched == m_videoSettingsOverlay && m_videoSettingsOverlay && type == QEvent::Hide)
+        maybeReturnToActionMenu();
+    if (watched == m_actionMenu && m_actionMenu && (type == QEvent::Show || type == QEvent::Hide)) {
+        if (m_settingsIconSpin && m_controlBar && m_controlBar->settingsButton()) {
+            m_settingsIconSpin->stop();
+            m_settingsIconSpin->setStartValue(m_controlBar->settingsButton()->iconRotation());
+            m_settingsIconSpin->setEndValue(type == QEvent::Show ? 38.0 : 0.0);
+            m_settingsIconSpin->start();
+        }
+        if (type == QEvent::Show) {
+            m_chromeHideTimer->stop();
+            animateChromeTo(0.0);
+        }
+    }
+    if (!m_fullscreenAppearance && !m_config.autoHideChrome)
+        return QWidget::eventFilter(watched, event);
+
+    const bool chromePiece = watched == m_topChrome || watched == m_controlBar || watched == m_skipBackButton
+        || watched == m_skipForwardButton;
+    VlcSeekBar *seek = m_controlBar ? m_controlBar->seekBar() : nullptr;
+    if (chromePiece && watched) {
+        if (type == QEvent::Enter && m_pointerActive) {
+            m_chromeHideTimer->stop();
+            showChrome();
+        } else if (type == QEvent::Leave && !m_seekInteraction && !(m_actionMenu && !m_actionMenu->isHidden())) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!w->rect().contains(w->mapFromGlobal(QCursor::pos())))
+                restartChromeHideTimer();
+        }
+    } else if (seek && watched == seek) {
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease;
+        if (press || (type == QEvent::MouseMove && pointerMoved()) || (type == QEvent::Enter && m_pointerActive)) {
+            m_pointerActive = true;
+            m_chromeHideTimer->stop();
+            showChrome();
+        }
+    } else if (watched == m_surface || (m_videoWidget && watched == m_videoWidget)) {
+        if (type == QEvent::MouseButtonPress
+            || ((type == QEvent::MouseMove || type == QEvent::Enter) && pointerMoved())) {
+            m_pointerActive = true;
+            showChrome();
+            restartChromeHideTimer();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace player

@@ -1,0 +1,464 @@
+#pragma once
+
+#include "player/engines/tracks.h"
+#include "player/overlays/episodeplaylist.h"
+#include "player/playercontrolbar.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMetaType>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QGraphicsOpacityEffect;
+class QLabel;
+class QPropertyAnimation;
+class QPushButton;
+class QTimer;
+
+namespace ovui {
+class IconButton;
+class Text;
+} // namespace ovui
+
+namespace player {
+
+class BufferingOverlay;
+class CastOverlay;
+class EpisodePickerOverlay;
+class PlayerActionMenu;
+class PlayerEndedOverlay;
+class PlayerErrorOverlay;
+class PlayerIdleLogo;
+class PlayerNoticeOverlay;
+class PlayerPosterOverlay;
+class PlayerTrackOverlay;
+class PlayPauseFlash;
+class ResumeOverlay;
+class SeekSkipButton;
+class StreamInfoOverlay;
+class VideoSettingsOverlay;
+class VideoSurface;
+class TopChromeFrame;
+class AutoNextButton;
+
+// One play request.
+struct PlaybackContext {
+    QString url;                 // also the stream key (track delays, playback rate)
+    QString title;
+    int kind = 0;                // 0 Live, 1 Movie, 2 Series, 3 Timeshift
+    bool catchUp = false;        // may turn out finite; the seek presentation decides
+    bool liveDvr = false;        // live with a seekable archive window
+    int archiveDays = 0;
+    qint64 id = 0;               // the caller's item id; Timeshift: UTC second the archive starts at
+    double resumePositionSec = 0;
+    bool autoResume = false;     // seek to the resume position instead of offering it
+    QString settingsScope;       // scope of the per-playlist video settings
+    QStringList mediaOptions;    // ":key=value" engine options of this media
+};
+
+// The one playback widget: hosts the video surface (and so the engine), the
+// chrome over the video, the cards, and the playback state machine. It moves
+// between the page, full screen and picture-in-picture as one object; the
+// engine keeps playing. GUI thread only.
+//
+// Moving between windows, callers run: setLayoutFrozen(true), setVideoHidden(true),
+// reparent and size, the appearance setter, setLayoutFrozen(false), show,
+// setVideoHidden(false), reattachRender(), repaintVideo(), refreshLayout().
+// Every step is safe in any state, before the first play and after shutdown.
+// At application quit: prepareForShutdown(), stopForShutdown(), shutdownEngine().
+class Player : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(double chromeOpacity READ chromeOpacity WRITE setChromeOpacity)
+public:
+    enum PlaybackState : int {
+        Idle = 0,
+        Connecting = 1,
+        Playing = 2,
+        Paused = 3,
+        Buffering = 4,
+        Stopped = 5,
+        Ended = 6,
+        Error = 7,
+    };
+    Q_ENUM(PlaybackState)
+
+    // Copied by the constructor; fixed for the player's life.
+    struct Config {
+        bool showTopChrome = false;          // inline; full screen and picture-in-picture always show it
+        bool showBadge = false;
+        int topChromeAlpha = 255;            // 0..255, gradient strength inline
+        int fullscreenTopChromeAlpha = 245;
+        bool showControlBar = true;
+        PlayerControlBar::Config controlBar;
+        bool autoHideChrome = true;          // inline; full screen always hides
+        int autoHideMs = 2500;               // inline delay; full screen uses 2000
+        int chromeFadeMs = 180;
+        bool scrim = false;                  // inline background translucent instead of opaque
+        int scrimAlpha = 200;
+        int overlayMargin = 0;               // px, inline inset of surface, layers and cards
+        bool keyboardShortcuts = false;      // inline; full screen always has them
+        bool doubleClickFullscreen = true;
+        bool wheelVolume = true;
+        bool showBufferingOverlay = true;
+        bool fillParentOnShow = false;
+        bool episodeNavigation = false;      // picker, episode chips, auto-next prompt
+        bool showEndedOverlay = false;       // the replay card
+        bool showIdleLogo = true;
+        bool keepChromeWhenInactive = false; // no auto-hide in Idle, Stopped, Ended, Error
+        bool tileAudio = false;              // the engine uses the tile audio output
+        bool allowCasting = false;
+
+        [[nodiscard]] static Config detailPreset(); // movie and series detail pages
+        [[nodiscard]] static Config livePreset();   // live pane
+        [[nodiscard]] static Config tilePreset();   // multi-screen tiles
+    };
+
+    explicit Player(const Config &config, QWidget *parent = nullptr);
+    ~Player() override;
+
+    [[nodiscard]] bool isInactive() const; // Idle, Stopped, Ended or Error
+    void resetToIdle();
+    void setTitle(const QString &title);
+    void setBadgeText(const QString &text);
+    void setPosterImage(const QImage &image);
+    void hidePoster();
+    void closeOverlays();
+    void setExternalOverlayActive(bool active);
+    void showNotice(const QString &iconPath, const QString &title, const QString &body, const QColor &accent);
+    void setSettingsScope(const QString &scope);
+    void setEpisodePlaylist(const QList<player::EpisodePlaylistSeason> &seasons);
+    void setCurrentEpisode(int episodeId);
+    void setEndedOverlaySuppressed(bool suppressed);
+    void scheduleBufferingResync();
+
+    // Window hand-over steps.
+    void warmup();
+    void setLayoutFrozen(bool frozen);
+    void setVideoHidden(bool hidden);
+    void hideVideo();
+    void reattachRender();
+    Q_INVOKABLE void repaintVideo(); // also reached by name, without this header
+    void refreshLayout();
+    void setFullscreenAppearance(bool fullscreen);
+    void setPipAppearance(bool pip);
+    void setEdgeCursor(Qt::CursorShape shape);
+    // Re-scales the cards (1.1 in full screen) and re-places everything; the
+    // hand-over runs both through setLayoutFrozen(false).
+    void applyOverlayScale();
+    void relayout();
+
+    void prepareForShutdown();
+    void stopForShutdown();
+    void shutdownEngine();
+
+    [[nodiscard]] double chromeOpacity() const { return m_chromeOpacity; }
+    void setChromeOpacity(double opacity);
+
+    // Read-only views for the windows, the pages and tests.
+    [[nodiscard]] const Config &config() const { return m_config; }
+    [[nodiscard]] PlaybackState state() const { return m_state; }
+    [[nodiscard]] static QString stateName(int state);
+    [[nodiscard]] const PlaybackContext &request() const { return m_request; }
+    [[nodiscard]] bool isShutDown() const { return m_shutDown; }
+    [[nodiscard]] bool isLayoutFrozen() const { return m_layoutFrozen; }
+    [[nodiscard]] bool isFullscreenAppearance() const { return m_fullscreenAppearance; }
+    [[nodiscard]] bool isPipAppearance() const { return m_pipAppearance; }
+    [[nodiscard]] bool isPresented() const { return m_active != 0; }
+    [[nodiscard]] bool isPaintBlackUntilFrame() const { return m_paintBlackUntilFrame; }
+    [[nodiscard]] bool isLiveStream() const;
+    [[nodiscard]] bool isOverlayOpen() const;
+    [[nodiscard]] bool isChromeBlocked() const;
+    [[nodiscard]] bool isCursorOverChrome() const;
+    [[nodiscard]] int cursorMode() const { return m_cursorMode; } // 0 arrow, 1 hidden, 2 edge shape
+    [[nodiscard]] int volume() const { return m_volume; }
+    [[nodiscard]] bool isMuted() const { return m_muted; }
+    [[nodiscard]] float rate() const { return m_rate; }
+    [[nodiscard]] double position() const { return m_position; }
+    [[nodiscard]] double duration() const { return m_duration; }
+    [[nodiscard]] VideoSurface *surface() const { return m_surface; }
+    [[nodiscard]] PlayerControlBar *controlBar() const { return m_controlBar; }
+    [[nodiscard]] QWidget *topChrome() const;
+    [[nodiscard]] ovui::Text *titleLabel() const { return m_titleLabel; }
+    [[nodiscard]] QLabel *badgeLabel() const { return m_badgeLabel; }
+    [[nodiscard]] ovui::IconButton *closeButton() const { return m_closeButton; }
+    [[nodiscard]] QLabel *seekTimeLabel() const { return m_seekTimeLabel; }
+    [[nodiscard]] SeekSkipButton *skipBackButton() const { return m_skipBackButton; }
+    [[nodiscard]] SeekSkipButton *skipForwardButton() const { return m_skipForwardButton; }
+    [[nodiscard]] PlayPauseFlash *playPauseFlash() const { return m_playPauseFlash; }
+    [[nodiscard]] PlayerActionMenu *actionMenu() const { return m_actionMenu; }
+    [[nodiscard]] BufferingOverlay *bufferingOverlay() const { return m_bufferingOverlay; }
+    [[nodiscard]] PlayerPosterOverlay *posterOverlay() const { return m_posterOverlay; }
+    [[nodiscard]] PlayerIdleLogo *idleLogo() const { return m_idleLogo; }
+    [[nodiscard]] PlayerErrorOverlay *errorOverlay() const { return m_errorOverlay; }
+    [[nodiscard]] PlayerNoticeOverlay *noticeOverlay() const { return m_noticeOverlay; }
+    [[nodiscard]] PlayerTrackOverlay *trackOverlay() const { return m_trackOverlay; }
+    [[nodiscard]] StreamInfoOverlay *streamInfoOverlay() const { return m_streamInfoOverlay; }
+    [[nodiscard]] CastOverlay *castOverlay() const { return m_castOverlay; }
+    [[nodiscard]] VideoSettingsOverlay *videoSettingsOverlay() const { return m_videoSettingsOverlay; }
+    [[nodiscard]] ResumeOverlay *resumeOverlay() const { return m_resumeOverlay; }
+    [[nodiscard]] PlayerEndedOverlay *endedOverlay() const { return m_endedOverlay; }
+    [[nodiscard]] EpisodePickerOverlay *episodePicker() const { return m_episodePicker; }
+    [[nodiscard]] QWidget *episodeRow() const { return m_episodeRow; }
+    [[nodiscard]] QPushButton *previousEpisodeButton() const { return m_previousEpisodeButton; }
+    [[nodiscard]] QPushButton *nextEpisodeButton() const { return m_nextEpisodeButton; }
+    [[nodiscard]] QPushButton *autoNextButton() const;
+    [[nodiscard]] QWidget *castStatus() const { return m_castStatus; }
+
+public slots:
+    void play(const QString &url, const QString &title, const QStringList &mediaOptions);
+    void play(const QString &url, const QString &title);
+    void play(const QString &url);
+    void play(const player::PlaybackContext &context);
+    void close();
+    void stop();
+    void togglePause();
+    void setVolume(int percent);
+    void setMuted(bool muted);
+    void toggleMute();
+
+signals:
+    void closeRequested();
+    void fullscreenToggleRequested();
+    void pipRequested();
+    void playRequested();
+    void restartRequested();
+    void timeshiftSeekRequested(qlonglong targetUtcSec);
+    void goLiveRequested();
+    void resumeDeclined();
+    void userSeeked(double positionSec);
+    void episodeSelected(int episodeId);
+    void channelListRequested();
+    void auxiliaryOverlaysShouldClose();
+    void framePresented();
+    void errorMessage(QString message);
+    void playbackStateChanged(player::Player::PlaybackState state);
+    void bufferingPercentChanged(float percent);
+    void openLatencyMeasured(qlonglong ms);
+    void playbackRateChanged(float rate);
+    void streamKeyChanged(QString key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Construction
+    void connectSurface();
+    void buildChrome();
+    void buildTopChrome();
+    void buildControlBar();
+    void buildSkipButtons();
+    void buildCards();
+    void buildEpisodeNavigation();
+    void buildCastStatus();
+    void retranslate();
+
+    // Chrome
+    void applyTopChromeGeometry();
+    void showChrome();
+    void hideChromeNow();
+    void restartChromeHideTimer();
+    void onChromeHideTimeout();
+    void animateChromeTo(double target);
+    void setCursorMode(int mode, Qt::CursorShape shape = Qt::ArrowCursor);
+    void onCursorPoll();
+    [[nodiscard]] bool pointerMoved() const;
+    void updateSkipButtons();
+    void showSeekTimeLabel(double seconds);
+    void applyEpisodeChipStyle();
+    void refreshEpisodeButtons();
+    void layoutEpisodeChips();
+    void placeAutoNextButton();
+    void hideAutoNextPrompt();
+
+    // Layout and appearance
+    void setPresented(int mode);
+    void centreInPlayer(QWidget *widget);
+
+    // Input
+    void stepSeek(int direction);
+
+    // Cards
+    void closeOverlaysExcept(QWidget *keep);
+    void onAudioTracksClicked();
+    void onSubtitleTracksClicked();
+    void openTrackCard(int tab);
+    void toggleEpisodePicker();
+    void maybeReturnToActionMenu();
+    void openActionMenu();
+    void onInfoClicked();
+    void onSettingsClicked();
+    void onCastClicked();
+    void openCard(QWidget *card, const std::function<void()> &open);
+
+    // Playback
+    void setState(PlaybackState state);
+    void dispatchPlay(qint64 generation, const QString &url, const QString &title, const QStringList &options);
+    void resetStreamState();
+    void markFirstFrame();
+    void completeOpeningPhase();
+    void onFramePresented();
+    void onEngineError(const QString &message);
+    void onPausedChanged(bool paused);
+    void onMutedChanged(bool muted);
+    void onBufferingChanged(bool buffering);
+    void onBufferingPercentChanged(float percent);
+    void onPlayingStarted();
+    void onSeekableChanged(bool seekable);
+    void onRenderersChanged(const QStringList &names);
+    void onCastingChanged(const QString &device);
+    void onPositionChanged(double seconds);
+    void onDurationChanged(double seconds);
+    void onAudioTracksChanged(const QList<player::AudioTrack> &tracks);
+    void onSubtitleTracksChanged(const QList<player::SubtitleTrack> &tracks);
+    void onStatsChanged(const player::StatsSnapshot &stats);
+    void onTrackDetailsChanged(const player::StreamTracks &tracks);
+    void onStreamEndReached();
+    void onStreamStopped();
+    void onConnectWatchdog();
+    void onPlayPauseClicked();
+    void onSeekReleased(double seconds);
+    void handleLiveInterruption();
+    void showLiveSourceClosedError();
+    // kind 1: the engine's message (or the live source closed), 2: start timed out.
+    void enterError(int kind, const QString &detail);
+    void refreshErrorOverlay();
+    void updateBufferingOverlay();
+    void onBufferingHideTimeout();
+    void updateIdleLogo();
+    void updateEndedOverlay();
+    void onVolumeSliderChanged(int percent);
+    void onMuteToggleClicked();
+    void applyVolumeToEngine();
+    void applyMediaSettings();
+    void resetSeekPresentation();
+    [[nodiscard]] bool isFinitePresentation() const;
+    [[nodiscard]] QString statsSummary() const;
+
+    Config m_config;
+    bool m_shutDown = false;
+    VideoSurface *m_surface = nullptr;
+    QPointer<QWidget> m_videoWidget;
+    TopChromeFrame *m_topChrome = nullptr;
+    ovui::Text *m_titleLabel = nullptr;
+    QLabel *m_badgeLabel = nullptr;
+    ovui::IconButton *m_closeButton = nullptr;
+    PlayerControlBar *m_controlBar = nullptr;
+    BufferingOverlay *m_bufferingOverlay = nullptr;
+    QTimer *m_bufferingHideTimer = nullptr;
+    PlayerPosterOverlay *m_posterOverlay = nullptr;
+    PlayerIdleLogo *m_idleLogo = nullptr;
+    PlayerErrorOverlay *m_errorOverlay = nullptr;
+    PlayerNoticeOverlay *m_noticeOverlay = nullptr;
+    PlayerTrackOverlay *m_trackOverlay = nullptr;
+    StreamInfoOverlay *m_streamInfoOverlay = nullptr;
+    CastOverlay *m_castOverlay = nullptr;
+    VideoSettingsOverlay *m_videoSettingsOverlay = nullptr;
+    ResumeOverlay *m_resumeOverlay = nullptr;
+    PlayerEndedOverlay *m_endedOverlay = nullptr;
+    bool m_endedOverlaySuppressed = false;
+    bool m_endedOverlayDismissed = false;
+    EpisodePickerOverlay *m_episodePicker = nullptr;
+    QWidget *m_episodeRow = nullptr;
+    QPushButton *m_previousEpisodeButton = nullptr;
+    QPushButton *m_nextEpisodeButton = nullptr;
+    AutoNextButton *m_autoNextButton = nullptr;
+    QLabel *m_seekTimeLabel = nullptr;
+    QGraphicsOpacityEffect *m_autoNextEffect = nullptr;
+    QPropertyAnimation *m_autoNextFade = nullptr;
+    QPropertyAnimation *m_autoNextSlide = nullptr;
+    bool m_autoNextPromptShown = false;
+    bool m_episodeListAvailable = false;
+    QWidget *m_castStatus = nullptr;
+    QLabel *m_castStatusLabel = nullptr;
+    SeekSkipButton *m_skipBackButton = nullptr;
+    SeekSkipButton *m_skipForwardButton = nullptr;
+    QGraphicsOpacityEffect *m_skipBackEffect = nullptr;
+    QGraphicsOpacityEffect *m_skipForwardEffect = nullptr;
+    PlayerActionMenu *m_actionMenu = nullptr;
+    bool m_returnToActionMenu = false;
+    QPropertyAnimation *m_settingsIconSpin = nullptr;
+    float m_rate = 1.0f;
+    QTimer *m_skipLabelTimer = nullptr;
+    QGraphicsOpacityEffect *m_topChromeEffect = nullptr;
+    QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
+    QPropertyAnimation *m_chromeAnimation = nullptr;
+    QTimer *m_chromeHideTimer = nullptr;
+    QTimer *m_watchdogTimer = nullptr;
+    int m_volume = 100;          // 0..125
+    int m_rememberedVolume = 100;
+    bool m_muted = false;
+    double m_chromeOpacity = 1.0;
+    bool m_fullscreenAppearance = false;
+    bool m_externalOverlayActive = false;
+    bool m_pipAppearance = false;
+    int m_cursorMode = 0;
+    bool m_pointerActive = false;
+    bool m_overrideCursorSet = false;
+    QPoint m_lastCursorPos;
+    QTimer *m_cursorPollTimer = nullptr;
+    PlayPauseFlash *m_playPauseFlash = nullptr;
+    bool m_opening = false;
+    bool m_endReached = false;
+    bool m_seekable = false;
+    bool m_buffering = false;
+    float m_bufferPercent = 100;
+    bool m_layoutFrozen = false;
+    bool m_paintBlackUntilFrame = false;
+    int m_active = 0;
+    PlaybackState m_state = Idle;
+    bool m_keepAwakeHeld = false;
+    bool m_paused = false;
+    bool m_userStopped = false;
+    qint64 m_playGeneration = 0;
+    bool m_dispatchPending = false;
+    bool m_openingPending = false;
+    bool m_positionAdvanced = false;
+    QElapsedTimer m_openLatencyTimer;
+    PlaybackContext m_request;
+    bool m_reconnecting = false;
+    int m_reconnectAttempts = 0;
+    QElapsedTimer m_stablePlayingClock;
+    QList<player::AudioTrack> m_audioTracks;
+    QList<player::SubtitleTrack> m_subtitleTracks;
+    QStringList m_rendererNames;
+    QString m_castDevice;
+    bool m_castTransition = false;
+    QTimer *m_castTransitionTimer = nullptr;
+    double m_pendingSeek = -1;
+    QString m_loadedScope;
+    player::StatsSnapshot m_stats;
+    player::StreamTracks m_trackDetails;
+    int m_errorKind = 0;         // 1 engine error, 2 start timed out
+    QString m_errorDetail;
+    bool m_seekInteraction = false;
+    double m_position = 0;       // seconds
+    double m_duration = 0;       // seconds
+    bool m_presentationDecided = false;
+    bool m_finitePresentation = false;
+    bool m_skipRevealed = false;
+    QTimer *m_liveDecisionTimer = nullptr;
+    QTimer *m_clockTimer = nullptr;
+    QTimer *m_skipRevealTimer = nullptr;
+    int m_stepDirection = 0;
+    int m_stepPresses = 0;
+    qint64 m_lastStepMs = 0;
+};
+
+} // namespace player
+
+Q_DECLARE_METATYPE(player::PlaybackContext)

@@ -1,0 +1,917 @@
+// The player's playback core: play dispatch, the eight states, the surface's
+// signals, errors, stop, close and shutdown.
+#include "player/player.h"
+
+#include "app/keepawake.h"
+#include "i18n/humantext.h"
+#include "logger/logger.h"
+#include "player/overlays/bufferingoverlay.h"
+#include "player/overlays/castoverlay.h"
+#include "player/overlays/episodepickeroverlay.h"
+#include "player/overlays/playerendedoverlay.h"
+#include "player/overlays/playererroroverlay.h"
+#include "player/overlays/playeridlelogo.h"
+#include "player/overlays/playernoticeoverlay.h"
+#include "player/overlays/playerposteroverlay.h"
+#include "player/overlays/playertrackoverlay.h"
+#include "player/overlays/resumeoverlay.h"
+#include "player/overlays/streaminfooverlay.h"
+#include "player/overlays/videosettingsoverlay.h"
+#include "player/playeractionmenu.h"
+#include "player/playertimers.h"
+#include "player/playpauseflash.h"
+#include "player/videosurface.h"
+#include "settings/keys/player.h"
+
+#include <QMetaEnum>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace player {
+
+namespace {
+
+constexpr int kDispatchDelayMs = 50;
+constexpr int kWatchdogMs = 12000;
+constexpr int kResyncMs = 350;
+constexpr double kAdvancedPosition = 0.05; // s: the position has really moved
+constexpr int kMaxVolume = 125;
+
+bool inactiveState(Player::PlaybackState s)
+{
+    return s == Player::Idle || s == Player::Stopped || s == Player::Ended || s == Player::Error;
+}
+
+bool activeVideoState(Player::PlaybackState s)
+{
+    return s == Player::Connecting || s == Player::Playing || s == Player::Paused || s == Player::Buffering;
+}
+
+// The engine's message may hold a stream address with its credentials.
+QString safeLogText(const QString &message)
+{
+    return logger::redactText(message);
+}
+
+} // namespace
+
+QString Player::stateName(int state)
+{
+    const char *key = QMetaEnum::fromType<PlaybackState>().valueToKey(state);
+    return key ? QString::fromLatin1(key) : QStringLiteral("state%1").arg(state);
+}
+
+bool Player::isInactive() const
+{
+    return inactiveState(m_state);
+}
+
+bool Player::isLiveStream() const
+{
+    if (!m_request.catchUp)
+        return m_request.kind == 0;
+    if (m_presentationDecided)
+        return !m_finitePresentation;
+    if (m_duration > 1)
+        return false;
+    return m_request.kind == 0;
+}
+
+bool Player::isFinitePresentation() const
+{
+    return m_presentationDecided && m_finitePresentation;
+}
+
+QString Player::statsSummary() const
+{
+    return QStringLiteral("buffer=%1 read=%2 lost=%3 corrupted=%4")
+        .arg(double(m_stats.bufferingPercent), 0, 'f', 0)
+        .arg(m_stats.readBytes)
+        .arg(m_stats.lostPictures)
+        .arg(m_stats.demuxCorrupted);
+}
+
+// ---- play ---------------------------------------------------------------
+
+void Player::play(const player::PlaybackContext &context)
+{
+    if (m_shutDown)
+        return;
+    if (context.url.isEmpty()) {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("play ignored empty url name=\"%1\"").arg(context.title);
+        return;
+    }
+    m_castTransition = false;
+    m_castTransitionTimer->stop();
+    const bool newKey = context.url != m_request.url;
+    m_request = context;
+    if (newKey) {
+        m_rate = 1.0f;
+        if (m_actionMenu)
+            m_actionMenu->setCurrentRate(1.0f);
+        emit playbackRateChanged(1.0f);
+        emit streamKeyChanged(context.url);
+    }
+    m_reconnectAttempts = 0;
+    setSettingsScope(context.settingsScope);
+    m_pendingSeek = -1;
+    if (m_resumeOverlay)
+        m_resumeOverlay->hide();
+    play(context.url, context.title, context.mediaOptions);
+    if (m_active == 0)
+        setPresented(1);
+}
+
+void Player::play(const QString &url, const QString &title)
+{
+    play(url, title, QStringList());
+}
+
+void Player::play(const QString &url)
+{
+    play(url, QString(), QStringList());
+}
+
+void Player::play(const QString &url, const QString &title, const QStringList &mediaOptions)
+{
+    if (m_shutDown || !m_surface)
+        return;
+    if (url.isEmpty()) {
+        // Never reaches the engine: what plays now goes on.
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("play ignored empty url name=\"%1\"").arg(title);
+        return;
+    }
+    m_surface->setVideoHidden(true);
+    if (m_titleLabel)
+        setTitle(title);
+    if (m_noticeOverlay)
+        m_noticeOverlay->clearNotice();
+    if (m_posterOverlay)
+        m_posterOverlay->setLoading(true);
+    if (m_endedOverlay)
+        m_endedOverlay->hide();
+
+    m_endedOverlayDismissed = false;
+    m_userStopped = false;
+    m_endReached = false;
+    m_reconnecting = false;
+    m_opening = true;
+    m_openingPending = true;
+    m_positionAdvanced = false;
+    m_buffering = false;
+    m_paused = false;
+
+    m_audioTracks.clear();
+    m_subtitleTracks.clear();
+    m_stats = {};
+    m_trackDetails.clear();
+    if (m_streamInfoOverlay) {
+        const int k = m_request.kind;
+        m_streamInfoOverlay->setSource(k >= 1 && k <= 3 ? k : 0, title, url);
+    }
+    if (m_controlBar) {
+        m_controlBar->setAudioTracksAvailable(false);
+        m_controlBar->setSubtitlesAvailable(false);
+    }
+    if (m_trackOverlay) {
+        m_trackOverlay->setAudioTracks({});
+        m_trackOverlay->setSubtitleTracks({});
+        m_trackOverlay->dismiss();
+    }
+    resetSeekPresentation();
+    if (m_errorOverlay)
+        m_errorOverlay->clearError();
+    if (m_bufferingOverlay)
+        m_bufferingOverlay->stop();
+    m_skipRevealed = false;
+    m_skipRevealTimer->stop();
+    updateBufferingOverlay();
+
+    setState(Connecting);
+    m_watchdogTimer->start(timerInterval(kWatchdogMs));
+    if (m_fullscreenAppearance || m_config.autoHideChrome) {
+        showChrome();
+        restartChromeHideTimer();
+    }
+    qCInfo(logger::lcPlayer).noquote()
+        << QStringLiteral("play title=\"%1\" url=%2").arg(title, logger::redactUrl(QUrl(url)));
+
+    const qint64 generation = ++m_playGeneration;
+    m_dispatchPending = true;
+    const QStringList options = mediaOptions;
+    QTimer::singleShot(timerInterval(kDispatchDelayMs), this,
+                       [this, generation, url, title, options] { dispatchPlay(generation, url, title, options); });
+    applyVolumeToEngine();
+    QTimer::singleShot(0, this, [this] { applyVolumeToEngine(); });
+}
+
+void Player::dispatchPlay(qint64 generation, const QString &url, const QString &title, const QStringList &options)
+{
+    if (m_shutDown || !m_surface)
+        return;
+    if (generation != m_playGeneration || m_userStopped) {
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("play dispatch superseded title=\"%1\"").arg(title);
+        return;
+    }
+    m_dispatchPending = false;
+    m_openLatencyTimer.start();
+    m_surface->setLiveStream(isLiveStream());
+    m_surface->play(url, title, options);
+}
+
+// ---- states ---------------------------------------------------------------
+
+void Player::setState(PlaybackState state)
+{
+    if (state == m_state)
+        return;
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("state %1 to %2").arg(stateName(m_state), stateName(state));
+    m_state = state;
+    setProperty("ovuiActiveVideo", activeVideoState(state));
+
+    if (state == Ended && !isLiveStream() && !m_shutDown && m_surface)
+        m_surface->hideVideo();
+    updateIdleLogo();
+    if (m_actionMenu)
+        m_actionMenu->setTrackDelayEnabled(activeVideoState(state));
+    if (m_config.keepChromeWhenInactive) {
+        if (inactiveState(state)) {
+            m_chromeHideTimer->stop();
+            showChrome();
+        } else {
+            restartChromeHideTimer();
+        }
+    }
+    if (state == Playing && !m_keepAwakeHeld) {
+        util::acquireKeepAwake();
+        m_keepAwakeHeld = true;
+    } else if (state != Playing && m_keepAwakeHeld) {
+        util::releaseKeepAwake();
+        m_keepAwakeHeld = false;
+    }
+    if (state == Playing || state == Stopped || state == Ended || state == Error) {
+        const bool posterWasVisible = m_posterOverlay && !m_posterOverlay->isHidden();
+        if (m_posterOverlay)
+            m_posterOverlay->hide();
+        updateIdleLogo();
+        if (posterWasVisible && state == Playing) {
+            showChrome();
+            restartChromeHideTimer();
+        }
+    }
+    if (state == Connecting || state == Buffering)
+        m_watchdogTimer->start(timerInterval(kWatchdogMs));
+    else
+        m_watchdogTimer->stop();
+    if (state == Playing) {
+        if (!m_skipRevealed && !m_skipRevealTimer->isActive())
+            m_skipRevealTimer->start();
+        m_positionAdvanced = true;
+        completeOpeningPhase();
+    }
+    if (inactiveState(state))
+        resetStreamState();
+    updateEndedOverlay();
+    if (m_config.controlBar.restartOnPlayClick && m_controlBar)
+        m_controlBar->setRestartMode(state == Stopped || state == Ended || state == Error);
+    emit playbackStateChanged(state);
+}
+
+void Player::resetStreamState()
+{
+    resetSeekPresentation();
+    hideAutoNextPrompt();
+    m_liveDecisionTimer->stop();
+    m_clockTimer->stop();
+    if (m_controlBar)
+        m_controlBar->resetTimeline();
+    m_skipRevealed = false;
+    m_skipRevealTimer->stop();
+    updateSkipButtons();
+    m_pendingSeek = -1;
+    if (m_resumeOverlay)
+        m_resumeOverlay->hide();
+    m_stats = {};
+    m_trackDetails.clear();
+    m_bufferPercent = 100;
+    m_opening = false;
+    m_openingPending = false;
+    m_positionAdvanced = false;
+    m_buffering = false;
+    updateBufferingOverlay();
+    m_audioTracks.clear();
+    m_subtitleTracks.clear();
+    if (m_controlBar) {
+        m_controlBar->setAudioTracksAvailable(false);
+        m_controlBar->setSubtitlesAvailable(false);
+    }
+    if (m_trackOverlay) {
+        m_trackOverlay->setAudioTracks({});
+        m_trackOverlay->setSubtitleTracks({});
+        m_trackOverlay->dismiss();
+    }
+    if (m_streamInfoOverlay)
+        m_streamInfoOverlay->resetValues();
+}
+
+void Player::resetSeekPresentation()
+{
+    m_position = 0;
+    m_duration = 0;
+    // A plain live channel is never finite; everything else waits for a duration.
+    m_presentationDecided = m_request.kind == 0 && !m_request.catchUp;
+    m_finitePresentation = false;
+    if (m_controlBar)
+        m_controlBar->setSeekMode(m_presentationDecided ? (m_request.liveDvr ? 2 : 1) : 0);
+}
+
+// ---- opening phase ---------------------------------------------------------
+
+void Player::markFirstFrame()
+{
+    if (!m_opening)
+        return;
+    qCInfo(logger::lcPlayer) << "first frame presented";
+    m_opening = false;
+    m_reconnecting = false;
+    m_stablePlayingClock.restart();
+    completeOpeningPhase();
+    updateBufferingOverlay();
+    applyVolumeToEngine();
+}
+
+void Player::completeOpeningPhase()
+{
+    if (!m_openingPending || m_opening || m_buffering || !m_positionAdvanced)
+        return;
+    m_openingPending = false;
+    if (m_openLatencyTimer.isValid()) {
+        const qint64 ms = m_openLatencyTimer.elapsed();
+        m_openLatencyTimer.invalidate();
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("opening phase complete latency=%1ms").arg(ms);
+        emit openLatencyMeasured(ms);
+    } else {
+        qCInfo(logger::lcPlayer) << "opening phase complete";
+    }
+    updateBufferingOverlay();
+}
+
+void Player::scheduleBufferingResync()
+{
+    if (m_shutDown)
+        return;
+    const double before = m_position;
+    QTimer::singleShot(timerInterval(kResyncMs), this, [this, before] {
+        if (m_shutDown || m_position <= before + kAdvancedPosition)
+            return;
+        const bool wasStale = m_opening || m_buffering;
+        m_opening = false;
+        m_buffering = false;
+        if (!m_positionAdvanced)
+            m_positionAdvanced = true;
+        else if (!wasStale)
+            return;
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("buffering resynced after resume position=%1").arg(m_position, 0, 'f', 1);
+        completeOpeningPhase();
+        updateBufferingOverlay();
+    });
+}
+
+// ---- surface signals -------------------------------------------------------
+
+void Player::onFramePresented()
+{
+    if (m_dispatchPending)
+        return;
+    // Only the black-until-a-frame background needs this widget repainted; the
+    // video widget draws the frame itself.
+    if (m_paintBlackUntilFrame) {
+        m_paintBlackUntilFrame = false;
+        update();
+    }
+    markFirstFrame();
+    emit framePresented();
+}
+
+void Player::onEngineError(const QString &message)
+{
+    qCCritical(logger::lcPlayer).noquote()
+        << QStringLiteral("playback error detail=\"%1\" %2").arg(safeLogText(message), statsSummary());
+    enterError(1, message);
+}
+
+void Player::onPausedChanged(bool paused)
+{
+    if (m_controlBar)
+        m_controlBar->setPaused(paused);
+    if (inactiveState(m_state) || m_state == Connecting)
+        return;
+    m_paused = paused;
+    if (paused) {
+        if (m_state == Playing || m_state == Buffering)
+            setState(Paused);
+    } else if (m_state == Paused) {
+        setState(m_buffering ? Buffering : Playing);
+    }
+}
+
+void Player::onBufferingChanged(bool buffering)
+{
+    if (m_dispatchPending)
+        return;
+    m_buffering = buffering;
+    if (!buffering)
+        completeOpeningPhase();
+    updateBufferingOverlay();
+    if (inactiveState(m_state) || m_state == Connecting)
+        return;
+    if (buffering) {
+        if (m_state == Playing || m_state == Paused)
+            setState(Buffering);
+    } else if (m_state == Buffering) {
+        setState(m_paused ? Paused : Playing);
+    }
+}
+
+void Player::onBufferingPercentChanged(float percent)
+{
+    m_bufferPercent = percent;
+    emit bufferingPercentChanged(percent);
+    if (percent < 100 && (m_state == Playing || m_state == Paused))
+        setState(Buffering);
+    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden())
+        m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? percent : 100.0f);
+}
+
+void Player::onPlayingStarted()
+{
+    if (m_state == Connecting || m_state == Buffering)
+        setState(m_buffering ? Buffering : (m_paused ? Paused : Playing));
+    applyVolumeToEngine();
+    applyMediaSettings();
+}
+
+void Player::onSeekableChanged(bool seekable)
+{
+    if (m_dispatchPending)
+        return;
+    m_seekable = seekable;
+}
+
+void Player::onPositionChanged(double seconds)
+{
+    if (m_dispatchPending)
+        return;
+    if (seconds > kAdvancedPosition && m_opening)
+        markFirstFrame();
+    if (seconds > kAdvancedPosition && !m_positionAdvanced) {
+        m_positionAdvanced = true;
+        completeOpeningPhase();
+    }
+    m_position = seconds;
+    if (m_controlBar && isFinitePresentation() && !m_seekInteraction)
+        m_controlBar->setPosition(seconds);
+}
+
+void Player::onDurationChanged(double seconds)
+{
+    if (m_dispatchPending)
+        return;
+    m_duration = seconds;
+    if (!m_presentationDecided && seconds > 1) {
+        m_presentationDecided = true;
+        m_finitePresentation = true;
+        if (m_controlBar)
+            m_controlBar->setSeekMode(0);
+    }
+    if (m_controlBar && isFinitePresentation())
+        m_controlBar->setDuration(seconds);
+    if (m_resumeOverlay && !m_resumeOverlay->isHidden())
+        m_resumeOverlay->setDuration(seconds);
+    updateSkipButtons();
+}
+
+void Player::onSeekReleased(double seconds)
+{
+    if (m_shutDown || !m_surface || !isFinitePresentation())
+        return;
+    m_position = seconds;
+    m_surface->setPosition(seconds);
+    emit userSeeked(seconds);
+}
+
+void Player::onAudioTracksChanged(const QList<player::AudioTrack> &tracks)
+{
+    if (isInactive())
+        return;
+    m_audioTracks = tracks;
+    if (m_controlBar)
+        m_controlBar->setAudioTracksAvailable(!tracks.isEmpty());
+    if (m_trackOverlay)
+        m_trackOverlay->setAudioTracks(tracks);
+}
+
+void Player::onSubtitleTracksChanged(const QList<player::SubtitleTrack> &tracks)
+{
+    if (isInactive())
+        return;
+    m_subtitleTracks = tracks;
+    if (m_controlBar)
+        m_controlBar->setSubtitlesAvailable(!tracks.isEmpty());
+    if (m_trackOverlay)
+        m_trackOverlay->setSubtitleTracks(tracks);
+}
+
+void Player::onStatsChanged(const player::StatsSnapshot &stats)
+{
+    if (isInactive())
+        return;
+    m_stats = stats;
+    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden()) {
+        m_streamInfoOverlay->setStats(stats);
+        m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? stats.bufferingPercent : 100.0f);
+    }
+}
+
+void Player::onTrackDetailsChanged(const player::StreamTracks &tracks)
+{
+    if (isInactive())
+        return;
+    m_trackDetails = tracks;
+    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden())
+        m_streamInfoOverlay->setTrackDetails(tracks);
+}
+
+void Player::onRenderersChanged(const QStringList &names)
+{
+    m_rendererNames = names;
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("cast renderers count=%1").arg(names.size());
+    if (m_castOverlay && !m_castOverlay->isHidden())
+        m_castOverlay->setDevices(names);
+}
+
+void Player::onCastingChanged(const QString &device)
+{
+    m_castDevice = device;
+    m_castTransition = false;
+    m_castTransitionTimer->stop();
+    if (m_castOverlay)
+        m_castOverlay->setConnectedDevice(device);
+    if (m_castStatus) {
+        m_castStatus->setVisible(!device.isEmpty());
+        retranslate();
+    }
+    if (m_controlBar)
+        m_controlBar->setCastingActive(!device.isEmpty());
+    updateIdleLogo();
+}
+
+void Player::onStreamEndReached()
+{
+    if (isLiveStream()) {
+        qCWarning(logger::lcPlayer).noquote()
+            << QStringLiteral("live stream end reached, source closed state=%1 %2").arg(stateName(m_state), statsSummary());
+        handleLiveInterruption();
+        return;
+    }
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("stream ended state=%1").arg(stateName(m_state));
+    if (m_state == Playing || m_state == Paused || m_state == Buffering) {
+        m_endReached = true;
+        setState(Ended);
+    }
+}
+
+void Player::onStreamStopped()
+{
+    if (m_castTransition) {
+        qCDebug(logger::lcPlayer) << "stream stopped during cast transition; engine restart handles it";
+        return;
+    }
+    const bool live = isLiveStream();
+    const QString liveText = QLatin1String(live ? "true" : "false");
+    if (m_userStopped) {
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("stream stopped reason=user state=%1 live=%2").arg(stateName(m_state), liveText);
+    } else if (m_state == Error || m_state == Ended) {
+        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("stream stopped reason=%1 state=%2 live=%3")
+                                                   .arg(QLatin1String(m_state == Error ? "error" : "ended"),
+                                                        stateName(m_state), liveText);
+    } else {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("stream stopped unexpectedly state=%1 live=%2 %3")
+                                                     .arg(stateName(m_state), liveText, statsSummary());
+    }
+    if (!live || m_endReached) {
+        if (m_state == Playing || m_state == Paused || m_state == Buffering)
+            setState(Ended);
+        return;
+    }
+    if ((!m_surface || !m_surface->isPlaying()) && !m_userStopped && m_state != Error)
+        handleLiveInterruption();
+}
+
+void Player::handleLiveInterruption()
+{
+    // Without a reconnect budget the channel is gone: say so.
+    showLiveSourceClosedError();
+}
+
+void Player::showLiveSourceClosedError()
+{
+    enterError(1, tr("The live source closed the connection."));
+}
+
+void Player::enterError(int kind, const QString &detail)
+{
+    if (m_errorOverlay) {
+        m_errorKind = kind;
+        m_errorDetail = detail;
+        refreshErrorOverlay();
+        relayout();
+    }
+    m_opening = false;
+    m_openingPending = false;
+    m_buffering = false;
+    updateBufferingOverlay();
+    setState(Error);
+}
+
+void Player::onConnectWatchdog()
+{
+    if (m_state != Connecting && m_state != Buffering)
+        return;
+    qCCritical(logger::lcPlayer).noquote()
+        << QStringLiteral("connect watchdog tripped state=%1 %2").arg(stateName(m_state), statsSummary());
+    if (!m_shutDown && m_surface)
+        m_surface->stop();
+    enterError(2, QString());
+}
+
+void Player::refreshErrorOverlay()
+{
+    if (!m_errorOverlay)
+        return;
+    if (m_errorKind == 1)
+        m_errorOverlay->showError(tr("Could not play stream"), human::redactCredentials(m_errorDetail));
+    else if (m_errorKind == 2)
+        m_errorOverlay->showError(tr("Stream did not start"), tr("Timed out waiting for the stream"));
+}
+
+void Player::updateBufferingOverlay()
+{
+    if (!m_bufferingOverlay)
+        return;
+    const bool errorShown = m_errorOverlay && !m_errorOverlay->isHidden();
+    if (!errorShown && (m_buffering || m_opening || m_openingPending)) {
+        m_bufferingHideTimer->stop();
+        m_bufferingOverlay->show();
+        m_bufferingOverlay->raise();
+        return;
+    }
+    if (!m_bufferingOverlay->isHidden() && !m_bufferingHideTimer->isActive())
+        m_bufferingHideTimer->start();
+}
+
+void Player::onBufferingHideTimeout()
+{
+    const bool errorShown = m_errorOverlay && !m_errorOverlay->isHidden();
+    if (!errorShown && (m_buffering || m_opening || m_openingPending))
+        return;
+    const bool wasVisible = !m_bufferingOverlay->isHidden();
+    const QRect covered = m_bufferingOverlay->geometry();
+    m_bufferingOverlay->hide();
+    if (wasVisible && m_surface) {
+        m_surface->update(m_surface->mapFrom(this, covered.topLeft()).x(), m_surface->mapFrom(this, covered.topLeft()).y(),
+                          covered.width(), covered.height());
+        if (m_videoWidget)
+            m_videoWidget->update();
+    }
+}
+
+void Player::updateIdleLogo()
+{
+    if (!m_idleLogo)
+        return;
+    const bool show = m_config.showIdleLogo && (m_state == Idle || m_state == Stopped || m_state == Ended)
+        && m_castDevice.isEmpty() && !(m_posterOverlay && !m_posterOverlay->isHidden());
+    if (show == !m_idleLogo->isHidden())
+        return;
+    m_idleLogo->setVisible(show);
+    if (show)
+        relayout();
+}
+
+void Player::updateEndedOverlay()
+{
+    if (!m_endedOverlay)
+        return;
+    const bool show = m_state == Ended && !isLiveStream() && !m_endedOverlaySuppressed && !m_endedOverlayDismissed
+        && m_active != 0;
+    if (!show) {
+        if (!m_endedOverlay->isHidden())
+            m_endedOverlay->hide();
+        return;
+    }
+    if (!m_endedOverlay->isHidden())
+        return;
+    qCInfo(logger::lcPlayer) << "vod/series ended, showing replay overlay";
+    closeOverlaysExcept(m_endedOverlay);
+    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+    m_endedOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+    centreInPlayer(m_endedOverlay);
+    m_endedOverlay->show();
+    m_endedOverlay->raise();
+    hideChromeNow();
+}
+
+void Player::setEndedOverlaySuppressed(bool suppressed)
+{
+    if (suppressed == m_endedOverlaySuppressed)
+        return;
+    m_endedOverlaySuppressed = suppressed;
+    updateEndedOverlay();
+}
+
+// ---- commands ---------------------------------------------------------------
+
+void Player::onPlayPauseClicked()
+{
+    if (m_config.controlBar.restartOnPlayClick && (m_state == Stopped || m_state == Ended || m_state == Error)) {
+        qCInfo(logger::lcPlayer) << "restart requested";
+        emit restartRequested();
+        return;
+    }
+    if (m_playPauseFlash && !m_pipAppearance && !isOverlayOpen()
+        && !(m_resumeOverlay && !m_resumeOverlay->isHidden()) && (m_state == Playing || m_state == Paused)) {
+        m_playPauseFlash->flash(m_state == Playing);
+        m_playPauseFlash->raise();
+    }
+    togglePause();
+}
+
+void Player::togglePause()
+{
+    if (!m_shutDown && m_surface)
+        m_surface->togglePause();
+}
+
+void Player::stop()
+{
+    if (m_shutDown || !m_surface)
+        return;
+    ++m_playGeneration;
+    m_dispatchPending = false;
+    m_openingPending = false;
+    m_userStopped = true;
+    m_opening = false;
+    m_openLatencyTimer.invalidate();
+    m_buffering = false;
+    m_paused = false;
+    m_liveDecisionTimer->stop();
+    m_clockTimer->stop();
+    if (m_errorOverlay)
+        m_errorOverlay->clearError();
+    updateBufferingOverlay();
+    m_surface->stop();
+    if (m_state != Idle && m_state != Error)
+        setState(Stopped);
+}
+
+void Player::close()
+{
+    if (m_shutDown)
+        return;
+    qCInfo(logger::lcPlayer) << "close requested";
+    if (m_errorOverlay)
+        m_errorOverlay->clearError();
+    if (m_endedOverlay)
+        m_endedOverlay->hide();
+    if (m_surface)
+        m_surface->hideVideo();
+    stop();
+    m_chromeHideTimer->stop();
+    if (m_active != 0)
+        setPresented(0);
+    setState(Idle);
+    emit closeRequested();
+}
+
+void Player::resetToIdle()
+{
+    if (m_shutDown)
+        return;
+    qCInfo(logger::lcPlayer) << "reset to idle";
+    m_returnToActionMenu = false;
+    stop();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_trackOverlay, m_castOverlay, m_actionMenu,
+                                                       m_videoSettingsOverlay, m_episodePicker, m_resumeOverlay,
+                                                       m_endedOverlay, m_castStatus})
+        if (w)
+            w->hide();
+    if (m_streamInfoOverlay) {
+        m_streamInfoOverlay->clearSource();
+        m_streamInfoOverlay->hide();
+    }
+    if (m_noticeOverlay)
+        m_noticeOverlay->clearNotice();
+    if (m_errorOverlay)
+        m_errorOverlay->clearError();
+    setState(Idle);
+}
+
+void Player::stopForShutdown()
+{
+    if (!m_shutDown && m_surface)
+        m_surface->stopForShutdown();
+}
+
+void Player::shutdownEngine()
+{
+    if (m_shutDown)
+        return;
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("shutdown engine player=%1")
+                                               .arg(QStringLiteral("Player(0x%1)").arg(quintptr(this), 0, 16));
+    m_shutDown = true;
+    for (QTimer *t : {m_chromeHideTimer, m_watchdogTimer, m_castTransitionTimer, m_cursorPollTimer, m_skipRevealTimer,
+                      m_bufferingHideTimer, m_skipLabelTimer, m_liveDecisionTimer, m_clockTimer})
+        if (t)
+            t->stop();
+    if (m_surface) {
+        disconnect(m_surface, nullptr, this, nullptr);
+        m_surface->forceShutdown();
+    }
+}
+
+// ---- volume ---------------------------------------------------------------
+
+void Player::setVolume(int percent)
+{
+    onVolumeSliderChanged(percent);
+}
+
+void Player::setMuted(bool muted)
+{
+    if (muted == m_muted)
+        return;
+    onMuteToggleClicked();
+}
+
+void Player::toggleMute()
+{
+    onMuteToggleClicked();
+}
+
+void Player::onVolumeSliderChanged(int percent)
+{
+    m_volume = std::clamp(percent, 0, kMaxVolume);
+    if (m_volume > 0)
+        m_rememberedVolume = m_volume;
+    m_muted = m_volume == 0;
+    QSettings().setValue(QLatin1StringView(settings::player::kVolume), m_volume);
+    if (m_controlBar) {
+        m_controlBar->setVolume(m_volume);
+        m_controlBar->setMuted(m_muted);
+    }
+    applyVolumeToEngine();
+}
+
+void Player::onMuteToggleClicked()
+{
+    if (m_muted)
+        m_volume = m_rememberedVolume > 0 ? m_rememberedVolume : 100;
+    else if (m_volume > 0)
+        m_rememberedVolume = m_volume;
+    m_muted = !m_muted;
+    QSettings().setValue(QLatin1StringView(settings::player::kVolume), m_muted ? 0 : m_volume);
+    if (m_controlBar) {
+        m_controlBar->setVolume(m_muted ? 0 : m_volume);
+        m_controlBar->setMuted(m_muted);
+    }
+    applyVolumeToEngine();
+}
+
+void Player::onMutedChanged(bool muted)
+{
+    if (m_controlBar)
+        m_controlBar->setMuted(muted || m_muted);
+}
+
+void Player::applyVolumeToEngine()
+{
+    if (m_shutDown || !m_surface)
+        return;
+    m_surface->setMuted(m_muted);
+    m_surface->setVolume(m_muted ? 0 : m_volume);
+}
+
+void Player::applyMediaSettings()
+{
+    if (m_shutDown || !m_surface || m_rate == 1.0f)
+        return;
+    m_surface->setRate(m_rate);
+}
+
+} // namespace player
