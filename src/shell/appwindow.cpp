@@ -11,6 +11,7 @@
 #include "ovui/kit/windowchrome.h"
 #include "ovui/settings/settingsdialog.h"
 #include "settings/keys/window.h"
+#include "shell/dashboardpage.h"
 #include "shell/loginwindow.h"
 #include "shell/pagestack.h"
 #include "shell/trayicon.h"
@@ -147,6 +148,36 @@ void AppWindow::resizeEvent(QResizeEvent *event)
 void AppWindow::onSignedIn(ApiClient::UserFull user)
 {
     qCInfo(logger::lcAuth()).noquote() << QStringLiteral("signed in email=%1").arg(user.email);
+    createDashboard();
+    pageStack->setCurrentPage(dashboard);
+    updateChromeVisibility();
+    startupPending = true;
+    dashboard->showStartupLogo();
+    dashboard->fadeOutStartupLogo();
+}
+
+void AppWindow::createDashboard()
+{
+    if (dashboard)
+        return;
+    dashboard = new DashboardPage(api, pageStack);
+    pageStack->addPage(dashboard);
+    connect(dashboard, &DashboardPage::startupLogoFadedOut, this, &AppWindow::runStartupCascade);
+    connect(dashboard, &DashboardPage::playlistOpened, this,
+            [](const ApiClient::Playlist &playlist, bool, const xtreamcodes::GeneralInformation &) {
+                // The playlist page arrives with the navigation issue.
+                qCInfo(logger::lcPlaylists()).noquote()
+                    << QStringLiteral("playlist opened name=\"%1\"").arg(playlist.name);
+            });
+}
+
+void AppWindow::updateChromeVisibility() { chromeBar->setVisible(pageStack->currentPage() != loginPage); }
+
+void AppWindow::runStartupCascade()
+{
+    startupPending = false;
+    api->fetchMe();
+    api->listPlaylists();
 }
 
 void AppWindow::onLogoutRequested() {}

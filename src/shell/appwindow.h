@@ -108,6 +108,12 @@ private:
     // Page navigation's entry points; the navigation issue fills them.
     void openSignedOutSidebar();
     void raiseAfterBrowserSignIn();
+    // Builds the dashboard once and wires it; the navigation issue adds the sidebar.
+    void createDashboard();
+    void updateChromeVisibility();
+    // After the start-up logo: the account, then the playlists. The start-up
+    // issue puts the version gate in front of it.
+    void runStartupCascade();
 
     [[nodiscard]] static bool isPlannedExit();
     void saveWindowState();

@@ -1,16 +1,21 @@
 // A new user's way through the program, step by step, against the local
 // account service with fresh settings: the main window as the program opens
-// it, a screenshot after every step. Later steps (dashboard, playlists,
-// playback) join here as the screens arrive.
+// it, a screenshot after every step: sign-in, the dashboard with the demo's
+// panel and M3U playlists, and the panel playlist passing its provider check.
+// Later steps (the playlist page, playback) join here as the screens arrive.
 #include "account/accountfixture.h"
 
 #include "ovui/kit/button.h"
 #include "ovui/kit/textfield.h"
 #include "shell/appwindow.h"
+#include "shell/dashboardpage.h"
+#include "shell/playlistcard.h"
+#include "shell/playlistcarousel.h"
 #include "shell/loginwindow.h"
 #include "shell/pagestack.h"
 #include "shell/totpdialog.h"
 #include "support/layerresponder.h"
+#include "support/localpanel.h"
 #include "support/logcapture.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
@@ -42,11 +47,17 @@ private slots:
     void cleanupTestCase();
     void opensOnSignIn();
     void signsInWithPassword();
+    void opensThePanelPlaylist();
     void signsInWithTwoFactorCode();
 
 private:
     void shot(const QString &step);
     [[nodiscard]] LoginWindow *page() const { return m_window->findChild<LoginWindow *>("LoginWindow"); }
+    [[nodiscard]] DashboardPage *dashboard() const { return m_window->findChild<DashboardPage *>("DashboardPage"); }
+    // The program as it opens: a new main window on the sign-in page.
+    void openWindow();
+    // After a sign-in: the dashboard lists the demo's two playlists.
+    void expectDemoPlaylists();
     [[nodiscard]] ovui::TextField *field(const char *name) const { return page()->findChild<ovui::TextField *>(name); }
     [[nodiscard]] QPushButton *signInButton() const { return page()->findChild<QPushButton *>("SignInButton"); }
     // Types like a person: into the field, one key at a time.
@@ -57,6 +68,7 @@ private:
     }
 
     BasicAccountFixture<WidgetTestEnv> m_fx;
+    orvanto::test::LocalPanel m_panel;
     std::unique_ptr<AppWindow> m_window;
     QString m_prefix;
     int m_step = 0;
@@ -67,16 +79,43 @@ void TestJourney::initTestCase()
     if (!m_fx.ready())
         QSKIP(qPrintable(m_fx.why()));
     m_fx.reset();
-    m_fx.service.addUser(AccountSeed{kPlain, kPassword, {}, "Demo", "Viewer", {}});
-    m_fx.service.addUser(AccountSeed{kTwoFactor, kPassword, kCode, "Secure", "Viewer", {}});
+    // The demo's account: a panel playlist on the local panel (which answers
+    // its account with auth 1, "Active") and an M3U playlist.
+    m_panel.setCredentials(QStringLiteral("demo"), QStringLiteral("demo"));
+    QVERIFY(m_panel.start());
+    for (const AccountSeed &seed : {AccountSeed{kPlain, kPassword, {}, "Demo", "Viewer", {}},
+                                    AccountSeed{kTwoFactor, kPassword, kCode, "Secure", "Viewer", {}}}) {
+        const int user = m_fx.service.addUser(seed);
+        m_fx.service.addPlaylist(user, {{"name", "Demo panel"}, {"url", m_panel.playlistUrl()}});
+        m_fx.service.addPlaylist(user, {{"name", "Demo M3U"}, {"url", m_panel.url("/demo.m3u").toString()}});
+    }
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
     m_prefix = QGuiApplication::platformName() == QLatin1String("xcb") ? QStringLiteral("journey-xvfb")
                                                                         : QStringLiteral("journey");
+    openWindow();
+}
+
+void TestJourney::openWindow()
+{
+    m_window.reset();
     m_window = std::make_unique<AppWindow>();
     m_window->resize(1280, 800);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestJourney::expectDemoPlaylists()
+{
+    QTRY_VERIFY(dashboard());
+    QCOMPARE(m_window->findChild<PageStack *>()->currentPage(), dashboard());
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
+    const QList<ovui::PlaylistCard *> cards = dashboard()->carousel()->cards();
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(cards.at(0)->playlist().name, QStringLiteral("Demo panel"));
+    QVERIFY(cards.at(0)->playlist().apiSupport);
+    QCOMPARE(cards.at(1)->playlist().name, QStringLiteral("Demo M3U"));
+    QVERIFY(!cards.at(1)->playlist().apiSupport);
 }
 
 void TestJourney::cleanupTestCase() { m_window.reset(); }
@@ -109,10 +148,31 @@ void TestJourney::signsInWithPassword()
     QVERIFY(log.has("auth", "signed in email=" + kPlain));
     QVERIFY(m_window->api->hasAccessToken());
     shot("plain-signed-in");
+    expectDemoPlaylists();
+    QVERIFY(log.has("playlists", "loaded count=2"));
+    shot("dashboard");
+}
+
+void TestJourney::opensThePanelPlaylist()
+{
+    LogCapture log;
+    QSignalSpy opened(dashboard(), &DashboardPage::playlistOpened);
+    ovui::PlaylistCard *card = dashboard()->carousel()->cards().at(0);
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center() + QPoint(0, 40));
+    QVERIFY(card->isBusy());
+    shot("provider-check");
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+    QCOMPARE(opened.at(0).at(1).toBool(), true); // checked and passed
+    QVERIFY(log.has("playlists", "validation result name=\"Demo panel\" auth=true status=Active"));
+    QVERIFY(log.has("playlists", "playlist opened name=\"Demo panel\""));
+    QVERIFY(!card->isBusy());
+    shot("panel-opened");
 }
 
 void TestJourney::signsInWithTwoFactorCode()
 {
+    // Signing out arrives with the navigation issue: a new start on the sign-in page.
+    openWindow();
     LogCapture log;
     QSignalSpy signedIn(page(), &LoginWindow::signedIn);
     QSignalSpy failed(m_window->api, &ApiClient::loginFailed);
@@ -141,6 +201,8 @@ void TestJourney::signsInWithTwoFactorCode()
     QVERIFY(log.has("auth", "signed in email=" + kTwoFactor));
     QVERIFY(!page()->totpDialog());
     shot("code-signed-in");
+    expectDemoPlaylists();
+    shot("code-dashboard");
 }
 
 QTEST_MAIN(TestJourney)

@@ -306,7 +306,10 @@ std::optional<QString> MessageDialog::getText(QWidget *parent, const QString &ti
     const int result = runDialog(parent, [&](MessageDialog *d) {
         d->setWindowTitle(title);
         d->setKind(kind);
-        d->setText(text);
+        if (options.richText)
+            d->setRichText(text);
+        else
+            d->setText(text);
         d->setButtons(ConfirmCancel);
         if (!options.confirmText.isEmpty())
             d->setConfirmText(options.confirmText);

@@ -20,6 +20,8 @@ struct MessageTextInputOptions {
     QString initialText;
     int maxLength = 0; // applied only above 0
     bool password = false;
+    // The text is markup the caller built, outside values escaped.
+    bool richText = false;
     QString confirmText;
     QString cancelText;
 };

@@ -1,0 +1,274 @@
+// A card click: the playlist's password gate, then for a panel playlist while
+// online one server-information request that must report an authorised,
+// "Active" account before the playlist is handed on.
+
+#include "shell/dashboardpage.h"
+
+#include "app/offlinemode.h"
+#include "i18n/humantext.h"
+#include "logger/logger.h"
+#include "ovui/kit/messagedialog.h"
+#include "settings/playlistsettings.h"
+#include "shell/richtext.h"
+#include "shell/playlistcard.h"
+#include "shell/playlistcarousel.h"
+#include "xtreamcodes/urls.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <exception>
+
+namespace {
+
+constexpr qint64 kMinimumBusyMs = 500;
+
+QString userStatus(const xtreamcodes::GeneralInformation &answer)
+{
+    return answer.userInfo.status.value_or(QString()).trimmed();
+}
+
+// The panel client reads leniently: a body that is no JSON at all (an HTML
+// error page, a captive portal) arrives as an empty answer with a warning.
+// That is no answer, not a refusal of the credentials.
+QString undecodableDetail(const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result)
+{
+    const xtreamcodes::UserInfo &user = result.value.userInfo;
+    if (user.auth || user.status)
+        return QString();
+    for (const xtreamcodes::ParseWarning &w : result.warnings)
+        if (w.code == xtreamcodes::warningcode::kInvalidJson)
+            return w.message;
+    return QString();
+}
+
+} // namespace
+
+void DashboardPage::onCardClicked(int playlistId) { openPlaylist(playlistId); }
+
+void DashboardPage::openPlaylist(int playlistId)
+{
+    if (m_opening)
+        return;
+    const auto it = std::find_if(m_playlists.cbegin(), m_playlists.cend(),
+                                 [playlistId](const ApiClient::Playlist &p) { return p.id == playlistId; });
+    if (it == m_playlists.cend())
+        return;
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("opening playlist name=\"%1\"").arg(it->name);
+    ApiClient::Playlist copy = *it;
+    copy.apiSupport = iptv::playlist_settings::apiSupport(copy.publicId, it->apiSupport);
+    m_opening = true;
+    if (!passwordGate(this, copy, tr("open"))) {
+        m_opening = false;
+        return;
+    }
+    if (copy.apiSupport && !app::OfflineMode::instance()->isEnabled()) {
+        validateAndOpenApiPlaylist(copy);
+        return;
+    }
+    m_opening = false;
+    emit playlistOpened(copy, false, xtreamcodes::GeneralInformation{});
+}
+
+bool DashboardPage::passwordGate(QWidget *parent, const ApiClient::Playlist &playlist, const QString &action)
+{
+    if (playlist.lockPassword.isEmpty())
+        return true;
+    qCInfo(logger::lcUi()).noquote()
+        << QStringLiteral("password gate name=\"%1\" context=%2").arg(playlist.name, action);
+    const QString prompt = tr("<p>This playlist is password-protected.</p><p>Enter the password to %1 <b>%2</b>.</p>")
+                               .arg(shell::toRichText(action), shell::toRichText(playlist.name));
+    ovui::MessageDialog::TextInputOptions options;
+    options.label = tr("Password");
+    options.password = true;
+    options.confirmText = tr("Unlock");
+    options.richText = true;
+    for (int attempt = 1;; ++attempt) {
+        const std::optional<QString> entered = ovui::MessageDialog::getText(
+            parent, tr("Unlock playlist"), prompt, ovui::MessageDialog::Warning, options);
+        if (!entered) {
+            qCInfo(logger::lcUi()).noquote()
+                << QStringLiteral("unlock cancelled name=\"%1\" context=%2").arg(playlist.name, action);
+            return false;
+        }
+        if (*entered == playlist.lockPassword) {
+            qCInfo(logger::lcUi()).noquote() << QStringLiteral("unlocked name=\"%1\" attempts=%2 context=%3")
+                                                    .arg(playlist.name)
+                                                    .arg(attempt)
+                                                    .arg(action);
+            return true;
+        }
+        qCWarning(logger::lcUi()).noquote() << QStringLiteral("wrong password name=\"%1\" attempt=%2 context=%3")
+                                                   .arg(playlist.name)
+                                                   .arg(attempt)
+                                                   .arg(action);
+        ovui::MessageDialog::showError(parent, tr("Wrong password"), tr("The password is incorrect. Please try again."));
+    }
+}
+
+xtreamcodes::ClientConfig DashboardPage::providerCheckConfig(const ApiClient::Playlist &playlist)
+{
+    const QUrl url(playlist.url.trimmed(), QUrl::TolerantMode);
+    const QUrlQuery query(url);
+    xtreamcodes::ClientConfig config;
+    // makeBaseUrl keeps an IPv6 host in brackets; the port travels apart.
+    config.baseUrl = xtreamcodes::makeBaseUrl(url.scheme(), url.host(QUrl::FullyDecoded), -1);
+    config.port = url.port() >= 1 ? QString::number(url.port()) : QString();
+    // Fully decoded, as the panel must receive them: "&", "%" and "+" survive.
+    config.username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
+    config.password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
+    config.playlistKey = playlist.publicId;
+    config.parseMode = 0;
+    config.asyncDecode = 1;
+    config.asyncDecodeMinBytes = 131072;
+    config.asyncDecodeAltMinBytes = 98304;
+    config.apiPath = QStringLiteral("player_api.php");
+    config.xmltvPath = QStringLiteral("xmltv.php");
+    config.getPath = QStringLiteral("get.php");
+    config.extraQuery.clear();
+    return config;
+}
+
+void DashboardPage::setCardBusy(int playlistId, bool on)
+{
+    // A refresh may have replaced the card since the check began.
+    if (ovui::PlaylistCard *card = m_carousel->cardFor(playlistId))
+        card->setBusy(on);
+}
+
+void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist)
+{
+    const xtreamcodes::ClientConfig config = providerCheckConfig(playlist);
+    if (config.username.isEmpty() || config.password.isEmpty()) {
+        qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("missing credentials name=\"%1\"").arg(playlist.name);
+        ovui::MessageDialog::showError(
+            this, tr("Invalid playlist"),
+            tr("This playlist's URL is missing the username or password needed to authenticate with the provider."));
+        m_opening = false;
+        return;
+    }
+    setCardBusy(playlist.id, true);
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("validating credentials name=\"%1\"").arg(playlist.name);
+
+    auto *client = new xtreamcodes::Client(config, this);
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    QPointer<DashboardPage> page(this);
+    const auto delay = [started] {
+        return int(qMax<qint64>(0, started + kMinimumBusyMs - QDateTime::currentMSecsSinceEpoch()));
+    };
+    client->serverInformation()
+        .then(this,
+              [page, client, playlist, delay](const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result) {
+                  client->deleteLater();
+                  if (!page)
+                      return;
+                  const QString undecodable = undecodableDetail(result);
+                  if (!undecodable.isEmpty()) {
+                      page->noAnswerLater(playlist, undecodable, delay());
+                      return;
+                  }
+                  const xtreamcodes::GeneralInformation answer = result.value;
+                  QTimer::singleShot(delay(), page, [page, playlist, answer] { page->evaluateAnswer(playlist, answer); });
+              })
+        .onFailed(this,
+                  [page, client, playlist, delay](const std::exception &e) {
+                      client->deleteLater();
+                      if (!page)
+                          return;
+                      page->noAnswerLater(playlist, QString::fromUtf8(e.what()), delay());
+                  })
+        .onFailed(this, [page, client, playlist, delay] {
+            client->deleteLater();
+            if (page)
+                page->noAnswerLater(playlist, QString(), delay());
+        });
+}
+
+void DashboardPage::evaluateAnswer(const ApiClient::Playlist &playlist, const xtreamcodes::GeneralInformation &answer)
+{
+    setCardBusy(playlist.id, false);
+    const bool auth = answer.userInfo.auth.value_or(false);
+    const QString status = userStatus(answer);
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("validation result name=\"%1\" auth=%2 status=%3")
+                                                   .arg(playlist.name, QLatin1String(auth ? "true" : "false"), status);
+    if (auth && status.compare(QLatin1String("Active"), Qt::CaseInsensitive) == 0) {
+        m_opening = false;
+        emit playlistOpened(playlist, true, answer);
+        return;
+    }
+    showOpenRefusal(this, playlist, answer);
+    m_opening = false;
+}
+
+void DashboardPage::noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int delayMs)
+{
+    const QString detail = human::redactCredentials(message.trimmed());
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(playlist.name, detail);
+    QTimer::singleShot(delayMs, this, [this, playlist, detail] { showNoAnswer(playlist, detail); });
+}
+
+void DashboardPage::showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail)
+{
+    setCardBusy(playlist.id, false);
+    ovui::MessageDialog::showError(
+        this, tr("Couldn't reach server"),
+        tr("We couldn't verify this playlist's account because the server didn't respond. Check your network and "
+           "try again.%1")
+            .arg(detail.isEmpty() ? QString() : QStringLiteral("\n\n%1").arg(detail)));
+    m_opening = false;
+}
+
+QPair<QString, QString> DashboardPage::openRefusalTexts(const xtreamcodes::GeneralInformation &answer)
+{
+    const bool auth = answer.userInfo.auth.value_or(false);
+    const QString status = userStatus(answer);
+    const QString message = answer.userInfo.message.value_or(QString()).trimmed();
+    const auto is = [&status](const char *word) {
+        return status.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
+    QString title;
+    QString text;
+    if (!auth) {
+        title = tr("Credentials rejected");
+        text = tr("The provider rejected this playlist's username and password.\n\nOpen the playlist's edit menu and "
+                  "double-check the credentials, or contact your provider if you believe they should still work.");
+    } else if (is("Expired")) {
+        title = tr("Subscription expired");
+        const std::optional<QDateTime> &expiry = answer.userInfo.expDate;
+        if (expiry && expiry->isValid())
+            text = tr("Your subscription ended on %1.\n\n")
+                       .arg(QLocale::system().toString(expiry->toLocalTime(),
+                                                       QStringLiteral("ddd, dd MMM yyyy  \u00B7  HH:mm")));
+        text += tr("Renew with your provider, then come back and try again.");
+    } else if (is("Banned")) {
+        title = tr("Account banned");
+        text = tr("The provider has permanently banned this account.\n\nContact your provider to find out why. We "
+                  "can't open the playlist while the account is in this state.");
+    } else if (is("Disabled")) {
+        title = tr("Account disabled");
+        text = tr("The provider has temporarily disabled this account.\n\nThis usually clears once the provider "
+                  "re-enables it. Try again later, or contact them if it persists.");
+    } else {
+        title = tr("Account not active");
+        text = tr("The provider returned an unexpected status%1 for this account, so we can't open the playlist "
+                  "right now.")
+                   .arg(status.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(status));
+    }
+    if (!message.isEmpty())
+        text += tr("\n\nProvider message: %1").arg(message);
+    return {title, text};
+}
+
+void DashboardPage::showOpenRefusal(QWidget *parent, const ApiClient::Playlist &playlist,
+                                    const xtreamcodes::GeneralInformation &answer)
+{
+    const auto [title, text] = openRefusalTexts(answer);
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("open refused name=\"%1\" reason=\"%2\"").arg(playlist.name, title);
+    ovui::MessageDialog::showError(parent, title, text);
+}

@@ -1,0 +1,302 @@
+#include "shell/playlistcarousel.h"
+
+#include "i18n/i18n.h"
+#include "ovui/kit/iconbutton.h"
+#include "shell/playlistcard.h"
+#include "theme/theme.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace ovui {
+
+namespace {
+
+constexpr int kGap = 20;
+constexpr int kEmptyStep = 260;
+constexpr int kArrowStep = 260;
+constexpr int kCardHeight = 280;
+constexpr int kEdge = 12; // track padding at each end when the row overflows
+constexpr int kHeight = 328;
+
+} // namespace
+
+PlaylistCarousel::PlaylistCarousel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PlaylistCarousel"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(16);
+
+    m_leftArrow = makeArrowButton(QStringLiteral(":/icons/chevron-left.svg"));
+    m_rightArrow = makeArrowButton(QStringLiteral(":/icons/chevron-right.svg"));
+    m_leftArrow->setObjectName(QStringLiteral("PlaylistCarouselLeft"));
+    m_rightArrow->setObjectName(QStringLiteral("PlaylistCarouselRight"));
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("PlaylistCarouselScroll"));
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setStyleSheet(QStringLiteral(
+        "QScrollArea#PlaylistCarouselScroll { background: transparent; border: none; }"
+        "QScrollArea#PlaylistCarouselScroll > QWidget > QWidget { background: transparent; }"));
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+
+    m_track = new QWidget;
+    m_track->setObjectName(QStringLiteral("PlaylistCarouselTrack"));
+    m_track->setAttribute(Qt::WA_TranslucentBackground);
+    m_scrollArea->setWidget(m_track);
+
+    layout->addWidget(m_leftArrow);
+    layout->addWidget(m_scrollArea, 1);
+    layout->addWidget(m_rightArrow);
+
+    QWidget *viewport = m_scrollArea->viewport();
+    viewport->installEventFilter(this);
+    QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
+    QScroller *scroller = QScroller::scroller(viewport);
+    QScrollerProperties props = scroller->scrollerProperties();
+    props.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                          QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    props.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                          QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    props.setScrollMetric(QScrollerProperties::MaximumVelocity, 0.0);
+    props.setScrollMetric(QScrollerProperties::DecelerationFactor, 1.0);
+    props.setScrollMetric(QScrollerProperties::MinimumVelocity, 0.0);
+    scroller->setScrollerProperties(props);
+
+    QScrollBar *bar = m_scrollArea->horizontalScrollBar();
+    m_scrollAnimation = new QPropertyAnimation(bar, "value", this);
+    m_scrollAnimation->setDuration(420);
+    m_scrollAnimation->setEasingCurve(QEasingCurve::OutQuint);
+
+    connect(m_leftArrow, &QPushButton::clicked, this, [this] { scrollBy(-kArrowStep); });
+    connect(m_rightArrow, &QPushButton::clicked, this, [this] { scrollBy(kArrowStep); });
+    connect(bar, &QScrollBar::valueChanged, this, &PlaylistCarousel::updateArrows);
+    connect(bar, &QScrollBar::rangeChanged, this, &PlaylistCarousel::updateArrows);
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+    retranslate();
+    updateArrows();
+}
+
+PlaylistCarousel::~PlaylistCarousel() = default;
+
+IconButton *PlaylistCarousel::makeArrowButton(const QString &iconPath)
+{
+    auto *button = new IconButton(this);
+    button->setButtonSize(44);
+    button->setVariant(IconButton::Outlined);
+    button->setSvgIcon(iconPath, 18, [] { return theme::parseColor(theme::palette().textPrimary); });
+    button->setCursor(Qt::PointingHandCursor);
+    auto *shadow = new QGraphicsDropShadowEffect(button);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 2);
+    shadow->setColor(theme::raisedShadowColor());
+    button->setGraphicsEffect(shadow);
+    connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, shadow,
+            [shadow] { shadow->setColor(theme::raisedShadowColor()); });
+    return button;
+}
+
+void PlaylistCarousel::retranslate()
+{
+    m_leftArrow->setToolTip(tr("Scroll left"));
+    m_rightArrow->setToolTip(tr("Scroll right"));
+    for (PlaylistCard *card : std::as_const(m_cards))
+        card->retranslate();
+}
+
+void PlaylistCarousel::setPlaylists(const QList<ApiClient::Playlist> &playlists)
+{
+    QHash<int, PlaylistCard *> byId;
+    // Later duplicates must not shadow the first card of an id.
+    for (auto it = m_cards.crbegin(); it != m_cards.crend(); ++it)
+        byId.insert((*it)->playlist().id, *it);
+    QList<PlaylistCard *> next;
+    next.reserve(playlists.size());
+    for (const ApiClient::Playlist &playlist : playlists) {
+        PlaylistCard *card = byId.take(playlist.id);
+        if (!card) {
+            card = new PlaylistCard(m_track);
+            connect(card, &PlaylistCard::clicked, this, &PlaylistCarousel::cardClicked);
+            connect(card, &PlaylistCard::editRequested, this, &PlaylistCarousel::editRequested);
+            connect(card, &PlaylistCard::reloadCacheRequested, this, &PlaylistCarousel::reloadCacheRequested);
+            connect(card, &PlaylistCard::deleteCacheRequested, this, &PlaylistCarousel::deleteCacheRequested);
+            connect(card, &PlaylistCard::deleteSettingsRequested, this,
+                    &PlaylistCarousel::deleteSettingsRequested);
+            connect(card, &PlaylistCard::deleteRequested, this, &PlaylistCarousel::deleteRequested);
+            card->show();
+        }
+        card->setPlaylist(playlist);
+        next.append(card);
+    }
+    // Cards of duplicate ids not taken above are still in m_cards but not in the hash.
+    for (PlaylistCard *card : std::as_const(m_cards))
+        if (!next.contains(card))
+            card->deleteLater();
+    m_cards = next;
+    relayoutCards(false);
+}
+
+PlaylistCard *PlaylistCarousel::cardFor(int playlistId) const
+{
+    for (PlaylistCard *card : m_cards)
+        if (card->playlist().id == playlistId)
+            return card;
+    return nullptr;
+}
+
+void PlaylistCarousel::removePlaylist(int playlistId)
+{
+    PlaylistCard *card = cardFor(playlistId);
+    if (!card)
+        return;
+    m_cards.removeOne(card);
+
+    auto *snapshot = new QLabel(m_track);
+    snapshot->setPixmap(card->grab(card->rect()));
+    snapshot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    snapshot->setGeometry(card->geometry());
+    snapshot->show();
+    snapshot->raise();
+    auto *opacity = new QGraphicsOpacityEffect(snapshot);
+    snapshot->setGraphicsEffect(opacity);
+    auto *fade = new QVariantAnimation(snapshot);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    fade->setDuration(200);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(fade, &QVariantAnimation::valueChanged, opacity,
+            [opacity](const QVariant &v) { opacity->setOpacity(v.toDouble()); });
+    connect(fade, &QVariantAnimation::finished, snapshot, &QObject::deleteLater);
+    fade->start();
+
+    card->hide();
+    card->deleteLater();
+    relayoutCards(true);
+}
+
+void PlaylistCarousel::scrollToEnd()
+{
+    QTimer::singleShot(0, this, [this] {
+        QScrollBar *bar = m_scrollArea->horizontalScrollBar();
+        m_scrollAnimation->stop();
+        m_scrollAnimation->setStartValue(bar->value());
+        m_scrollAnimation->setEndValue(bar->maximum());
+        m_scrollAnimation->start();
+    });
+}
+
+void PlaylistCarousel::refreshSyncAges()
+{
+    for (PlaylistCard *card : std::as_const(m_cards))
+        card->refreshSyncAge();
+}
+
+void PlaylistCarousel::relayoutCards(bool animated)
+{
+    const int n = int(m_cards.size());
+    const int step = n >= 1 ? m_cards.first()->width() + kGap : kEmptyStep;
+    const int total = n >= 1 ? n * step - kGap : 0;
+    const QSize viewport = m_scrollArea->viewport()->size();
+    const int trackWidth = qMax(viewport.width(), total + 2 * kEdge);
+    m_track->resize(trackWidth, viewport.height());
+    if (m_slideAnimation && m_slideAnimation->state() == QAbstractAnimation::Running)
+        m_slideAnimation->stop();
+    const int x0 = (trackWidth - total) / 2;
+    int y = (viewport.height() - kCardHeight) / 2;
+    if (y < 1)
+        y = 0;
+
+    if (!animated) {
+        for (int i = 0; i < n; ++i)
+            m_cards.at(i)->move(x0 + i * step, y);
+        updateArrows();
+        return;
+    }
+
+    struct Move {
+        QPointer<PlaylistCard> card;
+        QPoint from;
+        QPoint to;
+    };
+    QList<Move> moves;
+    moves.reserve(n);
+    for (int i = 0; i < n; ++i)
+        moves.append({m_cards.at(i), m_cards.at(i)->pos(), QPoint(x0 + i * step, y)});
+    if (!m_slideAnimation) {
+        m_slideAnimation = new QVariantAnimation(this);
+        m_slideAnimation->setDuration(200);
+        m_slideAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    m_slideAnimation->disconnect();
+    // Weak references: a card deleted mid-slide is skipped.
+    connect(m_slideAnimation, &QVariantAnimation::valueChanged, this, [moves](const QVariant &value) {
+        const double t = value.toDouble();
+        for (const Move &m : moves) {
+            if (!m.card)
+                continue;
+            m.card->move(qRound(m.from.x() + (m.to.x() - m.from.x()) * t),
+                         qRound(m.from.y() + (m.to.y() - m.from.y()) * t));
+        }
+    });
+    connect(m_slideAnimation, &QVariantAnimation::finished, this, &PlaylistCarousel::updateArrows);
+    m_slideAnimation->setStartValue(0.0);
+    m_slideAnimation->setEndValue(1.0);
+    m_slideAnimation->start();
+}
+
+void PlaylistCarousel::scrollBy(int delta)
+{
+    QScrollBar *bar = m_scrollArea->horizontalScrollBar();
+    const int base = m_scrollAnimation->state() == QAbstractAnimation::Running
+                         ? m_scrollAnimation->endValue().toInt()
+                         : bar->value();
+    const int target = qBound(bar->minimum(), base + delta, bar->maximum());
+    if (target == bar->value())
+        return;
+    m_scrollAnimation->stop();
+    m_scrollAnimation->setStartValue(bar->value());
+    m_scrollAnimation->setEndValue(target);
+    m_scrollAnimation->start();
+}
+
+void PlaylistCarousel::updateArrows()
+{
+    const QScrollBar *bar = m_scrollArea->horizontalScrollBar();
+    const bool overflow = bar->minimum() < bar->maximum();
+    m_leftArrow->setVisible(overflow);
+    m_rightArrow->setVisible(overflow);
+    if (overflow) {
+        m_leftArrow->setEnabled(bar->value() > bar->minimum());
+        m_rightArrow->setEnabled(bar->value() < bar->maximum());
+    }
+}
+
+QSize PlaylistCarousel::sizeHint() const { return {QWidget::sizeHint().width(), kHeight}; }
+
+QSize PlaylistCarousel::minimumSizeHint() const { return sizeHint(); }
+
+bool PlaylistCarousel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+        relayoutCards(false);
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ovui
