@@ -12,6 +12,9 @@
 #include "settings/general.h"
 #include "settings/keys/general.h"
 #include "settings/keys/window.h"
+#include "shell/dashboardpage.h"
+#include "player/windows/fullscreenwindow.h"
+#include "player/windows/pipwindow.h"
 #include "shell/pagestack.h"
 #include "shell/trayicon.h"
 #include "shell/windowsizing.h"
@@ -128,6 +131,8 @@ void AppWindow::showEvent(QShowEvent *event)
         firstShowDone = true;
         fitToScreen();
     }
+    if (updateDialogPending && pendingUpdate.force)
+        QTimer::singleShot(0, this, [this] { showPendingUpdateDialog(); });
     if (hiddenToTray) {
         hiddenToTray = false;
         setProperty("ovui/trayHide", false);
@@ -200,7 +205,7 @@ bool AppWindow::isPlannedExit()
 bool AppWindow::asksBeforeQuit() const
 {
     QWidget *current = pageStack->currentPage();
-    return current && (current == reinterpret_cast<QWidget *>(dashboard) || current == playlistPage);
+    return current && (current == dashboard || current == playlistPage);
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)
