@@ -36,6 +36,13 @@ const QString kPassword = QStringLiteral("orvanto-demo");
 
 Fixture *g_fx = nullptr;
 
+// Fresh settings for a new user; the log at its normal level, not the tests' verbose one.
+void freshStart()
+{
+    g_fx->reset();
+    logger::setLevel(2);
+}
+
 // Spins the event loop until the condition holds; false after the time-out.
 bool spinUntil(const std::function<bool()> &done, int timeoutMs = 20000)
 {
@@ -79,7 +86,7 @@ DashboardPage *dashboardOf(AppWindow &w) { return w.findChild<DashboardPage *>(Q
 void BM_ConstructionToSignInPage(benchmark::State &state)
 {
     for (auto _ : state) {
-        g_fx->reset();
+        freshStart();
         QElapsedTimer t;
         t.start();
         auto window = std::make_unique<AppWindow>();
@@ -99,7 +106,7 @@ void BM_SignInAnswerToFirstCard(benchmark::State &state)
 {
     double longestStall = 0;
     for (auto _ : state) {
-        g_fx->reset();
+        freshStart();
         auto window = std::make_unique<AppWindow>();
         window->resize(1280, 800);
         window->show();

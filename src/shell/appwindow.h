@@ -133,6 +133,8 @@ private:
                           const xtreamcodes::GeneralInformation &session);
     void presentPlaylist(const ApiClient::Playlist &playlist, bool apiSupport,
                          const xtreamcodes::GeneralInformation &session);
+    // Picture-in-picture and full screen closed, each player back in its page.
+    void bringPlayersHome();
     void showDashboard();
     void returnToSignIn();
     // Makes the page current (the update gate instead of the dashboard or the

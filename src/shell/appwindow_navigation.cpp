@@ -191,7 +191,7 @@ void AppWindow::presentPlaylist(const ApiClient::Playlist &playlist, bool apiSup
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("playlist opened name=\"%1\"").arg(playlist.name);
 }
 
-void AppWindow::showDashboard()
+void AppWindow::bringPlayersHome()
 {
     if (pipActive)
         exitPip();
@@ -199,6 +199,11 @@ void AppWindow::showDashboard()
         fullscreenReturnsToPip = false;
         exitFullscreen();
     }
+}
+
+void AppWindow::showDashboard()
+{
+    bringPlayersHome();
     if (dashboard)
         showPage(dashboard);
     if (sidebar)
@@ -225,12 +230,7 @@ void AppWindow::onSessionInvalidated()
 void AppWindow::returnToSignIn()
 {
     ++navigationGeneration;
-    if (pipActive)
-        exitPip();
-    if (fullscreenActive) {
-        fullscreenReturnsToPip = false;
-        exitFullscreen();
-    }
+    bringPlayersHome();
     player::MultiScreenWindow::closeAllImmediately();
     chromeBar->setUpdating(false);
     transitionOverlay->hide();
