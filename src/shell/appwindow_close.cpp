@@ -12,6 +12,9 @@
 #include "settings/general.h"
 #include "settings/keys/general.h"
 #include "settings/keys/window.h"
+#include "shell/dashboardpage.h"
+#include "player/windows/fullscreenwindow.h"
+#include "player/windows/pipwindow.h"
 #include "shell/pagestack.h"
 #include "shell/trayicon.h"
 #include "shell/windowsizing.h"
@@ -200,7 +203,7 @@ bool AppWindow::isPlannedExit()
 bool AppWindow::asksBeforeQuit() const
 {
     QWidget *current = pageStack->currentPage();
-    return current && (current == reinterpret_cast<QWidget *>(dashboard) || current == playlistPage);
+    return current && (current == dashboard || current == playlistPage);
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)
