@@ -5,10 +5,12 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "main/earlylog.h"
+#include "ovui/dialogs/logsdialog.h"
 #include "ovui/kit/textinputmenu.h"
 #include "platform/firewall.h"
 #include "platform/identity.h"
 #include "platform/termination.h"
+#include "player/overlays/playererroroverlay.h"
 #include "product/product.h"
 #include "settings/keys/ui.h"
 #include "settings/settingsfile.h"
@@ -99,6 +101,8 @@ int main(int argc, char *argv[])
     i18n::setLanguage(QSettings().value(QLatin1String(settings::ui::kLanguage), i18n::systemLanguage()).toString());
     typography::initialize();
     ovui::installTextContextMenus();
+    // The player's error card sits below the dialogs; its "Details" link reaches the logs through this.
+    player::setShowLogsHook([] { ovui::LogsDialog::showLogsWindow(); });
 
     auto window = std::make_unique<AppWindow>();
     if (singleInstance)

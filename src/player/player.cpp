@@ -1256,11 +1256,22 @@ void Player::applyOverlayScale()
         m_errorOverlay->setUiScale(scale);
 }
 
+int Player::innerMargin() const
+{
+    return m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+}
+
+QSize Player::innerArea() const
+{
+    const int m = innerMargin();
+    return {width() - 2 * m, height() - 2 * m};
+}
+
 void Player::centreInPlayer(QWidget *widget)
 {
     if (!widget)
         return;
-    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+    const int m = innerMargin();
     widget->resize(widget->sizeHint());
     widget->move(m + (width() - 2 * m - widget->width()) / 2, m + (height() - 2 * m - widget->height()) / 2);
     widget->raise();
@@ -1270,7 +1281,7 @@ void Player::relayout()
 {
     if (!m_surface)
         return;
-    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
+    const int m = innerMargin();
     const int W = width() - 2 * m;
     const int H = height() - 2 * m;
     const QRect inner(m, m, W, H);
@@ -1424,8 +1435,7 @@ void Player::openTrackCard(int tab)
     openCard(m_trackOverlay, [this, tab] {
         m_trackOverlay->setAudioTracks(m_audioTracks);
         m_trackOverlay->setSubtitleTracks(m_subtitleTracks);
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_trackOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_trackOverlay->fitToArea(innerArea());
         centreInPlayer(m_trackOverlay);
         m_trackOverlay->openTab(tab);
     });
@@ -1464,8 +1474,7 @@ void Player::openActionMenu()
     openCard(m_actionMenu, [this] {
         m_actionMenu->setCurrentRate(m_rate);
         m_actionMenu->setTrackDelayEnabled(!isInactive() && m_state != Idle);
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_actionMenu->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_actionMenu->fitToArea(innerArea());
         centreInPlayer(m_actionMenu);
         m_actionMenu->open();
     });
@@ -1488,8 +1497,7 @@ void Player::onInfoClicked()
         m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? m_bufferPercent : 100.0f);
         m_streamInfoOverlay->setPlaybackState(int(m_state));
         m_streamInfoOverlay->open();
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_streamInfoOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_streamInfoOverlay->fitToArea(innerArea());
         centreInPlayer(m_streamInfoOverlay);
     });
 }
@@ -1503,8 +1511,7 @@ void Player::onSettingsClicked()
         return;
     }
     openCard(m_videoSettingsOverlay, [this] {
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_videoSettingsOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_videoSettingsOverlay->fitToArea(innerArea());
         centreInPlayer(m_videoSettingsOverlay);
         m_videoSettingsOverlay->show();
         m_videoSettingsOverlay->raise();
@@ -1533,8 +1540,7 @@ void Player::onCastClicked()
     openCard(m_castOverlay, [this] {
         m_castOverlay->setDevices(m_rendererNames);
         m_castOverlay->setConnectedDevice(m_castDevice);
-        const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-        m_castOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+        m_castOverlay->fitToArea(innerArea());
         centreInPlayer(m_castOverlay);
         m_castOverlay->open();
     });

@@ -290,6 +290,9 @@ private:
     // Layout and appearance
     void setPresented(int mode);
     void centreInPlayer(QWidget *widget);
+    // The inset of the video and the cards: overlayMargin inline, 0 in full screen.
+    [[nodiscard]] int innerMargin() const;
+    [[nodiscard]] QSize innerArea() const;
 
     // Input
     void stepSeek(int direction);

@@ -719,8 +719,7 @@ void Player::updateEndedOverlay()
         return;
     qCInfo(logger::lcPlayer) << "vod/series ended, showing replay overlay";
     closeOverlaysExcept(m_endedOverlay);
-    const int m = m_fullscreenAppearance ? 0 : m_config.overlayMargin;
-    m_endedOverlay->fitToArea(QSize(width() - 2 * m, height() - 2 * m));
+    m_endedOverlay->fitToArea(innerArea());
     centreInPlayer(m_endedOverlay);
     m_endedOverlay->show();
     m_endedOverlay->raise();

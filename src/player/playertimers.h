@@ -1,22 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
-
-#include <functional>
-
-namespace player {
-
-// Every player timer takes its interval through this, so tests can shrink
-// them instead of waiting for real seconds. GUI thread.
-[[nodiscard]] int timerInterval(int ms);
-
-// 1.0 for the real intervals; tests pass e.g. 0.001. Values at or below 0 reset to 1.
-void setTimerScaleForTests(double factor);
-
-// Milliseconds since the epoch, for the player's own clocks (seek-step timing).
-[[nodiscard]] qint64 clockMs();
-
-// Tests: the clock answers from clock; an empty function restores the real one.
-void setClockForTests(std::function<qint64()> clock);
-
-} // namespace player
+// The time hook lives with the overlay cards, which lie below the player and
+// run timers of their own.
+#include "player/overlays/playertimers.h"

@@ -13,6 +13,8 @@
 #include "settings/keys/window.h"
 #include "shell/dashboardpage.h"
 #include "shell/loginwindow.h"
+#include "player/windows/fullscreenwindow.h"
+#include "player/windows/pipwindow.h"
 #include "shell/pagestack.h"
 #include "shell/trayicon.h"
 #include "theme/palette.h"

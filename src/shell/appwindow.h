@@ -95,6 +95,8 @@ private slots:
     void onAppVersionFetched(ApiClient::AppUpdate update);
     void onInlinePlayerFullscreenToggleRequested(player::Player *player);
     void onPipRequested(player::Player *player);
+    void onPipDismissRequested(player::Player *player);
+    void onPipDismissExceptRequested(player::Player *keep);
 
 private:
     void applyBackgroundPalette();
@@ -155,8 +157,6 @@ private:
     void fullscreenToPip(player::Player *player);
     void pipToFullscreen(player::Player *player);
     void moveIntoFullscreenWindow(player::Player *player);
-    void onPipDismissRequested(player::Player *player);
-    void onPipDismissExceptRequested(player::Player *keep);
     void removeCoverOnFirstFrame(player::Player *player, QWidget *cover, int timeoutMs);
     [[nodiscard]] QWidget *makeExitCover(const QRect &globalRect);
     [[nodiscard]] QList<player::Player *> openPlayers() const;

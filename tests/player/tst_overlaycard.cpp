@@ -25,6 +25,9 @@ private slots:
     void closeButtonDismisses();
     void cardPainting();
     void styleSheets();
+    void styleSheetTemplates();
+    void overVideoRoles_data();
+    void overVideoRoles();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -246,6 +249,70 @@ void TestOverlayCard::styleSheets()
     const QString accent = player::overlayAccentButtonStyle(8);
     QVERIFY(accent.contains("border-radius: 8px;"));
     QVERIFY(accent.contains(theme::parseColor(theme::accent().base).name()));
+}
+
+void TestOverlayCard::styleSheetTemplates()
+{
+    QCOMPARE(player::overlayMutedLabelStyle(), QString("QLabel { color: rgba(230,235,240,0.55); background: transparent; }"));
+    QCOMPARE(player::overlayScrollAreaStyle(),
+             QString("QScrollArea { background: transparent; border: none; }"
+                     "QScrollBar:vertical {  background: transparent; width: 6px; margin: 2px 0;}"
+                     "QScrollBar::handle:vertical {  background: rgba(255,255,255,0.18);  min-height: 24px; border-radius: 3px;}"
+                     "QScrollBar::handle:vertical:hover {  background: rgba(255,255,255,0.28);}"
+                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {  height: 0px;}"
+                     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {  background: transparent;}"));
+    const QColor base = theme::parseColor(theme::accent().base);
+    QCOMPARE(player::overlayAccentButtonStyle(15),
+             QString("QPushButton {  background: %1;  border: none;  border-radius: 15px;  padding: 0 12px;  color: %2;}"
+                     "QPushButton:hover { background: %3; }")
+                 .arg(base.name(), theme::parseColor(theme::palette().textOnAccent).name(), base.lighter(115).name()));
+}
+
+void TestOverlayCard::overVideoRoles_data()
+{
+    // The over-video roles the cards paint with, and the values they must
+    // hold in every palette so the cards look alike in every theme.
+    QTest::addColumn<int>("paletteIndex");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("value");
+    const QList<std::pair<const char *, const char *>> roles = {
+        {"videoText", "#E6EBF0"},
+        {"videoBlack", "#000000"},
+        {"videoTextPrimary", "#F2F4F7"},
+        {"videoTextSecondary", "rgba(242,244,247,0.70)"},
+        {"videoTextSubtle", "rgba(230,235,240,0.55)"},
+        {"videoFill", "rgba(255,255,255,0.08)"},
+        {"videoFillHover", "rgba(255,255,255,0.18)"},
+        {"videoBorderLight", "rgba(255,255,255,0.18)"},
+        {"videoBorderStrong", "rgba(255,255,255,0.28)"},
+    };
+    for (int i = 0; i < theme::paletteCount(); ++i)
+        for (const auto &[role, value] : roles)
+            QTest::addRow("%s %s", qPrintable(theme::paletteAt(i).key), role) << i << QString(role) << QString(value);
+}
+
+void TestOverlayCard::overVideoRoles()
+{
+    QFETCH(int, paletteIndex);
+    QFETCH(QString, role);
+    QFETCH(QString, value);
+    const theme::Palette &p = theme::paletteAt(paletteIndex);
+    const QHash<QString, QString> fields = {
+        {"videoText", p.videoText},
+        {"videoBlack", p.videoBlack},
+        {"videoTextPrimary", p.videoTextPrimary},
+        {"videoTextSecondary", p.videoTextSecondary},
+        {"videoTextSubtle", p.videoTextSubtle},
+        {"videoFill", p.videoFill},
+        {"videoFillHover", p.videoFillHover},
+        {"videoBorderLight", p.videoBorderLight},
+        {"videoBorderStrong", p.videoBorderStrong},
+    };
+    const QColor actual = theme::parseColor(fields.value(role));
+    const QColor expected = theme::parseColor(value);
+    QVERIFY(actual.isValid());
+    QCOMPARE(actual.rgb(), expected.rgb());
+    QCOMPARE(actual.alpha(), expected.alpha());
 }
 
 QTEST_MAIN(TestOverlayCard)

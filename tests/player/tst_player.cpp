@@ -174,6 +174,8 @@ private slots:
     void settingsFromMenuReturnsToMenu();
     void endedCardRules();
     void posterAndNotice();
+    void castButton_data();
+    void castButton();
 
 private:
     void playToPlaying(Rig &rig, int kind = 1, double duration = 600);
@@ -1206,6 +1208,44 @@ void TestPlayer::posterAndNotice()
     QVERIFY(log.has("player", QStringLiteral("notice shown title=\"Casting is off\"")));
     rig.player->play(context(QStringLiteral("http://example.test/other.mp4")));
     QVERIFY(!rig.player->noticeOverlay()->isVisible());
+}
+
+void TestPlayer::castButton_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("engineCasts");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("cardOpens");
+    QTest::newRow("off in the settings") << false << true << true << false;
+    QTest::newRow("engine cannot cast") << true << false << true << false;
+    QTest::newRow("nothing playing") << true << true << false << false;
+    QTest::newRow("opens the card") << true << true << true << true;
+}
+
+void TestPlayer::castButton()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, engineCasts);
+    QFETCH(bool, playing);
+    QFETCH(bool, cardOpens);
+    QSettings().setValue(QLatin1StringView(settings::player::kCastEnabled), enabled);
+    Rig rig;
+    rig.engine->casting = engineCasts;
+    if (playing)
+        playToPlaying(rig);
+    emit rig.engine->renderersChanged({QStringLiteral("Living room"), QStringLiteral("Kitchen")});
+    emit rig.player->controlBar()->castClicked();
+    QCOMPARE(rig.player->castOverlay()->isVisibleTo(rig.player), cardOpens);
+    QCOMPARE(rig.player->noticeOverlay()->isVisibleTo(rig.player), !cardOpens);
+    if (!cardOpens)
+        return;
+    QCOMPARE(rig.player->castOverlay()->devices().size(), 2);
+    rig.engine->clearCalls();
+    emit rig.player->castOverlay()->deviceSelected(QStringLiteral("Kitchen"));
+    QVERIFY(rig.engine->calls().contains(QStringLiteral("castToRenderer(Kitchen)")));
+    // A second click closes the card.
+    emit rig.player->controlBar()->castClicked();
+    QVERIFY(!rig.player->castOverlay()->isVisible());
 }
 
 QTEST_MAIN(TestPlayer)

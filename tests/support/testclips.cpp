@@ -79,4 +79,9 @@ QString TestClips::solidColourMkv(const QString &rgbHex)
                  "scale=out_color_matrix=bt709:out_range=tv,format=yuv420p", "-c:v", "ffv1"});
 }
 
+QString TestClips::patternStill()
+{
+    return make("pattern.png", {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=1", "-frames:v", "1"});
+}
+
 } // namespace orvanto::test

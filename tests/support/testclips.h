@@ -19,6 +19,8 @@ public:
     [[nodiscard]] QString audioOnlyWav();    // 1 s of a tone
     // 320x240, 2 s, one colour, BT.709 limited range.
     [[nodiscard]] QString solidColourMkv(const QString &rgbHex = QStringLiteral("C83228"));
+    // One 1280x720 PNG frame of the moving test pattern, a busy picture to lay overlays on.
+    [[nodiscard]] QString patternStill();
 
 private:
     QString make(const QString &name, const QStringList &args);

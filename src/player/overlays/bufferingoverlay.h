@@ -6,8 +6,10 @@ class QPropertyAnimation;
 
 namespace player {
 
-// The spinner over the video while a stream connects or buffers. It takes no
-// input; the player sizes, shows and hides it.
+// The spinner over the video while a stream connects or buffers: a comet in
+// the accent's dark-mode colour, turning clockwise once every 1.1 s. It takes
+// no input; the player sizes, shows and hides it. Hiding pauses the turn, so
+// the next show goes on from the same angle.
 class BufferingOverlay : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double spinAngle READ spinAngle WRITE setSpinAngle)
@@ -19,6 +21,7 @@ public:
     [[nodiscard]] double spinAngle() const { return m_spinAngle; }
     void setSpinAngle(double degrees);
     [[nodiscard]] bool isSpinning() const;
+    [[nodiscard]] QPropertyAnimation *spinAnimation() const { return m_spin; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

@@ -2,57 +2,100 @@
 
 #include "player/overlays/episodeplaylist.h"
 #include "player/overlays/overlaycard.h"
+#include "player/overlays/private/pressablewidget.h"
 
-#include <QList>
 #include <QPointer>
+#include <QFont>
 #include <QScrollArea>
+#include <QStaticText>
 
 #include <optional>
 
-class QLabel;
+class QGraphicsOpacityEffect;
+class QHBoxLayout;
+class QPropertyAnimation;
+class QPushButton;
+class QStackedWidget;
 class QVBoxLayout;
+
+namespace ovui {
+class NowPlayingIndicator;
+}
 
 namespace player {
 
-// One episode line of the picker.
-class EpisodeRow : public QWidget {
+// What the picker's rows share: a fixed height times the scale, the playing or
+// selected mark, and a left click released inside the row.
+class PickerRowBase : public PressableWidget {
     Q_OBJECT
 public:
-    EpisodeRow(const EpisodePlaylistEntry &entry, bool current, QWidget *parent = nullptr);
+    PickerRowBase(double scale, int unscaledHeight, QWidget *parent = nullptr);
 
-    [[nodiscard]] int episodeId() const { return m_episodeId; }
     [[nodiscard]] bool isCurrent() const { return m_current; }
+    [[nodiscard]] double scale() const { return m_scale; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    // The row's fill for its state; nothing when plain.
+    void paintBackground(QPainter &painter, const QRectF &shape) const;
+
+    double m_scale = 1.0;
+    int m_height = 0;
+    bool m_current = false;
+};
+
+// One episode: a badge with its number, the title, and bouncing bars on the
+// episode playing.
+class EpisodeRow : public PickerRowBase {
+    Q_OBJECT
+public:
+    EpisodeRow(int episodeId, const QString &badge, const QString &title, double scale, QWidget *parent = nullptr);
+
     void setCurrent(bool current);
-    [[nodiscard]] QSize sizeHint() const override { return {300, 40}; }
+    [[nodiscard]] int episodeId() const { return m_id; }
+    [[nodiscard]] QString badgeText() const { return m_badge; }
+    [[nodiscard]] QString title() const { return m_title; }
+    [[nodiscard]] ovui::NowPlayingIndicator *marker() const { return m_marker; }
 
 signals:
     void clicked(int episodeId);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void onClick() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int m_episodeId = 0;
+    int m_id = 0;
     QString m_badge;
     QString m_title;
-    bool m_current = false;
+    QHBoxLayout *m_layout = nullptr;
+    ovui::NowPlayingIndicator *m_marker = nullptr;
+    // Shaped texts for the width they were made for: rows repaint with every
+    // video frame under the picker.
+    QFont m_badgeFont;
+    QFont m_titleFont;
+    int m_badgeAdvance = 0;
+    QStaticText m_badgeText;
+    QStaticText m_titleText;
+    int m_titleTextWidth = -1;
 };
 
-// One season line of the picker's season list.
-class SeasonRow : public QWidget {
+// One season on the seasons page: its name and its number of episodes.
+class SeasonRow : public PickerRowBase {
     Q_OBJECT
 public:
-    SeasonRow(int index, const QString &name, int episodeCount, QWidget *parent = nullptr);
+    SeasonRow(int index, const QString &name, const QString &count, double scale, QWidget *parent = nullptr);
 
+    void setCurrent(bool current);
     [[nodiscard]] int index() const { return m_index; }
-    [[nodiscard]] QSize sizeHint() const override { return {300, 40}; }
+    [[nodiscard]] QString name() const { return m_name; }
+    [[nodiscard]] QString countText() const { return m_count; }
 
 signals:
     void clicked(int index);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void onClick() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -61,16 +104,29 @@ private:
     QString m_count;
 };
 
-// A scroll area that keeps a gutter for its scroll bar.
+// A scroll area that keeps a gutter between its rows and the scroll bar, only
+// while there is something to scroll.
 class GutterScrollArea : public QScrollArea {
     Q_OBJECT
 public:
-    explicit GutterScrollArea(QWidget *parent = nullptr);
+    explicit GutterScrollArea(int gutter, QWidget *parent = nullptr);
+
+    [[nodiscard]] int appliedMargin() const { return m_applied; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateGutter();
+
+    int m_gutter = 4;
+    int m_applied = -1;
 };
 
-// The series' episodes beside the video, one season at a time; a pick emits
-// episodeSelected and leaves the picker open. It places itself at the right
-// edge of its parent.
+// The episodes of a series in a panel that slides in from the player's right
+// edge: one season's episodes at a time, chevrons between seasons, and a list
+// of all seasons behind the title. It places itself from its parent's size.
+// Previous and next episode lookups stay inside the playing episode's season.
 class EpisodePickerOverlay : public OverlayCard {
     Q_OBJECT
 public:
@@ -78,15 +134,25 @@ public:
 
     void setSeasons(const QList<player::EpisodePlaylistSeason> &seasons);
     void setCurrentEpisode(int episodeId);
+    void open();
     // 0 when there is none.
     [[nodiscard]] int adjacentEpisodeId(int offset) const;
     [[nodiscard]] std::optional<player::EpisodePlaylistEntry> adjacentEpisode(int offset) const;
-    void open();
-    void dismiss() override;
+
     [[nodiscard]] bool isOpen() const { return m_isOpen; }
     [[nodiscard]] int seasonCount() const { return int(m_seasons.size()); }
-    [[nodiscard]] int selectedSeason() const { return m_selectedSeason; }
+    [[nodiscard]] const QList<player::EpisodePlaylistSeason> &seasons() const { return m_seasons; }
+    [[nodiscard]] int selectedSeason() const { return m_selected; }
+    [[nodiscard]] int currentEpisode() const { return m_currentEpisode; }
+    [[nodiscard]] bool isSeasonsPage() const { return m_seasonsPage; }
+    // Where the panel rests for the parent's size: x, y, width, height.
+    [[nodiscard]] QRect panelGeometry() const { return {m_panelX, m_panelY, width(), m_panelHeight}; }
+    [[nodiscard]] QPropertyAnimation *slideAnimation() const { return m_slide; }
+    // The rows of the listed season, in order.
     [[nodiscard]] QList<EpisodeRow *> episodeRows() const;
+
+public slots:
+    void dismiss() override;
 
 signals:
     void episodeSelected(int episodeId);
@@ -94,22 +160,53 @@ signals:
 
 protected:
     void onHidden() override;
+    void onMetricsChanged() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void rebuildEpisodes();
+    struct ScrollPage {
+        GutterScrollArea *scroll = nullptr;
+        QWidget *container = nullptr;
+        QVBoxLayout *layout = nullptr;
+    };
+
+    void buildHeader(QVBoxLayout *column);
+    ScrollPage makeScrollPage();
     void updatePanelGeometry();
+    void refreshHeader();
+    void selectSeason(int index);
+    void onTitleClicked();
+    void onSeasonClicked(int index);
+    void onEpisodeClicked(int episodeId);
+    void switchPage(int page);
+    void rebuildEpisodes();
+    void rebuildSeasons();
+    void retranslate();
+    void slideTo(const QPoint &from, const QPoint &to, int durationMs, int easing);
     [[nodiscard]] int seasonOf(int episodeId) const;
+    [[nodiscard]] int parentWidth() const;
 
     QList<player::EpisodePlaylistSeason> m_seasons;
-    int m_selectedSeason = 0;
+    int m_selected = 0;
     int m_currentEpisode = 0;
+    double m_rowScale = 1.0;
+    bool m_seasonsPage = false;
     bool m_isOpen = false;
-    QLabel *m_title = nullptr;
-    GutterScrollArea *m_scroll = nullptr;
-    QWidget *m_content = nullptr;
-    QVBoxLayout *m_column = nullptr;
+    int m_panelHeight = 0;
+    int m_panelY = 0;
+    int m_panelX = 0;
+    ovui::IconButton *m_prev = nullptr;
+    QPushButton *m_title = nullptr;
+    ovui::IconButton *m_next = nullptr;
+    ovui::IconButton *m_close = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    ScrollPage m_episodes;
+    ScrollPage m_seasonsList;
+    QPointer<EpisodeRow> m_currentRow;
+    QGraphicsOpacityEffect *m_fadeEffect = nullptr;
+    QPropertyAnimation *m_fade = nullptr;
+    QPropertyAnimation *m_slide = nullptr;
 };
 
 } // namespace player

@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QImage>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace player {
@@ -58,10 +60,28 @@ void OverlayCard::dismiss()
         hide();
 }
 
+int scaledPixels(int pixels, double scale)
+{
+    const int v = int(std::lround(pixels * scale));
+    return v < 1 ? 0 : v;
+}
+
+int messageCardWidth(int availableWidth, double scale)
+{
+    const int w = std::max(availableWidth, 160);
+    const int low = std::min(w, int(std::lround(280 * scale)));
+    const int high = std::min(w, int(std::lround(460 * scale)));
+    const int v = int(0.45 * w);
+    if (v > high)
+        return high;
+    if (v < low)
+        return low;
+    return v;
+}
+
 int OverlayCard::scaled(int pixels) const
 {
-    const int v = int(std::lround(pixels * m_uiScale));
-    return v < 1 ? 0 : v;
+    return scaledPixels(pixels, m_uiScale);
 }
 
 QFont OverlayCard::scaledFont(const QFont &font) const
@@ -183,12 +203,27 @@ void OverlayCard::keyPressEvent(QKeyEvent *event)
 
 void OverlayCard::paintCard(int fillAlpha, int ringAlpha)
 {
-    QPainter p(this);
-    const QPainter::RenderHints previous = p.renderHints();
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    paintOverlayCardBackground(p, rect(), scaled(kCornerRadius), fillAlpha, ringAlpha);
-    p.setRenderHints(previous, true);
-    p.setRenderHints(~previous, false);
+    m_background.paint(this, scaled(kCornerRadius), fillAlpha, ringAlpha);
+}
+
+void CardBackground::paint(QWidget *widget, int radius, int fillAlpha, int ringAlpha)
+{
+    const qreal dpr = widget->devicePixelRatioF();
+    const QSize px = (QSizeF(widget->size()) * dpr).toSize();
+    if (m_image.size() != px || m_image.devicePixelRatio() != dpr || m_radius != radius || m_fillAlpha != fillAlpha
+        || m_ringAlpha != ringAlpha) {
+        m_image = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(dpr);
+        m_image.fill(Qt::transparent);
+        QPainter bp(&m_image);
+        bp.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        paintOverlayCardBackground(bp, widget->rect(), radius, fillAlpha, ringAlpha);
+        m_radius = radius;
+        m_fillAlpha = fillAlpha;
+        m_ringAlpha = ringAlpha;
+    }
+    QPainter p(widget);
+    p.drawImage(QPointF(0, 0), m_image);
 }
 
 void paintOverlayCardBackground(QPainter &painter, const QRect &rect, int radius, int fillAlpha, int ringAlpha)
@@ -202,10 +237,13 @@ void paintOverlayCardBackground(QPainter &painter, const QRect &rect, int radius
     painter.setPen(Qt::NoPen);
     painter.fillPath(outerPath, withAlpha(pal.videoBlack, fillAlpha));
     if (ringAlpha > 0) {
-        QPainterPath inner;
+        // The outer shape minus the inner one, as an even-odd path: the same
+        // ring as a path subtraction without its cost on every video frame.
+        QPainterPath ring = outerPath;
+        ring.setFillRule(Qt::OddEvenFill);
         const double ri = std::max(r - 2, 0.0);
-        inner.addRoundedRect(outer.adjusted(2, 2, -2, -2), ri, ri);
-        painter.fillPath(outerPath.subtracted(inner), withAlpha(pal.videoTextPrimary, ringAlpha));
+        ring.addRoundedRect(outer.adjusted(2, 2, -2, -2), ri, ri);
+        painter.fillPath(ring, withAlpha(pal.videoTextPrimary, ringAlpha));
     }
     painter.restore();
 }

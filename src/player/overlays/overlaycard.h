@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,20 @@ class IconButton;
 }
 
 namespace player {
+
+// The painted background of one card, kept for its size, radius and alphas:
+// the video under a card repaints it at every frame, and filling a large
+// antialiased rounded shape costs far more than copying it.
+class CardBackground {
+public:
+    void paint(QWidget *widget, int radius, int fillAlpha, int ringAlpha);
+
+private:
+    QImage m_image;
+    int m_radius = -1;
+    int m_fillAlpha = -1;
+    int m_ringAlpha = -1;
+};
 
 // Base of every card over the player's video: one translucent look, dismissal
 // by Escape or by a press on the player outside the card, an activity hook for
@@ -46,7 +61,7 @@ protected:
     // pixels × scale, halves away from zero; below 1 gives 0.
     [[nodiscard]] int scaled(int pixels) const;
     [[nodiscard]] QFont scaledFont(const QFont &font) const;
-    // Cards call it from their paintEvent; the usual alphas are 224 and 58.
+    // Cards call it from their paintEvent, normally with kCardFillAlpha and kCardRingAlpha.
     void paintCard(int fillAlpha, int ringAlpha);
 
 private:
@@ -62,7 +77,21 @@ private:
     double m_uiScale = 1.0;
     bool m_metricsDirty = false;
     bool m_parentFilterInstalled = false;
+    CardBackground m_background;
 };
+
+// The alphas (of 255) every card paints with.
+inline constexpr int kCardFillAlpha = 224;
+inline constexpr int kCardRingAlpha = 58;
+
+// The scaling rule of every overlay metric: pixels × scale, halves away from
+// zero; a result below 1 gives 0.
+[[nodiscard]] int scaledPixels(int pixels, double scale);
+
+// Width of the error and notice cards in an area this wide: 45 % of it, kept
+// between 280 and 460 px (times the scale) and never wider than the area,
+// which counts as at least 160 px.
+[[nodiscard]] int messageCardWidth(int availableWidth, double scale);
 
 // The card background: fill in videoBlack, then a 2 px ring in videoTextPrimary
 // (none for ring alpha 0). Alphas 0..255.

@@ -1,61 +1,99 @@
 #include "player/overlays/playerendedoverlay.h"
 
+#include "i18n/i18n.h"
 #include "ovui/kit/iconbutton.h"
+#include "player/overlays/private/cardparts.h"
+#include "theme/theme.h"
 #include "theme/typography.h"
 
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace player {
+
+namespace {
+constexpr int kCloseSize = 24;
+constexpr int kButtonHeight = 30;
+constexpr int kMinWidth = 300;
+constexpr int kMaxWidth = 400;
+} // namespace
 
 PlayerEndedOverlay::PlayerEndedOverlay(QWidget *parent)
     : OverlayCard(parent)
 {
     setObjectName(QStringLiteral("PlayerEndedOverlay"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 14, 16);
-    column->setSpacing(8);
-    auto *header = new QHBoxLayout;
-    auto *title = new QLabel(tr("Finished"), this);
-    title->setFont(typography::font(14, 1, 0));
-    title->setStyleSheet(overlayPrimaryLabelStyle());
-    header->addWidget(title, 1);
-    header->addWidget(makeCloseButton(26));
-    column->addLayout(header);
-    auto *line = new QLabel(tr("Watch it again from the start."), this);
-    line->setStyleSheet(overlaySecondaryLabelStyle());
-    column->addWidget(line);
-    auto *replay = new QPushButton(tr("Replay"), this);
-    replay->setObjectName(QStringLiteral("EndedReplayButton"));
-    replay->setFixedHeight(32);
-    replay->setStyleSheet(overlayAccentButtonStyle(8));
-    connect(replay, &QPushButton::clicked, this, &PlayerEndedOverlay::replayRequested);
-    column->addWidget(replay, 0, Qt::AlignRight);
-    setFixedWidth(320);
+    ovui::IconButton *close = makeCloseButton(kCloseSize);
+    close->setObjectName(QStringLiteral("endedClose"));
+    const detail::OfferCardParts parts = detail::buildOfferCard(this, close);
+    m_title = parts.title;
+    m_subtitle = parts.subtitle;
+    m_subtitle->setWordWrap(true);
+    parts.column->addSpacing(8);
+
+    m_replay = new QPushButton(this);
+    m_replay->setObjectName(QStringLiteral("endedReplay"));
+    m_replay->setCursor(Qt::PointingHandCursor);
+    m_replay->setFocusPolicy(Qt::StrongFocus);
+    m_replay->setFont(typography::semibold13());
+    detail::applyOfferButtonMetrics(m_replay, scaled(kButtonHeight));
+    detail::addOfferButtonRow(parts.column, m_replay);
+    connect(m_replay, &QPushButton::clicked, this, &PlayerEndedOverlay::replayRequested);
+
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+    theme::onAppearanceChanged(this, [this] { detail::applyOfferButtonMetrics(m_replay, scaled(kButtonHeight)); });
     hide();
+}
+
+void PlayerEndedOverlay::retranslate()
+{
+    m_title->setText(tr("Finished"));
+    m_subtitle->setText(tr("Would you like to watch it again?"));
+    m_replay->setText(tr("Replay"));
 }
 
 void PlayerEndedOverlay::dismiss()
 {
-    const bool wasVisible = isVisible();
+    if (!isVisible())
+        return;
     hide();
-    if (wasVisible)
-        emit dismissed();
+    emit dismissed();
 }
 
 void PlayerEndedOverlay::fitToArea(const QSize &available)
 {
-    setFixedWidth(std::clamp(available.width() - 32, 200, scaled(320)));
-    adjustSize();
+    setFixedWidth(detail::offerCardWidth(available.width(), uiScale(), kMinWidth, kMaxWidth));
+}
+
+void PlayerEndedOverlay::onShown()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void PlayerEndedOverlay::onMetricsChanged()
+{
+    OverlayCard::onMetricsChanged();
+    m_title->setFont(scaledFont(typography::semibold15()));
+    m_subtitle->setFont(scaledFont(typography::regular13()));
+    m_replay->setFont(scaledFont(typography::semibold13()));
+    detail::applyOfferButtonMetrics(m_replay, scaled(kButtonHeight));
+}
+
+void PlayerEndedOverlay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_replay->click();
+        event->accept();
+        return;
+    }
+    OverlayCard::keyPressEvent(event);
 }
 
 void PlayerEndedOverlay::paintEvent(QPaintEvent *)
 {
-    paintCard(224, 58);
+    paintCard(kCardFillAlpha, kCardRingAlpha);
 }
 
 } // namespace player

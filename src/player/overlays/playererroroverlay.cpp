@@ -1,61 +1,130 @@
 #include "player/overlays/playererroroverlay.h"
 
+#include "i18n/humantext.h"
 #include "logger/logger.h"
+#include "ovui/kit/button.h"
 #include "player/overlays/overlaycard.h"
+#include "player/overlays/private/cardparts.h"
+#include "theme/icons.h"
+#include "theme/theme.h"
 #include "theme/typography.h"
 
+#include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
 
 namespace player {
 
 namespace {
-constexpr int kWidth = 380;
+
+constexpr int kIcon = 36;
 constexpr int kRadius = 14;
+constexpr int kTitleMax = 120;
+constexpr int kDetailMax = 240;
+constexpr int kInitialWidth = 280;
+
+std::function<void()> &showLogsHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+QString cut(const QString &text, int max)
+{
+    if (text.size() <= max)
+        return text;
+    return text.left(max - 3) + QStringLiteral("...");
+}
+
 } // namespace
+
+void setShowLogsHook(std::function<void()> hook)
+{
+    showLogsHook() = std::move(hook);
+}
+
+bool hasShowLogsHook()
+{
+    return bool(showLogsHook());
+}
 
 PlayerErrorOverlay::PlayerErrorOverlay(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PlayerErrorOverlay"));
+    setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 18, 20, 18);
-    column->setSpacing(6);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("PlayerErrorTitle"));
-    m_title->setWordWrap(true);
-    m_title->setStyleSheet(overlayPrimaryLabelStyle());
-    m_detail = new QLabel(this);
-    m_detail->setObjectName(QStringLiteral("PlayerErrorDetail"));
-    m_detail->setWordWrap(true);
-    m_detail->setStyleSheet(overlaySecondaryLabelStyle());
-    column->addWidget(m_title);
-    column->addWidget(m_detail);
-    applyMetrics();
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+
+    const detail::MessageCardParts parts = detail::buildMessageCard(this, QStringLiteral("error"),
+                                                                   QStringLiteral("errorDetail"), kIcon);
+    m_layout = parts.column;
+    m_icon = parts.icon;
+    m_title = parts.title;
+    m_detail = parts.body;
+    m_layout->addSpacing(10);
+
+    m_link = new ovui::Link(tr("Details"), ovui::Link::Small, this);
+    m_link->setObjectName(QStringLiteral("errorDetailsLink"));
+    m_link->setFocusPolicy(Qt::NoFocus);
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_layout->addWidget(m_link, 0, Qt::AlignHCenter);
+    connect(m_link, &ovui::Link::clicked, this, [] {
+        if (showLogsHook())
+            showLogsHook()();
+    });
+
+    setFixedWidth(kInitialWidth);
+    applyStyles();
+    refreshIcon();
+    refreshLink();
+    connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, [this] {
+        applyStyles();
+        refreshIcon();
+        update();
+    });
+    connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, [this] {
+        applyStyles();
+        refreshIcon();
+        update();
+    });
     hide();
 }
 
-QString PlayerErrorOverlay::title() const
+int PlayerErrorOverlay::scaled(int pixels) const
 {
-    return m_title->text();
+    return scaledPixels(pixels, m_uiScale);
 }
 
-QString PlayerErrorOverlay::detail() const
+void PlayerErrorOverlay::applyStyles()
 {
-    return m_detail->text();
+    m_title->setStyleSheet(overlayPrimaryLabelStyle());
+    m_detail->setStyleSheet(overlaySecondaryLabelStyle());
+}
+
+void PlayerErrorOverlay::refreshIcon()
+{
+    const int s = scaled(kIcon);
+    m_icon->setFixedSize(s, s);
+    m_icon->setPixmap(gfx::tintedSvgPixmap(QStringLiteral(":/icons/circle-alert.svg"),
+                                           theme::parseColor(theme::palette().dangerText), QSize(s, s)));
+}
+
+void PlayerErrorOverlay::refreshLink()
+{
+    m_link->setVisible(hasShowLogsHook());
 }
 
 void PlayerErrorOverlay::showError(const QString &title, const QString &detail)
 {
-    qCWarning(logger::lcPlayer).noquote() << QStringLiteral("error title=\"%1\" detail=\"%2\"").arg(title, detail);
-    m_title->setText(title);
-    m_detail->setText(detail);
-    m_detail->setVisible(!detail.isEmpty());
+    qCCritical(logger::lcPlayer()).noquote()
+        << QStringLiteral("error title=\"%1\" detail=\"%2\"").arg(logger::redactText(title), logger::redactText(detail));
+    m_title->setText(cut(human::redactCredentials(title), kTitleMax));
+    const QString shown = cut(human::redactCredentials(detail), kDetailMax);
+    m_detail->setText(shown);
+    m_detail->setVisible(!shown.isEmpty());
+    refreshLink();
     adjustSize();
     show();
     raise();
@@ -68,11 +137,22 @@ void PlayerErrorOverlay::clearError()
     m_detail->clear();
 }
 
+QString PlayerErrorOverlay::title() const
+{
+    return m_title->text();
+}
+
+QString PlayerErrorOverlay::detail() const
+{
+    return m_detail->text();
+}
+
 void PlayerErrorOverlay::fitToArea(const QSize &available)
 {
-    const int w = std::clamp(available.width() - 32, 160, int(std::lround(kWidth * m_uiScale)));
-    setFixedWidth(w);
+    m_width = messageCardWidth(available.width(), m_uiScale);
+    setFixedWidth(m_width);
     adjustSize();
+    updateGeometry();
 }
 
 void PlayerErrorOverlay::setUiScale(double scale)
@@ -88,8 +168,11 @@ void PlayerErrorOverlay::setUiScale(double scale)
 
 void PlayerErrorOverlay::applyMetrics()
 {
-    m_title->setFont(typography::scaled(typography::font(15, 2, 0), m_uiScale));
-    m_detail->setFont(typography::scaled(typography::font(12, 0, 0), m_uiScale));
+    m_title->setFont(typography::scaled(typography::semibold15(), m_uiScale));
+    m_detail->setFont(typography::scaled(typography::regular13(), m_uiScale));
+    m_link->setFont(typography::scaled(typography::regular12(), m_uiScale));
+    refreshIcon();
+    adjustSize();
     update();
 }
 
@@ -102,11 +185,16 @@ void PlayerErrorOverlay::showEvent(QShowEvent *event)
     }
 }
 
+void PlayerErrorOverlay::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_link->setText(tr("Details"));
+    QWidget::changeEvent(event);
+}
+
 void PlayerErrorOverlay::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintOverlayCardBackground(p, rect(), int(std::lround(kRadius * m_uiScale)), 224, 58);
+    m_background.paint(this, scaled(kRadius), kCardFillAlpha, kCardRingAlpha);
 }
 
 } // namespace player

@@ -1,42 +1,45 @@
 #include "player/overlays/resumeoverlay.h"
 
+#include "i18n/humantext.h"
+#include "i18n/i18n.h"
+#include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
-#include "theme/palette.h"
+#include "player/overlays/playertimers.h"
+#include "player/overlays/private/cardparts.h"
+#include "theme/theme.h"
 #include "theme/typography.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace player {
 
 namespace {
 constexpr int kCountdownSeconds = 10;
-
-QString clock(double seconds)
-{
-    const qint64 s = qint64(std::max(0.0, seconds));
-    const QChar zero(u'0');
-    if (s >= 3600)
-        return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s % 3600) / 60, 2, 10, zero).arg(s % 60, 2, 10, zero);
-    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, zero);
-}
+constexpr int kTickMs = 1000;
+constexpr int kCloseSize = 24;
+constexpr int kButtonHeight = 30;
+constexpr int kTrackAlpha = 38;
+constexpr int kMinWidth = 320;
+constexpr int kMaxWidth = 420;
 } // namespace
 
 ResumeProgress::ResumeProgress(QWidget *parent)
     : QWidget(parent)
 {
-    setFixedHeight(4);
 }
 
 void ResumeProgress::setProgress(double progress)
 {
-    m_progress = std::clamp(progress, 0.0, 1.0);
+    const double v = std::clamp(progress, 0.0, 1.0);
+    if (qFuzzyCompare(v, m_progress))
+        return;
+    m_progress = v;
     update();
 }
 
@@ -45,45 +48,59 @@ void ResumeProgress::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(theme::parseColor(theme::palette().videoFill));
-    p.drawRoundedRect(rect(), 2, 2);
-    p.setBrush(theme::parseColor(theme::accent().base));
-    p.drawRoundedRect(QRectF(0, 0, width() * m_progress, height()), 2, 2);
+    const double r = height() / 2.0;
+    QColor track = theme::parseColor(theme::palette().videoTextPrimary);
+    track.setAlpha(kTrackAlpha);
+    p.setBrush(track);
+    p.drawRoundedRect(QRectF(rect()), r, r);
+    const double filled = width() * m_progress;
+    if (filled > 1) {
+        p.setBrush(theme::parseColor(theme::accent().base));
+        p.drawRoundedRect(QRectF(0, 0, filled, height()), r, r);
+    }
 }
 
 ResumeOverlay::ResumeOverlay(QWidget *parent)
     : OverlayCard(parent)
 {
     setObjectName(QStringLiteral("ResumeOverlay"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 14, 14, 16);
-    column->setSpacing(8);
-    auto *header = new QHBoxLayout;
-    auto *title = new QLabel(tr("Continue watching?"), this);
-    title->setFont(typography::font(14, 1, 0));
-    title->setStyleSheet(overlayPrimaryLabelStyle());
-    header->addWidget(title, 1);
-    header->addWidget(makeCloseButton(26));
-    column->addLayout(header);
-    m_subtitle = new QLabel(this);
-    m_subtitle->setStyleSheet(overlaySecondaryLabelStyle());
-    column->addWidget(m_subtitle);
-    m_progress = new ResumeProgress(this);
-    column->addWidget(m_progress);
-    m_continue = new QPushButton(this);
-    m_continue->setObjectName(QStringLiteral("ResumeContinueButton"));
-    m_continue->setFixedHeight(32);
-    m_continue->setStyleSheet(overlayAccentButtonStyle(8));
-    column->addWidget(m_continue, 0, Qt::AlignRight);
-    connect(m_continue, &QPushButton::clicked, this, [this] {
-        m_continued = true;
-        m_countdown->stop();
-        emit continueRequested();
+    ovui::IconButton *close = makeCloseButton(kCloseSize);
+    close->setObjectName(QStringLiteral("resumeClose"));
+    // After the dismissal, which the base connected first.
+    connect(close, &ovui::IconButton::clicked, this, [this] {
+        qCInfo(logger::lcPlayer()) << "resume dismissed";
+        m_countdown.stop();
     });
-    m_countdown = new QTimer(this);
-    m_countdown->setInterval(1000);
-    connect(m_countdown, &QTimer::timeout, this, &ResumeOverlay::tick);
-    setFixedWidth(340);
+    const detail::OfferCardParts parts = detail::buildOfferCard(this, close);
+    m_title = parts.title;
+    m_subtitle = parts.subtitle;
+
+    parts.column->addSpacing(4);
+    m_progress = new ResumeProgress(this);
+    m_progress->setObjectName(QStringLiteral("resumeProgress"));
+    m_progress->setFixedHeight(4);
+    m_progress->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_progress->hide();
+    parts.column->addWidget(m_progress);
+    parts.column->addSpacing(4);
+
+    m_continue = new QPushButton(this);
+    m_continue->setObjectName(QStringLiteral("resumeContinue"));
+    m_continue->setCursor(Qt::PointingHandCursor);
+    m_continue->setFocusPolicy(Qt::NoFocus);
+    m_continue->setFont(typography::semibold13());
+    detail::applyOfferButtonMetrics(m_continue, scaled(kButtonHeight));
+    detail::addOfferButtonRow(parts.column, m_continue);
+
+    connect(&m_countdown, &QTimer::timeout, this, &ResumeOverlay::onTick);
+    connect(m_continue, &QPushButton::clicked, this, &ResumeOverlay::onContinueClicked);
+
+    retranslate();
+    theme::onAppearanceChanged(this, [this] {
+        detail::applyOfferButtonMetrics(m_continue, scaled(kButtonHeight));
+        m_progress->update();
+    });
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
     hide();
 }
 
@@ -92,11 +109,13 @@ void ResumeOverlay::offer(double positionSec, double durationSec)
     m_position = positionSec;
     m_duration = durationSec;
     m_continued = false;
+    updateTexts();
     m_secondsLeft = kCountdownSeconds;
-    refresh();
+    updateButtonText();
     show();
     raise();
-    m_countdown->start();
+    if (isVisible() && !m_countdown.isActive())
+        m_countdown.start(timerInterval(kTickMs));
 }
 
 void ResumeOverlay::setDuration(double durationSec)
@@ -104,48 +123,103 @@ void ResumeOverlay::setDuration(double durationSec)
     if (durationSec <= 1 || qFuzzyCompare(durationSec, m_duration))
         return;
     m_duration = durationSec;
-    refresh();
+    updateTexts();
 }
 
-void ResumeOverlay::refresh()
+void ResumeOverlay::updateTexts()
 {
-    m_subtitle->setText(tr("You stopped at %1").arg(clock(m_position)));
-    m_progress->setProgress(m_duration > 0 ? m_position / m_duration : 0);
+    if (!m_subtitle || !m_progress)
+        return;
+    m_subtitle->setText(tr("You left off at %1.").arg(human::formatDuration(qint64(m_position))));
+    if (m_duration > 1 && m_position > 0 && m_duration > m_position) {
+        m_progress->setProgress(m_position / m_duration);
+        m_progress->show();
+    } else {
+        m_progress->hide();
+    }
+}
+
+void ResumeOverlay::updateButtonText()
+{
     m_continue->setText(tr("Continue · %1").arg(m_secondsLeft));
 }
 
-void ResumeOverlay::tick()
+void ResumeOverlay::retranslate()
 {
-    if (--m_secondsLeft <= 0) {
-        dismiss();
+    m_title->setText(tr("Continue watching?"));
+    if (m_position > 0)
+        updateTexts();
+    updateButtonText();
+}
+
+void ResumeOverlay::onTick()
+{
+    --m_secondsLeft;
+    if (m_secondsLeft > 0) {
+        updateButtonText();
         return;
     }
-    refresh();
+    qCInfo(logger::lcPlayer()) << "resume offer expired, dismissing";
+    m_countdown.stop();
+    dismiss();
+}
+
+void ResumeOverlay::onContinueClicked()
+{
+    qCInfo(logger::lcPlayer()) << "resume continue";
+    m_continued = true;
+    m_countdown.stop();
+    emit continueRequested();
 }
 
 void ResumeOverlay::dismiss()
 {
-    const bool wasVisible = isVisible();
-    m_countdown->stop();
+    if (!isVisible() || m_continued) {
+        OverlayCard::dismiss();
+        return;
+    }
     hide();
-    if (wasVisible && !m_continued)
-        emit dismissed();
+    emit dismissed();
 }
 
-void ResumeOverlay::onHidden()
+QString ResumeOverlay::subtitleText() const
 {
-    m_countdown->stop();
+    return m_subtitle->text();
+}
+
+QString ResumeOverlay::buttonText() const
+{
+    return m_continue->text();
 }
 
 void ResumeOverlay::fitToArea(const QSize &available)
 {
-    setFixedWidth(std::clamp(available.width() - 32, 200, scaled(340)));
-    adjustSize();
+    setFixedWidth(detail::offerCardWidth(available.width(), uiScale(), kMinWidth, kMaxWidth));
+}
+
+void ResumeOverlay::onShown()
+{
+    if (m_secondsLeft > 0 && !m_countdown.isActive())
+        m_countdown.start(timerInterval(kTickMs));
+}
+
+void ResumeOverlay::onHidden()
+{
+    m_countdown.stop();
+}
+
+void ResumeOverlay::onMetricsChanged()
+{
+    OverlayCard::onMetricsChanged();
+    m_title->setFont(scaledFont(typography::semibold15()));
+    m_subtitle->setFont(scaledFont(typography::regular13()));
+    m_continue->setFont(scaledFont(typography::semibold13()));
+    detail::applyOfferButtonMetrics(m_continue, scaled(kButtonHeight));
 }
 
 void ResumeOverlay::paintEvent(QPaintEvent *)
 {
-    paintCard(224, 58);
+    paintCard(kCardFillAlpha, kCardRingAlpha);
 }
 
 } // namespace player

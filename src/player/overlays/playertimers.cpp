@@ -1,4 +1,4 @@
-#include "player/playertimers.h"
+#include "player/overlays/playertimers.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "player/private/pressablewidget.h"
+#include "player/overlays/private/pressablewidget.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
