@@ -31,6 +31,7 @@
 #include <QBoxLayout>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +79,7 @@ private slots:
     void switchingOnlyForASwitch();
     void sidebarFromSignInIsSignedOut();
     void browserSignInRaisesWindow();
+    void demoServiceKeepsSignInsAcrossRestart();
 
 private:
     // A stored sign-in, as a finished earlier run leaves it.
@@ -554,6 +556,36 @@ void TestStartup::browserSignInRaisesWindow()
     QVERIFY(log.has("auth", "oauth browser step complete raising app"));
     QVERIFY(!(m_window->windowState() & Qt::WindowMinimized));
     QVERIFY(m_window->isVisible());
+}
+
+void TestStartup::demoServiceKeepsSignInsAcrossRestart()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("sessions.json");
+    QString token;
+    {
+        LocalAccountService first;
+        first.setSessionFile(file);
+        token = first.openSession(first.addUser(AccountSeed{kEmail, kPassword, {}, "A", "B", {}}));
+    }
+    QVERIFY(QFile(file).permissions() & QFileDevice::ReadOwner);
+    QVERIFY(!(QFile(file).permissions() & QFileDevice::ReadOther));
+    // The restarted service, users added again in the same order, knows the token.
+    LocalAccountService again;
+    again.addUser(AccountSeed{kEmail, kPassword, {}, "A", "B", {}});
+    again.setSessionFile(file);
+    QCOMPARE(again.sessionCount(), 1);
+    QVERIFY(again.start());
+    const net::EndpointConfig before = net::endpointConfig();
+    net::EndpointConfig config = before;
+    config.defaultApiBase = again.baseUrl();
+    net::setEndpointConfig(config);
+    ApiClient client;
+    client.setAccessToken(token);
+    QSignalSpy me(&client, &ApiClient::meFetched);
+    client.fetchMe();
+    QTRY_COMPARE_WITH_TIMEOUT(me.size(), 1, 10000);
+    net::setEndpointConfig(before);
 }
 
 QTEST_MAIN(TestStartup)
