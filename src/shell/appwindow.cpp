@@ -152,6 +152,7 @@ void AppWindow::onSignedIn(ApiClient::UserFull user)
     qCInfo(logger::lcAuth()).noquote() << QStringLiteral("signed in email=%1").arg(user.email);
     createDashboard();
     pageStack->setCurrentPage(dashboard);
+    setMinimumSize(fittedMinimumSize());
     updateChromeVisibility();
     startupPending = true;
     dashboard->showStartupLogo();
