@@ -464,9 +464,12 @@ void TestStartup::tokenRejectedDuringFullscreen()
     // A playing player in the playlist page, put into full screen by the page.
     dashboard()->openPlaylist(dashboard()->playlists().first().id);
     QTRY_COMPARE(current(), playlistPage());
-    auto *player = new player::Player(player::Player::Config{}, playlistPage());
-    static_cast<QBoxLayout *>(playlistPage()->layout())->addWidget(player);
-    player->show();
+    auto *holder = new QWidget(playlistPage());
+    auto *column = new QVBoxLayout(holder);
+    auto *player = new player::Player(player::Player::Config{}, holder);
+    column->addWidget(player);
+    holder->setGeometry(0, 0, 640, 360);
+    holder->show();
     emit playlistPage()->inlineFullscreenToggleRequested(player);
     QTRY_VERIFY(m_window->isFullscreenActive());
     QVERIFY(player->window() != m_window.get());
@@ -477,7 +480,7 @@ void TestStartup::tokenRejectedDuringFullscreen()
     QTRY_VERIFY_WITH_TIMEOUT(log.warned("auth", "session expired"), 10000);
     QVERIFY(!m_window->isFullscreenActive());
     QCOMPARE(player->window(), m_window.get()); // back in its page first
-    QCOMPARE(player->parentWidget(), playlistPage());
+    QCOMPARE(player->parentWidget(), holder);
     QCOMPARE(current(), loginPage());
     QVERIFY(!chrome()->isVisible());
     QVERIFY(!m_window->api->hasAccessToken());
