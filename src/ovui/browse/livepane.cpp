@@ -2,6 +2,7 @@
 
 #include "storage/playlistdb.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -64,6 +65,12 @@ void LivePane::reset()
     clearChannelList();
     m_search->clear();
     setTitle(QString());
+}
+
+void LivePane::refitInlinePlayer()
+{
+    if (layout())
+        layout()->activate();
 }
 
 } // namespace ovui

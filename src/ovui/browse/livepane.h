@@ -35,6 +35,8 @@ public:
     void stopForParentalGate();
     void teardown();
     void reset();
+    // Fits the inline preview player to the pane again when it comes back from full screen.
+    void refitInlinePlayer();
     void refreshFavoriteState() {}
     void refreshEpg() { ++m_epgRefreshes; }
     // Until the inline player lands the request is only kept.
