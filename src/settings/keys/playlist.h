@@ -44,6 +44,11 @@ inline constexpr char kMediaSeeded[] = "seeded";
 // The player's picture settings of the playlist (brightness, contrast...).
 inline constexpr char kVideoSettings[] = "videosettings";
 
+// Watch progress: whether movies and episodes offer to resume.
+inline constexpr char kWatch[] = "watch";
+inline constexpr char kResumeEnabled[] = "resume_enabled";
+inline constexpr bool kResumeEnabledDefault = true;
+
 // The playlist's own "customize/<name>" values, over the application-wide ones.
 inline constexpr char kCustomize[] = "customize";
 
