@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QListWidget>
 
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -29,25 +27,7 @@ ovui::CategoryBrowserView &browser()
     return *view;
 }
 
-template <typename Fn>
-void measure(benchmark::State &state, Fn &&fn)
-{
-    std::vector<double> ms;
-    int rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        rows = fn();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        benchmark::DoNotOptimize(rows);
-    }
-    std::sort(ms.begin(), ms.end());
-    const auto pct = [&](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };
-    state.counters["p50_ms"] = pct(0.50);
-    state.counters["p99_ms"] = pct(0.99);
-    state.counters["max_ms"] = ms.empty() ? 0.0 : ms.back();
-    state.counters["rows"] = rows;
-}
+using benchfixture::measure;
 
 // Entering the Movies tab: the column's counts, the All total, the 1,000
 // categories and their rows, and the first category handed to its pane.

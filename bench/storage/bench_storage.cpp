@@ -47,27 +47,6 @@ void useReadAids(bool on)
     }
 }
 
-// Times each call of fn and reports the percentiles over the run's iterations.
-template <typename Fn>
-void measure(benchmark::State &state, Fn &&fn)
-{
-    std::vector<double> ms;
-    ms.reserve(256);
-    size_t rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        rows = fn();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        benchmark::DoNotOptimize(rows);
-    }
-    std::sort(ms.begin(), ms.end());
-    const auto pct = [&](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };
-    state.counters["p50_ms"] = pct(0.50);
-    state.counters["p99_ms"] = pct(0.99);
-    state.counters["rows"] = double(rows);
-}
-
 const char *typeName(int t)
 {
     return t == 0 ? "live" : t == 1 ? "movie" : "series";

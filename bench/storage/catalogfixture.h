@@ -20,8 +20,12 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace benchfixture {
 
@@ -268,6 +272,29 @@ inline Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+// Times each call of fn (which answers a row count) and reports the
+// percentiles and the longest call over the run's iterations, in ms.
+template <typename Fn>
+void measure(benchmark::State &state, Fn &&fn)
+{
+    std::vector<double> ms;
+    ms.reserve(256);
+    size_t rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        rows = size_t(fn());
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        benchmark::DoNotOptimize(rows);
+    }
+    std::sort(ms.begin(), ms.end());
+    const auto pct = [&](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };
+    state.counters["p50_ms"] = pct(0.50);
+    state.counters["p99_ms"] = pct(0.99);
+    state.counters["max_ms"] = ms.empty() ? 0.0 : ms.back();
+    state.counters["rows"] = double(rows);
 }
 
 } // namespace benchfixture

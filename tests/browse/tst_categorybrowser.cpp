@@ -20,6 +20,7 @@
 #include "theme/theme.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
@@ -62,6 +63,7 @@ private slots:
     void hidingMovesSelectionAndLowersTotal_data();
     void hidingMovesSelectionAndLowersTotal();
     void staleHiddenKeysArePruned();
+    void firstFillCountsWithoutHiddenCategories();
     void lockShowsGateAndPasswordOpens();
     void lockingWithoutPasswordChangesNothing();
     void gracePeriod_data();
@@ -72,6 +74,8 @@ private slots:
     void reviewTriggerFiresOnce();
     void menuNeverOnAllRowOrOtherTabs();
     void emptyKindHidesColumn();
+    void playFromAnotherTabJumpsToItsCategory();
+    void pressOutsideTakesSearchFocus();
     void screenshots();
 
 private:
@@ -256,6 +260,20 @@ void TstCategoryBrowser::staleHiddenKeysArePruned()
     const QStringList left = iptv::category_hide::hiddenCategories(kPublicId, true);
     QVERIFY(!left.contains(u"live|x999999"_s));
     QVERIFY(left.contains(u"vod|x999999"_s)); // another tab's keys wait for that tab
+}
+
+void TstCategoryBrowser::firstFillCountsWithoutHiddenCategories()
+{
+    // A fresh store filter: nothing pushed yet when the column first fills.
+    const storage::CategoryRow second = m_db->categoriesFor(u"live"_s).at(1);
+    const int count = m_db->categoryContentCountsFor(u"live"_s).value(second.id);
+    QVERIFY(count > 0);
+    iptv::category_hide::setHidden(kPublicId, true, u"live|x%1"_s.arg(second.xtreamId), true);
+    makeBrowser();
+    m_browser->restorePosition(kPlaylistId);
+    QCOMPARE(m_browser->allTotal(), 23 - count);
+    QCOMPARE(m_browser->categoryList()->item(0)->data(Qt::UserRole + 2).toInt(), 23 - count);
+    QCOMPARE(m_browser->categoryList()->count(), 5);
 }
 
 void TstCategoryBrowser::lockShowsGateAndPasswordOpens()
@@ -456,6 +474,44 @@ void TstCategoryBrowser::emptyKindHidesColumn()
     m_browser->applyCategories({});
     QVERIFY(m_browser->gridPane(1)->isShowingEmpty());
     QVERIFY(!m_browser->gridPane(1)->controlsEnabled());
+}
+
+void TstCategoryBrowser::playFromAnotherTabJumpsToItsCategory()
+{
+    makeBrowser();
+    m_browser->restorePosition(kPlaylistId);
+    m_browser->switchTab(1);
+    storage::ContentRow row;
+    row.xtreamId = 12;
+    row.name = u"Channel 12"_s;
+    row.categoryName = u" Live 2 "_s;
+    player::PlaybackContext ctx;
+    ctx.url = u"http://example.invalid/live/u/p/12.ts"_s;
+    m_browser->playInlinePreview(ctx, row);
+    QCOMPARE(m_browser->currentTab(), 0);
+    QCOMPARE(m_browser->tabBar()->currentValue().toString(), u"live"_s);
+    QCOMPARE(m_browser->currentCategory().name, u"Live 2"_s);
+    QCOMPARE(m_browser->livePane()->lastPlayed().url, ctx.url);
+    QCOMPARE(m_browser->livePane()->revealedChannel(), 0); // on the next turn
+    QTRY_COMPARE(m_browser->livePane()->revealedChannel(), 12);
+}
+
+void TstCategoryBrowser::pressOutsideTakesSearchFocus()
+{
+    makeBrowser();
+    m_browser->restorePosition(kPlaylistId);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QLineEdit *search = m_browser->categorySearch();
+    QTest::mouseClick(search, Qt::LeftButton);
+    QVERIFY(search->hasFocus());
+    QTest::mouseClick(search, Qt::LeftButton, {}, QPoint(5, search->height() / 2));
+    QVERIFY(search->hasFocus());
+    QTest::mouseClick(m_browser->categoryList()->viewport(), Qt::LeftButton, {},
+                      m_browser->categoryList()->visualItemRect(m_browser->categoryList()->item(2)).center());
+    QVERIFY(!search->hasFocus());
+    // The press still did its work.
+    QCOMPARE(m_browser->categoryList()->currentRow(), 2);
 }
 
 void TstCategoryBrowser::screenshots()

@@ -536,6 +536,23 @@ void CategoryBrowserView::refreshFavoriteState()
 
 void CategoryBrowserView::refreshLiveEpg() { m_live->refreshEpg(); }
 
+void CategoryBrowserView::playInlinePreview(player::PlaybackContext ctx, storage::ContentRow row)
+{
+    const bool jumped = m_tab != 0;
+    if (jumped) {
+        qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("play jumping to live tab name=\"%1\"").arg(row.name);
+        if (row.categoryName.trimmed().isEmpty()) {
+            m_tabBar->setCurrentValue(QStringLiteral("live"));
+            switchTab(0);
+        } else {
+            selectCategoryByName(0, row.categoryName);
+        }
+    }
+    m_live->playInline(ctx, row);
+    if (jumped)
+        QTimer::singleShot(0, m_live, [live = m_live, id = row.xtreamId] { live->revealChannel(id); });
+}
+
 void CategoryBrowserView::selectCategoryByName(int type, const QString &name)
 {
     const QString wanted = name.trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ovui/browse/epgguidedrawer.h"
+#include "player/player.h"
 #include "storage/records.h"
 #include "xtreamcodes/records.h"
 
@@ -17,9 +18,6 @@ class QStackedWidget;
 
 namespace guide {
 class EpgManager;
-}
-namespace player {
-class Player;
 }
 namespace storage {
 class PlaylistDb;
@@ -141,6 +139,8 @@ public:
 public slots:
     void refreshFavoriteState();
     void refreshLiveEpg();
+    // Every live channel plays inline in the live pane, whichever tab asked.
+    void playInlinePreview(player::PlaybackContext ctx, storage::ContentRow row);
 
 signals:
     void contentSelected(storage::ContentRow row);

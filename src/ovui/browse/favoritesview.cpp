@@ -3,15 +3,9 @@
 namespace ovui {
 
 FavoritesView::FavoritesView(storage::PlaylistDb *db, QWidget *parent)
-    : PaneBase(db, QStringLiteral("FavoritesView"), parent)
+    : ListViewBase(db, QStringLiteral("FavoritesView"), parent)
 {
     setTitle(tr("Favorites"));
-}
-
-void FavoritesView::clearFilterFocus()
-{
-    if (QWidget *w = focusWidget())
-        w->clearFocus();
 }
 
 } // namespace ovui

@@ -499,8 +499,15 @@ void LivePane::openChannel(QListWidgetItem *item)
     QTimer::singleShot(0, this, [this, row] { emit contentSelected(row); });
 }
 
+void LivePane::playInline(const player::PlaybackContext &ctx, const storage::ContentRow &row)
+{
+    Q_UNUSED(row)
+    m_played = ctx;
+}
+
 void LivePane::revealChannel(int xtreamId)
 {
+    m_revealed = xtreamId;
     if (xtreamId <= 0 || selectChannel(xtreamId) || m_pending.isEmpty())
         return;
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("reveal flush up to xtreamId=%1").arg(xtreamId);

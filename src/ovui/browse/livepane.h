@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ovui/kit/panechrome.h"
+#include "player/player.h"
 #include "storage/records.h"
 
 #include <QHash>
@@ -14,10 +15,6 @@
 
 class QListWidgetItem;
 class QStackedWidget;
-
-namespace player {
-class Player;
-}
 
 namespace storage {
 class PlaylistDb;
@@ -67,6 +64,10 @@ public:
     void refreshFavoriteState();
     void refreshEpg();
     void cycleSort();
+    // Until the inline player is in place the request is only kept.
+    void playInline(const player::PlaybackContext &ctx, const storage::ContentRow &row);
+    [[nodiscard]] const player::PlaybackContext &lastPlayed() const { return m_played; }
+    [[nodiscard]] int revealedChannel() const { return m_revealed; }
 
     [[nodiscard]] GradientLineEdit *searchField() const { return m_search; }
     [[nodiscard]] player::Player *inlinePlayer() const { return nullptr; }
@@ -167,6 +168,8 @@ private:
     int m_teardowns = 0;
     std::function<qint64()> m_nowUtc;
     LogoSource m_logos;
+    player::PlaybackContext m_played;
+    int m_revealed = 0;
 
     QWidget *m_column = nullptr;
     GradientLineEdit *m_search = nullptr;

@@ -59,4 +59,10 @@ void PaneBase::clearRows()
     m_list->clear();
 }
 
+void ListViewBase::clearChildFocus()
+{
+    if (QWidget *w = focusWidget())
+        w->clearFocus();
+}
+
 } // namespace ovui

@@ -6,6 +6,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/private/paneparts.h"
 #include "player/player.h"
 #include "ovui/dialogs/logsdialog.h"
 #include "ovui/kit/button.h"
@@ -31,32 +32,8 @@
 
 namespace ovui {
 
-namespace {
-
-QLabel *tintedIconLabel(QWidget *parent, const QString &path, int side, QString theme::Palette::*colour)
-{
-    auto *label = new QLabel(parent);
-    label->setFixedSize(side, side);
-    label->setAlignment(Qt::AlignCenter);
-    const auto tint = [label, path, side, colour] {
-        label->setPixmap(gfx::tintedSvgPixmap(path, theme::parseColor(theme::palette().*colour), QSize(side, side)));
-    };
-    tint();
-    theme::onAppearanceChanged(label, tint);
-    return label;
-}
-
-QHBoxLayout *centredRow(QWidget *widget)
-{
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch();
-    row->addWidget(widget);
-    row->addStretch();
-    return row;
-}
-
-} // namespace
+using paneparts::centredRow;
+using paneparts::tintedIconLabel;
 
 PlaylistDetailPage::PlaylistDetailPage(ApiClient *api, QWidget *parent)
     : QWidget(parent)
@@ -206,16 +183,9 @@ QWidget *PlaylistDetailPage::buildErrorPane()
 {
     auto *pane = new QWidget(m_stack);
     pane->setObjectName(QStringLiteral("PlaylistErrorPane"));
-    auto *outer = new QVBoxLayout(pane);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addStretch(1);
-    auto *column = new QWidget(pane);
-    column->setFixedWidth(460);
-    auto *col = new QVBoxLayout(column);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    col->addWidget(tintedIconLabel(column, QStringLiteral(":/icons/triangle-alert.svg"), 56,
+    QVBoxLayout *col = paneparts::centredColumn(pane, 460);
+    QWidget *column = col->parentWidget();
+    col->addWidget(tintedIconLabel(column, QStringLiteral(":/icons/triangle-alert.svg"), 56, 56,
                                    &theme::Palette::dangerText),
                    0, Qt::AlignHCenter);
     col->addSpacing(16);
@@ -264,8 +234,6 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     connect(m_logs, &QPushButton::clicked, this, [] { LogsDialog::showLogsWindow(); });
     col->addWidget(m_logs, 0, Qt::AlignHCenter);
     col->addSpacing(12);
-    outer->addLayout(centredRow(column));
-    outer->addStretch(2);
     return pane;
 }
 

@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
+#include "ovui/browse/private/paneparts.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/card.h"
@@ -243,16 +244,8 @@ QWidget *SyncChangesDialog::buildEntryList(const QList<storage::SyncChangeEntry>
         h->setContentsMargins(0, 2, 0, 2);
         h->setSpacing(8);
         if (!itemIcon.isEmpty()) {
-            auto *icon = new QLabel(row);
-            icon->setFixedSize(22, 22);
-            icon->setAlignment(Qt::AlignCenter);
-            const auto tint = [icon, itemIcon] {
-                icon->setPixmap(gfx::tintedSvgPixmap(itemIcon, theme::parseColor(theme::palette().textMuted),
-                                                     QSize(16, 16)));
-            };
-            tint();
-            theme::onAppearanceChanged(icon, tint);
-            h->addWidget(icon, 0, Qt::AlignTop);
+            h->addWidget(paneparts::tintedIconLabel(row, itemIcon, 22, 16, &theme::Palette::textMuted), 0,
+                         Qt::AlignTop);
         }
         auto *texts = new QVBoxLayout;
         texts->setContentsMargins(0, 0, 0, 0);

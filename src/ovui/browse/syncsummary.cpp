@@ -2,6 +2,7 @@
 #include "ovui/browse/playlistdetailpage.h"
 
 #include "logger/logger.h"
+#include "ovui/browse/private/paneparts.h"
 #include "ovui/browse/syncchangesdialog.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
@@ -24,19 +25,6 @@ namespace ovui {
 
 namespace {
 
-QLabel *summaryIcon(QWidget *parent, const QString &path, int box, int side, QString theme::Palette::*colour)
-{
-    auto *label = new QLabel(parent);
-    label->setFixedSize(box, box);
-    label->setAlignment(Qt::AlignCenter);
-    const auto tint = [label, path, side, colour] {
-        label->setPixmap(gfx::tintedSvgPixmap(path, theme::parseColor(theme::palette().*colour), QSize(side, side)));
-    };
-    tint();
-    theme::onAppearanceChanged(label, tint);
-    return label;
-}
-
 QString joinParts(const QStringList &parts)
 {
     if (parts.size() == 1)
@@ -53,16 +41,9 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
 {
     auto *pane = new QWidget(m_stack);
     pane->setObjectName(QStringLiteral("PlaylistSummaryPane"));
-    auto *outer = new QVBoxLayout(pane);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addStretch(1);
-    auto *column = new QWidget(pane);
-    column->setFixedWidth(300);
-    auto *col = new QVBoxLayout(column);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    col->addWidget(summaryIcon(column, QStringLiteral(":/icons/circle-check.svg"), 48, 48,
+    QVBoxLayout *col = paneparts::centredColumn(pane, 300);
+    QWidget *column = col->parentWidget();
+    col->addWidget(paneparts::tintedIconLabel(column, QStringLiteral(":/icons/circle-check.svg"), 48, 48,
                                &theme::Palette::successText),
                    0, Qt::AlignHCenter);
     col->addSpacing(12);
@@ -111,12 +92,6 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     connect(m_continue, &QPushButton::clicked, this, &PlaylistDetailPage::onReadyToBrowse);
     col->addWidget(m_continue, 0, Qt::AlignHCenter);
     col->addSpacing(12);
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(column);
-    row->addStretch();
-    outer->addLayout(row);
-    outer->addStretch(2);
     return pane;
 }
 
@@ -129,7 +104,7 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
-    h->addWidget(summaryIcon(row, iconPath, 26, 20, &theme::Palette::textMuted));
+    h->addWidget(paneparts::tintedIconLabel(row, iconPath, 26, 20, &theme::Palette::textMuted));
     h->addSpacing(4);
     auto *name = new Text(title, Text::BodyStrong, row);
     name->setObjectName(QStringLiteral("PlaylistSummaryRowTitle"));
