@@ -104,6 +104,8 @@ public:
     void runGuideTick() { onGuideTick(); }
     // One tick of the progressive fill, run at once.
     void runFillTick() { fillPendingRows(); }
+    // The All Channels page read the scroll triggers, run at once.
+    void runPageRead() { loadNextChannelPage(kPageSize); }
 
 signals:
     void contentSelected(storage::ContentRow row);
