@@ -13,10 +13,14 @@
 #include "settings/keys/window.h"
 #include "shell/dashboardpage.h"
 #include "shell/loginwindow.h"
+#include "player/windows/fullscreenwindow.h"
+#include "player/windows/pipwindow.h"
 #include "shell/pagestack.h"
+#include "shell/trayicon.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -34,7 +38,7 @@ AppWindow::AppWindow(QWidget *parent)
     setObjectName(QStringLiteral("AppWindow"));
     setWindowTitle(QStringLiteral("Orvanto"));
     setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
-    setMinimumSize(960, 600);
+    setMinimumSize(fittedMinimumSize());
 
     setAttribute(Qt::WA_StyledBackground);
     applyBackgroundPalette();
@@ -86,6 +90,8 @@ AppWindow::AppWindow(QWidget *parent)
 
     api->resolveStartupServer();
     restoreWindowState();
+    setupTrayIcon();
+    setMinimumSize(fittedMinimumSize());
 
     retranslateUi();
     i18n::onLanguageChanged(this, [this] { retranslateUi(); });
@@ -107,18 +113,14 @@ void AppWindow::applyBackgroundPalette()
 
 void AppWindow::retranslateUi()
 {
+    if (trayIcon)
+        trayIcon->setToolTip(QStringLiteral("Orvanto"));
+    if (trayShowAction)
+        trayShowAction->setText(tr("Show Orvanto"));
+    if (trayQuitAction)
+        trayQuitAction->setText(tr("Quit"));
     if (transitionOverlay)
         transitionOverlay->setText(tr("Switching"));
-}
-
-void AppWindow::restoreWindowState()
-{
-    QSettings s;
-    const QByteArray geometry = s.value(QLatin1String(settings::window::kGeometry)).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry))
-        resize(1280, 800);
-    if (s.value(QLatin1String(settings::window::kMaximized), settings::window::kMaximizedDefault).toBool())
-        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void AppWindow::paintEvent(QPaintEvent *event)
@@ -150,6 +152,7 @@ void AppWindow::onSignedIn(ApiClient::UserFull user)
     qCInfo(logger::lcAuth()).noquote() << QStringLiteral("signed in email=%1").arg(user.email);
     createDashboard();
     pageStack->setCurrentPage(dashboard);
+    setMinimumSize(fittedMinimumSize());
     updateChromeVisibility();
     startupPending = true;
     dashboard->showStartupLogo();
@@ -187,8 +190,6 @@ void AppWindow::onAppVersionFetched(ApiClient::AppUpdate)
 {
     versionCheckPending = false;
 }
-void AppWindow::onInlinePlayerFullscreenToggleRequested(player::Player *) {}
-void AppWindow::onPipRequested(player::Player *) {}
 void AppWindow::onStartupVersionFailed(ApiClient::Error)
 {
     versionCheckPending = false;
@@ -199,62 +200,3 @@ void AppWindow::onStartupBackendReachable() {}
 void AppWindow::onStartupPlaylistsListed(QList<ApiClient::Playlist>) {}
 void AppWindow::openSignedOutSidebar() {}
 void AppWindow::raiseAfterBrowserSignIn() {}
-
-void AppWindow::bringToFront()
-{
-    if (isMinimized() || !isVisible())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
-    qCInfo(logger::lcUi()).noquote() << "window brought to front";
-}
-
-bool AppWindow::isPlannedExit()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app
-           && (app->property("orvanto/restarting").toBool() || app->property("orvanto/updating").toBool());
-}
-
-void AppWindow::closeEvent(QCloseEvent *event)
-{
-    // A restart or an update install must never be held up by the tray or a question.
-    if (!isPlannedExit()) {
-        if (hidesToTray()) {
-            hide();
-            event->ignore();
-            return;
-        }
-        if (!confirmQuit()) {
-            event->ignore();
-            return;
-        }
-    }
-    saveWindowState();
-    event->accept();
-    // Quitting on the last window is off, so the window ends the loop itself.
-    QCoreApplication::quit();
-}
-
-bool AppWindow::hidesToTray() const
-{
-    // No tray icon yet: hiding would leave the user no way back to the window.
-    return false;
-}
-
-bool AppWindow::confirmQuit()
-{
-    // Only a dashboard or playlist page asks; this window has neither yet.
-    return true;
-}
-
-void AppWindow::saveWindowState()
-{
-    QSettings s;
-    const bool maximized = isMaximized();
-    s.setValue(QLatin1String(settings::window::kMaximized), maximized);
-    if (!maximized)
-        s.setValue(QLatin1String(settings::window::kGeometry), saveGeometry());
-}

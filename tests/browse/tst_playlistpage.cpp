@@ -594,6 +594,10 @@ void TstPlaylistPage::screenshots()
         diff.movies = changes(140, 0);
         diff.series = changes(0, 2);
         emit m_page->session()->finished(counts(1000, 5000, 300), counts(1009, 5140, 298), diff, 8421, true, u"x"_s);
+        // Two badges and a four-digit total fit; no total is cut.
+        QCoreApplication::processEvents();
+        for (const QLabel *total : m_page->summaryPane()->findChildren<QLabel *>(u"PlaylistSummaryTotal"_s))
+            QVERIFY2(total->width() >= total->sizeHint().width(), qPrintable(total->text()));
         QVERIFY(!m_env->saveScreenshot(m_window.get(), u"browse_page_summary_"_s + k).isEmpty());
     }
     theme::setThemeKey(u"light"_s);

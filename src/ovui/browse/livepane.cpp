@@ -179,6 +179,13 @@ void LivePane::resizeEvent(QResizeEvent *event)
     m_column->setFixedWidth(columnWidthFor(width()));
 }
 
+void LivePane::refitInlinePlayer()
+{
+    m_column->setFixedWidth(columnWidthFor(width()));
+    if (layout())
+        layout()->activate();
+}
+
 void LivePane::setPlaylistContext(const QString &publicId, bool xtream)
 {
     m_publicId = publicId;

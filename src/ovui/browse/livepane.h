@@ -61,6 +61,8 @@ public:
     void stopForParentalGate();
     void teardown();
     void reset();
+    // Fits the preview column to the pane again, e.g. back from full screen.
+    void refitInlinePlayer();
     void refreshFavoriteState();
     void refreshEpg();
     void cycleSort();

@@ -32,14 +32,15 @@ QHBoxLayout *centredRow(QWidget *widget)
     return row;
 }
 
-QVBoxLayout *centredColumn(QWidget *pane, int width)
+QVBoxLayout *centredColumn(QWidget *pane, int width, int maxWidth)
 {
     auto *outer = new QVBoxLayout(pane);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addStretch(1);
     auto *column = new QWidget(pane);
-    column->setFixedWidth(width);
+    column->setMinimumWidth(width);
+    column->setMaximumWidth(qMax(width, maxWidth));
     auto *col = new QVBoxLayout(column);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);

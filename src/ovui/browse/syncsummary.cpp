@@ -41,7 +41,7 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
 {
     auto *pane = new QWidget(m_stack);
     pane->setObjectName(QStringLiteral("PlaylistSummaryPane"));
-    QVBoxLayout *col = paneparts::centredColumn(pane, 300);
+    QVBoxLayout *col = paneparts::centredColumn(pane, 300, 440); // large totals and two badges need more
     QWidget *column = col->parentWidget();
     col->addWidget(paneparts::tintedIconLabel(column, QStringLiteral(":/icons/circle-check.svg"), 48, 48,
                                &theme::Palette::successText),
@@ -129,6 +129,7 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
     totalLabel->setTextFormat(Qt::PlainText);
     totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totalLabel->setFont(typography::semibold13Tabular());
+    totalLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred); // a total is never cut
     theme::bindStyleSheet(totalLabel, [] {
         return QStringLiteral("QLabel { color: %1; }").arg(theme::palette().textPrimary);
     });

@@ -19,8 +19,9 @@ QLabel *tintedIconLabel(QWidget *parent, const QString &path, int box, int side,
 // A row holding the widget between two stretches.
 QHBoxLayout *centredRow(QWidget *widget);
 
-// A fixed-width column centred in the pane, a stretch of 1 above it and of 2
-// below; the caller fills the column's layout (no margins, no spacing).
-QVBoxLayout *centredColumn(QWidget *pane, int width);
+// A column centred in the pane, a stretch of 1 above it and of 2 below; the
+// caller fills the column's layout (no margins, no spacing). Fixed width
+// unless maxWidth is larger, when it grows with its content up to that.
+QVBoxLayout *centredColumn(QWidget *pane, int width, int maxWidth = 0);
 
 } // namespace ovui::paneparts
