@@ -89,6 +89,7 @@ AppWindow::AppWindow(QWidget *parent)
     connect(api, &ApiClient::startupServerReady, api, &ApiClient::fetchAppVersion, Qt::SingleShotConnection);
 
     api->resolveStartupServer();
+    chooseStartPage();
     restoreWindowState();
     setupTrayIcon();
     setMinimumSize(fittedMinimumSize());
@@ -131,6 +132,8 @@ void AppWindow::paintEvent(QPaintEvent *event)
     firstPaintDone = true;
     QTimer::singleShot(0, this, [this] { setWindowOpacity(1.0); });
     QTimer::singleShot(0, this, [this] { util::logSystemInfo(this); });
+    if (startupPending)
+        schedulePrewarm();
 }
 
 void AppWindow::changeEvent(QEvent *event)
@@ -146,57 +149,3 @@ void AppWindow::resizeEvent(QResizeEvent *event)
     if (transitionOverlay && transitionOverlay->isVisible())
         transitionOverlay->setGeometry(content->rect());
 }
-
-void AppWindow::onSignedIn(ApiClient::UserFull user)
-{
-    qCInfo(logger::lcAuth()).noquote() << QStringLiteral("signed in email=%1").arg(user.email);
-    createDashboard();
-    pageStack->setCurrentPage(dashboard);
-    setMinimumSize(fittedMinimumSize());
-    updateChromeVisibility();
-    startupPending = true;
-    dashboard->showStartupLogo();
-    dashboard->fadeOutStartupLogo();
-}
-
-void AppWindow::createDashboard()
-{
-    if (dashboard)
-        return;
-    dashboard = new DashboardPage(api, pageStack);
-    pageStack->addPage(dashboard);
-    connect(dashboard, &DashboardPage::startupLogoFadedOut, this, &AppWindow::runStartupCascade);
-    connect(dashboard, &DashboardPage::playlistOpened, this,
-            [](const ApiClient::Playlist &playlist, bool, const xtreamcodes::GeneralInformation &) {
-                // The playlist page arrives with the navigation issue.
-                qCInfo(logger::lcPlaylists()).noquote()
-                    << QStringLiteral("playlist opened name=\"%1\"").arg(playlist.name);
-            });
-}
-
-void AppWindow::updateChromeVisibility() { chromeBar->setVisible(pageStack->currentPage() != loginPage); }
-
-void AppWindow::runStartupCascade()
-{
-    startupPending = false;
-    api->fetchMe();
-    api->listPlaylists();
-}
-
-void AppWindow::onLogoutRequested() {}
-void AppWindow::onSessionInvalidated() {}
-void AppWindow::onMeFetched(ApiClient::UserFull) {}
-void AppWindow::onAppVersionFetched(ApiClient::AppUpdate)
-{
-    versionCheckPending = false;
-}
-void AppWindow::onStartupVersionFailed(ApiClient::Error)
-{
-    versionCheckPending = false;
-}
-void AppWindow::onStartupBackendUnreachable() {}
-void AppWindow::onStartupBackendMaintenance() {}
-void AppWindow::onStartupBackendReachable() {}
-void AppWindow::onStartupPlaylistsListed(QList<ApiClient::Playlist>) {}
-void AppWindow::openSignedOutSidebar() {}
-void AppWindow::raiseAfterBrowserSignIn() {}

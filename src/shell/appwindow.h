@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/apiclient.h"
+#include "xtreamcodes/records.h"
 
 #include <QLayout>
 #include <QPointer>
@@ -101,21 +102,48 @@ private:
     void applyBackgroundPalette();
     void retranslateUi();
     void restoreWindowState();
-    // The start-up cascade's answers; the start-up issue fills them.
+    // Start-up: the start page, the pre-warm behind the logo, the cascade and
+    // the version gate (appwindow_startup.cpp).
+    void chooseStartPage();
+    void schedulePrewarm();
+    void prewarmPlaylistPage();
+    void prewarmBuildPage();
+    void prewarmBrowser();
+    void prewarmOverlays();
+    void prewarmDialogs();
+    void finishPrewarm();
+    void runStartupCascade();
+    void resumeAfterVersionCheck();
     void onStartupVersionFailed(ApiClient::Error err);
     void onStartupBackendUnreachable();
     void onStartupBackendMaintenance();
+    void haltStartup(bool maintenance);
     void onStartupBackendReachable();
     void onStartupPlaylistsListed(QList<ApiClient::Playlist> playlists);
-    // Page navigation's entry points; the navigation issue fills them.
+    void showUpdateGate();
+    void showPendingUpdateDialog();
+    void runUpdateDialog();
+
+    // Page navigation, sign-in and sign-out (appwindow_navigation.cpp).
+    void createDashboard();
+    void ensureSidebar();
+    void createPlaylistPage();
+    void connectPlaylistPage();
     void openSignedOutSidebar();
     void raiseAfterBrowserSignIn();
-    // Builds the dashboard once and wires it; the navigation issue adds the sidebar.
-    void createDashboard();
+    void onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSupport,
+                          const xtreamcodes::GeneralInformation &session);
+    void presentPlaylist(const ApiClient::Playlist &playlist, bool apiSupport,
+                         const xtreamcodes::GeneralInformation &session);
+    // Picture-in-picture and full screen closed, each player back in its page.
+    void bringPlayersHome();
+    void showDashboard();
+    void returnToSignIn();
+    // Makes the page current (the update gate instead of the dashboard or the
+    // playlist page while a forced update is known) and shows the chrome bar
+    // on every page but sign-in.
+    void showPage(QWidget *page);
     void updateChromeVisibility();
-    // After the start-up logo: the account, then the playlists. The start-up
-    // issue puts the version gate in front of it.
-    void runStartupCascade();
 
     [[nodiscard]] static bool isPlannedExit();
     void saveWindowState();
@@ -177,7 +205,22 @@ private:
     bool firstShowDone = false;
     QSize frameExtra{0, 0};
 
+    // Start-up and version state; see appwindow_startup.cpp.
     bool startupPending = false;
+    bool prewarmScheduled = false;
+    bool prewarmRunning = false;
+    bool cascadeStarted = false;
     bool versionCheckPending = false;
+    bool cascadeWaitingForVersion = false;
+    bool connectionLost = false;
+    bool forcedUpdate = false;
+    bool updateOffered = false;
+    bool updateDialogPending = false;
+    bool modalWarmedUp = false;
+    bool playlistPageWired = false;
+    ApiClient::AppUpdate pendingUpdate;
+    // Bumped on every return to sign-in: a playlist switch still waiting for
+    // its turn must not bring the playlist page back over the sign-in page.
+    int navigationGeneration = 0;
     bool firstPaintDone = false;
 };

@@ -131,6 +131,8 @@ void AppWindow::showEvent(QShowEvent *event)
         firstShowDone = true;
         fitToScreen();
     }
+    if (updateDialogPending && pendingUpdate.force)
+        QTimer::singleShot(0, this, [this] { showPendingUpdateDialog(); });
     if (hiddenToTray) {
         hiddenToTray = false;
         setProperty("ovui/trayHide", false);

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -81,6 +82,10 @@ public:
     void revokeSessions(int userId);
     // Tokens issued and still valid.
     [[nodiscard]] int sessionCount() const;
+    // Keeps the sessions in this JSON file (token -> user id), read now and
+    // rewritten on every sign-in and sign-out, so a restarted service (the
+    // demo) still knows a stored sign-in. Users must be added in the same order.
+    void setSessionFile(const QString &path);
 
     // A playlist as the service stores it; fields under the service's keys.
     // Missing ones get defaults; returns its id.
@@ -102,8 +107,28 @@ public:
     void addGoogleIdToken(const QString &idToken, int userId);
 
     void setMode(AccountServiceMode mode);
-    // The "data" of GET /v1/app/version.
+    // The "data" of GET /v1/app/version (at first: this very version, no update).
     void setAppVersion(const QJsonObject &data);
+    // A version document the client accepts: https download of a signed file.
+    [[nodiscard]] static QJsonObject versionDocument(const QString &latest, bool force = false, bool enabled = true);
+    // The version answer waits this long before its first byte (0: at once).
+    void setVersionDelay(int ms);
+    // Non-zero: the version answer is this HTTP status with the error envelope.
+    void setVersionFailure(int status);
+    // On: every request that needs a sign-in answers 401 "session_revoked",
+    // whatever the token (a session ended elsewhere).
+    void setTokensRejected(bool rejected);
+
+    // One request as the service received it, in arrival order.
+    struct LoggedRequest {
+        QByteArray method;
+        QString path;
+        bool bearer = false; // carried "Authorization: Bearer ..."
+    };
+    [[nodiscard]] QList<LoggedRequest> requestLog() const;
+    // The paths of the logged requests with that method, in order.
+    [[nodiscard]] QStringList loggedPaths(const QByteArray &method = "GET") const;
+    void clearRequestLog();
     // Every reply misbehaves this way (Stall for time-outs...); None restores.
     void setFault(HttpFault fault);
 
@@ -124,6 +149,8 @@ private:
     };
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request);
+    // Under the lock: the answer of the current mode and fault.
+    [[nodiscard]] HttpResponse answerInMode(const HttpRequest &request);
     [[nodiscard]] HttpResponse route(const HttpRequest &request);
     [[nodiscard]] HttpResponse login(const HttpRequest &request);
     [[nodiscard]] HttpResponse appleStart(const HttpRequest &request);
@@ -134,6 +161,8 @@ private:
     // Under the lock; the stored object.
     QJsonObject insertPlaylist(Account &account, const QJsonObject &fields);
     [[nodiscard]] QString newToken();
+    // Under the lock.
+    void saveSessions() const;
     [[nodiscard]] QJsonObject userJson(const Account &account) const;
     [[nodiscard]] QJsonObject withSettings(QJsonObject data) const;
 
@@ -142,10 +171,15 @@ private:
     mutable QMutex m_mutex;
     QList<Account> m_accounts;
     QHash<QString, Session> m_sessions;
+    QString m_sessionFile;
     std::optional<QJsonObject> m_settings;
     AccountServiceMode m_mode = AccountServiceMode::Serving;
     HttpFault m_fault = HttpFault::None;
     QJsonObject m_version;
+    int m_versionDelayMs = 0;
+    int m_versionFailure = 0;
+    bool m_tokensRejected = false;
+    QList<LoggedRequest> m_requestLog;
     QList<QJsonObject> m_reports;
     QList<QJsonObject> m_mails;
     QList<QJsonObject> m_reviews;
