@@ -4,12 +4,17 @@
 // the thread is blocked. p50, p99 and max in ms.
 #include "../storage/catalogfixture.h"
 #include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/livechanneldelegate.h"
+#include "ovui/browse/livepane.h"
 #include "ovui/kit/gradientlineedit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
 
 
 namespace {
@@ -70,6 +75,131 @@ void BM_EnterContentTab(benchmark::State &state)
     });
 }
 BENCHMARK(BM_EnterContentTab)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Live pane: the channel list over the 100,000 channels and the 2,000,000-row guide.
+ovui::LivePane &livePane()
+{
+    static ovui::LivePane *pane = [] {
+        auto *p = new ovui::LivePane(&benchfixture::fixture().db);
+        p->setClock([] { return benchfixture::kNow; });
+        p->setLogoSource({[](const QString &) { return QImage(); }, [](const QString &) {}});
+        p->resize(1200, 800);
+        return p;
+    }();
+    return *pane;
+}
+
+storage::CategoryRow largestLiveCategory()
+{
+    storage::CategoryRow best;
+    int most = -1;
+    auto &db = benchfixture::fixture().db;
+    for (const storage::CategoryRow &row : db.categoriesFor(QStringLiteral("live"))) {
+        const int n = db.contentCountFor(row.id, QStringLiteral("live"));
+        if (n > most) {
+            most = n;
+            best = row;
+        }
+    }
+    return best;
+}
+
+// All Channels: the count, the on-air read for every channel and the first
+// 1,000 rows listed.
+void BM_LivePane_AllChannelsShow(benchmark::State &state)
+{
+    auto &pane = livePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    measure(state, [&] {
+        pane.showCategory(all);
+        return pane.list()->count();
+    });
+}
+BENCHMARK(BM_LivePane_AllChannelsShow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The next page of All Channels, as the scroll reaches 85 %.
+void BM_LivePane_AllChannelsPage(benchmark::State &state)
+{
+    auto &pane = livePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane.showCategory(all);
+    measure(state, [&] {
+        if (pane.allChannelsLoaded() >= benchfixture::kLive)
+            pane.showCategory(all);
+        const int before = pane.list()->count();
+        pane.runPageRead();
+        return pane.list()->count() - before;
+    });
+}
+BENCHMARK(BM_LivePane_AllChannelsPage)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// A category read whole, first 50 rows listed at once.
+void BM_LivePane_CategoryShow(benchmark::State &state)
+{
+    auto &pane = livePane();
+    const storage::CategoryRow category = largestLiveCategory();
+    measure(state, [&] {
+        pane.showCategory(category);
+        return int(pane.shownRows().size() + pane.pendingCount());
+    });
+}
+BENCHMARK(BM_LivePane_CategoryShow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One keystroke of the search in All Channels: the store's search.
+void BM_LivePane_AllChannelsSearch(benchmark::State &state)
+{
+    auto &pane = livePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane.showCategory(all);
+    const QString texts[] = {QStringLiteral("n"), QStringLiteral("ne"), QStringLiteral("news"),
+                             QStringLiteral("news 12"), QStringLiteral("drag")};
+    int i = 0;
+    measure(state, [&] {
+        pane.searchField()->setText(texts[i++ % 5]);
+        return pane.list()->count();
+    });
+    pane.searchField()->clear();
+}
+BENCHMARK(BM_LivePane_AllChannelsSearch)->Unit(benchmark::kMillisecond)->Iterations(25);
+
+// The guide refresh over the rows listed (All Channels after ten pages).
+void BM_LivePane_GuideRefresh(benchmark::State &state)
+{
+    auto &pane = livePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane.showCategory(all);
+    for (int i = 0; i < 9; ++i)
+        pane.runPageRead();
+    measure(state, [&] {
+        pane.refreshEpg();
+        return pane.list()->count();
+    });
+}
+BENCHMARK(BM_LivePane_GuideRefresh)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One row painted, two-line with progress, logo cached.
+void BM_LivePane_RowPaint(benchmark::State &state)
+{
+    auto &pane = livePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane.showCategory(all);
+    QImage logo(96, 96, QImage::Format_ARGB32);
+    logo.fill(Qt::darkCyan);
+    pane.list()->item(0)->setData(ovui::LiveChannelDelegate::LogoImageRole, logo);
+    QImage target(320, ovui::LiveChannelDelegate::kRowHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    QStyleOptionViewItem option;
+    option.rect = target.rect();
+    const QModelIndex index = pane.list()->model()->index(0, 0);
+    for (auto _ : state)
+        pane.delegate()->paint(&painter, option, index);
+}
+BENCHMARK(BM_LivePane_RowPaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

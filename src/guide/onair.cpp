@@ -38,10 +38,11 @@ std::optional<QHash<QString, storage::EpgProgrammeRow>> OnAirTable::currentForAl
     QHash<QString, storage::EpgProgrammeRow> result;
     result.reserve(m_channels.size());
     for (const Channel &channel : m_channels) {
-        for (qsizetype i = channel.first; i < channel.first + channel.count; ++i) {
+        // Latest start first: of overlapping entries the newest one is on air.
+        for (qsizetype i = channel.first + channel.count - 1; i >= channel.first; --i) {
             const storage::EpgProgrammeRow &row = m_rows.at(i);
             if (row.startUtc > nowUtc)
-                break;
+                continue;
             if (!row.stopUtc || *row.stopUtc > nowUtc) {
                 result.insert(row.channelId, row);
                 break;

@@ -22,7 +22,7 @@ struct OnAirWindow {
 // The all-channels on-air read answered from memory. Same answer as
 // storage::PlaylistDb::currentProgrammesForAllChannels for every time the
 // window covers: per channel, of the programmes on air, the one that started
-// first (a programme without stop is on air from its start on). Of two on
+// last (a programme without stop is on air from its start on). Of two on
 // air with the same start either may be answered, as in the store's read.
 class OnAirTable {
 public:

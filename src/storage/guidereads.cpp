@@ -67,13 +67,14 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     // with no stopped programme the bound (now + 1) excludes that branch.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    // Per channel the earliest-starting programme on air; MIN() makes SQLite
-    // take the bare rowid from that same row, so only the chosen rows are read.
-    // Every candidate is on air, so an ended programme sharing the chosen start
-    // is never reported as running.
+    // Per channel the latest-starting programme on air, as currentProgrammeFor
+    // answers, so overlapping guide entries show one programme everywhere;
+    // MAX() makes SQLite take the bare rowid from that same row, so only the
+    // chosen rows are read. Every candidate is on air, so an ended programme
+    // sharing the chosen start is never reported as running.
     const QString sql = QStringLiteral(
         "SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description FROM epg_programmes p "
-        "WHERE p.rowid IN ( SELECT rid FROM ( SELECT rid, channel_id, MIN(start_utc) FROM ( "
+        "WHERE p.rowid IN ( SELECT rid FROM ( SELECT rid, channel_id, MAX(start_utc) FROM ( "
         "SELECT rowid AS rid, channel_id, start_utc FROM epg_programmes "
         "WHERE start_utc >= ? - COALESCE(MAX(0, (SELECT MAX(stop_utc - start_utc) FROM epg_programmes)), -1) "
         "AND start_utc <= ? AND stop_utc > ? "

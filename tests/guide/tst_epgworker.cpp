@@ -533,6 +533,10 @@ private slots:
                 QCOMPARE(kept->value(it.key()).startUtc, it.value().startUtc);
             }
         }
+        // Overlapping entries: the later start is the one on air, as in the store.
+        QCOMPARE(table.currentForAllChannels(base + 4500)->value(QStringLiteral("a")).title, QStringLiteral("A2"));
+        QCOMPARE(table.currentForAllChannels(base + 6300)->value(QStringLiteral("a")).title, QStringLiteral("A1"));
+        QCOMPARE(table.currentForAllChannels(base + 6300)->value(QStringLiteral("b")).title, QStringLiteral("B1"));
         QVERIFY(!table.currentForAllChannels(base));
         QVERIFY(!table.currentForAllChannels(base + 1800 + guide::EpgWorker::kOnAirWindowSecs));
     }

@@ -38,8 +38,17 @@ private slots:
     {
         m_raw->programme(QStringLiteral("c"), at(10), at(12), QStringLiteral("A"));
         m_raw->programme(QStringLiteral("c"), at(11), at(11, 30), QStringLiteral("B"));
-        QCOMPARE(m_db->currentProgrammeFor(QStringLiteral("c"), at(11, 15))->title, QStringLiteral("B"));
-        QCOMPARE(m_db->currentProgrammesForAllChannels(at(11, 15)).value(QStringLiteral("c")).title, QStringLiteral("A"));
+        // One "now" per channel: the latest start wins in both reads, before,
+        // inside and after the inner programme.
+        const struct {
+            qint64 now;
+            const char *title;
+        } cases[] = {{at(10, 30), "A"}, {at(11), "B"}, {at(11, 15), "B"}, {at(11, 30), "A"}};
+        for (const auto &c : cases) {
+            QCOMPARE(m_db->currentProgrammeFor(QStringLiteral("c"), c.now)->title, QString::fromLatin1(c.title));
+            QCOMPARE(m_db->currentProgrammesForAllChannels(c.now).value(QStringLiteral("c")).title,
+                     QString::fromLatin1(c.title));
+        }
     }
 
     void openEndedProgramme()
@@ -49,8 +58,10 @@ private slots:
         const auto current = m_db->currentProgrammeFor(QStringLiteral("c"), at(11, 30));
         QCOMPARE(current->title, QStringLiteral("Today"));
         const auto all = m_db->currentProgrammesForAllChannels(at(11, 30));
-        QCOMPARE(all.value(QStringLiteral("c")).title, QStringLiteral("Yesterday"));
-        QVERIFY(!all.value(QStringLiteral("c")).stopUtc.has_value());
+        QCOMPARE(all.value(QStringLiteral("c")).title, QStringLiteral("Today"));
+        const auto later = m_db->currentProgrammesForAllChannels(at(12, 30));
+        QCOMPARE(later.value(QStringLiteral("c")).title, QStringLiteral("Yesterday"));
+        QVERIFY(!later.value(QStringLiteral("c")).stopUtc.has_value());
     }
 
     void boundaries_data()

@@ -137,7 +137,7 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
     m_stack->addWidget(m_gate);
 
     m_live->setCategoryLockPredicate([this](const storage::CategoryRow &row) { return isCategoryGated(row); });
-    connect(m_live, &PaneBase::contentSelected, this, &CategoryBrowserView::contentSelected);
+    connect(m_live, &LivePane::contentSelected, this, &CategoryBrowserView::contentSelected);
     connect(m_live, &LivePane::multiScreenRequested, this, &CategoryBrowserView::multiScreenRequested);
     connect(m_live, &LivePane::streamInfoRequested, this, &CategoryBrowserView::streamInfoRequested);
     connect(m_live, &LivePane::timeshiftSeekRequested, this, &CategoryBrowserView::timeshiftSeekRequested);

@@ -1,29 +1,54 @@
 #pragma once
 
-#include "ovui/browse/private/panebase.h"
+#include "ovui/kit/panechrome.h"
 #include "player/player.h"
+#include "storage/records.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
-class QLineEdit;
+class QListWidgetItem;
+class QStackedWidget;
+
+namespace storage {
+class PlaylistDb;
+}
 
 namespace ovui {
 
+class EmptyState;
 class EpgGuideDrawer;
+class EpgNowNextStrip;
+class GradientLineEdit;
+class LiveChannelDelegate;
 
-// The live channels of the selected category. A stand-in with the calls the
-// browser makes: it lists the category's channels by name; no inline player yet.
-class LivePane : public PaneBase {
+// The live channels of the selected category: a search field and the channel
+// list filled progressively (All Channels in pages as the user scrolls), with
+// logos, favourite marks and the programme on air; the preview column beside it.
+class LivePane : public QWidget {
     Q_OBJECT
 public:
     using CategoryPredicate = std::function<bool(const storage::CategoryRow &)>;
+
+    static constexpr int kFirstBatch = 50;
+    static constexpr int kTickBatch = 30;
+    static constexpr int kFillIntervalMs = 16;
+    static constexpr int kGuideIntervalMs = 60000;
+    static constexpr int kPageSize = 1000;
+    static constexpr int kSearchLimit = 1000;
 
     explicit LivePane(storage::PlaylistDb *db, QWidget *parent = nullptr);
 
     void setCategoryLockPredicate(CategoryPredicate predicate) { m_gated = std::move(predicate); }
     [[nodiscard]] const CategoryPredicate &categoryLockPredicate() const { return m_gated; }
     void setGuideDrawer(EpgGuideDrawer *drawer) { m_drawer = drawer; }
-    void setShowEpgOnCards(bool show) { m_showEpg = show; }
+    void setShowEpgOnCards(bool show);
     [[nodiscard]] bool showsEpgOnCards() const { return m_showEpg; }
     void setPlaylistContext(const QString &publicId, bool xtream);
 
@@ -31,29 +56,61 @@ public:
     void clearBrowse();
     void clearChannelList();
     void showEmptyState();
-    void showChannelsState(bool hasChannels);
+    void showChannelsState(bool searchEnabled);
+    void revealChannel(int xtreamId);
     void stopForParentalGate();
     void teardown();
     void reset();
-    // Fits the inline preview player to the pane again when it comes back from full screen.
+    // Fits the preview column to the pane again, e.g. back from full screen.
     void refitInlinePlayer();
-    void refreshFavoriteState() {}
-    void refreshEpg() { ++m_epgRefreshes; }
-    // Until the inline player lands the request is only kept.
+    void refreshFavoriteState();
+    void refreshEpg();
+    void cycleSort();
+    // Until the inline player is in place the request is only kept.
     void playInline(const player::PlaybackContext &ctx, const storage::ContentRow &row);
-    void revealChannel(int xtreamId) { m_revealed = xtreamId; }
     [[nodiscard]] const player::PlaybackContext &lastPlayed() const { return m_played; }
     [[nodiscard]] int revealedChannel() const { return m_revealed; }
 
-    [[nodiscard]] QLineEdit *searchField() const { return m_search; }
+    [[nodiscard]] GradientLineEdit *searchField() const { return m_search; }
     [[nodiscard]] player::Player *inlinePlayer() const { return nullptr; }
-    [[nodiscard]] int shownCategoryId() const { return m_categoryId; }
-    [[nodiscard]] bool isShowingEmptyState() const { return m_empty; }
+    [[nodiscard]] pane_chrome::GutterListWidget *list() const { return m_list; }
+    [[nodiscard]] LiveChannelDelegate *delegate() const { return m_delegate; }
+    [[nodiscard]] EpgNowNextStrip *nowNextStrip() const { return m_strip; }
+    [[nodiscard]] QWidget *listColumn() const { return m_column; }
+    [[nodiscard]] int shownCategoryId() const { return m_category.id; }
+    [[nodiscard]] bool isShowingEmptyState() const;
+    [[nodiscard]] const QList<storage::ContentRow> &shownRows() const { return m_shown; }
+    [[nodiscard]] qsizetype pendingCount() const { return m_pending.size(); }
+    [[nodiscard]] int sortCode() const { return m_sort; }
+    [[nodiscard]] int channelCount() const { return m_channelCount; }
+    [[nodiscard]] int allChannelsLoaded() const { return m_allLoaded; }
+    [[nodiscard]] bool isPaging() const { return m_paging; }
+    [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
+    [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
     [[nodiscard]] int epgRefreshes() const { return m_epgRefreshes; }
     [[nodiscard]] int gateStops() const { return m_gateStops; }
     [[nodiscard]] int teardowns() const { return m_teardowns; }
+    // Width of the list column for a pane width.
+    [[nodiscard]] static int columnWidthFor(int paneWidth);
+
+    // UTC seconds for the guide reads; tests fix it.
+    void setClock(std::function<qint64()> nowUtc);
+    // The logo source; the application's image cache by default.
+    struct LogoSource {
+        std::function<QImage(const QString &url)> cached;
+        std::function<void(const QString &url)> fetch;
+    };
+    void setLogoSource(LogoSource source) { m_logos = std::move(source); }
+    void onLogoReady(const QString &url, const QImage &image);
+    // The periodic guide tick, run at once.
+    void runGuideTick() { onGuideTick(); }
+    // One tick of the progressive fill, run at once.
+    void runFillTick() { fillPendingRows(); }
+    // The All Channels page read the scroll triggers, run at once.
+    void runPageRead() { loadNextChannelPage(kPageSize); }
 
 signals:
+    void contentSelected(storage::ContentRow row);
     void multiScreenRequested(storage::ContentRow row);
     void streamInfoRequested(storage::ContentRow row);
     void timeshiftSeekRequested(qlonglong targetUtcSec);
@@ -63,20 +120,69 @@ signals:
     void favoritesChanged();
     void playbackActiveChanged(bool active);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void setRows(const QList<storage::ContentRow> &rows);
+    void fillPendingRows();
+    void resetChannelList();
+    void loadAllChannels();
+    void loadNextChannelPage(int pageSize);
+    void onListScrolled();
+    void onSearchTextChanged(const QString &text);
+    void updateSortButton();
+    void appendChannelRow(const storage::ContentRow &row);
+    void refreshNowProgrammes();
+    void refreshRowEpg();
+    void onGuideTick();
+    void reloadFavoriteKeys();
+    void openChannel(QListWidgetItem *item);
+    bool selectChannel(int xtreamId);
+    void setChannelCount(int count);
+    void retranslate();
+    void updateNowNextStrip();
+    [[nodiscard]] qint64 nowUtc() const;
+    [[nodiscard]] QString filterText() const;
+
+    storage::PlaylistDb *m_db = nullptr; // not owned
+    EpgGuideDrawer *m_drawer = nullptr;  // not owned
     CategoryPredicate m_gated;
-    EpgGuideDrawer *m_drawer = nullptr;
-    QLineEdit *m_search = nullptr;
-    QString m_publicId;
-    bool m_xtream = false;
+    storage::CategoryRow m_category;
+    QList<storage::ContentRow> m_categoryRows;
+    QList<storage::ContentRow> m_shown;
+    QList<storage::ContentRow> m_pending;
+    int m_allLoaded = 0;
+    int m_allTotal = 0;
+    bool m_paging = false;
+    int m_sort = 0;
+    QString m_searchText;
+    int m_channelCount = 0;
+    QSet<int> m_favoriteKeys;
+    QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
+    QHash<QString, QList<QListWidgetItem *>> m_logoWaiters;
     bool m_showEpg = true;
-    bool m_empty = false;
-    int m_categoryId = 0;
+    QTimer m_fillTimer;
+    QTimer m_guideTimer;
+    QString m_publicId;
+    bool m_xtream = true;
     int m_epgRefreshes = 0;
     int m_gateStops = 0;
     int m_teardowns = 0;
+    std::function<qint64()> m_nowUtc;
+    LogoSource m_logos;
     player::PlaybackContext m_played;
     int m_revealed = 0;
+
+    QWidget *m_column = nullptr;
+    GradientLineEdit *m_search = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    pane_chrome::GutterListWidget *m_list = nullptr;
+    LiveChannelDelegate *m_delegate = nullptr;
+    EmptyState *m_empty = nullptr;
+    QWidget *m_preview = nullptr;
+    EpgNowNextStrip *m_strip = nullptr;
 };
 
 } // namespace ovui

@@ -1,0 +1,350 @@
+#include "ovui/browse/livechanneldelegate.h"
+
+#include "ovui/kit/progress.h"
+#include "theme/icons.h"
+#include "theme/palette.h"
+#include "theme/typography.h"
+
+#include <QAbstractItemView>
+#include <QDateTime>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ovui {
+
+namespace {
+
+constexpr int kLogoSize = 36;
+constexpr int kLogoInset = 5;
+constexpr int kIndicatorSize = 18;
+constexpr int kIndicatorSpace = 30;
+constexpr int kMarkSize = 8;
+constexpr int kMarkStep = 12;
+
+QColor colour(const QString &text, int alpha = -1)
+{
+    QColor c = theme::parseColor(text);
+    if (alpha >= 0)
+        c.setAlpha(alpha);
+    return c;
+}
+
+bool animated(int id, int state)
+{
+    return id >= 1
+           && (state == LiveChannelDelegate::Connecting || state == LiveChannelDelegate::Playing
+               || state == LiveChannelDelegate::Buffering);
+}
+
+// Transparent at both ends, the colour at alpha 120 in the middle.
+void fillVerticalFade(QPainter *painter, const QRectF &rect, QColor c, int midAlpha)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    QColor clear = c;
+    clear.setAlpha(0);
+    c.setAlpha(midAlpha);
+    gradient.setColorAt(0, clear);
+    gradient.setColorAt(0.5, c);
+    gradient.setColorAt(1, clear);
+    painter->fillRect(rect, gradient);
+}
+
+} // namespace
+
+LiveChannelDelegate::LiveChannelDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+void LiveChannelDelegate::setOverVideo(bool overVideo)
+{
+    m_overVideo = overVideo;
+    repaintView();
+}
+
+void LiveChannelDelegate::setPlayingState(int xtreamId, int state)
+{
+    const bool changed = xtreamId != m_activeId || state != m_state;
+    m_activeId = xtreamId;
+    m_state = state;
+    if (animated(xtreamId, state)) {
+        if (!m_animation) {
+            m_animation = new QTimer(this);
+            m_animation->setInterval(kAnimationMs);
+            connect(m_animation, &QTimer::timeout, this, &LiveChannelDelegate::repaintView);
+        }
+        if (!m_clock.isValid())
+            m_clock.start();
+        if (!m_animation->isActive())
+            m_animation->start();
+    } else if (m_animation && m_animation->isActive()) {
+        m_animation->stop();
+    }
+    if (changed)
+        repaintView();
+}
+
+void LiveChannelDelegate::setHoveredRow(int row)
+{
+    if (row == m_hoveredRow)
+        return;
+    m_hoveredRow = row;
+    repaintView();
+}
+
+bool LiveChannelDelegate::isAnimating() const { return m_animation && m_animation->isActive(); }
+
+void LiveChannelDelegate::repaintView() const
+{
+    if (m_view && m_view->viewport())
+        m_view->viewport()->update();
+}
+
+qint64 LiveChannelDelegate::elapsedMs() const
+{
+    if (m_elapsed)
+        return m_elapsed();
+    return m_clock.isValid() ? m_clock.elapsed() : 0;
+}
+
+QList<LiveChannelDelegate::Mark> LiveChannelDelegate::marksFor(const QModelIndex &index, const QRect &rowRect)
+{
+    QList<Mark> marks;
+    if (index.data(DirectSourceRole).toBool())
+        marks.append({QRect(), tr("Direct source (external link)")});
+    const int n = int(marks.size());
+    for (int i = 0; i < n; ++i)
+        marks[i].rect = QRect(rowRect.right() - 3 - kMarkStep * n + kMarkStep * i, rowRect.top() + 8, kMarkSize,
+                              kMarkSize);
+    return marks;
+}
+
+QSize LiveChannelDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return {0, kRowHeight};
+}
+
+QPixmap LiveChannelDelegate::scaledLogo(const QModelIndex &index, const QSize &inner) const
+{
+    const QString key = index.data(LogoUrlRole).toString();
+    if (!key.isEmpty()) {
+        if (const QPixmap *hit = m_logoCache.object(key))
+            return *hit;
+    }
+    const QImage image = index.data(LogoImageRole).value<QImage>();
+    if (image.isNull())
+        return {};
+    const QPixmap pixmap = QPixmap::fromImage(image.scaled(inner, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!key.isEmpty()) {
+        const qint64 cost = qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8) / 1024;
+        m_logoCache.insert(key, new QPixmap(pixmap), int(std::max<qint64>(1, cost)));
+    }
+    return pixmap;
+}
+
+void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const theme::Palette &pal = theme::palette();
+    const theme::Accent &accent = theme::accent();
+    const QColor accentBase = colour(accent.base);
+
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter->setPen(Qt::NoPen);
+    const QRect row = option.rect;
+    const QRectF bg = QRectF(row).adjusted(0, 1, 0, -1);
+
+    const int xtreamId = index.data(XtreamIdRole).toInt();
+    const bool active = m_activeId >= 1 && xtreamId == m_activeId;
+    const bool indicator = active && m_state != None;
+
+    // Background.
+    if (active) {
+        if (m_overVideo) {
+            const QColor base = colour(pal.videoFillSubtle);
+            if (base.isValid()) {
+                painter->setBrush(base);
+                painter->drawRoundedRect(bg, 8, 8);
+            }
+            painter->setBrush(colour(accent.base, 48));
+            painter->drawRoundedRect(bg, 8, 8);
+        } else if (pal.isDark()) {
+            painter->setBrush(colour(pal.surfacePressed));
+            painter->drawRoundedRect(bg, 8, 8);
+            painter->setBrush(colour(accent.base, 48));
+            painter->drawRoundedRect(bg, 8, 8);
+        } else {
+            painter->setBrush(colour(accent.bright, 34));
+            painter->drawRoundedRect(bg, 8, 8);
+        }
+        const qreal barHeight = bg.height() * 0.65;
+        const QRectF bar(bg.left() + 1, bg.center().y() - barHeight / 2, 2, barHeight);
+        QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
+        gradient.setColorAt(0, colour(accent.base, 0));
+        gradient.setColorAt(0.5, colour(accent.base, 110));
+        gradient.setColorAt(1, colour(accent.base, 0));
+        painter->fillRect(bar, gradient);
+    } else {
+        QColor fill = colour(m_overVideo ? pal.videoFill : pal.dotPattern);
+        if (!fill.isValid())
+            fill = colour(m_overVideo ? pal.videoFillHover : pal.textPrimary);
+        int alpha = 0;
+        if (option.state & QStyle::State_Selected)
+            alpha = 28;
+        else if (index.row() == m_hoveredRow)
+            alpha = 36;
+        else if (option.state & QStyle::State_MouseOver)
+            alpha = 14;
+        if (alpha > 0 && fill.isValid()) {
+            fill.setAlpha(alpha);
+            painter->setBrush(fill);
+            painter->drawRoundedRect(bg, 8, 8);
+        }
+    }
+
+    // Logo circle.
+    const QRect circle(row.left() + 12, row.top() + (row.height() - kLogoSize) / 2, kLogoSize, kLogoSize);
+    const QRect inner = circle.adjusted(kLogoInset, kLogoInset, -kLogoInset, -kLogoInset);
+    const QPixmap logo = scaledLogo(index, inner.size());
+    if (logo.isNull()) {
+        const QPixmap tv = gfx::tintedSvgPixmap(QStringLiteral(":/icons/tv.svg"),
+                                                colour(m_overVideo ? pal.videoTextSubtle : pal.textSubtle),
+                                                QSize(18, 18));
+        painter->drawPixmap(circle.center().x() - 8, circle.center().y() - 8, tv);
+    } else {
+        painter->save();
+        QPainterPath clip;
+        clip.addEllipse(QRectF(circle));
+        painter->setClipPath(clip);
+        const QSizeF size = logo.deviceIndependentSize();
+        painter->drawPixmap(QPointF(QRectF(inner).center().x() - size.width() / 2,
+                                    QRectF(inner).center().y() - size.height() / 2),
+                            logo);
+        painter->restore();
+    }
+
+    // Favourite heart on the circle's top left.
+    if (index.data(FavoriteRole).toBool()) {
+        const QPixmap heart = gfx::heartFilledPixmap(QSize(11, 11));
+        painter->drawPixmap(QPointF(circle.left() - 5.5, circle.top() + 3 - 5.5), heart);
+    }
+
+    // Marks.
+    for (const Mark &mark : marksFor(index, row)) {
+        painter->setBrush(colour(pal.infoSolid, int(std::lround(0.85 * 255))));
+        painter->drawEllipse(mark.rect);
+    }
+
+    // Playing-state indicator of the active row.
+    if (indicator) {
+        const QRectF box(row.right() - kIndicatorSpace, row.top() + (row.height() - kIndicatorSize) / 2.0,
+                         kIndicatorSize, kIndicatorSize);
+        const qint64 elapsed = elapsedMs();
+        switch (m_state) {
+        case Connecting:
+        case Buffering: {
+            const QRectF ring = box.adjusted(1.5, 1.5, -1.5, -1.5);
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(colour(accent.base, 60), 2));
+            painter->drawEllipse(ring);
+            QPen arc(accentBase, 2);
+            arc.setCapStyle(Qt::RoundCap);
+            arc.setJoinStyle(Qt::BevelJoin);
+            painter->setPen(arc);
+            const double start = 90.0 - double(elapsed % 1100) * 360.0 / 1100.0;
+            painter->drawArc(ring, int(std::lround(start * 16)), -90 * 16);
+            painter->setPen(Qt::NoPen);
+            break;
+        }
+        case Playing: {
+            const QRectF bars(box.center().x() - 7, box.center().y() - 5, 14, 10);
+            paintEqualizerBars(painter, bars, double(elapsed % 1200) * 2 * M_PI / 1200.0, accentBase);
+            break;
+        }
+        case Paused:
+        case Stopped:
+        case Error: {
+            const QString path = m_state == Paused    ? QStringLiteral(":/icons/vidstack/pause.svg")
+                                 : m_state == Stopped ? QStringLiteral(":/icons/vidstack/stop.svg")
+                                                      : QStringLiteral(":/icons/circle-alert.svg");
+            const QColor tint = m_state == Error ? colour(pal.dangerSolid) : accentBase;
+            painter->drawPixmap(box.topLeft(), gfx::tintedSvgPixmap(path, tint, QSize(kIndicatorSize, kIndicatorSize)));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // Text column.
+    const int x = circle.right() + 18;
+    const int right = row.right() - 12;
+    const int width = std::max(0, right - x - (indicator ? kIndicatorSpace : 0));
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const QFont nameFont = typography::semibold13();
+    painter->setFont(nameFont);
+    painter->setPen(colour(m_overVideo ? pal.videoTextPrimary : pal.textPrimary));
+    const QFontMetrics nameMetrics(nameFont);
+    if (index.data(HasNowRole).toBool()) {
+        painter->drawText(QRect(x, row.top() + 8, width, 22), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          nameMetrics.elidedText(name, Qt::ElideRight, width));
+        const QString title = index.data(NowTitleRole).toString();
+        const qint64 start = index.data(NowStartRole).toLongLong();
+        const qint64 stop = index.data(NowStopRole).toLongLong();
+        if (!title.isEmpty() && start >= 1) {
+            const QFont small = typography::regular11();
+            painter->setFont(small);
+            painter->setPen(colour(m_overVideo ? pal.videoTextSecondary : pal.textMuted));
+            painter->drawText(QRect(x, row.top() + 30, width, 14),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              QFontMetrics(small).elidedText(title, Qt::ElideRight, width));
+            if (stop > start) {
+                painter->setPen(Qt::NoPen);
+                const QRectF track(x, row.top() + 49, std::max(0, right - x), 3);
+                painter->setBrush(colour(m_overVideo ? pal.videoBorder : pal.progressTrack));
+                painter->drawRoundedRect(track, 1.5, 1.5);
+                const qint64 now = m_nowUtc ? m_nowUtc() : QDateTime::currentSecsSinceEpoch();
+                const double fraction = double(std::clamp(now - start, qint64(0), stop - start)) / double(stop - start);
+                if (fraction > 0) {
+                    painter->setBrush(colour(accent.base, 200));
+                    painter->drawRoundedRect(QRectF(track.x(), track.y(), track.width() * fraction, 3), 1.5, 1.5);
+                }
+            }
+        }
+    } else {
+        painter->drawText(QRect(x, row.top(), width, row.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          nameMetrics.elidedText(name, Qt::ElideRight, width));
+    }
+
+    // Divider between logo and text.
+    painter->setPen(Qt::NoPen);
+    fillVerticalFade(painter, QRectF(circle.right() + 5.5, row.top() + (row.height() - 24) / 2.0, 1, 24),
+                     colour(m_overVideo ? pal.videoFillMedium : pal.borderStrong), 120);
+
+    painter->restore();
+}
+
+bool LiveChannelDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip) {
+        for (const Mark &mark : marksFor(index, option.rect)) {
+            if (mark.rect.contains(event->pos())) {
+                QToolTip::showText(event->globalPos(), mark.toolTip, view);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+} // namespace ovui

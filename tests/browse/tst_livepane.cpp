@@ -1,0 +1,373 @@
+// The live pane's channel list over a store filled the way a sync fills it.
+#include "ovui/browse/epgnownextstrip.h"
+#include "ovui/browse/livechanneldelegate.h"
+#include "ovui/browse/livepane.h"
+#include "ovui/kit/gradientlineedit.h"
+#include "ovui/kit/panechrome.h"
+#include "storage/storagefixture.h"
+#include "support/widgettestenv.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace orvanto::test;
+using ovui::LiveChannelDelegate;
+using ovui::LivePane;
+
+namespace {
+
+constexpr qint64 kNow = 1767268800; // 2026-01-01 12:00 UTC
+
+QStringList names(const LivePane &pane)
+{
+    QStringList out;
+    for (int i = 0; i < pane.list()->count(); ++i)
+        out << pane.list()->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class TstLivePane : public QObject, public StoreFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void progressiveFill();
+    void searchInCategory();
+    void allChannelsPaging();
+    void allChannelsSearchFindsPastTheFirstPage();
+    void sortCycle();
+    void revealChannel_data();
+    void revealChannel();
+    void logosWaitUnderTheirAddress();
+    void guideLineAndTick();
+    void columnWidth_data();
+    void columnWidth();
+    void activationEmitsOnTheNextTurn();
+    void screenshot_data();
+    void screenshot();
+
+private:
+    // A category of n channels "Channel i" (xtream id 1000 + i), returned as its row.
+    storage::CategoryRow category(int panelId, int n, const QString &name = u"News"_s);
+    std::unique_ptr<LivePane> makePane();
+    std::unique_ptr<WidgetTestEnv> m_widgetEnv;
+    QStringList m_fetched;
+};
+
+void TstLivePane::initTestCase()
+{
+    m_widgetEnv = std::make_unique<WidgetTestEnv>();
+    theme::initialize();
+}
+
+void TstLivePane::init() { QVERIFY(openStore(u"livepane"_s)); }
+
+void TstLivePane::cleanup()
+{
+    m_fetched.clear();
+    theme::setThemeKey(u"light"_s);
+    QVERIFY(closeStore());
+}
+
+storage::CategoryRow TstLivePane::category(int panelId, int n, const QString &name)
+{
+    m_raw->transaction();
+    m_raw->category(panelId, u"live"_s, name);
+    for (int i = 1; i <= n; ++i) {
+        const int id = panelId * 10000 + i;
+        m_raw->live(id, u"Channel %1"_s.arg(i, 4, 10, QChar(u'0')), i, u"ch%1.tv"_s.arg(id));
+        m_raw->link(u"live"_s, id, panelId);
+    }
+    m_raw->commit();
+    storage::CategoryRow row;
+    row.id = m_raw->categoryLocalId(panelId, u"live"_s);
+    row.xtreamId = panelId;
+    row.type = u"live"_s;
+    row.name = name;
+    return row;
+}
+
+std::unique_ptr<LivePane> TstLivePane::makePane()
+{
+    auto pane = std::make_unique<LivePane>(m_db.get());
+    pane->setClock([] { return kNow; });
+    pane->setLogoSource({[](const QString &) { return QImage(); }, [this](const QString &url) { m_fetched << url; }});
+    pane->resize(1000, 640);
+    return pane;
+}
+
+void TstLivePane::progressiveFill()
+{
+    const storage::CategoryRow news = category(1, 120);
+    auto pane = makePane();
+    pane->showCategory(news);
+    QCOMPARE(pane->list()->count(), 50);
+    QCOMPARE(pane->searchField()->placeholderText(), u"Search in 120 live channels"_s);
+    QVERIFY(pane->isFilling());
+    for (const int expected : {80, 110, 120}) {
+        pane->runFillTick();
+        QCOMPARE(pane->list()->count(), expected);
+    }
+    QVERIFY(!pane->isFilling());
+    QCOMPARE(pane->shownRows().size(), 120);
+    QCOMPARE(pane->list()->item(119)->data(LiveChannelDelegate::XtreamIdRole).toInt(), 10120);
+    // The timer drives the same fill on its own.
+    pane->showCategory(news);
+    QTRY_COMPARE(pane->list()->count(), 120);
+}
+
+void TstLivePane::searchInCategory()
+{
+    const storage::CategoryRow news = category(1, 120);
+    m_raw->exec(u"UPDATE live_streams SET name = 'World NEWS' WHERE stream_id = 10007"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'news at nine' WHERE stream_id = 10100"_s);
+    auto pane = makePane();
+    pane->showCategory(news);
+    pane->searchField()->setText(u" News "_s);
+    QCOMPARE(names(*pane), (QStringList{u"World NEWS"_s, u"news at nine"_s}));
+    QCOMPARE(pane->searchField()->placeholderText(), u"Search in 120 live channels"_s);
+    // Clearing refills from the kept rows; the store is not asked again.
+    m_raw->exec(u"DELETE FROM live_streams"_s);
+    pane->searchField()->clear();
+    QCOMPARE(pane->list()->count(), 50);
+    QCOMPARE(pane->pendingCount(), 70);
+}
+
+void TstLivePane::allChannelsPaging()
+{
+    category(1, 2500);
+    auto pane = makePane();
+    pane->show();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    QCOMPARE(pane->list()->count(), 1000);
+    QCOMPARE(pane->searchField()->placeholderText(), u"Search in 2500 live channels"_s);
+    QScrollBar *bar = pane->list()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    // Just short of 85 % reads nothing.
+    bar->setValue(int(bar->maximum() * 0.84));
+    QCOMPARE(pane->list()->count(), 1000);
+    for (const int expected : {2000, 2500, 2500}) {
+        const int before = bar->maximum();
+        bar->setValue(bar->maximum());
+        QCOMPARE(pane->list()->count(), expected);
+        if (expected != 2500 || before != bar->maximum())
+            QTRY_VERIFY(bar->maximum() > before); // the list lays the new rows out
+    }
+    QCOMPARE(pane->allChannelsLoaded(), 2500);
+    QCOMPARE(pane->list()->item(2499)->text(), u"Channel 2500"_s);
+}
+
+void TstLivePane::allChannelsSearchFindsPastTheFirstPage()
+{
+    category(1, 2500);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Zulu Sport', folded_name = 'zulu sport' WHERE stream_id = 12400"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Alpha Sport', folded_name = 'alpha sport' WHERE stream_id = 11500"_s);
+    auto pane = makePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    pane->cycleSort(); // A-Z
+    pane->searchField()->setText(u"sport"_s);
+    QCOMPARE(names(*pane), (QStringList{u"Alpha Sport"_s, u"Zulu Sport"_s}));
+    pane->cycleSort(); // Z-A
+    QCOMPARE(names(*pane), (QStringList{u"Zulu Sport"_s, u"Alpha Sport"_s}));
+    QVERIFY(!pane->isPaging());
+    pane->searchField()->clear();
+    QCOMPARE(pane->list()->count(), 1000);
+    QVERIFY(pane->isPaging());
+}
+
+void TstLivePane::sortCycle()
+{
+    const storage::CategoryRow news = category(1, 3);
+    m_raw->exec(u"UPDATE live_streams SET name = 'beta' WHERE stream_id = 10001"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Alpha' WHERE stream_id = 10002"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'gamma' WHERE stream_id = 10003"_s);
+    auto pane = makePane();
+    pane->showCategory(news);
+    QCOMPARE(names(*pane), (QStringList{u"beta"_s, u"Alpha"_s, u"gamma"_s}));
+    const struct {
+        int code;
+        const char *tip;
+        QStringList order;
+    } steps[] = {
+        {5, "Sort A-Z", {u"Alpha"_s, u"beta"_s, u"gamma"_s}},
+        {6, "Sort Z-A", {u"gamma"_s, u"beta"_s, u"Alpha"_s}},
+        {0, "Sort", {u"beta"_s, u"Alpha"_s, u"gamma"_s}},
+    };
+    for (const auto &step : steps) {
+        pane->cycleSort();
+        QCOMPARE(pane->sortCode(), step.code);
+        QCOMPARE(pane->searchField()->trailingAction()->toolTip(), QString::fromLatin1(step.tip));
+        QCOMPARE(names(*pane), step.order);
+    }
+}
+
+void TstLivePane::revealChannel_data()
+{
+    QTest::addColumn<int>("xtreamId");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selectedRow");
+    QTest::newRow("listed") << 10010 << 50 << 9;
+    QTest::newRow("still pending") << 10090 << 90 << 89;
+    QTest::newRow("not in the category") << 99999 << 120 << -1;
+    QTest::newRow("id zero") << 0 << 50 << -1;
+}
+
+void TstLivePane::revealChannel()
+{
+    QFETCH(int, xtreamId);
+    QFETCH(int, count);
+    QFETCH(int, selectedRow);
+    const storage::CategoryRow news = category(1, 120);
+    auto pane = makePane();
+    pane->show();
+    pane->showCategory(news);
+    pane->revealChannel(xtreamId);
+    QCOMPARE(pane->list()->count(), count);
+    QCOMPARE(pane->list()->currentRow(), selectedRow);
+    QCOMPARE(pane->isFilling(), count < 120);
+    if (selectedRow >= 0) {
+        const QRect shown = pane->list()->visualItemRect(pane->list()->item(selectedRow));
+        QVERIFY(pane->list()->viewport()->rect().contains(shown));
+    }
+}
+
+void TstLivePane::logosWaitUnderTheirAddress()
+{
+    const storage::CategoryRow news = category(1, 3);
+    m_raw->exec(u"UPDATE live_streams SET stream_icon = 'http://logos.test/same.png' WHERE stream_id IN (10001, 10002)"_s);
+    m_raw->exec(u"UPDATE live_streams SET stream_icon = '' WHERE stream_id = 10003"_s);
+    auto pane = makePane();
+    pane->showCategory(news);
+    // One request for the shared address, none for the row without one.
+    QCOMPARE(m_fetched, QStringList{u"http://logos.test/same.png"_s});
+    QImage logo(24, 24, QImage::Format_ARGB32);
+    logo.fill(Qt::green);
+    pane->onLogoReady(u"http://logos.test/other.png"_s, logo);
+    pane->onLogoReady(u"http://logos.test/same.png"_s, logo);
+    for (int row : {0, 1})
+        QCOMPARE(pane->list()->item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>(), logo);
+    QVERIFY(!pane->list()->item(2)->data(LiveChannelDelegate::LogoImageRole).isValid());
+    // A late arrival after the list was reset touches nothing.
+    pane->showCategory(news);
+    pane->clearChannelList();
+    pane->onLogoReady(u"http://logos.test/same.png"_s, logo);
+    QCOMPARE(pane->list()->count(), 0);
+}
+
+void TstLivePane::guideLineAndTick()
+{
+    const storage::CategoryRow news = category(1, 3);
+    // Overlapping entries on channel 1: the later start is the one on air.
+    m_raw->programme(u"ch10001.tv"_s, kNow - 3600, kNow + 3600, u"Long Show"_s);
+    m_raw->programme(u"ch10001.tv"_s, kNow - 600, kNow + 60, u"Breaking"_s);
+    m_raw->programme(u"ch10002.tv"_s, kNow - 600, QVariant(), u"Open End"_s);
+    auto pane = makePane();
+    qint64 now = kNow;
+    pane->setClock([&now] { return now; });
+    pane->showCategory(news);
+    const auto title = [&](int row) {
+        return pane->list()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
+    };
+    const auto hasNow = [&](int row) { return pane->list()->item(row)->data(LiveChannelDelegate::HasNowRole).toBool(); };
+    QCOMPARE(title(0), u"Breaking"_s);
+    QCOMPARE(pane->list()->item(0)->data(LiveChannelDelegate::NowStopRole).toLongLong(), kNow + 60);
+    QCOMPARE(title(1), u"Open End"_s);
+    QCOMPARE(pane->list()->item(1)->data(LiveChannelDelegate::NowStopRole).toLongLong(), 0);
+    QVERIFY(!hasNow(2));
+    QVERIFY(pane->isGuideTimerRunning());
+    // The tick after the stop re-reads every row.
+    now = kNow + 61;
+    pane->runGuideTick();
+    QCOMPARE(title(0), u"Long Show"_s);
+    // The line off empties every row and stops the timer; on reads again.
+    pane->setShowEpgOnCards(false);
+    QVERIFY(!hasNow(0) && !hasNow(1) && title(0).isEmpty());
+    QVERIFY(!pane->isGuideTimerRunning());
+    pane->setShowEpgOnCards(true);
+    QCOMPARE(title(0), u"Long Show"_s);
+    QVERIFY(pane->isGuideTimerRunning());
+}
+
+void TstLivePane::columnWidth_data()
+{
+    QTest::addColumn<int>("paneWidth");
+    QTest::addColumn<int>("columnWidth");
+    QTest::newRow("narrow") << 600 << 308;
+    QTest::newRow("889") << 889 << 308;
+    QTest::newRow("890") << 890 << 309;
+    QTest::newRow("1000") << 1000 << 320;
+    QTest::newRow("1380") << 1380 << 358;
+    QTest::newRow("wide") << 2400 << 358;
+}
+
+void TstLivePane::columnWidth()
+{
+    QFETCH(int, paneWidth);
+    QFETCH(int, columnWidth);
+    QCOMPARE(LivePane::columnWidthFor(paneWidth), columnWidth);
+    auto pane = makePane();
+    pane->resize(paneWidth, 600);
+    pane->show();
+    QTRY_COMPARE(pane->listColumn()->width(), columnWidth);
+}
+
+void TstLivePane::activationEmitsOnTheNextTurn()
+{
+    const storage::CategoryRow news = category(1, 3);
+    auto pane = makePane();
+    pane->showCategory(news);
+    QSignalSpy selected(pane.get(), &LivePane::contentSelected);
+    emit pane->list()->itemActivated(pane->list()->item(1));
+    QCOMPARE(selected.count(), 0);
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).value<storage::ContentRow>().xtreamId, 10002);
+}
+
+void TstLivePane::screenshot_data()
+{
+    QTest::addColumn<QString>("themeKey");
+    QTest::newRow("light") << u"light"_s;
+    QTest::newRow("dark") << u"dark"_s;
+}
+
+void TstLivePane::screenshot()
+{
+    QFETCH(QString, themeKey);
+    theme::setThemeKey(themeKey);
+    const storage::CategoryRow news = category(1, 12);
+    m_raw->programme(u"ch10001.tv"_s, kNow - 1200, kNow + 2400, u"Morning <b>Briefing</b>"_s);
+    m_raw->programme(u"ch10003.tv"_s, kNow - 3000, kNow + 600, u"Match of the Day"_s);
+    m_db->addFavorite(m_db->contentFor(news.id, u"live"_s, 0, 1, 1).value(0));
+    // The pane is translucent: the page behind it gives the background.
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, theme::parseColor(theme::palette().background));
+    page.setPalette(palette);
+    page.resize(1000, 640);
+    auto pane = makePane();
+    pane->setParent(&page);
+    pane->setGeometry(16, 16, 968, 608);
+    pane->showCategory(news);
+    pane->delegate()->setPlayingState(10003, LiveChannelDelegate::Playing);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!m_widgetEnv->saveScreenshot(&page, u"browse_live_pane_"_s + themeKey).isEmpty());
+    pane.reset();
+}
+
+QTEST_MAIN(TstLivePane)
+#include "tst_livepane.moc"
