@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -83,6 +84,7 @@ BENCHMARK(BM_RelistCards)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     theme::initialize();
     benchmark::Initialize(&argc, argv);

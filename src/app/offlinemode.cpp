@@ -157,4 +157,19 @@ void OfflineMode::saveCachedPlaylists(const QList<ApiClient::Playlist> &playlist
     qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("saved count=%1").arg(playlists.size());
 }
 
+bool OfflineMode::clearCachedPlaylists()
+{
+    const QString path = cacheFilePath();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.remove()) {
+        qCWarning(logger::lcPlaylists()).noquote()
+            << QStringLiteral("offline cache clear failed file=\"%1\" error=\"%2\"").arg(path, file.errorString());
+        return false;
+    }
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("offline cache cleared");
+    return true;
+}
+
 } // namespace app

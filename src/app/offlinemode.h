@@ -36,6 +36,9 @@ public:
     // Replaces the file atomically: a failed or interrupted save keeps the
     // last good copy. Failures are logged only.
     static void saveCachedPlaylists(const QList<ApiClient::Playlist> &playlists);
+    // Deletes the file, so the next person at this desk never continues
+    // offline into the last account's playlists. True when no file is left.
+    static bool clearCachedPlaylists();
 
 signals:
     void changed(bool active);

@@ -6,7 +6,14 @@ namespace platform {
 
 void applyDefaultWindowingPlatform()
 {
-    // Qt picks xcb or wayland itself here; the freetype engine is already the default.
+    // Wayland ignores the positions a client asks for, and the main window and
+    // the player windows place themselves; an X server beside Wayland (XWayland)
+    // honours them. A chosen platform always wins; the freetype engine is
+    // already the default.
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 void setApplicationIdentity(const QString &identity)

@@ -22,7 +22,7 @@
 #include "player/playertimers.h"
 #include "player/playpauseflash.h"
 #include "player/private/playerchrome.h"
-#include "player/seekbar.h"
+#include "ovui/kit/seekbar.h"
 #include "player/videosurface.h"
 #include "settings/keys/player.h"
 #include "theme/icons.h"

@@ -168,6 +168,8 @@ public:
     [[nodiscard]] static QString stateName(int state);
     [[nodiscard]] const PlaybackContext &request() const { return m_request; }
     [[nodiscard]] bool isShutDown() const { return m_shutDown; }
+    // Given something to play and not closed since (close and resetToIdle return to Idle).
+    [[nodiscard]] bool isOpen() const { return m_state != Idle; }
     [[nodiscard]] bool isLayoutFrozen() const { return m_layoutFrozen; }
     [[nodiscard]] bool isFullscreenAppearance() const { return m_fullscreenAppearance; }
     [[nodiscard]] bool isPipAppearance() const { return m_pipAppearance; }

@@ -2,7 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "ovui/kit/iconbutton.h"
-#include "player/seekbar.h"
+#include "ovui/kit/seekbar.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"

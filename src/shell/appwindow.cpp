@@ -13,10 +13,14 @@
 #include "settings/keys/window.h"
 #include "shell/dashboardpage.h"
 #include "shell/loginwindow.h"
+#include "player/windows/fullscreenwindow.h"
+#include "player/windows/pipwindow.h"
 #include "shell/pagestack.h"
+#include "shell/trayicon.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -34,7 +38,7 @@ AppWindow::AppWindow(QWidget *parent)
     setObjectName(QStringLiteral("AppWindow"));
     setWindowTitle(QStringLiteral("Orvanto"));
     setWindowIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
-    setMinimumSize(960, 600);
+    setMinimumSize(fittedMinimumSize());
 
     setAttribute(Qt::WA_StyledBackground);
     applyBackgroundPalette();
@@ -85,7 +89,10 @@ AppWindow::AppWindow(QWidget *parent)
     connect(api, &ApiClient::startupServerReady, api, &ApiClient::fetchAppVersion, Qt::SingleShotConnection);
 
     api->resolveStartupServer();
+    chooseStartPage();
     restoreWindowState();
+    setupTrayIcon();
+    setMinimumSize(fittedMinimumSize());
 
     retranslateUi();
     i18n::onLanguageChanged(this, [this] { retranslateUi(); });
@@ -107,18 +114,14 @@ void AppWindow::applyBackgroundPalette()
 
 void AppWindow::retranslateUi()
 {
+    if (trayIcon)
+        trayIcon->setToolTip(QStringLiteral("Orvanto"));
+    if (trayShowAction)
+        trayShowAction->setText(tr("Show Orvanto"));
+    if (trayQuitAction)
+        trayQuitAction->setText(tr("Quit"));
     if (transitionOverlay)
         transitionOverlay->setText(tr("Switching"));
-}
-
-void AppWindow::restoreWindowState()
-{
-    QSettings s;
-    const QByteArray geometry = s.value(QLatin1String(settings::window::kGeometry)).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry))
-        resize(1280, 800);
-    if (s.value(QLatin1String(settings::window::kMaximized), settings::window::kMaximizedDefault).toBool())
-        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void AppWindow::paintEvent(QPaintEvent *event)
@@ -129,6 +132,8 @@ void AppWindow::paintEvent(QPaintEvent *event)
     firstPaintDone = true;
     QTimer::singleShot(0, this, [this] { setWindowOpacity(1.0); });
     QTimer::singleShot(0, this, [this] { util::logSystemInfo(this); });
+    if (startupPending)
+        schedulePrewarm();
 }
 
 void AppWindow::changeEvent(QEvent *event)
@@ -143,118 +148,4 @@ void AppWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (transitionOverlay && transitionOverlay->isVisible())
         transitionOverlay->setGeometry(content->rect());
-}
-
-void AppWindow::onSignedIn(ApiClient::UserFull user)
-{
-    qCInfo(logger::lcAuth()).noquote() << QStringLiteral("signed in email=%1").arg(user.email);
-    createDashboard();
-    pageStack->setCurrentPage(dashboard);
-    updateChromeVisibility();
-    startupPending = true;
-    dashboard->showStartupLogo();
-    dashboard->fadeOutStartupLogo();
-}
-
-void AppWindow::createDashboard()
-{
-    if (dashboard)
-        return;
-    dashboard = new DashboardPage(api, pageStack);
-    pageStack->addPage(dashboard);
-    connect(dashboard, &DashboardPage::startupLogoFadedOut, this, &AppWindow::runStartupCascade);
-    connect(dashboard, &DashboardPage::playlistOpened, this,
-            [](const ApiClient::Playlist &playlist, bool, const xtreamcodes::GeneralInformation &) {
-                // The playlist page arrives with the navigation issue.
-                qCInfo(logger::lcPlaylists()).noquote()
-                    << QStringLiteral("playlist opened name=\"%1\"").arg(playlist.name);
-            });
-}
-
-void AppWindow::updateChromeVisibility() { chromeBar->setVisible(pageStack->currentPage() != loginPage); }
-
-void AppWindow::runStartupCascade()
-{
-    startupPending = false;
-    api->fetchMe();
-    api->listPlaylists();
-}
-
-void AppWindow::onLogoutRequested() {}
-void AppWindow::onSessionInvalidated() {}
-void AppWindow::onMeFetched(ApiClient::UserFull) {}
-void AppWindow::onAppVersionFetched(ApiClient::AppUpdate)
-{
-    versionCheckPending = false;
-}
-void AppWindow::onInlinePlayerFullscreenToggleRequested(player::Player *) {}
-void AppWindow::onPipRequested(player::Player *) {}
-void AppWindow::onStartupVersionFailed(ApiClient::Error)
-{
-    versionCheckPending = false;
-}
-void AppWindow::onStartupBackendUnreachable() {}
-void AppWindow::onStartupBackendMaintenance() {}
-void AppWindow::onStartupBackendReachable() {}
-void AppWindow::onStartupPlaylistsListed(QList<ApiClient::Playlist>) {}
-void AppWindow::openSignedOutSidebar() {}
-void AppWindow::raiseAfterBrowserSignIn() {}
-
-void AppWindow::bringToFront()
-{
-    if (isMinimized() || !isVisible())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
-    qCInfo(logger::lcUi()).noquote() << "window brought to front";
-}
-
-bool AppWindow::isPlannedExit()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app
-           && (app->property("orvanto/restarting").toBool() || app->property("orvanto/updating").toBool());
-}
-
-void AppWindow::closeEvent(QCloseEvent *event)
-{
-    // A restart or an update install must never be held up by the tray or a question.
-    if (!isPlannedExit()) {
-        if (hidesToTray()) {
-            hide();
-            event->ignore();
-            return;
-        }
-        if (!confirmQuit()) {
-            event->ignore();
-            return;
-        }
-    }
-    saveWindowState();
-    event->accept();
-    // Quitting on the last window is off, so the window ends the loop itself.
-    QCoreApplication::quit();
-}
-
-bool AppWindow::hidesToTray() const
-{
-    // No tray icon yet: hiding would leave the user no way back to the window.
-    return false;
-}
-
-bool AppWindow::confirmQuit()
-{
-    // Only a dashboard or playlist page asks; this window has neither yet.
-    return true;
-}
-
-void AppWindow::saveWindowState()
-{
-    QSettings s;
-    const bool maximized = isMaximized();
-    s.setValue(QLatin1String(settings::window::kMaximized), maximized);
-    if (!maximized)
-        s.setValue(QLatin1String(settings::window::kGeometry), saveGeometry());
 }

@@ -353,7 +353,9 @@ void DashboardPage::fadeOutStartupLogo()
 
 void DashboardPage::hideStartupLogo()
 {
-    if (!m_logoCover->isVisible())
+    // isHidden, not isVisible: before the window is first shown the cover is
+    // not visible either, and it must still go.
+    if (m_logoCover->isHidden())
         return;
     m_logoCover->setGraphicsEffect(nullptr); // deletes the effect
     m_logoOpacity = nullptr;

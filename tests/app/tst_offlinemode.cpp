@@ -72,6 +72,7 @@ private slots:
     void existsWhateverItHolds();
     void unprotectableSaveKeepsLastCopy();
     void unopenableSaveIsLogged();
+    void clearRemovesTheCopy();
 
 private:
     orvanto::test::TestEnv m_env;
@@ -239,6 +240,27 @@ void TestOfflineMode::unopenableSaveIsLogged()
     OfflineMode::saveCachedPlaylists({panelPlaylist()});
     QVERIFY(log.warned("playlists", "write open failed file="));
     QVERIFY(OfflineMode::loadCachedPlaylists().isEmpty());
+    QVERIFY(QDir(OfflineMode::cacheFilePath()).removeRecursively());
+}
+
+void TestOfflineMode::clearRemovesTheCopy()
+{
+    QVERIFY(OfflineMode::clearCachedPlaylists()); // nothing there: nothing to do
+    OfflineMode::saveCachedPlaylists({panelPlaylist()});
+    QVERIFY(OfflineMode::hasCachedPlaylists());
+    {
+        LogCapture log;
+        QVERIFY(OfflineMode::clearCachedPlaylists());
+        QVERIFY(log.has("playlists", "offline cache cleared"));
+    }
+    QVERIFY(!OfflineMode::hasCachedPlaylists());
+    QVERIFY(OfflineMode::loadCachedPlaylists().isEmpty());
+
+    // Something that cannot be removed as a file stays and is reported.
+    QVERIFY(QDir().mkpath(OfflineMode::cacheFilePath() + "/inside"));
+    LogCapture log;
+    QVERIFY(!OfflineMode::clearCachedPlaylists());
+    QVERIFY(log.warned("playlists", "offline cache clear failed file="));
     QVERIFY(QDir(OfflineMode::cacheFilePath()).removeRecursively());
 }
 

@@ -2,7 +2,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "player/player.h"
 #include "player/playercontrolbar.h"
-#include "player/seekbar.h"
+#include "ovui/kit/seekbar.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 

@@ -20,7 +20,7 @@
 #include "player/playercontrolbar.h"
 #include "player/playertimers.h"
 #include "player/playpauseflash.h"
-#include "player/seekbar.h"
+#include "ovui/kit/seekbar.h"
 #include "player/videosurface.h"
 #include "settings/keys/player.h"
 #include "support/fakevideoengine.h"

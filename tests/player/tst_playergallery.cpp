@@ -5,7 +5,7 @@
 #include "player/playeractionmenu.h"
 #include "player/playercontrolbar.h"
 #include "player/playpauseflash.h"
-#include "player/seekbar.h"
+#include "ovui/kit/seekbar.h"
 #include "player/videosurface.h"
 #include "support/fakevideoengine.h"
 #include "support/widgettestenv.h"

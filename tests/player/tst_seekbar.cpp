@@ -1,4 +1,4 @@
-#include "player/seekbar.h"
+#include "ovui/kit/seekbar.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 

@@ -6,15 +6,21 @@
 #include "ovui/kit/transitionoverlay.h"
 #include "platform/titlebar.h"
 #include "shell/appwindow.h"
+#include "shell/faketray.h"
+#include "shell/windowsizing.h"
 #include "shell/loginwindow.h"
 #include "shell/pagestack.h"
+#include "support/layerresponder.h"
 #include "support/logcapture.h"
 #include "support/widgettestenv.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -47,6 +53,14 @@ private slots:
     void backgroundFollowsTheme();
     void versionCheckOnceServerSettled();
     void signedInIsLogged();
+    void closeOutcome_data();
+    void closeOutcome();
+    void trayBalloonOncePerRun();
+    void trayIconAndMenu_data();
+    void trayIconAndMenu();
+    void noTrayDisablesCloseToTray();
+    void sizeFollowsScreen();
+    void resetWindowGeometry();
 
 private:
     orvanto::test::BasicAccountFixture<orvanto::test::WidgetTestEnv> m_fx;
@@ -221,6 +235,171 @@ void TestAppWindow::signedInIsLogged()
     user.email = QStringLiteral("ada@example.com");
     emit w.findChild<LoginWindow *>()->signedIn(user);
     QVERIFY(log.has("auth", "signed in email=ada@example.com"));
+}
+
+void TestAppWindow::closeOutcome_data()
+{
+    QTest::addColumn<bool>("closeToTray");
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<bool>("confirm");       // "general/confirm_before_quit"
+    QTest::addColumn<bool>("onDashboard");   // else the sign-in page
+    QTest::addColumn<QString>("planned");    // application property set, or empty
+    QTest::addColumn<bool>("viaTrayQuit");   // the tray menu's Quit instead of closing
+    QTest::addColumn<int>("answer");         // -1: no question may be shown; 0 Stay; 1 Quit
+    QTest::addColumn<QString>("outcome");    // tray, refused or quit
+    QTest::newRow("hides to the tray") << true << true << true << true << "" << false << -1 << "tray";
+    QTest::newRow("no tray: asks, Quit") << true << false << true << true << "" << false << 1 << "quit";
+    QTest::newRow("no tray: asks, Stay") << true << false << true << true << "" << false << 0 << "refused";
+    QTest::newRow("close-to-tray off asks") << false << true << true << true << "" << false << 1 << "quit";
+    QTest::newRow("question off") << false << true << false << true << "" << false << -1 << "quit";
+    QTest::newRow("tray Quit skips tray and question") << true << true << true << true << "" << true << -1 << "quit";
+    QTest::newRow("sign-in page quits unasked") << false << false << true << false << "" << false << -1 << "quit";
+    QTest::newRow("restart skips tray and question")
+        << true << true << true << true << "orvanto/restarting" << false << -1 << "quit";
+    QTest::newRow("update skips tray and question")
+        << true << true << true << true << "orvanto/updating" << false << -1 << "quit";
+}
+
+void TestAppWindow::closeOutcome()
+{
+    QFETCH(bool, closeToTray);
+    QFETCH(bool, trayAvailable);
+    QFETCH(bool, confirm);
+    QFETCH(bool, onDashboard);
+    QFETCH(QString, planned);
+    QFETCH(bool, viaTrayQuit);
+    QFETCH(int, answer);
+    QFETCH(QString, outcome);
+    orvanto::test::FakeTrayScope tray(trayAvailable);
+    QSettings().setValue("general/close_to_tray", closeToTray);
+    QSettings().setValue("general/confirm_before_quit", confirm);
+    AppWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (onDashboard) {
+        emit w.findChild<LoginWindow *>()->signedIn(ApiClient::UserFull());
+        QVERIFY(w.findChild<PageStack *>()->currentPage() != w.findChild<LoginWindow *>());
+    }
+    if (!planned.isEmpty())
+        qApp->setProperty(planned.toLatin1().constData(), true);
+    orvanto::test::LayerResponder responder(&w, orvanto::test::LayerResponder::closeWith(std::max(answer, 0)));
+    QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit); // never fires: quit outside exec does nothing
+    if (viaTrayQuit)
+        tray.icon()->menu->actions().last()->trigger();
+    else
+        w.close();
+    if (!planned.isEmpty())
+        qApp->setProperty(planned.toLatin1().constData(), QVariant());
+
+    QCOMPARE(responder.answered(), answer >= 0);
+    if (answer >= 0) {
+        QCOMPARE(responder.seen().title, QStringLiteral("Quit Orvanto"));
+        QCOMPARE(responder.seen().text, QStringLiteral("Are you sure you want to quit?"));
+    }
+    QCOMPARE(w.isHiddenToTray(), outcome == "tray");
+    QCOMPARE(w.property("ovui/trayHide").toBool(), outcome == "tray");
+    QCOMPARE(w.isVisible(), outcome == "refused");
+    // Only a quit saves the window keys.
+    QCOMPARE(QSettings().contains("window/maximized"), outcome == "quit");
+    QCOMPARE(QSettings().contains("window/geometry"), outcome == "quit");
+}
+
+void TestAppWindow::trayBalloonOncePerRun()
+{
+    orvanto::test::FakeTrayScope tray(true);
+    QSettings().setValue("general/close_to_tray", true);
+    AppWindow w;
+    for (int i = 0; i < 3; ++i) {
+        w.bringToFront();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.close());
+        QVERIFY(w.isHidden());
+    }
+    QCOMPARE(tray.icon()->messages,
+             QStringList{"Still running in the notification area|Right-click the tray icon to quit.|4000"});
+}
+
+void TestAppWindow::trayIconAndMenu_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("brought");
+    QTest::newRow("click") << int(QSystemTrayIcon::Trigger) << true;
+    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true;
+    QTest::newRow("context menu") << int(QSystemTrayIcon::Context) << false;
+    QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
+}
+
+void TestAppWindow::trayIconAndMenu()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, brought);
+    orvanto::test::FakeTrayScope tray(true);
+    AppWindow w;
+    orvanto::test::FakeTrayIcon *icon = tray.icon();
+    QVERIFY(icon);
+    QVERIFY(icon->visible);
+    QVERIFY(icon->iconSet);
+    QCOMPARE(icon->toolTip, QStringLiteral("Orvanto"));
+    QVERIFY(icon->menu);
+    const QList<QAction *> actions = icon->menu->actions();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("Show Orvanto"));
+    QVERIFY(actions.at(1)->isSeparator());
+    QCOMPARE(actions.at(2)->text(), QStringLiteral("Quit"));
+    QVERIFY(!w.isVisible());
+    icon->activate(QSystemTrayIcon::ActivationReason(reason));
+    QCOMPARE(w.isVisible(), brought);
+    w.hide();
+    actions.at(0)->trigger();
+    QVERIFY(w.isVisible());
+}
+
+void TestAppWindow::noTrayDisablesCloseToTray()
+{
+    orvanto::test::FakeTrayScope tray(false);
+    orvanto::test::LogCapture log;
+    AppWindow w;
+    QVERIFY(!tray.icon());
+    QVERIFY(log.warned("system", "system tray unavailable close-to-tray disabled"));
+}
+
+void TestAppWindow::sizeFollowsScreen()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize minimum = shell::sizing::fittedMinimumSize(available, QSize(0, 0));
+    // On a screen smaller than the default the minimum wins.
+    const QSize expected =
+        shell::sizing::clampToScreen(shell::sizing::defaultWindowSize(available), available).expandedTo(minimum);
+    {
+        AppWindow w;
+        QCOMPARE(w.size(), expected);
+        QCOMPARE(w.minimumSizeHint(), minimum);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(expected + QSize(0, 30));
+        QVERIFY(w.close());
+    }
+    // The next start opens with the size it was closed at.
+    AppWindow again;
+    QCOMPARE(again.size(), expected + QSize(0, 30));
+}
+
+void TestAppWindow::resetWindowGeometry()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    AppWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize opened = w.size();
+    w.resize(opened + QSize(0, 30));
+    QSettings().setValue("window/geometry", w.saveGeometry());
+    QSettings().setValue("window/maximized", false);
+    w.resetWindowGeometry();
+    QCOMPARE(w.size(), opened);
+    QCOMPARE(opened, shell::sizing::clampToScreen(shell::sizing::defaultWindowSize(available), available)
+                         .expandedTo(w.minimumSizeHint()));
+    QVERIFY(!QSettings().contains("window/geometry"));
+    QVERIFY(!QSettings().contains("window/maximized"));
 }
 
 QTEST_MAIN(TestAppWindow)

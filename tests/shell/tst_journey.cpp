@@ -1,11 +1,17 @@
 // A new user's way through the program, step by step, against the local
 // account service with fresh settings: the main window as the program opens
 // it, a screenshot after every step: sign-in, the dashboard with the demo's
-// panel and M3U playlists, and the panel playlist passing its provider check.
-// Later steps (the playlist page, playback) join here as the screens arrive.
+// panel and M3U playlists, the panel playlist passing its provider check and
+// opening, back to the list, signing out from the menu, signing in again with
+// a two-factor code, and the next start on the stored sign-in.
+// Later steps (the playlist page's browser, playback) join here as the screens arrive.
 #include "account/accountfixture.h"
 
+#include "ovui/browse/playlistdetailpage.h"
+#include "ovui/kit/appchromebar.h"
 #include "ovui/kit/button.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/text.h"
 #include "ovui/kit/textfield.h"
 #include "shell/appwindow.h"
 #include "shell/dashboardpage.h"
@@ -13,6 +19,7 @@
 #include "shell/playlistcarousel.h"
 #include "shell/loginwindow.h"
 #include "shell/pagestack.h"
+#include "shell/sidebar.h"
 #include "shell/totpdialog.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
@@ -48,12 +55,17 @@ private slots:
     void opensOnSignIn();
     void signsInWithPassword();
     void opensThePanelPlaylist();
+    void goesBackToTheList();
+    void signsOutFromTheMenu();
     void signsInWithTwoFactorCode();
+    void startsOnTheStoredSignIn();
 
 private:
     void shot(const QString &step);
     [[nodiscard]] LoginWindow *page() const { return m_window->findChild<LoginWindow *>("LoginWindow"); }
     [[nodiscard]] DashboardPage *dashboard() const { return m_window->findChild<DashboardPage *>("DashboardPage"); }
+    [[nodiscard]] QWidget *current() const { return m_window->findChild<PageStack *>()->currentPage(); }
+    [[nodiscard]] ovui::Sidebar *sidebar() const { return m_window->findChild<ovui::Sidebar *>("Sidebar"); }
     // The program as it opens: a new main window on the sign-in page.
     void openWindow();
     // After a sign-in: the dashboard lists the demo's two playlists.
@@ -166,13 +178,44 @@ void TestJourney::opensThePanelPlaylist()
     QVERIFY(log.has("playlists", "validation result name=\"Demo panel\" auth=true status=Active"));
     QVERIFY(log.has("playlists", "playlist opened name=\"Demo panel\""));
     QVERIFY(!card->isBusy());
+    auto *page = m_window->findChild<ovui::PlaylistDetailPage *>("PlaylistDetailPage");
+    QVERIFY(page);
+    QCOMPARE(current(), page);
+    QCOMPARE(page->playlist().name, QStringLiteral("Demo panel"));
+    QVERIFY(m_window->findChild<ovui::AppChromeBar *>()->switcher()->isVisible());
     shot("panel-opened");
+}
+
+void TestJourney::goesBackToTheList()
+{
+    auto *back = m_window->findChild<QPushButton *>("PlaylistDetailBack");
+    QVERIFY(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(current(), dashboard());
+    QVERIFY(dashboard()->listView()->isVisible());
+    QVERIFY(!m_window->findChild<ovui::AppChromeBar *>()->switcher()->isVisible());
+    shot("back-to-list");
+}
+
+void TestJourney::signsOutFromTheMenu()
+{
+    LogCapture log;
+    QTest::mouseClick(m_window->findChild<ovui::AppChromeBar *>()->menuButton(), Qt::LeftButton);
+    QVERIFY(sidebar()->isOpen());
+    QTRY_COMPARE(sidebar()->x(), 0);
+    QTRY_COMPARE(sidebar()->nameLabel()->text(), QStringLiteral("Demo Viewer"));
+    shot("menu-open");
+    QTest::mouseClick(sidebar()->findChild<QPushButton *>("SidebarSignOutItem"), Qt::LeftButton);
+    QVERIFY(log.has("auth", "signing out"));
+    QCOMPARE(current(), page());
+    QVERIFY(!m_window->api->hasAccessToken());
+    QVERIFY(field("PasswordField")->text().isEmpty());
+    shot("signed-out");
 }
 
 void TestJourney::signsInWithTwoFactorCode()
 {
-    // Signing out arrives with the navigation issue: a new start on the sign-in page.
-    openWindow();
+    // In the same window, right after signing out.
     LogCapture log;
     QSignalSpy signedIn(page(), &LoginWindow::signedIn);
     QSignalSpy failed(m_window->api, &ApiClient::loginFailed);
@@ -203,6 +246,18 @@ void TestJourney::signsInWithTwoFactorCode()
     shot("code-signed-in");
     expectDemoPlaylists();
     shot("code-dashboard");
+}
+
+void TestJourney::startsOnTheStoredSignIn()
+{
+    // The program closed and opened again: straight to the account's playlists.
+    LogCapture log;
+    openWindow();
+    QCOMPARE(current(), dashboard());
+    QVERIFY(log.has("system", "startup masked pre-warm playlist detail") || dashboard()->logoCover()->isVisible());
+    expectDemoPlaylists();
+    QVERIFY(log.has("system", "startup fetching account and playlists"));
+    shot("stored-sign-in");
 }
 
 QTEST_MAIN(TestJourney)

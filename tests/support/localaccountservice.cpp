@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace orvanto::test {
 
 namespace {
@@ -111,8 +113,7 @@ QJsonObject validate(const QJsonObject &body, bool creating)
 
 LocalAccountService::LocalAccountService()
 {
-    m_version = QJsonObject{{QStringLiteral("latest_version"), QStringLiteral("4.3.0")},
-                            {QStringLiteral("min_supported_version"), QStringLiteral("4.0.0")}};
+    m_version = versionDocument(QStringLiteral("4.3.0"));
 }
 
 LocalAccountService::~LocalAccountService() = default;
@@ -244,6 +245,58 @@ void LocalAccountService::setAppVersion(const QJsonObject &data)
     m_version = data;
 }
 
+QJsonObject LocalAccountService::versionDocument(const QString &latest, bool force, bool enabled)
+{
+    return QJsonObject{{QStringLiteral("platform"), QStringLiteral("linux")},
+                       {QStringLiteral("enabled"), enabled},
+                       {QStringLiteral("latest"), latest},
+                       {QStringLiteral("force"), force},
+                       {QStringLiteral("url"), QStringLiteral("https://downloads.orvanto.test/orvanto-%1.run").arg(latest)},
+                       {QStringLiteral("size_bytes"), 1048576},
+                       {QStringLiteral("sha256"), QString(64, QLatin1Char('a'))},
+                       {QStringLiteral("released_at"), QStringLiteral("2026-01-01T00:00:00Z")},
+                       {QStringLiteral("notes"), QStringLiteral("Fixes and improvements.")}};
+}
+
+void LocalAccountService::setVersionDelay(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_versionDelayMs = std::max(0, ms);
+}
+
+void LocalAccountService::setVersionFailure(int status)
+{
+    QMutexLocker lock(&m_mutex);
+    m_versionFailure = status;
+}
+
+void LocalAccountService::setTokensRejected(bool rejected)
+{
+    QMutexLocker lock(&m_mutex);
+    m_tokensRejected = rejected;
+}
+
+QList<LocalAccountService::LoggedRequest> LocalAccountService::requestLog() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requestLog;
+}
+
+QStringList LocalAccountService::loggedPaths(const QByteArray &method) const
+{
+    QStringList paths;
+    for (const LoggedRequest &r : requestLog())
+        if (r.method == method)
+            paths.append(r.path);
+    return paths;
+}
+
+void LocalAccountService::clearRequestLog()
+{
+    QMutexLocker lock(&m_mutex);
+    m_requestLog.clear();
+}
+
 void LocalAccountService::setFault(HttpFault fault)
 {
     QMutexLocker lock(&m_mutex);
@@ -287,6 +340,16 @@ QJsonObject LocalAccountService::withSettings(QJsonObject data) const
 HttpResponse LocalAccountService::handle(const HttpRequest &request)
 {
     QMutexLocker lock(&m_mutex);
+    m_requestLog.append(LoggedRequest{request.method, request.path, request.header("Authorization").startsWith("Bearer ")});
+    HttpResponse answer = answerInMode(request);
+    // Whatever the version check hears, it hears it late.
+    if (request.method == "GET" && request.path == QLatin1String("/v1/app/version"))
+        answer.withDelay(m_versionDelayMs);
+    return answer;
+}
+
+HttpResponse LocalAccountService::answerInMode(const HttpRequest &request)
+{
     if (m_fault != HttpFault::None)
         return HttpResponse::faulty(m_fault);
     switch (m_mode) {
@@ -307,6 +370,10 @@ LocalAccountService::Account *LocalAccountService::authorise(const HttpRequest &
     const QByteArray header = request.header("Authorization");
     if (!header.startsWith("Bearer ")) {
         *refusal = fail(401, QStringLiteral("unauthorized"), QStringLiteral("Sign in first."));
+        return nullptr;
+    }
+    if (m_tokensRejected) {
+        *refusal = fail(401, QStringLiteral("session_revoked"), QString());
         return nullptr;
     }
     const auto it = m_sessions.constFind(QString::fromUtf8(header.mid(7)));
@@ -334,7 +401,9 @@ HttpResponse LocalAccountService::route(const HttpRequest &request)
         return fail(415, QStringLiteral("unsupported_media_type"), QString());
 
     if (method == "GET" && path == QLatin1String("/v1/app/version"))
-        return ok(m_version);
+        return m_versionFailure != 0
+                   ? fail(m_versionFailure, QStringLiteral("internal"), QStringLiteral("The service failed."))
+                   : ok(m_version);
     if (method == "POST" && path == QLatin1String("/v1/auth/login"))
         return login(request);
     if (method == "GET" && path == QLatin1String("/v1/auth/oauth/apple/start"))

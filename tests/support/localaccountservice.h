@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -102,8 +103,28 @@ public:
     void addGoogleIdToken(const QString &idToken, int userId);
 
     void setMode(AccountServiceMode mode);
-    // The "data" of GET /v1/app/version.
+    // The "data" of GET /v1/app/version (at first: this very version, no update).
     void setAppVersion(const QJsonObject &data);
+    // A version document the client accepts: https download of a signed file.
+    [[nodiscard]] static QJsonObject versionDocument(const QString &latest, bool force = false, bool enabled = true);
+    // The version answer waits this long before its first byte (0: at once).
+    void setVersionDelay(int ms);
+    // Non-zero: the version answer is this HTTP status with the error envelope.
+    void setVersionFailure(int status);
+    // On: every request that needs a sign-in answers 401 "session_revoked",
+    // whatever the token (a session ended elsewhere).
+    void setTokensRejected(bool rejected);
+
+    // One request as the service received it, in arrival order.
+    struct LoggedRequest {
+        QByteArray method;
+        QString path;
+        bool bearer = false; // carried "Authorization: Bearer ..."
+    };
+    [[nodiscard]] QList<LoggedRequest> requestLog() const;
+    // The paths of the logged requests with that method, in order.
+    [[nodiscard]] QStringList loggedPaths(const QByteArray &method = "GET") const;
+    void clearRequestLog();
     // Every reply misbehaves this way (Stall for time-outs...); None restores.
     void setFault(HttpFault fault);
 
@@ -124,6 +145,8 @@ private:
     };
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request);
+    // Under the lock: the answer of the current mode and fault.
+    [[nodiscard]] HttpResponse answerInMode(const HttpRequest &request);
     [[nodiscard]] HttpResponse route(const HttpRequest &request);
     [[nodiscard]] HttpResponse login(const HttpRequest &request);
     [[nodiscard]] HttpResponse appleStart(const HttpRequest &request);
@@ -146,6 +169,10 @@ private:
     AccountServiceMode m_mode = AccountServiceMode::Serving;
     HttpFault m_fault = HttpFault::None;
     QJsonObject m_version;
+    int m_versionDelayMs = 0;
+    int m_versionFailure = 0;
+    bool m_tokensRejected = false;
+    QList<LoggedRequest> m_requestLog;
     QList<QJsonObject> m_reports;
     QList<QJsonObject> m_mails;
     QList<QJsonObject> m_reviews;

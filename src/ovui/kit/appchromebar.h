@@ -78,6 +78,9 @@ public:
     void setName(const QString &name);
     void setImage(const QImage &image);
     void clearImage();
+    // The picture shown; null while the initials show.
+    [[nodiscard]] QImage image() const { return m_image; }
+    [[nodiscard]] QString name() const { return m_name; }
     // Off: arrow cursor, no zoom, no ring, no clicks.
     void setClickable(bool clickable);
     [[nodiscard]] bool isClickable() const { return m_clickable; }

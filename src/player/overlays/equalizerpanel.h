@@ -4,58 +4,81 @@
 #include <QStringList>
 #include <QWidget>
 
-class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
+
+namespace ovui {
+class ToggleSwitch;
+}
 
 namespace player {
 
-// One vertical gain slider, in dB.
+// One vertical gain slider in dB: continuous, no steps. Only the user's
+// changes are signalled.
 class EqBandSlider : public QWidget {
     Q_OBJECT
 public:
     explicit EqBandSlider(QWidget *parent = nullptr);
+    ~EqBandSlider() override;
 
-    void setRange(float minimum, float maximum);
-    // Clamped; emits nothing.
-    void setValue(float value);
+    void setRange(float minimum, float maximum); // the value is clamped into it
+    void setValue(float value);                  // clamped; no signal
     [[nodiscard]] float value() const { return m_value; }
+    [[nodiscard]] float minimum() const { return m_minimum; }
+    [[nodiscard]] float maximum() const { return m_maximum; }
+
     [[nodiscard]] QSize sizeHint() const override { return {26, 150}; }
     [[nodiscard]] QSize minimumSizeHint() const override { return {18, 90}; }
 
+    // Geometry of the track and the mapping between rows and values.
+    [[nodiscard]] QRect trackRect() const;
+    [[nodiscard]] int yForValue(float value) const;
+    [[nodiscard]] float valueForY(int y) const;
+
 signals:
-    void valueChanged(float v);
+    void valueChanged(float value);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setFromY(double y);
+    void setFromUser(float value);
 
     float m_minimum = -20;
     float m_maximum = 20;
     float m_value = 0;
 };
 
-// The equalizer page: on/off, the preset and one slider per band the engine
-// reports. It reports user changes only.
+// The equalizer page of the video settings card: enable switch, preset
+// stepper and a column of sliders (preamp, then one per band the engine
+// reports). Setters are silent; user changes leave as signals.
 class EqualizerPanel : public QWidget {
     Q_OBJECT
 public:
     explicit EqualizerPanel(QWidget *parent = nullptr);
+    ~EqualizerPanel() override;
 
     void setPresetNames(const QStringList &names);
-    // A negative index means custom gains.
-    void setPreset(int index);
+    void setPreset(int index); // negative: custom gains, shown as "Custom"
     void setBandFrequencies(const QList<int> &hertz);
     void setState(bool enabled, float preamp, const QList<float> &gains);
     void setEnabledState(bool on);
-    [[nodiscard]] int preset() const { return m_preset; }
-    [[nodiscard]] QList<int> bandFrequencies() const { return m_frequencies; }
-    [[nodiscard]] QList<EqBandSlider *> bandSliders() const { return m_bands; }
+    void retranslate();
+
+    [[nodiscard]] int preset() const { return m_currentPreset; }
+    [[nodiscard]] QString presetText() const;
     [[nodiscard]] bool isEqualizerOn() const;
+    [[nodiscard]] EqBandSlider *preampSlider() const { return m_preampSlider; }
+    [[nodiscard]] QList<EqBandSlider *> bandSliders() const { return m_bandSliders; }
+    [[nodiscard]] QList<int> bandFrequencies() const { return m_frequencies; }
+    [[nodiscard]] QStringList bandCaptions() const;
+
+    // "60", "1k", "16k": below 1000 in hertz, else whole kilohertz.
+    [[nodiscard]] static QString bandCaption(int hertz);
 
 signals:
     void enabledToggled(bool on);
@@ -64,16 +87,22 @@ signals:
     void bandChanged(int band, float db);
 
 private:
-    void refreshPresetLabel();
+    void selectPreset(int index, bool notify);
+    void stepPreset(int direction);
+    void applyButtonStyle();
+    QWidget *addColumn(EqBandSlider *slider, const QString &caption);
 
-    QCheckBox *m_switch = nullptr;
+    ovui::ToggleSwitch *m_switch = nullptr;
+    QLabel *m_switchCaption = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
     QLabel *m_presetLabel = nullptr;
-    QHBoxLayout *m_bandsRow = nullptr;
-    EqBandSlider *m_preamp = nullptr;
-    QList<EqBandSlider *> m_bands;
+    QHBoxLayout *m_bands = nullptr;
+    EqBandSlider *m_preampSlider = nullptr;
+    QList<EqBandSlider *> m_bandSliders;
     QList<int> m_frequencies;
     QStringList m_presetNames;
-    int m_preset = 0;
+    int m_currentPreset = 0;
 };
 
 } // namespace player

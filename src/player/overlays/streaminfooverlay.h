@@ -3,27 +3,37 @@
 #include "player/engines/tracks.h"
 #include "player/overlays/overlaycard.h"
 
+#include <array>
+
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QScrollArea;
 
 namespace player {
 
-// What is playing and how well: source, formats and the engine's counters,
-// pushed in by the player while the card shows. It emits nothing.
+// What is playing and how well: source, formats of the first video and audio
+// track, the engine's statistics and a coloured state badge. No timer of its
+// own and no signals: the player pushes every value while the card shows.
 class StreamInfoOverlay : public OverlayCard {
     Q_OBJECT
 public:
-    explicit StreamInfoOverlay(QWidget *parent = nullptr);
+    static constexpr int kRowCount = 18;
 
-    // kind 0 live, 1 movie, 2 series, 3 timeshift.
-    void setSource(int kind, const QString &title, const QString &url);
+    explicit StreamInfoOverlay(QWidget *parent = nullptr);
+    ~StreamInfoOverlay() override;
+
+    // type: 0 Live, 1 Movie, 2 Series, 3 Timeshift. Texts are trimmed; the
+    // statistics and formats start over.
+    void setSource(int type, const QString &title, const QString &url);
     void clearSource();
+    // Rows 3 to 18 back to "-"; the source and the badge stay.
     void resetValues();
-    void setBufferPercent(float percent);
-    // The player's state numbers: 1 Opening, 2 Playing, 3 Paused, 4 Buffering,
-    // 5 Stopped, 6 Ended, 7 Error, anything else Idle.
+    // 0 Idle, 1 Connecting, 2 Playing, 3 Paused, 4 Buffering, 5 Stopped, 6 Ended, 7 Error.
     void setPlaybackState(int state);
-    void setStats(const player::StatsSnapshot &stats);
-    void setTrackDetails(const player::StreamTracks &tracks);
+    void setBufferPercent(float percent);
+    void setStats(const StatsSnapshot &stats);
+    void setTrackDetails(const StreamTracks &tracks);
     void open();
     void fitToArea(const QSize &available);
 
@@ -32,24 +42,54 @@ public:
     [[nodiscard]] float bufferPercent() const { return m_bufferPercent; }
     [[nodiscard]] QString sourceTitle() const { return m_title; }
     [[nodiscard]] QString sourceUrl() const { return m_url; }
-    [[nodiscard]] const player::StatsSnapshot &stats() const { return m_stats; }
-    [[nodiscard]] const player::StreamTracks &tracks() const { return m_tracks; }
+    [[nodiscard]] const StatsSnapshot &stats() const { return m_stats; }
+    [[nodiscard]] const StreamTracks &tracks() const { return m_tracks; }
+    [[nodiscard]] bool isExpanded() const { return m_expanded; }
+    // Row 1..18 as shown, and its tool tip; the address line's full text.
+    [[nodiscard]] QString valueText(int row) const;
+    [[nodiscard]] QString valueToolTip(int row) const;
+    [[nodiscard]] QString badgeText() const;
+    [[nodiscard]] QString badgeColor() const { return m_badgeColor; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void onMetricsChanged() override;
 
 private:
-    void refresh();
+    void retranslate();
+    void refreshState();
+    void syncColumns();
+    void setValue(int row, const QString &text);
+    void setAddress(const QString &url);
+    void writeStats();
+    void writeTrackDetails();
+    void resetAllValues();
 
     int m_streamType = 4;
     QString m_title;
     QString m_url;
-    player::StreamTracks m_tracks;
-    player::StatsSnapshot m_stats;
+    StreamTracks m_tracks;
+    StatsSnapshot m_stats;
+    bool m_expanded = false;
     int m_playbackState = 0;
     float m_bufferPercent = 100;
-    QLabel *m_heading = nullptr;
-    QLabel *m_body = nullptr;
+    QString m_badgeColor;
+
+    QLabel *m_titleLabel = nullptr;
+    ovui::IconButton *m_closeButton = nullptr;
+    QWidget *m_content = nullptr;
+    QWidget *m_leftColumn = nullptr;
+    QWidget *m_rightColumn = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QLineEdit *m_address = nullptr;
+    QLabel *m_badge = nullptr;
+    QLabel *m_sourceLabel = nullptr;
+    QFrame *m_columnDivider = nullptr;
+    QFrame *m_divider = nullptr;
+    std::array<QLabel *, kRowCount> m_rowNames{};
+    std::array<QLabel *, kRowCount> m_rowValues{};
 };
 
 } // namespace player

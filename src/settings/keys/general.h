@@ -8,5 +8,9 @@ namespace settings::general {
 inline constexpr char kGroup[] = "general";
 inline constexpr char kSingleInstance[] = "single_instance";
 inline constexpr bool kSingleInstanceDefault = true;
+inline constexpr char kCloseToTray[] = "close_to_tray"; // closing hides the window to the notification area
+inline constexpr bool kCloseToTrayDefault = false;
+inline constexpr char kConfirmBeforeQuit[] = "confirm_before_quit"; // asked on the dashboard and playlist page
+inline constexpr bool kConfirmBeforeQuitDefault = true;
 
 } // namespace settings::general

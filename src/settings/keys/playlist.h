@@ -41,8 +41,21 @@ inline constexpr char kMedia[] = "media";
 inline constexpr char kMediaParams[] = "params";
 inline constexpr char kMediaSeeded[] = "seeded";
 
-// The player's picture settings of the playlist (brightness, contrast...).
+// The player's picture and sound settings of the playlist. Loaded only once
+// "seeded" is true, which a save writes last.
 inline constexpr char kVideoSettings[] = "videosettings";
+inline constexpr char kVideoSeeded[] = "seeded";
+inline constexpr char kVideoAspect[] = "aspect";
+inline constexpr char kVideoCrop[] = "crop";
+inline constexpr char kVideoAdjustOn[] = "adjustOn";
+inline constexpr char kVideoDeinterlace[] = "deinterlace";
+inline constexpr char kVideoDeinterlaceState[] = "deinterlaceState"; // absent: 1 with a mode, else -1
+inline constexpr char kVideoEqEnabled[] = "eq/enabled";
+inline constexpr char kVideoEqPreset[] = "eq/preset";
+inline constexpr char kVideoEqPreamp[] = "eq/preamp";
+inline constexpr char kVideoAdjust[] = "adjust";   // subgroup: option number -> factor
+inline constexpr char kVideoEqBands[] = "eqBands"; // array of {v: gain in dB}
+inline constexpr char kVideoEqBandValue[] = "v";
 
 // The playlist's own "customize/<name>" values, over the application-wide ones.
 inline constexpr char kCustomize[] = "customize";

@@ -1,6 +1,4 @@
-#include "player/seekbar.h"
-
-#include "player/private/pressablewidget.h"
+#include "ovui/kit/seekbar.h"
 
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -20,6 +18,12 @@
 namespace player {
 
 namespace {
+
+// Halves away from zero, as every scaled metric of the player's controls.
+int nearestPx(double v)
+{
+    return int(std::lround(v));
+}
 
 constexpr double kThin = 5;
 constexpr double kThick = 8;

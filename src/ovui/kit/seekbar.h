@@ -12,7 +12,8 @@ namespace player {
 // "mm:ss" below an hour, "h:mm:ss" from an hour; not finite or negative is 0.
 [[nodiscard]] QString formatPlaybackTime(double seconds);
 
-// The painted seek bar of the control bar; after setSliderRange a plain value
+// The painted seek bar of the player's control bar (in the kit, namespace kept,
+// so the overlay cards below the player use it too); after setSliderRange a plain value
 // slider for good (volume, picture settings). It only reports positions:
 // its owner feeds it positions and durations.
 class VlcSeekBar : public QWidget {

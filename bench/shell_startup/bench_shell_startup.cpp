@@ -1,0 +1,210 @@
+// The main window's start against the local account service: building it up
+// to the sign-in page, the sign-in answer to the first playlist card (with the
+// start-up's own delays, about 450 ms, at their real length), and how long
+// each step of the pre-warm behind the logo holds the GUI thread.
+
+#include "account/accountfixture.h"
+
+#include "ovui/browse/playlistdetailpage.h"
+#include "ovui/settings/settingsdialog.h"
+#include "shell/appwindow.h"
+#include "shell/dashboardpage.h"
+#include "shell/loginwindow.h"
+#include "shell/pagestack.h"
+#include "shell/playlistcard.h"
+#include "shell/playlistcarousel.h"
+#include "support/widgettestenv.h"
+#include "theme/theme.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Fixture = orvanto::test::BasicAccountFixture<orvanto::test::WidgetTestEnv>;
+
+const QString kEmail = QStringLiteral("bench@orvanto.test");
+const QString kPassword = QStringLiteral("orvanto-demo");
+
+Fixture *g_fx = nullptr;
+
+// Fresh settings for a new user; the log at its normal level, not the tests' verbose one.
+void freshStart()
+{
+    g_fx->reset();
+    logger::setLevel(2);
+}
+
+// Spins the event loop until the condition holds; false after the time-out.
+bool spinUntil(const std::function<bool()> &done, int timeoutMs = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The longest gap between turns of a 1 ms timer while it lives: the longest
+// the GUI thread was busy with one thing.
+class StallProbe {
+public:
+    StallProbe()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_timer.start();
+    }
+    [[nodiscard]] double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+DashboardPage *dashboardOf(AppWindow &w) { return w.findChild<DashboardPage *>(QStringLiteral("DashboardPage")); }
+
+void BM_ConstructionToSignInPage(benchmark::State &state)
+{
+    for (auto _ : state) {
+        freshStart();
+        QElapsedTimer t;
+        t.start();
+        auto window = std::make_unique<AppWindow>();
+        window->show();
+        auto *stack = window->findChild<PageStack *>();
+        auto *login = window->findChild<LoginWindow *>(QStringLiteral("LoginWindow"));
+        if (!spinUntil([&] { return stack->currentPage() == login && login->isVisible() && window->windowOpacity() == 1.0; }))
+            state.SkipWithError("sign-in page never showed");
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        window.reset();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ConstructionToSignInPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SignInAnswerToFirstCard(benchmark::State &state)
+{
+    double longestStall = 0;
+    for (auto _ : state) {
+        freshStart();
+        auto window = std::make_unique<AppWindow>();
+        window->resize(1280, 800);
+        window->show();
+        spinUntil([&] { return window->windowOpacity() == 1.0; });
+        auto *login = window->findChild<LoginWindow *>(QStringLiteral("LoginWindow"));
+        QElapsedTimer t;
+        bool answered = false;
+        QObject::connect(login, &LoginWindow::signedIn, login, [&] {
+            t.start();
+            answered = true;
+        });
+        window->api->login(kEmail, kPassword);
+        if (!spinUntil([&] { return answered; }))
+            state.SkipWithError("no sign-in answer");
+        StallProbe probe;
+        const bool shown = spinUntil([&] {
+            DashboardPage *d = dashboardOf(*window);
+            return d && d->listView()->isVisible() && !d->logoCover()->isVisible() && !d->carousel()->cards().isEmpty()
+                   && d->carousel()->cards().first()->isVisible();
+        });
+        if (!shown)
+            state.SkipWithError("no card shown");
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        longestStall = std::max(longestStall, probe.longestMs());
+        window.reset();
+        QApplication::processEvents();
+    }
+    state.counters["longest_stall_ms"] = longestStall;
+}
+BENCHMARK(BM_SignInAnswerToFirstCard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each pre-warm step on its own, as the window runs them 50 ms apart; the
+// time is the GUI thread's stall for that step.
+void BM_PrewarmStep(benchmark::State &state)
+{
+    const int step = int(state.range(0));
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget window;
+        window.resize(1280, 800);
+        ApiClient api;
+        std::unique_ptr<ovui::PlaylistDetailPage> page;
+        if (step > 0) {
+            page = std::make_unique<ovui::PlaylistDetailPage>(&api, &window);
+            if (step > 1)
+                page->ensureBrowser();
+        }
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        switch (step) {
+        case 0:
+            page = std::make_unique<ovui::PlaylistDetailPage>(&api, &window);
+            page->setOverlayArea(&window);
+            break;
+        case 1:
+            page->ensureBrowser();
+            break;
+        case 2:
+            page->prewarmDetailOverlay();
+            page->prewarmPlayers();
+            break;
+        default:
+            delete new ovui::SettingsDialog(&window);
+            break;
+        }
+        longest = std::max(longest, double(t.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        page.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_PrewarmStep)->ArgName("step")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Fixture fx;
+    if (!fx.ready()) {
+        fprintf(stderr, "account service: %s\n", qPrintable(fx.why()));
+        return 1;
+    }
+    g_fx = &fx;
+    fx.reset();
+    logger::setLevel(2);
+    const int user = fx.service.addUser(orvanto::test::AccountSeed{kEmail, kPassword, {}, "Bench", "Viewer", {}});
+    for (int i = 1; i <= 12; ++i)
+        fx.service.addPlaylist(user, {{"name", QStringLiteral("List %1").arg(i)},
+                                      {"url", QStringLiteral("http://127.0.0.1:9/list-%1.m3u").arg(i)}});
+    theme::initialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

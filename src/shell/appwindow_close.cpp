@@ -1,0 +1,274 @@
+// How the main window ends (tray, question, quit), its tray icon, and the
+// rules for its size and place.
+
+#include "shell/appwindow.h"
+
+#include "logger/logger.h"
+#include "ovui/browse/playlistdetailpage.h"
+#include "ovui/kit/messagedialog.h"
+#include "ovui/kit/windowchrome.h"
+#include "platform/compositor.h"
+#include "player/windows/multiscreenwindow.h"
+#include "settings/general.h"
+#include "settings/keys/general.h"
+#include "settings/keys/window.h"
+#include "shell/dashboardpage.h"
+#include "player/windows/fullscreenwindow.h"
+#include "player/windows/pipwindow.h"
+#include "shell/pagestack.h"
+#include "shell/trayicon.h"
+#include "shell/windowsizing.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+std::optional<QRect> availableOf(const QScreen *screen)
+{
+    if (!screen)
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+std::optional<QRect> primaryAvailable() { return availableOf(QGuiApplication::primaryScreen()); }
+
+} // namespace
+
+QSize AppWindow::fittedMinimumSize() const
+{
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shell::sizing::fittedMinimumSize(availableOf(where), frameExtra);
+}
+
+QSize AppWindow::minimumSizeHint() const { return fittedMinimumSize(); }
+
+QSize AppWindow::defaultWindowSize() { return shell::sizing::defaultWindowSize(primaryAvailable()); }
+
+QSize AppWindow::clampToScreen(QSize size) { return shell::sizing::clampToScreen(size, primaryAvailable()); }
+
+void AppWindow::resizeAndCenter(QSize size)
+{
+    resize(size);
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    move(shell::sizing::centredTopLeft(size, frameExtra, where->availableGeometry()));
+}
+
+void AppWindow::restoreWindowState()
+{
+    QSettings s;
+    const QByteArray saved = s.value(QLatin1String(settings::window::kGeometry)).toByteArray();
+    if (saved.isEmpty() || !restoreGeometry(saved)) {
+        resizeAndCenter(clampToScreen(defaultWindowSize()));
+        return;
+    }
+    geometryRestored = true;
+    if (const QScreen *where = screen()) {
+        // Saved on a screen that is gone: keep the size, centre it on this one.
+        if (const auto topLeft = shell::sizing::recentredTopLeft(geometry(), where->availableGeometry()))
+            move(*topLeft);
+    }
+    if (s.value(QLatin1String(settings::window::kMaximized), settings::window::kMaximizedDefault).toBool())
+        QTimer::singleShot(0, this, [this] { showMaximized(); });
+}
+
+void AppWindow::fitToScreen()
+{
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    frameExtra = QSize(std::max(0, frame.width()), std::max(0, frame.height()));
+    const QSize minimum = fittedMinimumSize();
+    setMinimumSize(minimum);
+    const QRect available = where->availableGeometry();
+    QString probe;
+    QDebug(&probe).nospace() << "window fit probe screen=" << available.size() << " frame=" << frameExtra
+                             << " min=" << minimum << " restored=" << geometryRestored
+                             << " maximized=" << isMaximized();
+    qCDebug(logger::lcUi()).noquote() << probe;
+    if (isMaximized())
+        return;
+    const QSize fitted = shell::sizing::fitToArea(size(), frameExtra, available);
+    if (fitted != size())
+        resize(fitted);
+    if (!geometryRestored) {
+        move(shell::sizing::centredTopLeft(size(), frameExtra, available));
+        QString applied;
+        QDebug(&applied).nospace() << "window fit applied client=" << size() << " frameGeom=" << frameGeometry();
+        qCDebug(logger::lcUi()).noquote() << applied;
+    }
+}
+
+void AppWindow::resetWindowGeometry()
+{
+    if (isMaximized())
+        showNormal();
+    geometryRestored = false;
+    resizeAndCenter(clampToScreen(defaultWindowSize()));
+    setMinimumSize(fittedMinimumSize());
+    QSettings s;
+    s.remove(QLatin1String(settings::window::kGeometry));
+    s.remove(QLatin1String(settings::window::kMaximized));
+    s.sync();
+    raise();
+    activateWindow();
+}
+
+void AppWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!firstShowDone) {
+        firstShowDone = true;
+        fitToScreen();
+    }
+    if (updateDialogPending && pendingUpdate.force)
+        QTimer::singleShot(0, this, [this] { showPendingUpdateDialog(); });
+    if (hiddenToTray) {
+        hiddenToTray = false;
+        setProperty("ovui/trayHide", false);
+        platform::applyTitleBarColors(this);
+        platform::flushRepaint(this);
+        if (QWidget *page = pageStack->currentPage())
+            platform::flushRepaint(page);
+        platform::waitForCompositor();
+        qCInfo(logger::lcUi()).noquote() << "tray restore shell complete";
+        QTimer::singleShot(0, this, [this] { resumeAfterTray(); });
+    }
+}
+
+void AppWindow::setupTrayIcon()
+{
+    if (trayIcon)
+        return;
+    shell::TrayBackend &backend = shell::trayBackend();
+    if (!backend.isAvailable()) {
+        qCWarning(logger::lcSystem()).noquote() << "system tray unavailable close-to-tray disabled";
+        return;
+    }
+    trayIcon = backend.create(this);
+    // The desktop's notification area takes a PNG everywhere.
+    trayIcon->setIcon(QIcon(QStringLiteral(":/logos/app-icon.png")));
+    trayIcon->setToolTip(QStringLiteral("Orvanto"));
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("TrayMenu"));
+    trayShowAction = menu->addAction(QString());
+    trayShowAction->setObjectName(QStringLiteral("TrayShowAction"));
+    menu->addSeparator();
+    trayQuitAction = menu->addAction(QString());
+    trayQuitAction->setObjectName(QStringLiteral("TrayQuitAction"));
+    trayIcon->setContextMenu(menu);
+    connect(trayShowAction, &QAction::triggered, this, &AppWindow::bringToFront);
+    connect(trayQuitAction, &QAction::triggered, this, &AppWindow::quitFromTray);
+    connect(trayIcon, &shell::TrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            bringToFront();
+    });
+    trayIcon->show();
+}
+
+void AppWindow::bringToFront()
+{
+    if (isMinimized() || !isVisible())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    qCInfo(logger::lcUi()).noquote() << "window brought to front";
+}
+
+void AppWindow::quitFromTray()
+{
+    qCInfo(logger::lcUi()).noquote() << "tray quit requested";
+    quitRequested = true;
+    close();
+    QCoreApplication::quit();
+}
+
+bool AppWindow::isPlannedExit()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app
+           && (app->property("orvanto/restarting").toBool() || app->property("orvanto/updating").toBool());
+}
+
+bool AppWindow::asksBeforeQuit() const
+{
+    QWidget *current = pageStack->currentPage();
+    return current && (current == dashboard || current == playlistPage);
+}
+
+void AppWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings s;
+    const bool closeToTray =
+        settings::readGeneral(s, settings::general::kCloseToTray, settings::general::kCloseToTrayDefault).toBool();
+    const bool planned = isPlannedExit();
+
+    if (!quitRequested && !planned && closeToTray && trayIcon && trayIcon->isVisible()) {
+        event->ignore();
+        qCInfo(logger::lcUi()).noquote() << "tray hiding window";
+        hiddenToTray = true;
+        setProperty("ovui/trayHide", true);
+        if (fullscreenActive) {
+            fullscreenReturnsToPip = false;
+            exitFullscreen();
+        }
+        suspendForTray();
+        hide();
+        if (!trayBalloonShown) {
+            trayBalloonShown = true;
+            trayIcon->showMessage(tr("Still running in the notification area"),
+                                  tr("Right-click the tray icon to quit."), 4000);
+        }
+        return;
+    }
+
+    const bool confirm = settings::readGeneral(s, settings::general::kConfirmBeforeQuit,
+                                               settings::general::kConfirmBeforeQuitDefault)
+                             .toBool();
+    if (!quitRequested && !planned && confirm && asksBeforeQuit()
+        && !ovui::MessageDialog::ask(this, tr("Quit Orvanto"), tr("Are you sure you want to quit?"),
+                                     ovui::MessageDialog::Warning, tr("Quit"), tr("Stay"))) {
+        event->ignore();
+        return;
+    }
+
+    saveWindowState();
+    if (pipActive)
+        exitPip();
+    if (fullscreenActive) {
+        fullscreenReturnsToPip = false;
+        exitFullscreen();
+    }
+    player::MultiScreenWindow::closeAllImmediately();
+    if (playlistPage)
+        disconnect(playlistPage, nullptr, this, nullptr);
+    shutdownAllPlayers();
+    if (playlistPage) {
+        qCInfo(logger::lcPlaylists()).noquote() << "quit releasing playlist session";
+        playlistPage->reset();
+    }
+    QWidget::closeEvent(event);
+    if (!quitRequested && event->isAccepted())
+        QCoreApplication::quit();
+}
+
+void AppWindow::saveWindowState()
+{
+    QSettings s;
+    const bool maximized = isMaximized();
+    s.setValue(QLatin1String(settings::window::kMaximized), maximized);
+    if (!maximized)
+        s.setValue(QLatin1String(settings::window::kGeometry), saveGeometry());
+}
