@@ -227,15 +227,17 @@ Player::Player(const Config &config, QWidget *parent)
     m_castTransitionTimer = new QTimer(this);
     m_castTransitionTimer->setSingleShot(true);
     m_castTransitionTimer->setInterval(timerInterval(kCastTransitionMs));
-    connect(m_castTransitionTimer, &QTimer::timeout, this, [this] { m_castTransition = false; });
+    connect(m_castTransitionTimer, &QTimer::timeout, this, &Player::onCastTransitionTimeout);
     m_cursorPollTimer = new QTimer(this);
     m_cursorPollTimer->setInterval(timerInterval(kCursorPollMs));
     connect(m_cursorPollTimer, &QTimer::timeout, this, &Player::onCursorPoll);
     m_liveDecisionTimer = new QTimer(this);
     m_liveDecisionTimer->setSingleShot(true);
     m_liveDecisionTimer->setInterval(timerInterval(kLiveDecisionMs));
+    connect(m_liveDecisionTimer, &QTimer::timeout, this, &Player::onLiveDecisionTimeout);
     m_clockTimer = new QTimer(this);
     m_clockTimer->setInterval(timerInterval(kClockTickMs));
+    connect(m_clockTimer, &QTimer::timeout, this, &Player::onClockTick);
     m_watchdogTimer = new QTimer(this);
     m_watchdogTimer->setSingleShot(true);
     m_watchdogTimer->setInterval(timerInterval(kWatchdogMs));
@@ -257,6 +259,7 @@ Player::Player(const Config &config, QWidget *parent)
 
 Player::~Player()
 {
+    saveVolumeNow();
     if (m_overrideCursorSet) {
         QApplication::restoreOverrideCursor();
         m_overrideCursorSet = false;
@@ -438,20 +441,8 @@ void Player::buildControlBar()
             m_surface->hideVideo();
         stop();
     });
-    connect(bar, &PlayerControlBar::previousClicked, this, [this] {
-        if (m_episodePicker && m_episodePicker->adjacentEpisodeId(-1) >= 1) {
-            const int id = m_episodePicker->adjacentEpisodeId(-1);
-            qCInfo(logger::lcPlayer).noquote() << QStringLiteral("previous episode id=%1").arg(id);
-            emit episodeSelected(id);
-        }
-    });
-    connect(bar, &PlayerControlBar::nextClicked, this, [this] {
-        if (m_episodePicker && m_episodePicker->adjacentEpisodeId(1) >= 1) {
-            const int id = m_episodePicker->adjacentEpisodeId(1);
-            qCInfo(logger::lcPlayer).noquote() << QStringLiteral("next episode id=%1").arg(id);
-            emit episodeSelected(id);
-        }
-    });
+    connect(bar, &PlayerControlBar::previousClicked, this, [this] { onEpisodeStep(-1); });
+    connect(bar, &PlayerControlBar::nextClicked, this, [this] { onEpisodeStep(1); });
     connect(bar, &PlayerControlBar::audioTracksClicked, this, &Player::onAudioTracksClicked);
     connect(bar, &PlayerControlBar::subtitleTracksClicked, this, &Player::onSubtitleTracksClicked);
     connect(bar, &PlayerControlBar::castClicked, this, &Player::onCastClicked);
@@ -474,7 +465,7 @@ void Player::buildControlBar()
         emit pipRequested();
     });
     connect(bar, &PlayerControlBar::seekMoved, this, &Player::showSeekTimeLabel);
-    connect(bar, &PlayerControlBar::seekReleased, this, &Player::onSeekReleased);
+    connect(bar, &PlayerControlBar::seekReleased, this, &Player::onDvrSeek);
     connect(bar, &PlayerControlBar::goLiveClicked, this, [this] {
         qCInfo(logger::lcPlayer) << "dvr go live button";
         emit goLiveRequested();
@@ -556,6 +547,7 @@ void Player::buildCards()
     m_videoSettingsOverlay = new VideoSettingsOverlay(this);
     m_videoSettingsOverlay->hide();
     m_videoSettingsOverlay->installEventFilter(this);
+    connectVideoSettingsCard();
 
     m_streamInfoOverlay = new StreamInfoOverlay(this);
     m_streamInfoOverlay->hide();
@@ -570,36 +562,15 @@ void Player::buildCards()
     if (m_config.controlBar.showCast) {
         m_castOverlay = new CastOverlay(this);
         m_castOverlay->hide();
-        connect(m_castOverlay, &CastOverlay::deviceSelected, this, [this](const QString &name) {
-            if (m_shutDown || !m_surface)
-                return;
-            m_castTransition = true;
-            m_castTransitionTimer->start();
-            m_surface->castToRenderer(name);
-        });
-        connect(m_castOverlay, &CastOverlay::disconnectRequested, this, [this] {
-            if (m_shutDown || !m_surface)
-                return;
-            m_castTransition = true;
-            m_castTransitionTimer->start();
-            m_surface->stopCasting();
-        });
+        connect(m_castOverlay, &CastOverlay::deviceSelected, this, &Player::onCastDeviceSelected);
+        connect(m_castOverlay, &CastOverlay::disconnectRequested, this, &Player::onCastDisconnectRequested);
         buildCastStatus();
     }
 
     m_resumeOverlay = new ResumeOverlay(this);
     m_resumeOverlay->hide();
-    connect(m_resumeOverlay, &ResumeOverlay::dismissed, this, [this] {
-        if (!isInactive())
-            emit resumeDeclined();
-        showChrome();
-        restartChromeHideTimer();
-    });
-    connect(m_resumeOverlay, &ResumeOverlay::continueRequested, this, [this] {
-        m_resumeOverlay->dismiss();
-        showChrome();
-        restartChromeHideTimer();
-    });
+    connect(m_resumeOverlay, &ResumeOverlay::dismissed, this, &Player::onResumeDismissed);
+    connect(m_resumeOverlay, &ResumeOverlay::continueRequested, this, &Player::acceptResume);
 
     if (m_config.showEndedOverlay) {
         m_endedOverlay = new PlayerEndedOverlay(this);
@@ -635,13 +606,7 @@ void Player::buildCards()
         if (!m_request.url.isEmpty())
             TrackDelayStore::instance()->setSubtitleDelay(m_request.url, ms);
     });
-    connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, [this](float rate) {
-        m_rate = rate;
-        m_actionMenu->setCurrentRate(rate);
-        if (!m_shutDown && m_surface)
-            m_surface->setRate(rate);
-        emit playbackRateChanged(rate);
-    });
+    connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
 }
 
 void Player::buildEpisodeNavigation()
@@ -703,15 +668,7 @@ void Player::buildEpisodeNavigation()
     m_autoNextSlide->setDuration(kAutoNextSlideMs);
     m_autoNextSlide->setEasingCurve(QEasingCurve::OutCubic);
     m_autoNextButton->hide();
-    connect(m_autoNextButton, &QPushButton::clicked, this, [this] {
-        if (!m_episodePicker)
-            return;
-        const int id = m_episodePicker->adjacentEpisodeId(1);
-        if (id < 1)
-            return;
-        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("auto-next accepted id=%1").arg(id);
-        emit episodeSelected(id);
-    });
+    connect(m_autoNextButton, &QPushButton::clicked, this, &Player::acceptAutoNext);
     applyEpisodeChipStyle();
     theme::onAppearanceChanged(this, [this] { applyEpisodeChipStyle(); });
 }
@@ -746,10 +703,11 @@ void Player::retranslate()
     if (m_closeButton)
         m_closeButton->setToolTip(m_pipAppearance ? tr("Restore") : tr("Close player"));
     refreshEpisodeButtons();
-    if (m_autoNextButton)
-        m_autoNextButton->setText(tr("Next episode"));
-    if (m_castStatusLabel)
-        m_castStatusLabel->setText(m_castDevice.isEmpty() ? QString() : tr("Casting to %1").arg(m_castDevice));
+    if (m_autoNextButton && m_autoNextPromptShown) {
+        m_autoNextPromptShown = false; // asks again, with the new language
+        updateAutoNextPrompt();
+    }
+    updateCastBanner();
     if (m_errorOverlay && !m_errorOverlay->isHidden())
         refreshErrorOverlay();
 }
@@ -789,6 +747,7 @@ void Player::setChromeOpacity(double opacity)
     if (m_controlBar)
         m_controlBar->setVisible(visible);
     updateSkipButtons();
+    updateAutoNextPrompt();
 }
 
 void Player::animateChromeTo(double target)
@@ -1006,24 +965,6 @@ void Player::applyEpisodeChipStyle()
     }
 }
 
-void Player::refreshEpisodeButtons()
-{
-    if (!m_episodePicker || !m_previousEpisodeButton || !m_nextEpisodeButton)
-        return;
-    const auto label = [this](QPushButton *b, int offset, const QString &none) {
-        const std::optional<EpisodePlaylistEntry> e = m_episodePicker->adjacentEpisode(offset);
-        b->setVisible(e.has_value());
-        if (!e)
-            return;
-        b->setText(e->number >= 1 ? tr("Episode %1").arg(e->number) : e->title);
-        b->setToolTip(none);
-        b->adjustSize();
-    };
-    label(m_previousEpisodeButton, -1, tr("Previous episode"));
-    label(m_nextEpisodeButton, 1, tr("Next episode"));
-    layoutEpisodeChips();
-}
-
 void Player::layoutEpisodeChips()
 {
     if (!m_episodeRow || !m_previousEpisodeButton || !m_nextEpisodeButton)
@@ -1035,17 +976,6 @@ void Player::layoutEpisodeChips()
     m_previousEpisodeButton->move(x, (h - m_previousEpisodeButton->height()) / 2);
     m_nextEpisodeButton->resize(m_nextEpisodeButton->sizeHint());
     m_nextEpisodeButton->move(w - x - m_nextEpisodeButton->width(), (h - m_nextEpisodeButton->height()) / 2);
-}
-
-void Player::placeAutoNextButton()
-{
-    if (!m_config.showControlBar || !m_autoNextButton)
-        return;
-    m_autoNextButton->resize(m_autoNextButton->sizeHint());
-    m_autoNextButton->move(width() - int(width() * 0.05) - m_autoNextButton->width(),
-                           height() - m_autoNextButton->height() - 60);
-    if (!m_autoNextButton->isHidden())
-        m_autoNextButton->raise();
 }
 
 void Player::hideAutoNextPrompt()
@@ -1136,6 +1066,7 @@ void Player::setFullscreenAppearance(bool fullscreen)
         applyOverlayScale();
         relayout();
     }
+    updateAutoNextPrompt();
     update();
 }
 
@@ -1471,9 +1402,14 @@ void Player::openActionMenu()
         m_actionMenu->dismiss();
         return;
     }
+    if (isInactive() || m_active == 0)
+        return;
     openCard(m_actionMenu, [this] {
         m_actionMenu->setCurrentRate(m_rate);
-        m_actionMenu->setTrackDelayEnabled(!isInactive() && m_state != Idle);
+        m_actionMenu->setSpeedEnabled(isFinitePresentation());
+        m_actionMenu->setTrackDelayEnabled(!isInactive());
+        const TrackDelayStore *delays = TrackDelayStore::instance();
+        m_actionMenu->setDelays(delays->audioDelay(m_request.url), delays->subtitleDelay(m_request.url));
         m_actionMenu->fitToArea(innerArea());
         centreInPlayer(m_actionMenu);
         m_actionMenu->open();
@@ -1511,38 +1447,13 @@ void Player::onSettingsClicked()
         return;
     }
     openCard(m_videoSettingsOverlay, [this] {
+        pushMediaSettingsToOverlay();
         m_videoSettingsOverlay->fitToArea(innerArea());
         centreInPlayer(m_videoSettingsOverlay);
         m_videoSettingsOverlay->show();
         m_videoSettingsOverlay->raise();
         m_videoSettingsOverlay->setFocus(Qt::OtherFocusReason);
-    });
-}
-
-void Player::onCastClicked()
-{
-    if (!m_castOverlay)
-        return;
-    const bool enabled = QSettings()
-                             .value(QLatin1StringView(settings::player::kCastEnabled),
-                                    settings::player::kCastEnabledDefault)
-                             .toBool();
-    if (!m_surface || m_shutDown || !m_surface->supportsCasting() || !enabled || isInactive()) {
-        showNotice(QStringLiteral(":/icons/cast.svg"), tr("Casting unavailable"),
-                   enabled ? tr("Start a stream to cast it.") : tr("Casting is turned off in the settings."),
-                   theme::parseColor(theme::accent().base));
-        return;
-    }
-    if (!m_castOverlay->isHidden()) {
-        m_castOverlay->dismiss();
-        return;
-    }
-    openCard(m_castOverlay, [this] {
-        m_castOverlay->setDevices(m_rendererNames);
-        m_castOverlay->setConnectedDevice(m_castDevice);
-        m_castOverlay->fitToArea(innerArea());
-        centreInPlayer(m_castOverlay);
-        m_castOverlay->open();
+        qCDebug(logger::lcPlayer) << "settings overlay shown";
     });
 }
 
@@ -1591,42 +1502,6 @@ void Player::setBadgeText(const QString &text)
         return;
     m_badgeLabel->setText(text);
     m_badgeLabel->setVisible(m_config.showBadge && !text.isEmpty());
-}
-
-void Player::setSettingsScope(const QString &scope)
-{
-    m_loadedScope = scope;
-}
-
-void Player::setEpisodePlaylist(const QList<player::EpisodePlaylistSeason> &seasons)
-{
-    if (!m_episodePicker)
-        return;
-    const bool any = std::any_of(seasons.begin(), seasons.end(),
-                                 [](const EpisodePlaylistSeason &s) { return !s.episodes.isEmpty(); });
-    m_episodeListAvailable = any;
-    if (any) {
-        m_episodePicker->setSeasons(seasons);
-    } else {
-        m_episodePicker->setSeasons({});
-        m_episodePicker->dismiss();
-    }
-    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("episode playlist set seasons=%1 available=%2")
-                                               .arg(seasons.size())
-                                               .arg(QLatin1String(boolText(any)));
-    if (m_controlBar)
-        m_controlBar->setEpisodesAvailable(any);
-    if (m_episodeRow)
-        m_episodeRow->setVisible(m_fullscreenAppearance && any);
-    refreshEpisodeButtons();
-}
-
-void Player::setCurrentEpisode(int episodeId)
-{
-    if (!m_episodePicker)
-        return;
-    m_episodePicker->setCurrentEpisode(episodeId);
-    refreshEpisodeButtons();
 }
 
 // ---- input ---------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "player/engines/tracks.h"
 #include "player/overlays/episodeplaylist.h"
 #include "player/playercontrolbar.h"
+#include "settings/videosettingsgroup.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QGraphicsOpacityEffect;
 class QLabel;
@@ -213,6 +215,28 @@ public:
     [[nodiscard]] QPushButton *nextEpisodeButton() const { return m_nextEpisodeButton; }
     [[nodiscard]] QPushButton *autoNextButton() const;
     [[nodiscard]] QWidget *castStatus() const { return m_castStatus; }
+    [[nodiscard]] double pendingSeek() const { return m_pendingSeek; } // s; -1 none
+    [[nodiscard]] int reconnectAttempts() const { return m_reconnectAttempts; }
+    [[nodiscard]] bool isReconnecting() const { return m_reconnecting; }
+    [[nodiscard]] bool isPresentationDecided() const { return m_presentationDecided; }
+    [[nodiscard]] bool isFinitePresentation() const;
+    [[nodiscard]] bool isDvrPresentation() const { return m_dvrPresentation; }
+    [[nodiscard]] double dvrWindowSec() const { return m_dvrWindowSec; }
+    [[nodiscard]] bool isSeekable() const { return m_seekable; }
+    [[nodiscard]] bool autoPlayNextEpisode() const { return m_autoPlayNextEpisode; }
+    [[nodiscard]] int autoNextLeadSecs() const { return m_autoNextLeadSecs; }
+    [[nodiscard]] bool isAutoNextPromptShown() const { return m_autoNextPromptShown; }
+    [[nodiscard]] const VideoSettings &mediaSettings() const { return m_media; }
+    [[nodiscard]] QString settingsScope() const { return m_loadedScope; }
+    [[nodiscard]] VideoSettings currentVideoSettings() const { return m_media; }
+    [[nodiscard]] QString castDevice() const { return m_castDevice; }
+    [[nodiscard]] bool isCastTransition() const { return m_castTransition; }
+    [[nodiscard]] QString streamKey() const { return m_request.url; }
+    [[nodiscard]] QStringList deinterlaceOptions() const;
+    [[nodiscard]] QString statsSummary() const;
+    // The device every player last cast to; empty once the user disconnects.
+    [[nodiscard]] static QString lastCastDevice();
+    static void setLastCastDevice(const QString &device);
 
 public slots:
     void play(const QString &url, const QString &title, const QStringList &mediaOptions);
@@ -336,7 +360,6 @@ private:
     void onStreamStopped();
     void onConnectWatchdog();
     void onPlayPauseClicked();
-    void onSeekReleased(double seconds);
     void handleLiveInterruption();
     void showLiveSourceClosedError();
     // kind 1: the engine's message (or the live source closed), 2: start timed out.
@@ -349,10 +372,59 @@ private:
     void onVolumeSliderChanged(int percent);
     void onMuteToggleClicked();
     void applyVolumeToEngine();
-    void applyMediaSettings();
+    void scheduleVolumeSave();
+    void saveVolumeNow();
+    void onRateSelected(float rate);
+    [[nodiscard]] int streamInfoState() const;
+
+    // Time: seek presentation, DVR and live reconnect
     void resetSeekPresentation();
-    [[nodiscard]] bool isFinitePresentation() const;
-    [[nodiscard]] QString statsSummary() const;
+    void presentFinite();
+    void presentLive();
+    void maybePresentFinite();
+    void onLiveDecisionTimeout();
+    void updateDvrClock();
+    void onClockTick();
+    void onDvrSeek(double seconds);
+    void reconnectLive(qint64 generation, const QString &url, const QString &title, const QStringList &options);
+    void recoverLiveState();
+
+    // Resume, auto-next and episodes
+    void decideResume();
+    void offerResume();
+    void acceptResume();
+    void onResumeDismissed();
+    void readAutoNextSettings();
+    void maybeAutoAdvance();
+    void updateAutoNextPrompt();
+    void acceptAutoNext();
+    void setEpisodeChip(QPushButton *chip, const std::optional<EpisodePlaylistEntry> &entry);
+    void onEpisodeStep(int offset);
+
+    // Media settings and equalizer
+    void connectVideoSettingsCard();
+    void loadMediaSettings();
+    void applyMediaSettings();
+    void saveMediaSettings();
+    void restoreMediaDefaults();
+    void pushMediaSettingsToOverlay();
+    void refreshEqualizerPanel();
+    void loadEqualizerBands();
+    void applyEqualizerState();
+    void onEqualizerPresetSelected(int index);
+    void onEqualizerPreampChanged(float db);
+    void onEqualizerBandChanged(int band, float db);
+    void applyCustomEqualizer();
+
+    // Casting
+    void onCastDeviceSelected(const QString &name);
+    void onCastDisconnectRequested();
+    void startCastTransition();
+    void endCastTransition();
+    void maybeResumeCasting();
+    void updateCastBanner();
+    void onCastTransitionTimeout();
+    void showCastNotice(const QString &title, const QString &body);
 
     Config m_config;
     bool m_shutDown = false;
@@ -437,7 +509,7 @@ private:
     PlaybackContext m_request;
     bool m_reconnecting = false;
     int m_reconnectAttempts = 0;
-    QElapsedTimer m_stablePlayingClock;
+    qint64 m_stablePlayingSinceMs = -1; // clockMs() of the last first picture; -1 none
     QList<player::AudioTrack> m_audioTracks;
     QList<player::SubtitleTrack> m_subtitleTracks;
     QStringList m_rendererNames;
@@ -445,6 +517,7 @@ private:
     bool m_castTransition = false;
     QTimer *m_castTransitionTimer = nullptr;
     double m_pendingSeek = -1;
+    VideoSettings m_media;       // the loaded scope's settings, with unsaved live changes
     QString m_loadedScope;
     player::StatsSnapshot m_stats;
     player::StreamTracks m_trackDetails;
@@ -455,6 +528,15 @@ private:
     double m_duration = 0;       // seconds
     bool m_presentationDecided = false;
     bool m_finitePresentation = false;
+    bool m_dvrPresentation = false;
+    qint64 m_liveStartMs = 0;    // clockMs() when the live presentation began
+    double m_dvrWindowSec = 86400;
+    bool m_autoPlayNextEpisode = false;
+    int m_autoNextLeadSecs = 1;  // 1..10
+    bool m_autoAdvanced = false;
+    bool m_resumeOfferPending = false;
+    QTimer *m_volumeSaveTimer = nullptr;
+    bool m_volumeSavePending = false;
     bool m_skipRevealed = false;
     QTimer *m_liveDecisionTimer = nullptr;
     QTimer *m_clockTimer = nullptr;

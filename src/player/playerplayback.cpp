@@ -21,10 +21,8 @@
 #include "player/playertimers.h"
 #include "player/playpauseflash.h"
 #include "player/videosurface.h"
-#include "settings/keys/player.h"
 
 #include <QMetaEnum>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
@@ -38,7 +36,6 @@ constexpr int kDispatchDelayMs = 50;
 constexpr int kWatchdogMs = 12000;
 constexpr int kResyncMs = 350;
 constexpr double kAdvancedPosition = 0.05; // s: the position has really moved
-constexpr int kMaxVolume = 125;
 
 bool inactiveState(Player::PlaybackState s)
 {
@@ -80,20 +77,6 @@ bool Player::isLiveStream() const
     return m_request.kind == 0;
 }
 
-bool Player::isFinitePresentation() const
-{
-    return m_presentationDecided && m_finitePresentation;
-}
-
-QString Player::statsSummary() const
-{
-    return QStringLiteral("buffer=%1 read=%2 lost=%3 corrupted=%4")
-        .arg(double(m_stats.bufferingPercent), 0, 'f', 0)
-        .arg(m_stats.readBytes)
-        .arg(m_stats.lostPictures)
-        .arg(m_stats.demuxCorrupted);
-}
-
 // ---- play ---------------------------------------------------------------
 
 void Player::play(const player::PlaybackContext &context)
@@ -104,8 +87,7 @@ void Player::play(const player::PlaybackContext &context)
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("play ignored empty url name=\"%1\"").arg(context.title);
         return;
     }
-    m_castTransition = false;
-    m_castTransitionTimer->stop();
+    endCastTransition();
     const bool newKey = context.url != m_request.url;
     m_request = context;
     if (newKey) {
@@ -117,9 +99,7 @@ void Player::play(const player::PlaybackContext &context)
     }
     m_reconnectAttempts = 0;
     setSettingsScope(context.settingsScope);
-    m_pendingSeek = -1;
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
+    decideResume();
     play(context.url, context.title, context.mediaOptions);
     if (m_active == 0)
         setPresented(1);
@@ -157,6 +137,8 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
     m_endedOverlayDismissed = false;
     m_userStopped = false;
     m_endReached = false;
+    m_autoAdvanced = false;
+    readAutoNextSettings();
     m_reconnecting = false;
     m_opening = true;
     m_openingPending = true;
@@ -201,7 +183,7 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
 
     const qint64 generation = ++m_playGeneration;
     m_dispatchPending = true;
-    const QStringList options = mediaOptions;
+    const QStringList options = mediaOptions + deinterlaceOptions();
     QTimer::singleShot(timerInterval(kDispatchDelayMs), this,
                        [this, generation, url, title, options] { dispatchPlay(generation, url, title, options); });
     applyVolumeToEngine();
@@ -282,7 +264,11 @@ void Player::setState(PlaybackState state)
 
 void Player::resetStreamState()
 {
-    resetSeekPresentation();
+    m_position = 0;
+    m_duration = 0;
+    m_presentationDecided = false;
+    m_finitePresentation = false;
+    m_dvrPresentation = false;
     hideAutoNextPrompt();
     m_liveDecisionTimer->stop();
     m_clockTimer->stop();
@@ -291,6 +277,7 @@ void Player::resetStreamState()
     m_skipRevealed = false;
     m_skipRevealTimer->stop();
     updateSkipButtons();
+    m_resumeOfferPending = false;
     m_pendingSeek = -1;
     if (m_resumeOverlay)
         m_resumeOverlay->hide();
@@ -317,17 +304,6 @@ void Player::resetStreamState()
         m_streamInfoOverlay->resetValues();
 }
 
-void Player::resetSeekPresentation()
-{
-    m_position = 0;
-    m_duration = 0;
-    // A plain live channel is never finite; everything else waits for a duration.
-    m_presentationDecided = m_request.kind == 0 && !m_request.catchUp;
-    m_finitePresentation = false;
-    if (m_controlBar)
-        m_controlBar->setSeekMode(m_presentationDecided ? (m_request.liveDvr ? 2 : 1) : 0);
-}
-
 // ---- opening phase ---------------------------------------------------------
 
 void Player::markFirstFrame()
@@ -337,7 +313,7 @@ void Player::markFirstFrame()
     qCInfo(logger::lcPlayer) << "first frame presented";
     m_opening = false;
     m_reconnecting = false;
-    m_stablePlayingClock.restart();
+    m_stablePlayingSinceMs = clockMs();
     completeOpeningPhase();
     updateBufferingOverlay();
     applyVolumeToEngine();
@@ -393,6 +369,7 @@ void Player::onFramePresented()
         m_paintBlackUntilFrame = false;
         update();
     }
+    recoverLiveState();
     markFirstFrame();
     emit framePresented();
 }
@@ -449,59 +426,19 @@ void Player::onBufferingPercentChanged(float percent)
 
 void Player::onPlayingStarted()
 {
+    recoverLiveState();
     if (m_state == Connecting || m_state == Buffering)
         setState(m_buffering ? Buffering : (m_paused ? Paused : Playing));
     applyVolumeToEngine();
     applyMediaSettings();
-}
-
-void Player::onSeekableChanged(bool seekable)
-{
-    if (m_dispatchPending)
+    if (m_castTransition) {
+        // The restart after a cast switch: the kept position is the seek, not an offer.
+        endCastTransition();
+        m_resumeOfferPending = false;
         return;
-    m_seekable = seekable;
-}
-
-void Player::onPositionChanged(double seconds)
-{
-    if (m_dispatchPending)
-        return;
-    if (seconds > kAdvancedPosition && m_opening)
-        markFirstFrame();
-    if (seconds > kAdvancedPosition && !m_positionAdvanced) {
-        m_positionAdvanced = true;
-        completeOpeningPhase();
     }
-    m_position = seconds;
-    if (m_controlBar && isFinitePresentation() && !m_seekInteraction)
-        m_controlBar->setPosition(seconds);
-}
-
-void Player::onDurationChanged(double seconds)
-{
-    if (m_dispatchPending)
-        return;
-    m_duration = seconds;
-    if (!m_presentationDecided && seconds > 1) {
-        m_presentationDecided = true;
-        m_finitePresentation = true;
-        if (m_controlBar)
-            m_controlBar->setSeekMode(0);
-    }
-    if (m_controlBar && isFinitePresentation())
-        m_controlBar->setDuration(seconds);
-    if (m_resumeOverlay && !m_resumeOverlay->isHidden())
-        m_resumeOverlay->setDuration(seconds);
-    updateSkipButtons();
-}
-
-void Player::onSeekReleased(double seconds)
-{
-    if (m_shutDown || !m_surface || !isFinitePresentation())
-        return;
-    m_position = seconds;
-    m_surface->setPosition(seconds);
-    emit userSeeked(seconds);
+    maybeResumeCasting();
+    offerResume();
 }
 
 void Player::onAudioTracksChanged(const QList<player::AudioTrack> &tracks)
@@ -531,6 +468,7 @@ void Player::onStatsChanged(const player::StatsSnapshot &stats)
     if (isInactive())
         return;
     m_stats = stats;
+    m_bufferPercent = stats.bufferingPercent;
     if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden()) {
         m_streamInfoOverlay->setStats(stats);
         m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? stats.bufferingPercent : 100.0f);
@@ -544,30 +482,6 @@ void Player::onTrackDetailsChanged(const player::StreamTracks &tracks)
     m_trackDetails = tracks;
     if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden())
         m_streamInfoOverlay->setTrackDetails(tracks);
-}
-
-void Player::onRenderersChanged(const QStringList &names)
-{
-    m_rendererNames = names;
-    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("cast renderers count=%1").arg(names.size());
-    if (m_castOverlay && !m_castOverlay->isHidden())
-        m_castOverlay->setDevices(names);
-}
-
-void Player::onCastingChanged(const QString &device)
-{
-    m_castDevice = device;
-    m_castTransition = false;
-    m_castTransitionTimer->stop();
-    if (m_castOverlay)
-        m_castOverlay->setConnectedDevice(device);
-    if (m_castStatus) {
-        m_castStatus->setVisible(!device.isEmpty());
-        retranslate();
-    }
-    if (m_controlBar)
-        m_controlBar->setCastingActive(!device.isEmpty());
-    updateIdleLogo();
 }
 
 void Player::onStreamEndReached()
@@ -613,12 +527,6 @@ void Player::onStreamStopped()
         handleLiveInterruption();
 }
 
-void Player::handleLiveInterruption()
-{
-    // Without a reconnect budget the channel is gone: say so.
-    showLiveSourceClosedError();
-}
-
 void Player::showLiveSourceClosedError()
 {
     enterError(1, tr("The live source closed the connection."));
@@ -636,6 +544,8 @@ void Player::enterError(int kind, const QString &detail)
     m_openingPending = false;
     m_buffering = false;
     updateBufferingOverlay();
+    if (!m_shutDown && m_surface)
+        m_surface->stop();
     setState(Error);
 }
 
@@ -842,75 +752,6 @@ void Player::shutdownEngine()
         disconnect(m_surface, nullptr, this, nullptr);
         m_surface->forceShutdown();
     }
-}
-
-// ---- volume ---------------------------------------------------------------
-
-void Player::setVolume(int percent)
-{
-    onVolumeSliderChanged(percent);
-}
-
-void Player::setMuted(bool muted)
-{
-    if (muted == m_muted)
-        return;
-    onMuteToggleClicked();
-}
-
-void Player::toggleMute()
-{
-    onMuteToggleClicked();
-}
-
-void Player::onVolumeSliderChanged(int percent)
-{
-    m_volume = std::clamp(percent, 0, kMaxVolume);
-    if (m_volume > 0)
-        m_rememberedVolume = m_volume;
-    m_muted = m_volume == 0;
-    QSettings().setValue(QLatin1StringView(settings::player::kVolume), m_volume);
-    if (m_controlBar) {
-        m_controlBar->setVolume(m_volume);
-        m_controlBar->setMuted(m_muted);
-    }
-    applyVolumeToEngine();
-}
-
-void Player::onMuteToggleClicked()
-{
-    if (m_muted)
-        m_volume = m_rememberedVolume > 0 ? m_rememberedVolume : 100;
-    else if (m_volume > 0)
-        m_rememberedVolume = m_volume;
-    m_muted = !m_muted;
-    QSettings().setValue(QLatin1StringView(settings::player::kVolume), m_muted ? 0 : m_volume);
-    if (m_controlBar) {
-        m_controlBar->setVolume(m_muted ? 0 : m_volume);
-        m_controlBar->setMuted(m_muted);
-    }
-    applyVolumeToEngine();
-}
-
-void Player::onMutedChanged(bool muted)
-{
-    if (m_controlBar)
-        m_controlBar->setMuted(muted || m_muted);
-}
-
-void Player::applyVolumeToEngine()
-{
-    if (m_shutDown || !m_surface)
-        return;
-    m_surface->setMuted(m_muted);
-    m_surface->setVolume(m_muted ? 0 : m_volume);
-}
-
-void Player::applyMediaSettings()
-{
-    if (m_shutDown || !m_surface || m_rate == 1.0f)
-        return;
-    m_surface->setRate(m_rate);
 }
 
 } // namespace player

@@ -359,8 +359,11 @@ void TestPlayer::stateTable_data()
     row("old stream's signals ignored", 1, "play dispatch started play buf frame dispatch started",
         {P::Connecting, P::Playing, P::Connecting, P::Playing});
     row("live stop while engine plays", 0, "play dispatch started stopped-playing", {P::Connecting, P::Playing});
-    row("live source gone", 0, "play dispatch started stopped", {P::Connecting, P::Playing, P::Error});
-    row("live end reached", 0, "play dispatch started end", {P::Connecting, P::Playing, P::Error});
+    // A live source that drops after its first picture is reconnected (buffering);
+    // before it, the watchdog decides.
+    row("live source gone", 0, "play dispatch started frame stopped", {P::Connecting, P::Playing, P::Buffering});
+    row("live end reached", 0, "play dispatch started frame end", {P::Connecting, P::Playing, P::Buffering});
+    row("live gone before a picture", 0, "play dispatch started stopped", {P::Connecting, P::Playing});
     row("live user stop", 0, "play dispatch started stop stopped", {P::Connecting, P::Playing, P::Stopped});
     row("reset to idle", 1, "play dispatch started reset", {P::Connecting, P::Playing, P::Stopped, P::Idle});
 }
@@ -430,7 +433,8 @@ void TestPlayer::onlyLastQuickPlayDispatches()
     QVERIFY(rig.dispatched(1));
     QTest::qWait(100); // the two superseded single shots have fired by now too
     QCOMPARE(rig.engine->count(QStringLiteral("open")), 1);
-    QVERIFY(rig.engine->calls().contains(QStringLiteral("open(http://example.test/3.ts)")));
+    QVERIFY(rig.engine->calls().filter(QStringLiteral("open(http://example.test/")).constFirst().startsWith(
+        QStringLiteral("open(http://example.test/3.ts, ")));
     QVERIFY(log.has("player", QStringLiteral("play dispatch superseded title=\"T1\"")));
     QVERIFY(log.has("player", QStringLiteral("play dispatch superseded title=\"T2\"")));
     QVERIFY(!log.has("player", QStringLiteral("play dispatch superseded title=\"T3\"")));
@@ -453,7 +457,7 @@ void TestPlayer::urlFormDoesNotPresent()
     QVERIFY(rig.dispatched(1));
     QVERIFY(!rig.player->isVisible());
     QVERIFY(!rig.player->isPresented());
-    QVERIFY(rig.engine->calls().contains(QStringLiteral("open(http://example.test/plain.ts)")));
+    QVERIFY(rig.engine->calls().filter(QStringLiteral("open(http://example.test/plain.ts, ")).size() == 1);
     rig.player->play(context(QStringLiteral("http://example.test/ctx.ts")));
     QVERIFY(rig.player->isVisible());
     rig.player->close();
@@ -924,7 +928,8 @@ void TestPlayer::keys()
         QCOMPARE(toggles.count(), 1);
     } else if (expected.startsWith(QLatin1String("volume "))) {
         QCOMPARE(rig.player->volume(), expected.mid(7).toInt());
-        QCOMPARE(QSettings().value(QLatin1StringView(settings::player::kVolume)).toInt(), expected.mid(7).toInt());
+        // Written once the run of steps has gone quiet.
+        QTRY_COMPARE(QSettings().value(QLatin1StringView(settings::player::kVolume)).toInt(), expected.mid(7).toInt());
     } else if (expected.startsWith(QLatin1String("position "))) {
         QCOMPARE(rig.player->position(), expected.mid(9).toDouble());
         QVERIFY(calls.contains(QStringLiteral("setPosition(%1)").arg(expected.mid(9))));

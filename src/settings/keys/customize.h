@@ -7,4 +7,10 @@ namespace settings::customize {
 
 inline constexpr char kGroup[] = "customize";
 
+// Names under the group, read with iptv::customize::settingValue.
+inline constexpr char kAutoPlayNextEpisode[] = "auto_play_next_episode"; // bool
+inline constexpr bool kAutoPlayNextEpisodeDefault = false;
+inline constexpr char kAutoNextLeadSecs[] = "auto_next_lead_secs"; // s before the end; 1..10 on read
+inline constexpr int kAutoNextLeadSecsDefault = 1;
+
 } // namespace settings::customize
