@@ -14,19 +14,12 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 constexpr int kToastMs = 3000;
-
-// The entry of the list with that id, or null.
-const ApiClient::Playlist *findPlaylist(const QList<ApiClient::Playlist> &playlists, int id)
-{
-    for (const ApiClient::Playlist &p : playlists) {
-        if (p.id == id)
-            return &p;
-    }
-    return nullptr;
-}
 
 // True (and the toast shown) when offline mode forbids the flow.
 bool refusedOffline(QWidget *page)
@@ -35,6 +28,24 @@ bool refusedOffline(QWidget *page)
         return false;
     ovui::Toast::show(page, DashboardPage::tr("Not available in offline mode."), ovui::Toast::Info, kToastMs);
     return true;
+}
+
+// The playlist an edit or delete acts on, once offline mode and its password
+// gate let it through; a copy, as the list can be replaced while the prompts run.
+std::optional<ApiClient::Playlist> gatedPlaylist(DashboardPage *page, int playlistId, const QString &action)
+{
+    if (refusedOffline(page))
+        return std::nullopt;
+    const QList<ApiClient::Playlist> &playlists = page->playlists();
+    const auto found = std::find_if(playlists.begin(), playlists.end(),
+                                    [playlistId](const ApiClient::Playlist &p) { return p.id == playlistId; });
+    if (found == playlists.end())
+        return std::nullopt;
+    const ApiClient::Playlist playlist = *found;
+    QPointer<DashboardPage> alive(page);
+    if (!DashboardPage::passwordGate(page, playlist, action) || !alive)
+        return std::nullopt;
+    return playlist;
 }
 
 } // namespace
@@ -63,16 +74,11 @@ void DashboardPage::onAddPlaylist()
 
 void DashboardPage::onEditRequested(int playlistId)
 {
-    if (refusedOffline(this))
+    const std::optional<ApiClient::Playlist> gated = gatedPlaylist(this, playlistId, tr("edit"));
+    if (!gated)
         return;
-    const ApiClient::Playlist *found = findPlaylist(m_playlists, playlistId);
-    if (!found)
-        return;
-    // The list can be replaced while the prompts run: work on a copy.
-    const ApiClient::Playlist playlist = *found;
+    const ApiClient::Playlist &playlist = *gated;
     QPointer<DashboardPage> self(this);
-    if (!passwordGate(this, playlist, tr("edit")) || !self)
-        return;
     qCDebug(logger::lcUi()).noquote() << QStringLiteral("opening edit dialog name=\"%1\"").arg(playlist.name);
     ovui::PlaylistFormDialog dialog(m_api, this);
     dialog.setMode(ovui::PlaylistFormDialog::Edit);
@@ -92,15 +98,11 @@ void DashboardPage::onEditRequested(int playlistId)
 
 void DashboardPage::onDeleteRequested(int playlistId)
 {
-    if (refusedOffline(this))
+    const std::optional<ApiClient::Playlist> gated = gatedPlaylist(this, playlistId, tr("delete"));
+    if (!gated)
         return;
-    const ApiClient::Playlist *found = findPlaylist(m_playlists, playlistId);
-    if (!found)
-        return;
-    const ApiClient::Playlist playlist = *found;
+    const ApiClient::Playlist &playlist = *gated;
     QPointer<DashboardPage> self(this);
-    if (!passwordGate(this, playlist, tr("delete")) || !self)
-        return;
     qCDebug(logger::lcUi()).noquote() << QStringLiteral("delete requested name=\"%1\"").arg(playlist.name);
 
     ovui::MessageDialog dialog(this);

@@ -4,6 +4,7 @@
 
 #include "account/accountfixture.h"
 #include "app/offlinemode.h"
+#include "ovui/browse/playlistdetailpage.h"
 #include "ovui/kit/layer.h"
 #include "ovui/kit/toast.h"
 #include "player/playertimers.h"
@@ -51,6 +52,7 @@ private slots:
     void legacyAccountsOfferedOnce();
     void cacheActions_data();
     void cacheActions();
+    void reviewPromptGivesUpAfterThreeTries();
 
 private:
     void openSignedIn();
@@ -203,6 +205,22 @@ void TestAppWindowDialogs::cacheActions()
     QVERIFY(question.answered());
     QCOMPARE(question.seen().title, title);
     QCOMPARE(toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
+}
+
+void TestAppWindowDialogs::reviewPromptGivesUpAfterThreeTries()
+{
+    m_user = m_fx.service.addUser(AccountSeed{"review-" + kEmail, kPassword, {}, "Review", "User", {}});
+    openSignedIn();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<ovui::PlaylistDetailPage *>(), 15000);
+    auto *page = m_window->findChild<ovui::PlaylistDetailPage *>();
+    // The dashboard is shown, not the playlist page: no moment is suitable.
+    QVERIFY(!page->isVisible());
+    LogCapture log;
+    LayerResponder review(m_window.get(), LayerResponder::closeWith(0), "ReviewDialog");
+    emit page->allTabsBrowsed();
+    QTRY_VERIFY_WITH_TIMEOUT(log.messages("ui").contains("auto review prompt skipped no suitable moment"), 10000);
+    QVERIFY(!review.answered());
+    QCOMPARE(QSettings().value("review/auto_prompt_declines", 0).toInt(), 0);
 }
 
 QTEST_MAIN(TestAppWindowDialogs)
