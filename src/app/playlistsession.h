@@ -93,6 +93,8 @@ public:
     [[nodiscard]] bool isSilentSyncRunning() const { return m_silentSync; }
     [[nodiscard]] const QElapsedTimer &parseClock() const { return m_parseClock; }
     [[nodiscard]] qint64 parseSize() const { return m_parseSize; }
+    // The panel's account and server information of the current load.
+    [[nodiscard]] xtreamcodes::GeneralInformation generalInformation() const { return {m_userInfo, m_serverInfo}; }
 
     void setTimings(const Timings &timings);
     [[nodiscard]] const Timings &timings() const { return m_timings; }

@@ -16,7 +16,8 @@ public:
     // null page (nothing changes), else the page's index.
     int addPage(QWidget *page);
     // Null when no page is current.
-    [[nodiscard]] QWidget *currentPage() const;
+    // Invokable: the playlist page, a layer below, asks it by name.
+    Q_INVOKABLE [[nodiscard]] QWidget *currentPage() const;
     [[nodiscard]] int currentIndex() const { return m_currentIndex; }
     [[nodiscard]] int count() const { return int(m_pages.size()); }
     // Nothing for a page never added or the current page.

@@ -119,18 +119,17 @@ void TestPlaceholders::pages()
     ApiClient::Playlist playlist;
     playlist.publicId = QStringLiteral("p-1");
     playlist.name = QStringLiteral("<b>News</b>");
-    page.startLoad(playlist, true);
-    QCOMPARE(settled.size(), 1);
+    page.startLoad(playlist, true); // no address: the load fails at once and settles
+    QTRY_COMPARE(settled.size(), 1);
     QVERIFY(page.isLoaded());
-    auto *title = page.findChildren<ovui::Text *>().first();
-    QCOMPARE(title->text(), playlist.name);
-    QCOMPARE(title->textFormat(), Qt::PlainText); // a name from the account, never markup
+    // A name from the account is never markup: escaped into the loading line.
+    QVERIFY(page.playlistLine().contains(QStringLiteral("&lt;b&gt;News&lt;/b&gt;")));
     page.releaseCacheBindings(QStringLiteral("p-2"));
     QVERIFY(page.isLoaded());
     page.releaseCacheBindings(QStringLiteral("p-1"));
     QVERIFY(!page.isLoaded());
     page.reset(); // safe with nothing open
-    page.findChild<QPushButton *>("PlaylistDetailBack")->click();
+    page.findChild<QPushButton *>("PlaylistErrorBack")->click();
     QCOMPARE(back.size(), 1);
 }
 

@@ -111,6 +111,9 @@ void TestHandOver::init()
 {
     QVERIFY2(m_fx.ready(), qPrintable(m_fx.why()));
     m_fx.reset();
+    // A cover left by the previous test would still be waiting for its time limit.
+    while (QWidget *cover = exitCover())
+        delete cover;
     flushDeletes();
 }
 

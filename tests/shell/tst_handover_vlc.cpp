@@ -111,6 +111,10 @@ void TestHandOverVlc::samePictureEverywhere()
     QSignalSpy firstFrames(p, &Player::framePresented);
     QTRY_VERIFY_WITH_TIMEOUT(firstFrames.count() >= 3, 10000);
     QVERIFY(!m_fx.env.saveScreenshot(&w, "handover-vlc-inline").isEmpty());
+    // The page around the player follows the palette; the video does not.
+    theme::setThemeKey("light");
+    QVERIFY(!m_fx.env.saveScreenshot(&w, "handover-vlc-inline-light").isEmpty());
+    theme::setThemeKey("dark");
 
     struct Move {
         const char *name;

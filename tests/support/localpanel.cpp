@@ -1,6 +1,7 @@
 #include "support/localpanel.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QLocale>
 #include <QMutexLocker>
 #include <QTcpServer>
@@ -216,6 +217,8 @@ struct Gen {
     QString base; // http://127.0.0.1:port
     QString user;
     QString pass;
+    QString zone = QStringLiteral("UTC");
+    int zoneOffset = 0; // seconds east of UTC
 
     static int categoryOf(int index, int count, int kindBase)
     {
@@ -574,9 +577,9 @@ struct Gen {
             s.nul("https_port");
         s.str("server_protocol", QStringLiteral("http"));
         s.num("rtmp_port", 8880);
-        s.str("timezone", QStringLiteral("UTC"));
+        s.str("timezone", zone);
         s.num("timestamp_now", now.toSecsSinceEpoch());
-        s.str("time_now", now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        s.str("time_now", now.addSecs(zoneOffset).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
 
     QByteArray m3u(bool plus, const QString &output) const
@@ -840,6 +843,120 @@ void LocalPanel::invalidate()
 
 HttpResponse LocalPanel::handle(const HttpRequest &request)
 {
+    return withPathRules(request, [&] {
+        for (const char *kind : {"/live/", "/movie/", "/series/", "/timeshift/"})
+            if (request.path.startsWith(QLatin1String(kind)))
+                return media(request);
+        return route(request);
+    }());
+}
+
+HttpResponse LocalPanel::withPathRules(const HttpRequest &request, HttpResponse response) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const QString &prefix : m_pathStalls)
+        if (request.path.startsWith(prefix))
+            return response.withFault(HttpFault::Stall);
+    for (auto it = m_pathDelays.cbegin(); it != m_pathDelays.cend(); ++it)
+        if (request.path.startsWith(it.key()))
+            response.withDelay(it.value());
+    return response;
+}
+
+HttpResponse LocalPanel::media(const HttpRequest &request)
+{
+    QMutexLocker lock(&m_mutex);
+    // /kind/U/P/ID[.ext], or /timeshift/U/P/DUR/START/ID.ts
+    const QStringList parts = request.path.mid(1).split(QLatin1Char('/'));
+    const bool timeshift = parts.value(0) == QLatin1String("timeshift");
+    if (parts.size() != (timeshift ? 6 : 4))
+        return HttpResponse::withStatus(404, "no such stream");
+    if (parts.at(1) != m_username || parts.at(2) != m_password)
+        return HttpResponse::withStatus(401, "wrong credentials");
+    const QString kind = parts.at(0);
+    const bool live = kind == QLatin1String("live") || timeshift;
+    const QByteArray &file = live ? m_ts : m_mp4;
+    if (file.isEmpty())
+        return HttpResponse::withStatus(404, "no media file");
+    if (live) {
+        HttpResponse r = HttpResponse::ok(timeshift ? file : file.repeated(kLiveRepeats), "video/mp2t");
+        return r;
+    }
+    // Byte ranges, as players seek in files: "bytes=a-b", "bytes=a-", "bytes=-n".
+    const QByteArray range = request.header("Range").trimmed();
+    const qint64 size = file.size();
+    if (!range.startsWith("bytes=")) {
+        HttpResponse r = HttpResponse::ok(file, "video/mp4");
+        r.withHeader("Accept-Ranges", "bytes");
+        return r;
+    }
+    const QByteArray spec = range.mid(6);
+    const int dash = spec.indexOf('-');
+    bool okFrom = false;
+    bool okTo = false;
+    qint64 from = spec.left(dash).toLongLong(&okFrom);
+    qint64 to = spec.mid(dash + 1).toLongLong(&okTo);
+    if (dash < 0 || (!okFrom && !okTo)) {
+        return HttpResponse::withStatus(416).withHeader("Content-Range", "bytes */" + QByteArray::number(size));
+    }
+    if (!okFrom) { // the last n bytes
+        from = qMax<qint64>(0, size - to);
+        to = size - 1;
+    } else if (!okTo || to >= size) {
+        to = size - 1;
+    }
+    if (from >= size || from > to)
+        return HttpResponse::withStatus(416).withHeader("Content-Range", "bytes */" + QByteArray::number(size));
+    HttpResponse r = HttpResponse::ok(file.mid(from, to - from + 1), "video/mp4");
+    r.status = 206;
+    r.withHeader("Accept-Ranges", "bytes");
+    r.withHeader("Content-Range", "bytes " + QByteArray::number(from) + '-' + QByteArray::number(to) + '/'
+                                      + QByteArray::number(size));
+    return r;
+}
+
+void LocalPanel::setMediaFiles(const QString &tsPath, const QString &mp4Path)
+{
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray ts = read(tsPath);
+    const QByteArray mp4 = read(mp4Path);
+    QMutexLocker lock(&m_mutex);
+    m_ts = ts;
+    m_mp4 = mp4;
+}
+
+void LocalPanel::setServerClock(const QString &timezone, int offsetSeconds, const QDateTime &nowUtc)
+{
+    QMutexLocker lock(&m_mutex);
+    m_zone = timezone;
+    m_zoneOffset = offsetSeconds;
+    m_now = nowUtc;
+    m_cache.clear();
+}
+
+void LocalPanel::setPathDelay(const QString &pathPrefix, int delayMs)
+{
+    QMutexLocker lock(&m_mutex);
+    if (delayMs > 0)
+        m_pathDelays.insert(pathPrefix, delayMs);
+    else
+        m_pathDelays.remove(pathPrefix);
+}
+
+void LocalPanel::setPathStall(const QString &pathPrefix, bool stall)
+{
+    QMutexLocker lock(&m_mutex);
+    if (stall)
+        m_pathStalls.insert(pathPrefix);
+    else
+        m_pathStalls.remove(pathPrefix);
+}
+
+HttpResponse LocalPanel::route(const HttpRequest &request)
+{
     if (request.path.startsWith(QLatin1String("/__redirect/")))
         return redirectHop(request);
     if (request.path.startsWith(QLatin1String("/images/")))
@@ -1002,6 +1119,8 @@ QByteArray LocalPanel::generate(const QString &endpoint, const QMap<QString, QSt
     gen.base = m_server.url(QString()).toString(QUrl::RemovePath | QUrl::StripTrailingSlash);
     gen.user = m_username;
     gen.pass = m_password;
+    gen.zone = m_zone;
+    gen.zoneOffset = m_zoneOffset;
 
     bool hasCategory = false;
     const int categoryId = params.value(QStringLiteral("category_id")).toInt(&hasCategory);
@@ -1010,7 +1129,8 @@ QByteArray LocalPanel::generate(const QString &endpoint, const QMap<QString, QSt
                            : -1;
 
     if (endpoint.isEmpty())
-        return gen.account(m_status, m_server.port(), QDateTime::currentDateTimeUtc());
+        return gen.account(m_status, m_server.port(),
+                           m_now.isValid() ? m_now.toUTC() : QDateTime::currentDateTimeUtc());
     if (endpoint == QLatin1String("get_live_categories"))
         return gen.categories(m_catalogue.liveCategories, kLiveCategoryBase, QStringLiteral("Live"));
     if (endpoint == QLatin1String("get_vod_categories"))

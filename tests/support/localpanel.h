@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -137,6 +138,22 @@ public:
     void setResponse(const QString &endpoint, const HttpResponse &response);
     void clearOverrides();
 
+    // Streams. With files set the panel answers the stream addresses it hands
+    // out: live/U/P/ID[.ts] (the TS clip repeated, as an endless channel
+    // would), movie/U/P/ID.ext and series/U/P/ID.ext (the MP4 clip, with byte
+    // ranges), timeshift/U/P/DUR/START/ID.ts (the TS clip once). Wrong
+    // credentials get 401, an empty file or an unknown stream 404.
+    void setMediaFiles(const QString &tsPath, const QString &mp4Path);
+    static constexpr int kLiveRepeats = 20; // a 30 s clip plays for 10 minutes
+    // The server's clock in the account answer: its zone name, its offset
+    // from UTC (time_now is that zone's wall time) and "now" (invalid: the
+    // real time).
+    void setServerClock(const QString &timezone, int offsetSeconds, const QDateTime &nowUtc = {});
+    // Every request whose path starts with the prefix waits delayMs before
+    // its answer, or is read and never answered (stall).
+    void setPathDelay(const QString &pathPrefix, int delayMs);
+    void setPathStall(const QString &pathPrefix, bool stall);
+
     // The document the panel would send for an endpoint and its parameters
     // (category_id, vod_id, series_id, type, output), as generated.
     [[nodiscard]] QByteArray document(const QString &endpoint,
@@ -151,6 +168,9 @@ private:
     [[nodiscard]] HttpResponse handle(const HttpRequest &request);
     [[nodiscard]] HttpResponse answer(const HttpRequest &request, bool applyFaults);
     [[nodiscard]] HttpResponse redirectHop(const HttpRequest &request);
+    [[nodiscard]] HttpResponse route(const HttpRequest &request);
+    [[nodiscard]] HttpResponse media(const HttpRequest &request);
+    [[nodiscard]] HttpResponse withPathRules(const HttpRequest &request, HttpResponse response) const;
     [[nodiscard]] QByteArray cached(const QString &key, const QString &endpoint,
                                     const QMap<QString, QString> &params) const;
     [[nodiscard]] QByteArray generate(const QString &endpoint,
@@ -172,6 +192,13 @@ private:
     QHash<QString, HttpResponse> m_responses;
     QHash<QString, QPair<QByteArray, QByteArray>> m_bodies;
     mutable QHash<QString, QByteArray> m_cache;
+    QByteArray m_ts;
+    QByteArray m_mp4;
+    QString m_zone = QStringLiteral("UTC");
+    int m_zoneOffset = 0;
+    QDateTime m_now;
+    QHash<QString, int> m_pathDelays;
+    QSet<QString> m_pathStalls;
 };
 
 } // namespace orvanto::test

@@ -1,43 +1,103 @@
 #pragma once
 
 #include "account/apiclient.h"
+#include "storage/playlistdb.h"
+#include "storage/syncdiff.h"
 #include "xtreamcodes/records.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace app {
+class PlaylistSession;
+}
 namespace player {
 class Player;
 }
 
 namespace ovui {
 
+class Button;
+class CategoryBrowserView;
+class Link;
+class ProgressBar;
 class Text;
 
-// The page of an open playlist; a stand-in for now that shows the playlist's
-// name and a way back to the list. It keeps the calls and signals the main
-// window uses.
+// The page of an open playlist. The main window makes one and hands it every
+// playlist: prepareBrowser, reset, setPrevalidatedInfo, startLoad. The page
+// owns the playlist's session and turns its signals into one of four panes:
+// loading, error, the summary of a foreground synchronisation, and the
+// content browser. loadSettled and syncStarted come at most once per load and
+// never both. Texts from the panel and the session are shown as plain text.
 class PlaylistDetailPage : public QWidget {
     Q_OBJECT
 public:
+    enum class PageState : int { Loading = 0, Error = 1, Browsing = 2, Summary = 3 };
+
+    // What the summary pane last showed, kept for a change of language.
+    struct SummaryRecord {
+        storage::PlaylistDb::ContentCountsByType before;
+        storage::PlaylistDb::ContentCountsByType after;
+        storage::SyncContentDiff diff;
+        qint64 elapsedMs = 0;
+        bool isXtream = false;
+        bool shown = false;
+    };
+
     PlaylistDetailPage(ApiClient *api, QWidget *parent = nullptr);
+    ~PlaylistDetailPage() override;
 
     // The three steps of the start-up pre-warm.
     void ensureBrowser();
     void prewarmDetailOverlay();
     void prewarmPlayers();
     void prepareBrowser();
-    // Closes the open playlist; safe with none open.
+    // Closes the open playlist; safe with none open. Keeps the pane shown.
     void reset();
     // Resets the page when that playlist is the open one.
     void releaseCacheBindings(const QString &publicId);
+    // The widget detail overlays cover; null: the page itself.
     void setOverlayArea(QWidget *area);
     void setPrevalidatedInfo(const xtreamcodes::GeneralInformation &info);
     void startLoad(const ApiClient::Playlist &playlist, bool apiSupport);
 
-    [[nodiscard]] ApiClient::Playlist playlist() const { return m_playlist; }
-    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+    [[nodiscard]] ApiClient::Playlist playlist() const;
+    [[nodiscard]] bool isLoaded() const;
     [[nodiscard]] ApiClient *api() const { return m_api; }
+    [[nodiscard]] app::PlaylistSession *session() const { return m_session; }
+    [[nodiscard]] CategoryBrowserView *browser() const { return m_browser; }
+    [[nodiscard]] QWidget *overlayHost() const { return m_overlayHost ? m_overlayHost.data() : const_cast<PlaylistDetailPage *>(this); }
+    [[nodiscard]] PageState state() const { return m_state; }
+    [[nodiscard]] bool isSilentSyncActive() const { return m_silentSyncActive; }
+    [[nodiscard]] const SummaryRecord &summary() const { return m_summary; }
+    [[nodiscard]] QWidget *currentPane() const;
+    [[nodiscard]] QStackedWidget *paneStack() const { return m_stack; }
+    [[nodiscard]] QWidget *loadingPane() const { return m_loadingPane; }
+    [[nodiscard]] QWidget *errorPane() const { return m_errorPane; }
+    [[nodiscard]] QWidget *summaryPane() const { return m_summaryPane; }
+    [[nodiscard]] ProgressBar *progressBar() const { return m_progress; }
+    [[nodiscard]] QString loadingTitle() const;
+    [[nodiscard]] QString loadingSubtitle() const;
+    [[nodiscard]] QString playlistLine() const;
+    [[nodiscard]] QString errorMessage() const;
+    [[nodiscard]] QLabel *technicalLabel() const { return m_technical; }
+    [[nodiscard]] Button *retryButton() const { return m_retry; }
+    [[nodiscard]] Button *continueButton() const { return m_continue; }
+    [[nodiscard]] QLabel *changeSentence() const { return m_sentence; }
+    [[nodiscard]] Link *viewDetailsLink() const { return m_viewDetails; }
+    [[nodiscard]] Text *summaryNote() const { return m_note; }
+    [[nodiscard]] Text *elapsedText() const { return m_elapsed; }
+    [[nodiscard]] QVBoxLayout *summaryRows() const { return m_rows; }
+    [[nodiscard]] bool isParseTickerActive() const { return m_parseTicker.isActive(); }
+
+    // The sentence of a panel summary ("Since the last update, ...").
+    [[nodiscard]] static QString describeChanges(const storage::SyncContentDiff &diff);
 
 signals:
     void backToListRequested();
@@ -51,13 +111,75 @@ signals:
     void pipDismissRequested(player::Player *player);
     void pipDismissExceptRequested(player::Player *keep);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void connectSession();
+    QWidget *buildLoadingPane();
+    QWidget *buildErrorPane();
+    QWidget *buildSummaryPane();
+    QWidget *buildSummaryRow(const QString &iconPath, const QString &title, const QString &unit,
+                             const storage::SyncTypeDiff &diff, int total);
+    void retranslate();
+    void setState(PageState state);
+    void settle();
+    void setPlaylistLine(const QString &name);
+    void setIndeterminate(const QString &subtitle);
+    void setDeterminate(int current, int total, const QString &subtitle);
+    void onParseTick();
+    void onReadyToBrowse();
+    void onFailed(const QString &message, const QString &technical);
+    void onSilentSyncFinished(const storage::SyncContentDiff &diff);
+    void onRetryClicked();
+    void onAccountEpgConfigChanged();
+    void showSummary(const storage::PlaylistDb::ContentCountsByType &before,
+                     const storage::PlaylistDb::ContentCountsByType &after, const storage::SyncContentDiff &diff,
+                     qint64 elapsedMs, bool isXtream);
+    void onViewDetailsClicked();
+    void closeAllOverlays();
+    void layoutOverlays();
+    [[nodiscard]] int guideShiftHours() const;
+
+    app::PlaylistSession *m_session = nullptr;
     ApiClient *m_api = nullptr; // not owned
-    ApiClient::Playlist m_playlist;
-    xtreamcodes::GeneralInformation m_prevalidated;
-    QPointer<QWidget> m_overlayArea;
-    bool m_loaded = false;
-    Text *m_title = nullptr;
+    QPointer<QWidget> m_overlayHost;
+    PageState m_state = PageState::Loading;
+    bool m_settled = false;
+    bool m_silentSyncActive = false;
+    QTimer m_parseTicker;
+    qint64 m_parseBytes = 0; // announced by parseStarted
+    CategoryBrowserView *m_browser = nullptr;
+    QWidget *m_contentColumn = nullptr;
+    QVBoxLayout *m_contentLayout = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QWidget *m_loadingPane = nullptr;
+    QWidget *m_errorPane = nullptr;
+    QWidget *m_summaryPane = nullptr;
+    SummaryRecord m_summary;
+
+    // Loading pane.
+    Text *m_loadingTitle = nullptr;
+    ProgressBar *m_progress = nullptr;
+    QLabel *m_subtitle = nullptr;
+    Button *m_cancel = nullptr;
+    QLabel *m_playlistLine = nullptr;
+    // Error pane.
+    Text *m_errorHeadline = nullptr;
+    Text *m_message = nullptr;
+    QLabel *m_technical = nullptr;
+    QPushButton *m_back = nullptr;
+    Button *m_retry = nullptr;
+    Link *m_logs = nullptr;
+    // Summary pane.
+    Text *m_summaryTitle = nullptr;
+    Text *m_elapsed = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+    QLabel *m_sentence = nullptr;
+    Link *m_viewDetails = nullptr;
+    Text *m_note = nullptr;
+    Button *m_continue = nullptr;
 };
 
 } // namespace ovui

@@ -120,6 +120,34 @@ void SegmentedControl::setSegments(const QStringList &labels, const QVariantList
     refreshPulse();
 }
 
+void SegmentedControl::setSegmentsImpl(const QStringList &labels, const QList<QVariant> &values,
+                                       const QStringList &iconPaths)
+{
+    const QVariant previous = currentValue();
+    setSegments(labels, values, iconPaths);
+    const int i = previous.isValid() ? indexOf(previous) : -1;
+    if (i > 0) {
+        m_current = i;
+        postUpdatePill();
+        refreshPulse();
+    }
+}
+
+void SegmentedControl::setSegmentCount(const QVariant &value, int count)
+{
+    const int i = indexOf(value);
+    if (i < 0)
+        return;
+    m_segments[i].count = count;
+    update();
+}
+
+int SegmentedControl::segmentCount(const QVariant &value) const
+{
+    const int i = indexOf(value);
+    return i < 0 ? -1 : m_segments.at(i).count;
+}
+
 void SegmentedControl::setCurrentValue(const QVariant &value)
 {
     const int i = indexOf(value);

@@ -36,6 +36,7 @@ public:
         QPixmap pillIcon; // tinted textOnAccent
         int preferredWidth = 96;
         int iconOffset = 0; // px added to the icon's vertical place
+        int count = -1;     // kept for the owner; -1 none
     };
 
     explicit SegmentedControl(QWidget *parent = nullptr);
@@ -44,6 +45,14 @@ public:
     // The first segment becomes current and the pill appears on it after the
     // next turn of the event loop.
     void setSegments(const QStringList &labels, const QVariantList &values, const QStringList &iconPaths = {});
+    // Replaces every segment; the current one stays on the previous value when
+    // a new segment still has it, else the first.
+    void setSegmentsImpl(const QStringList &labels, const QList<QVariant> &values, const QStringList &iconPaths);
+    // An integer kept on the segment (-1: none); repaints.
+    void setSegmentCount(const QVariant &value, int count);
+    [[nodiscard]] int segmentCount(const QVariant &value) const;
+    // The segment's anchor widget; null for an unknown value.
+    [[nodiscard]] QWidget *buttonFor(const QVariant &value) const { return segmentAnchor(value); }
     // The first segment with the value becomes current; the pill jumps.
     void setCurrentValue(const QVariant &value);
     // Invalid when there is no current segment.

@@ -23,6 +23,8 @@ public:
     void setAudioDelay(const QString &key, int ms);
     void setSubtitleDelay(const QString &key, int ms);
     void remove(const QString &key);
+    // Every entry at once, without changed().
+    void clear() { m_delays.clear(); }
 
 signals:
     void changed(QString key);

@@ -57,6 +57,11 @@ inline constexpr char kVideoAdjust[] = "adjust";   // subgroup: option number ->
 inline constexpr char kVideoEqBands[] = "eqBands"; // array of {v: gain in dB}
 inline constexpr char kVideoEqBandValue[] = "v";
 
+// Watch progress: whether movies and episodes offer to resume.
+inline constexpr char kWatch[] = "watch";
+inline constexpr char kResumeEnabled[] = "resume_enabled";
+inline constexpr bool kResumeEnabledDefault = true;
+
 // The playlist's own "customize/<name>" values, over the application-wide ones.
 inline constexpr char kCustomize[] = "customize";
 

@@ -1,0 +1,11 @@
+#include "ovui/browse/epgguidedrawer.h"
+
+namespace ovui {
+
+EpgGuideDrawer::EpgGuideDrawer(QWidget *parent)
+    : SlideOverDrawer(parent)
+{
+    setObjectName(QStringLiteral("EpgGuideDrawer"));
+}
+
+} // namespace ovui

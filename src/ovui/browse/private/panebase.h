@@ -1,0 +1,66 @@
+#pragma once
+
+#include "storage/records.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+namespace storage {
+class PlaylistDb;
+}
+
+namespace ovui {
+
+class Text;
+
+// The stand-in body shared by the content panes until each is built: a title
+// and a plain list of item names read from the store. Names from the panel
+// are shown as plain text.
+class PaneBase : public QWidget {
+    Q_OBJECT
+public:
+    PaneBase(storage::PlaylistDb *db, const QString &objectName, QWidget *parent);
+
+    [[nodiscard]] storage::PlaylistDb *store() const { return m_db; }
+    [[nodiscard]] QListWidget *list() const { return m_list; }
+    [[nodiscard]] QString title() const;
+
+signals:
+    void contentSelected(storage::ContentRow row);
+
+protected:
+    void setTitle(const QString &title);
+    // Lists the rows (their names); a row activated goes out as contentSelected.
+    void showRows(const QList<storage::ContentRow> &rows);
+    void clearRows();
+
+private:
+    storage::PlaylistDb *m_db = nullptr; // not owned
+    Text *m_title = nullptr;
+    QListWidget *m_list = nullptr;
+    QList<storage::ContentRow> m_rows;
+};
+
+// The favourites, search and history stand-ins: reload on entry, the
+// playlist kind, and the focus their field gives up when the tab is left.
+class ListViewBase : public PaneBase {
+    Q_OBJECT
+public:
+    using PaneBase::PaneBase;
+
+    void setXtreamMode(bool xtream) { m_xtream = xtream; }
+    [[nodiscard]] bool isXtreamMode() const { return m_xtream; }
+    void reload() { ++m_reloads; }
+    [[nodiscard]] int reloads() const { return m_reloads; }
+
+protected:
+    void clearChildFocus();
+
+private:
+    bool m_xtream = false;
+    int m_reloads = 0;
+};
+
+} // namespace ovui
