@@ -220,9 +220,8 @@ void TestJourney::opensThePanelPlaylist()
 
 void TestJourney::goesBackToTheList()
 {
-    auto *back = m_window->findChild<QPushButton *>("PlaylistDetailBack");
-    QVERIFY(back);
-    QTest::mouseClick(back, Qt::LeftButton);
+    // The playlist switcher's "Exit" item.
+    emit m_window->findChild<ovui::AppChromeBar *>()->exitPlaylistRequested();
     QCOMPARE(current(), dashboard());
     QVERIFY(dashboard()->listView()->isVisible());
     QVERIFY(!m_window->findChild<ovui::AppChromeBar *>()->switcher()->isVisible());
