@@ -182,7 +182,14 @@ Sidebar::Sidebar(QWidget *parent)
     setSignedIn(false);
 }
 
-Sidebar::~Sidebar() = default;
+Sidebar::~Sidebar()
+{
+    // A download still in flight is aborted with the network manager below;
+    // its answer must not reach a half-destroyed sidebar.
+    const auto replies = m_network.findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies)
+        reply->disconnect(this);
+}
 
 void Sidebar::buildTopRow()
 {

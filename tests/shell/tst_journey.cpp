@@ -220,8 +220,13 @@ void TestJourney::opensThePanelPlaylist()
 
 void TestJourney::goesBackToTheList()
 {
-    // The playlist switcher's "Exit" item.
-    emit m_window->findChild<ovui::AppChromeBar *>()->exitPlaylistRequested();
+    // Through the menu, whose Playlists item shows while a playlist is open.
+    QTest::mouseClick(m_window->findChild<ovui::AppChromeBar *>()->menuButton(), Qt::LeftButton);
+    QVERIFY(sidebar()->isOpen());
+    auto *playlists = sidebar()->findChild<QPushButton *>("SidebarPlaylistsItem");
+    QTRY_VERIFY(playlists->isVisible());
+    QTest::mouseClick(playlists, Qt::LeftButton);
+    QVERIFY(!sidebar()->isOpen());
     QCOMPARE(current(), dashboard());
     QVERIFY(dashboard()->listView()->isVisible());
     QVERIFY(!m_window->findChild<ovui::AppChromeBar *>()->switcher()->isVisible());

@@ -78,6 +78,7 @@ private slots:
     void supersededByCachedPicture();
     void pictureFailuresKeepInitials_data();
     void pictureFailuresKeepInitials();
+    void closedWithDownloadInFlight();
     void otherSchemesAreNotFetched_data();
     void otherSchemesAreNotFetched();
     void openWidth_data();
@@ -398,6 +399,20 @@ void TestSidebar::pictureFailuresKeepInitials()
     stage.sidebar->setUser(user("Ada", "Lovelace", "ada@example.test", avatarUrl(path)));
     QTRY_VERIFY(stage.sidebar->pendingAvatarUrl().isEmpty());
     QVERIFY(m_server.requestsTo(path).size() > asked);
+}
+
+void TestSidebar::closedWithDownloadInFlight()
+{
+    m_server.addRoute("GET", "/avatar/stalled.png", HttpResponse::faulty(orvanto::test::HttpFault::Stall));
+    {
+        Stage stage;
+        stage.sidebar->setUser(user("Ada", "Lovelace", "ada@example.test", avatarUrl("/avatar/stalled.png")));
+        QVERIFY(m_server.waitForRequests(1));
+        QCOMPARE(stage.sidebar->pendingAvatarUrl(), avatarUrl("/avatar/stalled.png"));
+    } // the window goes while the picture is still on its way
+    m_server.closeAllConnections();
+    QCoreApplication::processEvents();
+    QVERIFY(imagecache::lookupImage(avatarUrl("/avatar/stalled.png")).isNull());
 }
 
 void TestSidebar::otherSchemesAreNotFetched_data()

@@ -31,6 +31,7 @@
 #include <QBoxLayout>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +79,7 @@ private slots:
     void switchingOnlyForASwitch();
     void sidebarFromSignInIsSignedOut();
     void browserSignInRaisesWindow();
+    void demoServiceKeepsSignInsAcrossRestart();
 
 private:
     // A stored sign-in, as a finished earlier run leaves it.
@@ -462,9 +464,12 @@ void TestStartup::tokenRejectedDuringFullscreen()
     // A playing player in the playlist page, put into full screen by the page.
     dashboard()->openPlaylist(dashboard()->playlists().first().id);
     QTRY_COMPARE(current(), playlistPage());
-    auto *player = new player::Player(player::Player::Config{}, playlistPage());
-    static_cast<QBoxLayout *>(playlistPage()->layout())->addWidget(player);
-    player->show();
+    auto *holder = new QWidget(playlistPage());
+    auto *column = new QVBoxLayout(holder);
+    auto *player = new player::Player(player::Player::Config{}, holder);
+    column->addWidget(player);
+    holder->setGeometry(0, 0, 640, 360);
+    holder->show();
     emit playlistPage()->inlineFullscreenToggleRequested(player);
     QTRY_VERIFY(m_window->isFullscreenActive());
     QVERIFY(player->window() != m_window.get());
@@ -475,7 +480,7 @@ void TestStartup::tokenRejectedDuringFullscreen()
     QTRY_VERIFY_WITH_TIMEOUT(log.warned("auth", "session expired"), 10000);
     QVERIFY(!m_window->isFullscreenActive());
     QCOMPARE(player->window(), m_window.get()); // back in its page first
-    QCOMPARE(player->parentWidget(), playlistPage());
+    QCOMPARE(player->parentWidget(), holder);
     QCOMPARE(current(), loginPage());
     QVERIFY(!chrome()->isVisible());
     QVERIFY(!m_window->api->hasAccessToken());
@@ -554,6 +559,36 @@ void TestStartup::browserSignInRaisesWindow()
     QVERIFY(log.has("auth", "oauth browser step complete raising app"));
     QVERIFY(!(m_window->windowState() & Qt::WindowMinimized));
     QVERIFY(m_window->isVisible());
+}
+
+void TestStartup::demoServiceKeepsSignInsAcrossRestart()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("sessions.json");
+    QString token;
+    {
+        LocalAccountService first;
+        first.setSessionFile(file);
+        token = first.openSession(first.addUser(AccountSeed{kEmail, kPassword, {}, "A", "B", {}}));
+    }
+    QVERIFY(QFile(file).permissions() & QFileDevice::ReadOwner);
+    QVERIFY(!(QFile(file).permissions() & QFileDevice::ReadOther));
+    // The restarted service, users added again in the same order, knows the token.
+    LocalAccountService again;
+    again.addUser(AccountSeed{kEmail, kPassword, {}, "A", "B", {}});
+    again.setSessionFile(file);
+    QCOMPARE(again.sessionCount(), 1);
+    QVERIFY(again.start());
+    const net::EndpointConfig before = net::endpointConfig();
+    net::EndpointConfig config = before;
+    config.defaultApiBase = again.baseUrl();
+    net::setEndpointConfig(config);
+    ApiClient client;
+    client.setAccessToken(token);
+    QSignalSpy me(&client, &ApiClient::meFetched);
+    client.fetchMe();
+    QTRY_COMPARE_WITH_TIMEOUT(me.size(), 1, 10000);
+    net::setEndpointConfig(before);
 }
 
 QTEST_MAIN(TestStartup)

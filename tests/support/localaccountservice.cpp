@@ -3,9 +3,11 @@
 #include "support/testca.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -158,7 +160,36 @@ QString LocalAccountService::openSession(int userId)
     QMutexLocker lock(&m_mutex);
     const QString token = newToken();
     m_sessions.insert(token, Session{userId, false});
+    saveSessions();
     return token;
+}
+
+void LocalAccountService::setSessionFile(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_sessionFile = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        m_sessions.insert(it.key(), Session{it.value().toInt(), false});
+}
+
+void LocalAccountService::saveSessions() const
+{
+    if (m_sessionFile.isEmpty())
+        return;
+    QJsonObject stored;
+    for (auto it = m_sessions.constBegin(); it != m_sessions.constEnd(); ++it)
+        if (!it->revoked)
+            stored.insert(it.key(), it->userId);
+    QSaveFile file(m_sessionFile);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // bearer tokens
+        file.write(QJsonDocument(stored).toJson(QJsonDocument::Compact));
+        file.commit();
+    }
 }
 
 void LocalAccountService::revokeSessions(int userId)
@@ -436,6 +467,7 @@ HttpResponse LocalAccountService::route(const HttpRequest &request)
 
     if (method == "POST" && path == QLatin1String("/v1/auth/logout")) {
         m_sessions.remove(QString::fromUtf8(request.header("Authorization").mid(7)));
+        saveSessions();
         return ok({});
     }
     if (method == "GET" && path == QLatin1String("/v1/account/me"))
@@ -520,6 +552,7 @@ HttpResponse LocalAccountService::signIn(int userId)
             continue;
         const QString token = newToken();
         m_sessions.insert(token, Session{account.id, false});
+        saveSessions();
         return ok(QJsonObject{{QStringLiteral("access_token"), token},
                               {QStringLiteral("token_type"), QStringLiteral("Bearer")},
                               {QStringLiteral("user"), userJson(account)}});

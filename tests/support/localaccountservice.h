@@ -82,6 +82,10 @@ public:
     void revokeSessions(int userId);
     // Tokens issued and still valid.
     [[nodiscard]] int sessionCount() const;
+    // Keeps the sessions in this JSON file (token -> user id), read now and
+    // rewritten on every sign-in and sign-out, so a restarted service (the
+    // demo) still knows a stored sign-in. Users must be added in the same order.
+    void setSessionFile(const QString &path);
 
     // A playlist as the service stores it; fields under the service's keys.
     // Missing ones get defaults; returns its id.
@@ -157,6 +161,8 @@ private:
     // Under the lock; the stored object.
     QJsonObject insertPlaylist(Account &account, const QJsonObject &fields);
     [[nodiscard]] QString newToken();
+    // Under the lock.
+    void saveSessions() const;
     [[nodiscard]] QJsonObject userJson(const Account &account) const;
     [[nodiscard]] QJsonObject withSettings(QJsonObject data) const;
 
@@ -165,6 +171,7 @@ private:
     mutable QMutex m_mutex;
     QList<Account> m_accounts;
     QHash<QString, Session> m_sessions;
+    QString m_sessionFile;
     std::optional<QJsonObject> m_settings;
     AccountServiceMode m_mode = AccountServiceMode::Serving;
     HttpFault m_fault = HttpFault::None;

@@ -240,6 +240,8 @@ int main(int argc, char **argv)
                                  {QStringLiteral("url"), panel.url(QStringLiteral("/demo.m3u")).toString()},
                                  {QStringLiteral("epg_url"), guide.toString()},
                                  {QStringLiteral("epg_source"), QStringLiteral("external")}});
+    // Sign-ins outlive a restart of the demo, so the client's stored one still works.
+    service.setSessionFile(dir + QStringLiteral("/sessions.json"));
     // The version check finds this very version: no update to offer.
     service.setAppVersion({{QStringLiteral("platform"), QStringLiteral("linux")},
                            {QStringLiteral("enabled"), true},
