@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/apiclient.h"
+#include "app/legacyimport.h"
 #include "xtreamcodes/records.h"
 
 #include <QLayout>
@@ -173,6 +174,22 @@ private:
     void fitToScreen();
     [[nodiscard]] bool asksBeforeQuit() const; // the dashboard or the playlist page is shown
 
+    // Dialog launchers, the offers made unasked and the per-playlist data
+    // actions (appwindow_dialogs.cpp).
+    void connectSidebarLaunchers();
+    void connectDashboardDataActions();
+    void openSettingsDialog(int pane);
+    void openSpeedTestDialog();
+    void maybeShowWelcome();
+    void maybePromptLegacyImport();
+    void runLegacyImport(const QList<iptv::legacy_import::LegacyAccount> &accounts);
+    void maybeScheduleReviewPrompt();
+    void tryAutoReviewPrompt(int attempt);
+    void reloadPlaylistCache(int playlistId, const QString &publicId);
+    void deletePlaylistCache(int playlistId, const QString &publicId);
+    void deletePlaylistSettings(int playlistId, const QString &publicId);
+    void removeOrphanedCache(const QString &publicId);
+
     QWidget *content = nullptr;
     ovui::AppChromeBar *chromeBar = nullptr;
     PageStack *pageStack = nullptr;
@@ -223,4 +240,9 @@ private:
     // its turn must not bring the playlist page back over the sign-in page.
     int navigationGeneration = 0;
     bool firstPaintDone = false;
+
+    // Offers made at most once per run.
+    bool reviewPromptShown = false;
+    bool legacyImportChecked = false;
+    bool onboardingChecked = false;
 };

@@ -131,6 +131,10 @@ void AppWindow::showEvent(QShowEvent *event)
         firstShowDone = true;
         fitToScreen();
     }
+    if (!onboardingChecked) {
+        onboardingChecked = true;
+        QTimer::singleShot(0, this, [this] { maybeShowWelcome(); });
+    }
     if (updateDialogPending && pendingUpdate.force)
         QTimer::singleShot(0, this, [this] { showPendingUpdateDialog(); });
     if (hiddenToTray) {

@@ -51,12 +51,7 @@ void AppWindow::createDashboard()
     connect(chromeBar, &ovui::AppChromeBar::exitPlaylistRequested, this, &AppWindow::showDashboard);
     connect(chromeBar, &ovui::AppChromeBar::switchPlaylistRequested, dashboard, &DashboardPage::openPlaylist);
     connect(dashboard, &DashboardPage::logoutRequested, this, &AppWindow::onLogoutRequested);
-    // Their actions are the dialog launchers'; wired here so they only need filling.
-    connect(dashboard, &DashboardPage::reloadCacheRequested, this, [](int, const QString &) {});
-    connect(dashboard, &DashboardPage::deleteCacheRequested, this, [](int, const QString &) {});
-    connect(dashboard, &DashboardPage::deleteSettingsRequested, this, [](int, const QString &) {});
-    connect(dashboard, &DashboardPage::playlistCacheOrphaned, this, [](const QString &) {});
-    connect(dashboard, &DashboardPage::playlistListEmptyDetected, this, [] {});
+    connectDashboardDataActions();
     connect(dashboard, &DashboardPage::playlistOpened, this, &AppWindow::onPlaylistOpened);
 }
 
@@ -69,12 +64,7 @@ void AppWindow::ensureSidebar()
     sidebar->setSignedIn(false);
     connect(sidebar, &ovui::Sidebar::playlistsTriggered, this, &AppWindow::showDashboard);
     connect(sidebar, &ovui::Sidebar::logoutTriggered, this, &AppWindow::onLogoutRequested);
-    // Their dialogs are the dialog launchers'; wired here so they only need filling.
-    for (void (ovui::Sidebar::*signal)() :
-         {&ovui::Sidebar::multiScreenTriggered, &ovui::Sidebar::speedTestTriggered, &ovui::Sidebar::settingsTriggered,
-          &ovui::Sidebar::appearanceTriggered, &ovui::Sidebar::logsTriggered, &ovui::Sidebar::reportIssueTriggered,
-          &ovui::Sidebar::rateAppTriggered})
-        connect(sidebar, signal, this, [] {});
+    connectSidebarLaunchers();
     connect(chromeBar, &ovui::AppChromeBar::menuRequested, sidebar, &ovui::SlideOverDrawer::openDrawer);
 }
 
@@ -104,8 +94,7 @@ void AppWindow::connectPlaylistPage()
     connect(playlistPage, &Page::pipRequested, this, &AppWindow::onPipRequested);
     connect(playlistPage, &Page::pipDismissRequested, this, &AppWindow::onPipDismissRequested);
     connect(playlistPage, &Page::pipDismissExceptRequested, this, &AppWindow::onPipDismissExceptRequested);
-    // The review prompt is the dialog launchers'.
-    connect(playlistPage, &Page::allTabsBrowsed, this, [] {});
+    connect(playlistPage, &Page::allTabsBrowsed, this, &AppWindow::maybeScheduleReviewPrompt);
 }
 
 void AppWindow::openSignedOutSidebar()

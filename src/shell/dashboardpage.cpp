@@ -535,13 +535,3 @@ void DashboardPage::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     placeLogoCover();
 }
-
-// --- Playlist actions: the actions issue fills these in. ---------------------
-
-void DashboardPage::onAddPlaylist() {}
-void DashboardPage::onEditRequested(int) {}
-void DashboardPage::onDeleteRequested(int) {}
-void DashboardPage::onPlaylistCreated(ApiClient::Playlist) {}
-void DashboardPage::onPlaylistUpdated(ApiClient::Playlist) {}
-void DashboardPage::onPlaylistDeleted(int) {}
-void DashboardPage::onPlaylistDeleteFailed(int, ApiClient::Error) {}

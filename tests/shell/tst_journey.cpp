@@ -1,9 +1,11 @@
 // A new user's way through the program, step by step, against the local
 // account service with fresh settings: the main window as the program opens
-// it, a screenshot after every step: sign-in, the dashboard with the demo's
-// panel and M3U playlists, the panel playlist passing its provider check and
-// opening, back to the list, signing out from the menu, signing in again with
-// a two-factor code, and the next start on the stored sign-in.
+// it, a screenshot after every step: the welcome dialog, sign-in, the
+// dashboard with the demo's panel and M3U playlists, the panel playlist
+// passing its provider check and opening, back to the list, a playlist added
+// through the address generator and deleted again, signing out from the menu,
+// signing in again with a two-factor code, and the next start on the stored
+// sign-in.
 // Later steps (the playlist page's browser, playback) join here as the screens arrive.
 #include "account/accountfixture.h"
 
@@ -18,7 +20,11 @@
 #include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
 #include "shell/loginwindow.h"
+#include "shell/m3ugeneratordialog.h"
 #include "shell/pagestack.h"
+#include "shell/playlistformdialog.h"
+#include "shell/welcomedialog.h"
+#include "ovui/kit/toast.h"
 #include "shell/sidebar.h"
 #include "shell/totpdialog.h"
 #include "support/layerresponder.h"
@@ -31,6 +37,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using orvanto::test::AccountSeed;
 using orvanto::test::BasicAccountFixture;
@@ -56,6 +63,8 @@ private slots:
     void signsInWithPassword();
     void opensThePanelPlaylist();
     void goesBackToTheList();
+    void addsAPlaylistThroughGenerate();
+    void deletesTheNewPlaylist();
     void signsOutFromTheMenu();
     void signsInWithTwoFactorCode();
     void startsOnTheStoredSignIn();
@@ -105,7 +114,30 @@ void TestJourney::initTestCase()
     theme::initialize();
     m_prefix = QGuiApplication::platformName() == QLatin1String("xcb") ? QStringLiteral("journey-xvfb")
                                                                         : QStringLiteral("journey");
+    // A machine that never ran the program: the welcome dialog comes first,
+    // right after the window shows.
+    QSettings().remove("app/onboarding_done");
+    m_fx.service.clearRequestLog();
+    bool welcomed = false;
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ovui::LayerHost *host = m_window ? ovui::LayerHost::forWindow(m_window.get()) : nullptr;
+        auto *dialog = host ? qobject_cast<ovui::WelcomeDialog *>(host->topLayer()) : nullptr;
+        if (!dialog || welcomed)
+            return;
+        welcomed = true;
+        watch.stop();
+        shot("welcome");
+        QTest::mouseClick(dialog->continueButton(), Qt::LeftButton);
+    });
+    watch.start();
     openWindow();
+    QTRY_VERIFY(welcomed);
+    QVERIFY(ovui::WelcomeDialog::isOnboardingDone());
+    // Before the sign-in the service was asked for the version only.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fx.service.requestLog().isEmpty(), 10000);
+    QCOMPARE(m_fx.service.loggedPaths("GET").value(0), QStringLiteral("/v1/app/version"));
 }
 
 void TestJourney::openWindow()
@@ -199,6 +231,70 @@ void TestJourney::goesBackToTheList()
     QVERIFY(dashboard()->listView()->isVisible());
     QVERIFY(!m_window->findChild<ovui::AppChromeBar *>()->switcher()->isVisible());
     shot("back-to-list");
+}
+
+void TestJourney::addsAPlaylistThroughGenerate()
+{
+    using orvanto::test::LayerResponder;
+    m_fx.service.clearRequestLog();
+    // The generator, opened from the form, filled with the panel's details.
+    LayerResponder generator(m_window.get(), [this](ovui::LayerWidget *layer) {
+        auto *g = static_cast<ovui::M3uGeneratorDialog *>(layer);
+        type(g->serverField(), m_panel.url().toString());
+        type(g->userField(), QStringLiteral("demo"));
+        type(g->passwordField(), QStringLiteral("demo"));
+        shot("generator-filled");
+        QTest::mouseClick(g->okButton(), Qt::LeftButton);
+    }, QStringLiteral("M3uGeneratorDialog"));
+    LayerResponder form(m_window.get(), [this](ovui::LayerWidget *layer) {
+        auto *f = static_cast<ovui::PlaylistFormDialog *>(layer);
+        shot("add-form");
+        type(f->nameField(), QStringLiteral("Living room"));
+        QTest::mouseClick(f->generateButton(), Qt::LeftButton);
+        QVERIFY(f->addressField()->text().contains(QLatin1String("/get.php?username=demo&password=demo")));
+        QVERIFY(f->isPanelExportUrl());
+        shot("add-form-generated");
+        QTest::mouseClick(f->saveButton(), Qt::LeftButton);
+        shot("add-form-saving");
+    }, QStringLiteral("PlaylistFormDialog"));
+    QTest::mouseClick(dashboard()->addButton(), Qt::LeftButton);
+    QVERIFY(form.answered());
+    QVERIFY(generator.answered());
+    QStringList toasts;
+    for (const ovui::Toast *t : dashboard()->findChildren<ovui::Toast *>())
+        toasts.append(t->text());
+    QCOMPARE(toasts, QStringList{"\"Living room\" has been added to your list."});
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard()->carousel()->cards().size(), 3, 10000);
+    const ApiClient::Playlist added = dashboard()->carousel()->cards().at(2)->playlist();
+    QCOMPARE(added.name, QStringLiteral("Living room"));
+    QVERIFY(added.apiSupport);
+    // Created, then listed once.
+    QStringList order;
+    for (const auto &r : m_fx.service.requestLog())
+        order.append(QString::fromLatin1(r.method) + ' ' + r.path);
+    QCOMPARE(order, (QStringList{"POST /v1/playlists", "GET /v1/playlists"}));
+    shot("added");
+}
+
+void TestJourney::deletesTheNewPlaylist()
+{
+    using orvanto::test::LayerResponder;
+    m_fx.service.clearRequestLog();
+    const ApiClient::Playlist added = dashboard()->carousel()->cards().at(2)->playlist();
+    LayerResponder question(m_window.get(), [this](ovui::LayerWidget *layer) {
+        shot("delete-question");
+        layer->done(1);
+    }, QStringLiteral("MessageDialog"));
+    emit dashboard()->carousel()->deleteRequested(added.id);
+    QVERIFY(question.answered());
+    QVERIFY(question.seen().text.contains(QLatin1String("<b>Living room</b>")));
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard()->carousel()->cards().size(), 2, 10000);
+    QStringList order;
+    for (const auto &r : m_fx.service.requestLog())
+        order.append(QString::fromLatin1(r.method) + ' ' + r.path);
+    QCOMPARE(order, QStringList{QStringLiteral("DELETE /v1/playlists/%1").arg(added.id)});
+    expectDemoPlaylists();
+    shot("deleted");
 }
 
 void TestJourney::signsOutFromTheMenu()

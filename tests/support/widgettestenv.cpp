@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPixmap>
+#include <QSettings>
 #include <QWidget>
 
 namespace orvanto::test {
@@ -14,6 +15,18 @@ WidgetTestEnv::WidgetTestEnv()
     for (const char *alias : {"Sans Serif", "sans-serif", "Segoe UI", "Arial"})
         QFont::insertSubstitution(QString::fromLatin1(alias), pinnedFamily());
     QFont::insertSubstitution(QStringLiteral("Monospace"), QStringLiteral("DejaVu Sans Mono"));
+    markFirstRunDone();
+}
+
+void WidgetTestEnv::resetSettings()
+{
+    TestEnv::resetSettings();
+    markFirstRunDone();
+}
+
+void WidgetTestEnv::markFirstRunDone()
+{
+    QSettings().setValue(QStringLiteral("app/onboarding_done"), true);
 }
 
 QString WidgetTestEnv::pinnedFamily() { return QStringLiteral("DejaVu Sans"); }

@@ -15,6 +15,12 @@ class WidgetTestEnv : public TestEnv {
 public:
     WidgetTestEnv();
 
+    // Empties the settings, then marks the first run as over: windows under
+    // test open straight on their pages, not behind the welcome dialog (whose
+    // own tests remove the mark).
+    void resetSettings();
+    static void markFirstRunDone();
+
     [[nodiscard]] static QString pinnedFamily();
     [[nodiscard]] static bool pinnedFamilyInstalled();
     // Folder for this run's screenshots (created); the temporary root when unset.

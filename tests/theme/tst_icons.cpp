@@ -86,6 +86,9 @@ void TestIcons::resourceIconsAreMonochrome()
     QDirIterator it(":/icons", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        // Flags keep their own colours and proportions: they are drawn untinted.
+        if (path.startsWith(QLatin1String(":/icons/flags/")))
+            continue;
         ++count;
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -1,0 +1,143 @@
+#include "shell/m3ugeneratordialog.h"
+
+#include "i18n/i18n.h"
+#include "ovui/kit/button.h"
+#include "ovui/kit/dialogheader.h"
+#include "ovui/kit/textfield.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
+
+#include <QHBoxLayout>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace ovui {
+
+namespace {
+
+constexpr int kCardRadius = 12;
+
+QString withoutTrailingSlashes(QString text)
+{
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+M3uGeneratorDialog::M3uGeneratorDialog(QWidget *parent)
+    : LayerWidget(parent)
+{
+    setObjectName(QStringLiteral("M3uGeneratorDialog"));
+    setMinimumWidth(480);
+    setMaximumWidth(560);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Not a drag handle: this small layer stays where the host puts it.
+    m_header = new DialogHeader(this);
+    m_header->setIcon(QStringLiteral(":/icons/globe.svg"));
+    root->addWidget(m_header);
+
+    auto *body = new QWidget(this);
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(24, 20, 24, 24);
+    bodyLayout->setSpacing(12);
+    m_server = new TextField(QString(), body);
+    m_server->setMaxLength(500);
+    m_server->setPlaceholderText(QStringLiteral("http://panel.example.com:8080"));
+    m_user = new TextField(QString(), body);
+    m_user->setMaxLength(200);
+    m_password = new TextField(QString(), body);
+    m_password->setMaxLength(200);
+    m_password->setEchoMode(QLineEdit::Password);
+    bodyLayout->addWidget(m_server);
+    bodyLayout->addWidget(m_user);
+    bodyLayout->addWidget(m_password);
+    root->addWidget(body);
+
+    auto *footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("M3uGeneratorFooter"));
+    footer->setAttribute(Qt::WA_StyledBackground);
+    footer->setFixedHeight(56);
+    auto *footerLayout = new QHBoxLayout(footer);
+    footerLayout->setContentsMargins(24, 12, 24, 12);
+    footerLayout->setSpacing(8);
+    footerLayout->addStretch();
+    m_cancel = new Button(QString(), Button::Outlined, Button::Small, footer);
+    m_ok = new Button(QString(), Button::Solid, Button::Small, footer);
+    m_ok->setDefault(true);
+    footerLayout->addWidget(m_cancel);
+    footerLayout->addWidget(m_ok);
+    root->addWidget(footer);
+
+    theme::bindStyleSheet(this, [] {
+        const theme::Palette &p = theme::palette();
+        return QStringLiteral("QWidget#M3uGeneratorFooter {  background: %1;  border-top: 1px solid %2;"
+                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
+            .arg(p.background, p.border)
+            .arg(kCardRadius);
+    });
+
+    connect(m_cancel, &QPushButton::clicked, this, &M3uGeneratorDialog::reject);
+    connect(m_header, &DialogHeader::closeRequested, this, &M3uGeneratorDialog::reject);
+    connect(m_ok, &QPushButton::clicked, this, &M3uGeneratorDialog::validateAndAccept);
+    connect(m_password->lineEdit(), &QLineEdit::returnPressed, this, &M3uGeneratorDialog::validateAndAccept);
+
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+void M3uGeneratorDialog::retranslate()
+{
+    setWindowTitle(tr("Generate Playlist URL"));
+    m_header->setTitle(tr("Generate playlist URL"));
+    m_server->setLabel(tr("Server URL"));
+    m_user->setLabel(tr("Username"));
+    m_password->setLabel(tr("Password"));
+    m_cancel->setText(tr("Cancel"));
+    m_ok->setText(tr("OK"));
+}
+
+void M3uGeneratorDialog::validateAndAccept()
+{
+    const struct {
+        TextField *field;
+        QString error;
+    } checks[] = {
+        {m_server, tr("Enter the server URL.")},
+        {m_user, tr("Enter the username.")},
+        {m_password, tr("Enter the password.")},
+    };
+    for (const auto &check : checks) {
+        if (check.field->text().trimmed().isEmpty()) {
+            check.field->setError(check.error);
+            if (LayerHost *h = host())
+                h->reposition(this);
+            return;
+        }
+    }
+    done(1);
+}
+
+QString M3uGeneratorDialog::exportUrl(const QString &server, const QString &user, const QString &password)
+{
+    const QString base = withoutTrailingSlashes(server.trimmed());
+    const QString name = user.trimmed();
+    const QString secret = password.trimmed();
+    if (base.isEmpty() || name.isEmpty() || secret.isEmpty())
+        return {};
+    return QStringLiteral("%1/get.php?username=%2&password=%3&type=m3u_plus&output=ts")
+        .arg(base, QString::fromLatin1(QUrl::toPercentEncoding(name)),
+             QString::fromLatin1(QUrl::toPercentEncoding(secret)));
+}
+
+QString M3uGeneratorDialog::url() const
+{
+    return exportUrl(m_server->text(), m_user->text(), m_password->text());
+}
+
+} // namespace ovui
