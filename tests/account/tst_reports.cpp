@@ -121,12 +121,13 @@ void TestReports::parentalMail()
     ApiClient client;
     signIn(client);
     QSignalSpy sent(&client, &ApiClient::parentalPasswordEmailSent);
-    client.requestParentalPasswordEmail(QStringLiteral("4321"));
+    // Not digits alone: the service's port number can appear in the log and contain them.
+    client.requestParentalPasswordEmail(QStringLiteral("kid4321lock"));
     QVERIFY(sent.wait());
-    QCOMPARE(m_fx.service.parentalMails().constLast(), (QJsonObject{{"password", "4321"}}));
+    QCOMPARE(m_fx.service.parentalMails().constLast(), (QJsonObject{{"password", "kid4321lock"}}));
     QVERIFY(capture.has("auth", "requesting parental password email"));
     QVERIFY(capture.has("auth", "parental password email sent"));
-    QVERIFY(!capture.anyContains("4321"));
+    QVERIFY(!capture.anyContains("kid4321lock"));
 }
 
 void TestReports::timeoutsAndTokens()
