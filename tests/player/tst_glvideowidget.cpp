@@ -5,6 +5,7 @@
 #include "platform/vlcpaths.h"
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
+#include "support/dummyaudio.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
 
@@ -54,9 +55,7 @@ private slots:
             QSKIP("needs an X server (runs under xvfb-run)");
         if (platform::systemVlcDir().isEmpty() || !m_clips.available())
             QSKIP("needs the system libVLC and the ffmpeg command");
-        player::VlcParams params = player::defaultVlcGlobalParams();
-        params.append(player::VlcParam{"aout", "adummy"});
-        player::saveVlcGlobalParams(params);
+        orvanto::test::useDummyAudioOutput();
     }
 
     void drawsThroughOpenGLAndSurvivesAMove()

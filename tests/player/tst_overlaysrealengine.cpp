@@ -7,6 +7,7 @@
 #include "player/overlays/playertrackoverlay.h"
 #include "player/overlays/streaminfooverlay.h"
 #include "player/overlays/streaminfovalues.h"
+#include "support/dummyaudio.h"
 #include "support/logcapture.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
@@ -37,9 +38,7 @@ private slots:
         m_log = std::make_unique<orvanto::test::LogCapture>();
         m_env.resetSettings();
         theme::initialize();
-        player::VlcParams params = player::defaultVlcGlobalParams();
-        params.append(player::VlcParam{"aout", "adummy"});
-        player::saveVlcGlobalParams(params);
+        orvanto::test::useDummyAudioOutput();
     }
     void cleanupTestCase() { m_log.reset(); }
 

@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "player/playercontrolbar.h"
 #include "player/videosurface.h"
+#include "support/dummyaudio.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
@@ -56,9 +57,7 @@ void TestPlayerSmoke::initTestCase()
     if (platform::systemVlcDir().isEmpty() || !m_clips.available())
         QSKIP("needs the system libVLC and the ffmpeg command");
     theme::initialize();
-    player::VlcParams params = player::defaultVlcGlobalParams();
-    params.append(player::VlcParam{"aout", "adummy"});
-    player::saveVlcGlobalParams(params);
+    orvanto::test::useDummyAudioOutput();
 }
 
 void TestPlayerSmoke::moveInto(Player *p, QWidget *host, bool pip)

@@ -8,6 +8,7 @@
 #include "player/engines/videoframe.h"
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
+#include "support/dummyaudio.h"
 #include "support/httptestserver.h"
 #include "support/logcapture.h"
 #include "support/testclips.h"
@@ -109,9 +110,7 @@ private slots:
     void init()
     {
         m_env.resetSettings();
-        player::VlcParams params = player::defaultVlcGlobalParams();
-        params.append(player::VlcParam{"aout", "adummy"});
-        player::saveVlcGlobalParams(params);
+        orvanto::test::useDummyAudioOutput();
         if (m_log)
             m_log->clear();
     }

@@ -6,6 +6,7 @@
 #include "player/engines/vlcoptions.h"
 #include "player/engines/vlcvideowidget.h"
 #include "player/videosurface.h"
+#include "support/dummyaudio.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
@@ -40,9 +41,7 @@ void TestWindowSmoke::initTestCase()
     if (platform::systemVlcDir().isEmpty() || !m_clips.available())
         QSKIP("needs the system libVLC and the ffmpeg command");
     theme::initialize();
-    player::VlcParams params = player::defaultVlcGlobalParams();
-    params.append(player::VlcParam{"aout", "adummy"});
-    player::saveVlcGlobalParams(params);
+    orvanto::test::useDummyAudioOutput();
 }
 
 void TestWindowSmoke::expectFreshPicture(Player *p, int generationsBefore, const QSize &size, const QString &shot)

@@ -13,6 +13,7 @@
 #include "player/windows/pipwindow.h"
 #include "shell/appwindow.h"
 #include "shell/pagestack.h"
+#include "support/dummyaudio.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
@@ -56,9 +57,7 @@ void TestHandOverVlc::initTestCase()
     m_fx.reset();
     QSettings().setValue("ui/theme", "dark");
     theme::initialize();
-    player::VlcParams params = player::defaultVlcGlobalParams();
-    params.append(player::VlcParam{"aout", "adummy"});
-    player::saveVlcGlobalParams(params);
+    orvanto::test::useDummyAudioOutput();
 }
 
 void TestHandOverVlc::expectFreshPicture(Player *p, int generationsBefore, QSignalSpy &frames,
