@@ -13,16 +13,32 @@ if(ORVANTO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug builds link the areas as shared libraries: with the sanitizers on, each
+# statically linked test would carry its own copy of the whole stack (~200 MB).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(orvanto_shared_default ON)
+else()
+    set(orvanto_shared_default OFF)
+endif()
+option(ORVANTO_SHARED_LIBS "Build the areas as shared libraries" ${orvanto_shared_default})
+if(ORVANTO_SHARED_LIBS)
+    set(ORVANTO_LIBRARY_TYPE SHARED)
+else()
+    set(ORVANTO_LIBRARY_TYPE STATIC)
+endif()
+
 # orvanto_add_library(<name> [SOURCES ...])
 # Builds orvanto_<name> with the alias orvanto::<name>; headers include from src/.
 function(orvanto_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
     set(target orvanto_${name})
-    add_library(${target} STATIC ${ARG_SOURCES})
+    add_library(${target} ${ORVANTO_LIBRARY_TYPE} ${ARG_SOURCES})
     add_library(orvanto::${name} ALIAS ${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PRIVATE orvanto_warnings)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
+    # No <target>_EXPORTS define: symbols are visible by default on Linux, and the
+    # compile lines stay those of the static build.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON DEFINE_SYMBOL "")
 endfunction()
 
 # orvanto_add_test(<area> <name> SOURCES ... [LIBS ...] [TIMEOUT s] [XVFB])
