@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QGraphicsEffect>
 #include <QTest>
 
 #include <memory>
@@ -559,6 +561,11 @@ void TstLiveChannelOverlay::screenshot()
     if (categoriesPage) {
         QTest::mouseClick(o->titleButton(), Qt::LeftButton);
         QTRY_VERIFY(o->categoryList()->isVisible());
+        // The cross-fade ends with the effect switched off.
+        const auto *pages = o->findChild<QStackedWidget *>(u"LiveChannelOverlayPages"_s);
+        QVERIFY(pages && pages->graphicsEffect());
+        QVERIFY(pages->graphicsEffect()->isEnabled());
+        QTRY_VERIFY(!pages->graphicsEffect()->isEnabled());
     }
     QTRY_VERIFY(QTest::qWaitForWindowExposed(host.get()));
     const QString name = u"browse_channel_overlay_"_s + (categoriesPage ? u"categories_"_s : QString()) + themeKey;
