@@ -449,7 +449,7 @@ void TstLiveChannelOverlay::dismissal()
     QSignalSpy closed(o, &LiveChannelOverlay::closed);
     o->open(1101, localId(11), u"News"_s);
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
-    QCOMPARE(o->pos(), o->cardGeometry().topLeft());
+    QCOMPARE(o->pos(), o->panelGeometry().topLeft());
     if (how == u"escape"_s)
         QTest::keyClick(o, Qt::Key_Escape);
     else if (how == u"close"_s)
@@ -522,7 +522,7 @@ void TstLiveChannelOverlay::geometry()
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(o->geometry(), QRect(628, 12, 360, 576));
     host->resize(second);
-    QCOMPARE(o->cardGeometry(), expected);
+    QCOMPARE(o->panelGeometry(), expected);
     QCOMPARE(o->geometry(), expected);
 }
 

@@ -141,7 +141,7 @@ void TstLiveChannelOverlayVlc::slidesInOverThePicture()
     QTRY_VERIFY(overlay->x() < p->width() - overlay->width() / 2);
     const int during = int(frames.count());
     QTRY_COMPARE(overlay->slideAnimation()->state(), QAbstractAnimation::Stopped);
-    QCOMPARE(overlay->geometry(), overlay->cardGeometry());
+    QCOMPARE(overlay->geometry(), overlay->panelGeometry());
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= during + 3, 10000);
     QTRY_COMPARE(overlay->channelDelegate()->activeXtreamId(), 2);
     QCOMPARE(overlay->channelList()->count(), 6);

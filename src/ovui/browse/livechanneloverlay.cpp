@@ -6,7 +6,6 @@
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/panechrome.h"
-#include "player/overlays/playertimers.h"
 #include "storage/playlistdb.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -14,12 +13,8 @@
 
 #include <QDateTime>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -32,15 +27,6 @@ namespace ovui {
 
 namespace {
 
-constexpr int kHeaderButton = 30;
-constexpr int kEdge = 12; // card distance from the player's top, bottom and right
-constexpr int kMinCardHeight = 160;
-constexpr int kMinCardWidth = 360;
-constexpr int kMaxCardWidth = 460;
-constexpr double kCardShare = 0.3;
-constexpr int kSlideInMs = 200;
-constexpr int kSlideOutMs = 150;
-constexpr int kFadeMs = 180;
 constexpr int kGutter = 4;
 constexpr int kCategoryRowHeight = 46;
 constexpr int kChannelsPage = 0;
@@ -144,51 +130,39 @@ public:
 } // namespace
 
 LiveChannelOverlay::LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent)
-    : OverlayCard(parent),
+    : SidePanelCard(parent),
       m_db(db)
 {
     setObjectName(QStringLiteral("LiveChannelOverlay"));
-    setCursor(Qt::ArrowCursor);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    buildHeader(column);
+    const Header header = buildHeader(column, QStringLiteral("LiveChannelOverlay"));
+    m_prevButton = header.previous;
+    m_titleButton = header.title;
+    m_nextButton = header.next;
+    m_closeButton = header.close;
+    connect(m_prevButton, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { step(1); });
+    connect(m_titleButton, &QPushButton::clicked, this, &LiveChannelOverlay::toggleCategories);
 
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("LiveChannelOverlayPages"));
-    m_channelList = makeTransparentList(m_stack);
+    QStackedWidget *pages = buildPages(column, QStringLiteral("LiveChannelOverlay"));
+    m_channelList = makeTransparentList(pages);
     m_channelList->setObjectName(QStringLiteral("LiveChannelOverlayChannels"));
     m_delegate = new LiveChannelDelegate(m_channelList);
     m_delegate->setView(m_channelList);
     m_delegate->setOverVideo(true);
     m_channelList->setItemDelegate(m_delegate);
-    m_categoryList = makeTransparentList(m_stack);
+    m_categoryList = makeTransparentList(pages);
     m_categoryList->setObjectName(QStringLiteral("LiveChannelOverlayCategories"));
     m_categoryList->setItemDelegate(new CategoryRowDelegate(m_categoryList));
-    for (pane_chrome::GutterListWidget *list : {m_channelList, m_categoryList})
+    for (pane_chrome::GutterListWidget *list : {m_channelList, m_categoryList}) {
         list->installEventFilter(this);
-    m_stack->addWidget(m_channelList);
-    m_stack->addWidget(m_categoryList);
-    column->addWidget(m_stack, 1);
+        pages->addWidget(list);
+    }
     connect(m_channelList, &QListWidget::itemClicked, this, &LiveChannelOverlay::onChannelClicked);
     connect(m_categoryList, &QListWidget::itemClicked, this, &LiveChannelOverlay::onCategoryClicked);
-
-    m_fadeEffect = new QGraphicsOpacityEffect(m_stack);
-    m_fadeEffect->setOpacity(1.0);
-    m_fadeEffect->setEnabled(false);
-    m_stack->setGraphicsEffect(m_fadeEffect);
-    m_fade = new QPropertyAnimation(m_fadeEffect, "opacity", this);
-    m_fade->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_fade, &QPropertyAnimation::finished, this, [this] { m_fadeEffect->setEnabled(false); });
-
-    m_slide = new QPropertyAnimation(this, "pos", this);
-    connect(m_slide, &QPropertyAnimation::finished, this, [this] {
-        if (!m_shown)
-            hide();
-        else if (parentWidget())
-            move(m_cardX, m_cardY); // the parent may have been resized during the slide
-    });
 
     m_fillTimer.setInterval(kFillIntervalMs);
     connect(&m_fillTimer, &QTimer::timeout, this, &LiveChannelOverlay::fillPending);
@@ -203,43 +177,6 @@ LiveChannelOverlay::LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent)
 }
 
 LiveChannelOverlay::~LiveChannelOverlay() = default;
-
-void LiveChannelOverlay::buildHeader(QVBoxLayout *column)
-{
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    m_prevButton = makeHeaderIconButton(QStringLiteral(":/icons/chevron-left.svg"), kHeaderButton, QString());
-    m_prevButton->setObjectName(QStringLiteral("LiveChannelOverlayPrevious"));
-    m_titleButton = new QPushButton(this);
-    m_titleButton->setObjectName(QStringLiteral("LiveChannelOverlayTitle"));
-    m_titleButton->setCursor(Qt::PointingHandCursor);
-    m_titleButton->setFocusPolicy(Qt::NoFocus);
-    m_titleButton->setFont(typography::semibold14());
-    m_titleButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    theme::bindStyleSheet(m_titleButton, [] {
-        const theme::Palette &pal = theme::palette();
-        return QStringLiteral("QPushButton { background: transparent; border: none; text-align: center; "
-                              "border-radius: %1px; padding: %2px %3px; color: %4; }"
-                              "QPushButton:hover { background: %5; }")
-            .arg(8)
-            .arg(6)
-            .arg(12)
-            .arg(pal.videoTextPrimary, pal.videoFill);
-    });
-    m_nextButton = makeHeaderIconButton(QStringLiteral(":/icons/chevron-right.svg"), kHeaderButton, QString());
-    m_nextButton->setObjectName(QStringLiteral("LiveChannelOverlayNext"));
-    m_closeButton = makeCloseButton(kHeaderButton);
-    m_closeButton->setObjectName(QStringLiteral("LiveChannelOverlayClose"));
-    row->addWidget(m_prevButton, 0, Qt::AlignVCenter);
-    row->addWidget(m_titleButton, 1, Qt::AlignVCenter);
-    row->addWidget(m_nextButton, 0, Qt::AlignVCenter);
-    row->addWidget(m_closeButton, 0, Qt::AlignVCenter);
-    column->addLayout(row);
-    connect(m_prevButton, &QPushButton::clicked, this, [this] { step(-1); });
-    connect(m_nextButton, &QPushButton::clicked, this, [this] { step(1); });
-    connect(m_titleButton, &QPushButton::clicked, this, &LiveChannelOverlay::toggleCategories);
-}
 
 void LiveChannelOverlay::retranslate()
 {
@@ -279,23 +216,6 @@ void LiveChannelOverlay::setClock(std::function<qint64()> nowUtc)
 
 qint64 LiveChannelOverlay::nowUtc() const { return m_nowUtc ? m_nowUtc() : QDateTime::currentSecsSinceEpoch(); }
 
-int LiveChannelOverlay::parentWidth() const
-{
-    return parentWidget() ? parentWidget()->width() : m_cardX + width();
-}
-
-void LiveChannelOverlay::placeCard()
-{
-    QWidget *p = parentWidget();
-    if (!p)
-        return;
-    const int w = std::max(kMinCardWidth, std::min(kMaxCardWidth, int(kCardShare * p->width())));
-    m_cardY = kEdge;
-    m_cardHeight = std::max(kMinCardHeight, p->height() - 2 * kEdge);
-    m_cardX = p->width() - w - kEdge;
-    resize(w, m_cardHeight);
-}
-
 void LiveChannelOverlay::loadCategories()
 {
     m_categories.clear();
@@ -313,7 +233,7 @@ void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString 
 {
     m_activeXtreamId = activeXtreamId;
     m_playingState = LiveChannelDelegate::Playing;
-    m_shown = true;
+    beginOpen();
     loadCategories();
 
     // The pane's "All Channels" or a category gone since the last sync: the
@@ -327,7 +247,6 @@ void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString 
                                                    : (m_categories.isEmpty() ? -1 : 0);
 
     m_categoriesMode = false;
-    placeCard();
     m_currentIndex = index;
     if (index >= 0) {
         updateHeader();
@@ -339,30 +258,14 @@ void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString 
         m_pendingRows.clear();
         m_logoWaiters.clear();
     }
-    m_stack->setCurrentIndex(kChannelsPage);
+    pages()->setCurrentIndex(kChannelsPage);
     updateHeader();
-
-    const QPoint start(parentWidth(), m_cardY);
-    move(start);
-    show();
-    raise();
-    setFocus(Qt::OtherFocusReason);
-    slideTo(start, QPoint(m_cardX, m_cardY), kSlideInMs, QEasingCurve::OutCirc);
+    slideIn();
     QTimer::singleShot(0, this, [this] { syncPlayingRow(); });
 
     const QString name = index >= 0 ? m_categories.at(index).name : QString();
     qCInfo(logger::lcUi()).noquote()
         << QStringLiteral("channel overlay opened category=\"%1\" activeXtreamId=%2").arg(name).arg(activeXtreamId);
-}
-
-void LiveChannelOverlay::slideTo(const QPoint &from, const QPoint &to, int durationMs, int easing)
-{
-    m_slide->stop();
-    m_slide->setDuration(player::timerInterval(durationMs));
-    m_slide->setEasingCurve(QEasingCurve::Type(easing));
-    m_slide->setStartValue(from);
-    m_slide->setEndValue(to);
-    m_slide->start();
 }
 
 void LiveChannelOverlay::listCategory()
@@ -388,7 +291,7 @@ void LiveChannelOverlay::listCategory()
     if (!m_pendingRows.isEmpty())
         m_fillTimer.start();
     syncPlayingRow();
-    if (m_shown && !m_guideTimer.isActive())
+    if (isOpen() && !m_guideTimer.isActive())
         m_guideTimer.start();
     qCDebug(logger::lcUi()).noquote()
         << QStringLiteral("channel overlay listed category=\"%1\" count=%2").arg(category.name).arg(rows.size());
@@ -466,7 +369,7 @@ void LiveChannelOverlay::syncPlayingRow()
 void LiveChannelOverlay::setPlayingState(int state)
 {
     m_playingState = state;
-    if (!m_shown || m_activeXtreamId < 1)
+    if (!isOpen() || m_activeXtreamId < 1)
         return;
     if (state == LiveChannelDelegate::None)
         m_delegate->clearPlayingState();
@@ -549,19 +452,6 @@ void LiveChannelOverlay::onCategoryClicked(QListWidgetItem *item)
     leaveCategories();
 }
 
-void LiveChannelOverlay::switchPage(int page)
-{
-    if (m_stack->currentIndex() == page)
-        return;
-    m_stack->setCurrentIndex(page);
-    m_fade->stop();
-    m_fadeEffect->setEnabled(true);
-    m_fade->setDuration(player::timerInterval(kFadeMs));
-    m_fade->setStartValue(0.0);
-    m_fade->setEndValue(1.0);
-    m_fade->start();
-}
-
 void LiveChannelOverlay::onGuideTick()
 {
     const qint64 now = nowUtc();
@@ -585,22 +475,16 @@ void LiveChannelOverlay::onGuideTick()
 
 void LiveChannelOverlay::dismiss()
 {
-    if (!m_shown) {
-        // Hidden with its player once and shown again with it: no slide, just go.
-        if (isVisible())
-            hide();
-        return;
-    }
-    m_shown = false;
-    m_fillTimer.stop();
-    slideTo(pos(), QPoint(parentWidth(), m_cardY), kSlideOutMs, QEasingCurve::InCubic);
+    if (isOpen())
+        m_fillTimer.stop();
+    SidePanelCard::dismiss();
 }
 
 void LiveChannelOverlay::onHidden()
 {
     // Also when the player hides with the card on it: closed() is said, so the
-    // card counts as closed too, and the owner's next toggle opens it afresh.
-    m_shown = false;
+    // card counts as closed, and the owner's next toggle opens it afresh.
+    SidePanelCard::onHidden();
     m_fillTimer.stop();
     m_guideTimer.stop();
     emit closed();
@@ -608,28 +492,9 @@ void LiveChannelOverlay::onHidden()
 
 bool LiveChannelOverlay::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_channelList || watched == m_categoryList) {
-        if (event->type() == QEvent::Resize)
-            updateGutter(static_cast<pane_chrome::GutterListWidget *>(watched));
-        return OverlayCard::eventFilter(watched, event);
-    }
-    if (watched == parentWidget()) {
-        if (event->type() == QEvent::Resize) {
-            placeCard();
-            if (m_shown && m_slide->state() != QAbstractAnimation::Running)
-                move(m_cardX, m_cardY);
-        } else if (event->type() == QEvent::MouseButtonPress
-                   && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            // The player's own menu; the card stays and the press is no activity.
-            return false;
-        }
-    }
-    return OverlayCard::eventFilter(watched, event);
-}
-
-void LiveChannelOverlay::paintEvent(QPaintEvent *)
-{
-    paintCard(player::kCardFillAlpha, player::kCardRingAlpha);
+    if ((watched == m_channelList || watched == m_categoryList) && event->type() == QEvent::Resize)
+        updateGutter(static_cast<pane_chrome::GutterListWidget *>(watched));
+    return SidePanelCard::eventFilter(watched, event);
 }
 
 } // namespace ovui

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "player/overlays/overlaycard.h"
+#include "player/overlays/sidepanelcard.h"
 #include "storage/records.h"
 
 #include <QHash>
 #include <QList>
-#include <QRect>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
 
-class QGraphicsOpacityEffect;
 class QListWidgetItem;
-class QPropertyAnimation;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace storage {
@@ -35,7 +31,7 @@ class GutterListWidget;
 // and the list of categories behind the title. Categories and rows are read
 // again on every opening and category change, never kept between openings.
 // The owner toggles it on isOpen(); GUI thread only.
-class LiveChannelOverlay : public player::OverlayCard {
+class LiveChannelOverlay : public player::SidePanelCard {
     Q_OBJECT
 public:
     using CategoryPredicate = std::function<bool(const storage::CategoryRow &)>;
@@ -54,7 +50,6 @@ public:
     // Lists the category with this id (else the one of this exact name, else
     // the first) and slides in; activeXtreamId marks the playing channel (below 1: none).
     void open(int activeXtreamId, int categoryId, const QString &categoryName);
-    [[nodiscard]] bool isOpen() const { return m_shown; }
     // A LiveChannelDelegate::PlayingState for the marked channel.
     void setPlayingState(int state);
 
@@ -70,9 +65,6 @@ public:
     [[nodiscard]] qsizetype pendingCount() const { return m_pendingRows.size(); }
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
-    // Where the card rests for the parent's size.
-    [[nodiscard]] QRect cardGeometry() const { return {m_cardX, m_cardY, width(), m_cardHeight}; }
-    [[nodiscard]] QPropertyAnimation *slideAnimation() const { return m_slide; }
     [[nodiscard]] pane_chrome::GutterListWidget *channelList() const { return m_channelList; }
     [[nodiscard]] pane_chrome::GutterListWidget *categoryList() const { return m_categoryList; }
     [[nodiscard]] LiveChannelDelegate *channelDelegate() const { return m_delegate; }
@@ -94,13 +86,10 @@ signals:
 protected:
     void onHidden() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void buildHeader(QVBoxLayout *column);
     void updateHeader();
     void retranslate();
-    void placeCard();
     void loadCategories();
     void listCategory();
     void appendChannelRow(const storage::ContentRow &row);
@@ -114,9 +103,6 @@ private:
     void toggleCategories();
     void leaveCategories();
     void rebuildCategoryList();
-    void switchPage(int page);
-    void slideTo(const QPoint &from, const QPoint &to, int durationMs, int easing);
-    [[nodiscard]] int parentWidth() const;
     [[nodiscard]] qint64 nowUtc() const;
 
     storage::PlaylistDb *m_db = nullptr; // not owned
@@ -127,10 +113,6 @@ private:
     int m_activeXtreamId = -1;
     int m_playingState = 2;
     bool m_categoriesMode = false;
-    bool m_shown = false;
-    int m_cardX = 0;
-    int m_cardY = 0;
-    int m_cardHeight = 0;
     QList<storage::ContentRow> m_rows;
     QList<storage::ContentRow> m_pendingRows;
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
@@ -143,13 +125,9 @@ private:
     QPushButton *m_titleButton = nullptr;
     IconButton *m_nextButton = nullptr;
     IconButton *m_closeButton = nullptr;
-    QStackedWidget *m_stack = nullptr;
     pane_chrome::GutterListWidget *m_channelList = nullptr;
     pane_chrome::GutterListWidget *m_categoryList = nullptr;
     LiveChannelDelegate *m_delegate = nullptr;
-    QGraphicsOpacityEffect *m_fadeEffect = nullptr;
-    QPropertyAnimation *m_fade = nullptr;
-    QPropertyAnimation *m_slide = nullptr;
 };
 
 } // namespace ovui
