@@ -249,16 +249,8 @@ void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString 
 
     m_categoriesMode = false;
     m_currentIndex = index;
-    if (index >= 0) {
-        updateHeader();
-        listCategory();
-    } else {
-        m_fillTimer.stop();
-        m_channelList->clear();
-        m_rows.clear();
-        m_pendingRows.clear();
-        m_logoWaiters.clear();
-    }
+    updateHeader();
+    listCategory(); // with no category: an empty list
     pages()->setCurrentIndex(kChannelsPage);
     updateHeader();
     slideIn();
@@ -269,13 +261,18 @@ void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString 
         << QStringLiteral("channel overlay opened category=\"%1\" activeXtreamId=%2").arg(name).arg(activeXtreamId);
 }
 
-void LiveChannelOverlay::listCategory()
+void LiveChannelOverlay::clearChannels()
 {
     m_fillTimer.stop();
     m_channelList->clear();
     m_rows.clear();
     m_pendingRows.clear();
     m_logoWaiters.clear();
+}
+
+void LiveChannelOverlay::listCategory()
+{
+    clearChannels();
     if (m_currentIndex < 0 || m_currentIndex >= m_categories.size())
         return;
     const storage::CategoryRow &category = m_categories.at(m_currentIndex);
@@ -495,14 +492,10 @@ void LiveChannelOverlay::onHidden()
     // Also when the player hides with the card on it: closed() is said, so the
     // card counts as closed, and the owner's next toggle opens it afresh.
     SidePanelCard::onHidden();
-    m_fillTimer.stop();
     m_guideTimer.stop();
     // Nothing is kept between openings; emptied now, the next opening does
     // not pay for deleting thousands of rows before it shows.
-    m_channelList->clear();
-    m_rows.clear();
-    m_pendingRows.clear();
-    m_logoWaiters.clear();
+    clearChannels();
     emit closed();
 }
 

@@ -90,6 +90,7 @@ private:
     void updateHeader();
     void retranslate();
     void loadCategories();
+    void clearChannels();
     void listCategory();
     void appendChannelRow(const storage::ContentRow &row);
     void fillPending();
