@@ -14,6 +14,7 @@
 #include "settings/categoryhide.h"
 #include "settings/parental.h"
 #include "storage/playlistdb.h"
+#include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/widgettestenv.h"
@@ -98,6 +99,8 @@ void TstCategoryBrowser::initTestCase()
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
     app::OfflineMode::instance()->setEnabled(false);
+    // The live pane's inline player plays on the fake engine.
+    FakeVideoEngine::install();
     m_panel = std::make_unique<LocalPanel>();
     PanelCatalogue catalogue;
     catalogue.liveCategories = 5;

@@ -5,6 +5,7 @@
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/panechrome.h"
 #include "storage/storagefixture.h"
+#include "support/fakevideoengine.h"
 #include "support/widgettestenv.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -67,6 +68,8 @@ void TstLivePane::initTestCase()
 {
     m_widgetEnv = std::make_unique<WidgetTestEnv>();
     theme::initialize();
+    // The pane's inline player never reaches a real engine here.
+    FakeVideoEngine::install();
 }
 
 void TstLivePane::init() { QVERIFY(openStore(u"livepane"_s)); }
