@@ -117,6 +117,7 @@ ovui::LivePane &livePane(int onAir = 0)
 {
     static ovui::LivePane *fromStore = makeLivePane();
     static ovui::LivePane *fromTable = [] {
+        onAirTable(); // built once, outside the timed calls
         ovui::LivePane *p = makeLivePane();
         p->setOnAirSource([](qint64 now) { return onAirTable().currentForAllChannels(now); });
         return p;
@@ -231,6 +232,7 @@ BENCHMARK(BM_LivePane_GuideRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // the empty pane.
 void BM_LivePane_ScrollToEnd(benchmark::State &state)
 {
+    onAirTable();
     for (auto _ : state) {
         std::unique_ptr<ovui::LivePane> pane(makeLivePane());
         pane->setOnAirSource([](qint64 now) { return onAirTable().currentForAllChannels(now); });

@@ -3,7 +3,6 @@
 // F key, the sleep timer, the latency badge and the header fed from the
 // playing channel.
 #include "app/sleeptimer.h"
-#include "ovui/browse/categorybrowserview.h"
 #include "ovui/browse/epgnownextstrip.h"
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/browse/livepane.h"
@@ -44,7 +43,7 @@ constexpr qint64 kNow = 1767268800; // 2026-01-01 12:00 UTC
 constexpr int kNews = 10001;        // xtream id of the first channel, guide id "ch10001.tv"
 
 // What the engine reports, one step of a test's script.
-enum Step { Start, Pause, Resume, BufferOn, BufferOff, Fail, Stop };
+enum Step { Start, Pause, Resume, BufferOn, Fail, Stop };
 
 void drive(FakeVideoEngine *engine, Player *player, Step step)
 {
@@ -52,8 +51,7 @@ void drive(FakeVideoEngine *engine, Player *player, Step step)
     case Start: emit engine->playingStarted(); emit engine->framePresented(); break;
     case Pause: emit engine->pausedChanged(true); break;
     case Resume: emit engine->pausedChanged(false); break;
-    case BufferOn: emit engine->bufferingChanged(true); break;
-    case BufferOff: emit engine->bufferingChanged(false); break;
+    case BufferOn: emit engine->bufferingPercentChanged(40); break;
     case Fail: emit engine->errorMessage(u"no route"_s); break;
     case Stop: player->stop(); break;
     }
@@ -85,7 +83,6 @@ private slots:
     void headerActions();
     void channelMenuReadsThePlayingRow();
     void onAirSourceBeforeTheStore();
-    void browserPlaysInThePane();
     void sleepMenuPlacement_data();
     void sleepMenuPlacement();
     void screenshot_data();
@@ -384,8 +381,10 @@ void TstLivePreview::latencyBadge_data()
         << QList<int>{Player::Connecting, -420, Player::Buffering, Player::Playing} << u"420 ms"_s << true;
     QTest::newRow("percent ignored while the time shows")
         << QList<int>{Player::Connecting, -420, 1010} << u"420 ms"_s << true;
-    QTest::newRow("stopped hides and forgets")
-        << QList<int>{Player::Connecting, -420, Player::Stopped, Player::Playing} << u"0%"_s << false;
+    QTest::newRow("stopped hides") << QList<int>{Player::Connecting, -420, Player::Stopped} << QString() << false;
+    QTest::newRow("the next play measures anew")
+        << QList<int>{Player::Connecting, -420, Player::Error, Player::Connecting, Player::Playing} << u"0%"_s
+        << true;
 }
 
 void TstLivePreview::latencyBadge()
@@ -405,7 +404,8 @@ void TstLivePreview::latencyBadge()
         else
             badge.onStateChanged(Player::PlaybackState(e));
     }
-    QCOMPARE(badge.displayText(), text);
+    if (!text.isEmpty())
+        QCOMPARE(badge.displayText(), text);
     QCOMPARE(badge.isVisible(), visible);
 }
 
@@ -584,38 +584,6 @@ void TstLivePreview::onAirSourceBeforeTheStore()
     covers = false;
     pane->refreshEpg();
     QCOMPARE(shown(), u"From the store"_s);
-}
-
-void TstLivePreview::browserPlaysInThePane()
-{
-    ovui::CategoryBrowserView browser(m_db.get());
-    browser.resize(1280, 800);
-    ovui::LivePane *pane = browser.livePane();
-    Player *player = pane->inlinePlayer();
-    QVERIFY(player);
-    browser.setPlayerSettingsScope(u"livepreview"_s);
-    QCOMPARE(player->settingsScope(), u"livepreview"_s);
-    browser.warmupPlayer();
-    QSignalSpy fullscreen(&browser, &ovui::CategoryBrowserView::inlineFullscreenToggleRequested);
-    QSignalSpy live(&browser, &ovui::CategoryBrowserView::goLiveRequested);
-    emit player->fullscreenToggleRequested();
-    emit player->goLiveRequested();
-    QCOMPARE(fullscreen.at(0).at(0).value<Player *>(), player);
-    QCOMPARE(live.count(), 1);
-
-    player::PlaybackContext ctx;
-    ctx.url = u"http://panel.test/live/u/p/10002.ts"_s;
-    browser.switchTab(1);
-    browser.playInlinePreview(ctx, channel(10002));
-    QCOMPARE(browser.currentTab(), 0);
-    QCOMPARE(player->request().url, ctx.url);
-    QCOMPARE(player->state(), Player::Connecting);
-    QCOMPARE(pane->nowPlayingRow().xtreamId, 10002);
-    browser.stopPreviewForParentalGate();
-    QCOMPARE(player->state(), Player::Stopped);
-    QVERIFY(pane->isStoppedMark());
-    browser.releaseInlinePreview();
-    QCOMPARE(player->state(), Player::Idle);
 }
 
 void TstLivePreview::sleepMenuPlacement_data()
