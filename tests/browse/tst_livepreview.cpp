@@ -5,6 +5,7 @@
 #include "app/sleeptimer.h"
 #include "ovui/browse/epgnownextstrip.h"
 #include "ovui/browse/livechanneldelegate.h"
+#include "ovui/browse/livechanneloverlay.h"
 #include "ovui/browse/livepane.h"
 #include "ovui/browse/private/latencybadge.h"
 #include "ovui/dialogs/sleeptimermenu.h"
@@ -82,6 +83,7 @@ private slots:
     void headerFollowsTheChannel();
     void headerActions();
     void channelMenuReadsThePlayingRow();
+    void channelOverlayFromThePlayer();
     void onAirSourceBeforeTheStore();
     void sleepMenuPlacement_data();
     void sleepMenuPlacement();
@@ -557,6 +559,40 @@ void TstLivePreview::channelMenuReadsThePlayingRow()
     // Empty space below the rows: no menu.
     pane->showChannelMenu(QPoint(10, pane->list()->viewport()->height() - 2));
     QVERIFY(!pane->list()->findChild<ovui::InlinePopupMenu *>(u"LiveChannelMenu"_s));
+}
+
+void TstLivePreview::channelOverlayFromThePlayer()
+{
+    auto pane = makePane();
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    Player *player = pane->inlinePlayer();
+    play(*pane, 10002);
+    drive(m_engine, player, Start);
+    emit player->channelListRequested();
+    ovui::LiveChannelOverlay *overlay = pane->channelOverlay();
+    QVERIFY(overlay);
+    QCOMPARE(overlay->parentWidget(), player);
+    QTRY_VERIFY(overlay->isOpen());
+    QCOMPARE(overlay->activeXtreamId(), 10002);
+    QCOMPARE(overlay->categories().value(overlay->currentIndex()).name, u"News"_s);
+    // The row state reaches the card too.
+    drive(m_engine, player, Pause);
+    QCOMPARE(overlay->channelDelegate()->playingState(), int(LiveChannelDelegate::Paused));
+    // A second request closes it, a third opens it again.
+    emit player->channelListRequested();
+    QTRY_VERIFY(!overlay->isOpen());
+    emit player->channelListRequested();
+    QTRY_VERIFY(overlay->isOpen());
+    QCOMPARE(pane->channelOverlay(), overlay);
+
+    // A pick shows its channel in the header at once and asks to play it on the next turn.
+    QSignalSpy selected(pane.get(), &LivePane::contentSelected);
+    emit overlay->channelActivated(channel(10004));
+    QCOMPARE(pane->nowPlayingRow().xtreamId, 10004);
+    QCOMPARE(selected.count(), 0);
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).value<storage::ContentRow>().xtreamId, 10004);
 }
 
 void TstLivePreview::onAirSourceBeforeTheStore()

@@ -9,6 +9,7 @@
 #include "ovui/browse/epgnownextstrip.h"
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/browse/livechannelmenu.h"
+#include "ovui/browse/livechanneloverlay.h"
 #include "ovui/browse/private/latencybadge.h"
 #include "ovui/dialogs/sleeptimermenu.h"
 #include "ovui/kit/badge.h"
@@ -196,8 +197,8 @@ void LivePane::buildPreview(QHBoxLayout *root)
     connect(m_player, &player::Player::playbackStateChanged, this, &LivePane::onPlaybackStateChanged);
     connect(m_player, &player::Player::channelListRequested, this, &LivePane::openChannelOverlay);
     connect(m_player, &player::Player::auxiliaryOverlaysShouldClose, this, [this] {
-        if (m_overlay && m_overlay->isVisible())
-            QMetaObject::invokeMethod(m_overlay, "dismiss");
+        if (m_overlay && m_overlay->isOpen())
+            m_overlay->dismiss();
     });
 
     m_latency = new LatencyBadge(m_player, m_preview);
@@ -747,7 +748,7 @@ void LivePane::onPlaybackStateChanged(player::Player::PlaybackState state)
         m_playingId = -1;
     }
     if (m_overlay)
-        QMetaObject::invokeMethod(m_overlay, "setPlayingState", Q_ARG(int, rowState));
+        m_overlay->setPlayingState(rowState);
 }
 
 void LivePane::recordHistoryIfDue()
@@ -782,7 +783,23 @@ void LivePane::openChannelOverlay()
 {
     if (!m_player)
         return;
-    // The in-player channel list arrives with its own class.
+    if (!m_overlay) {
+        m_overlay = new LiveChannelOverlay(m_db, m_player);
+        if (m_gated)
+            m_overlay->setCategoryLockPredicate(m_gated);
+        if (m_nowUtc)
+            m_overlay->setClock(m_nowUtc);
+        connect(m_overlay, &LiveChannelOverlay::channelActivated, this, &LivePane::onOverlayChannelActivated);
+        connect(m_overlay, &LiveChannelOverlay::closed, m_player,
+                [player = m_player] { player->setExternalOverlayActive(false); });
+    }
+    if (m_overlay->isOpen()) {
+        m_overlay->dismiss();
+        return;
+    }
+    m_player->closeOverlays();
+    m_player->setExternalOverlayActive(true);
+    m_overlay->open(m_playingId, m_nowPlaying.categoryId, m_nowPlaying.categoryName);
 }
 
 void LivePane::onOverlayChannelActivated(const storage::ContentRow &row)

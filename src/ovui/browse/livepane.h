@@ -34,6 +34,7 @@ class GradientLineEdit;
 class IconButton;
 class LatencyBadge;
 class LiveChannelDelegate;
+class LiveChannelOverlay;
 class Text;
 
 // The live channels of the selected category: a search field and the channel
@@ -114,6 +115,7 @@ public:
     [[nodiscard]] IconButton *guideButton() const { return m_guideButton; }
     [[nodiscard]] IconButton *sleepButton() const { return m_sleepButton; }
     [[nodiscard]] LatencyBadge *latencyBadge() const { return m_latency; }
+    [[nodiscard]] LiveChannelOverlay *channelOverlay() const { return m_overlay; }
     [[nodiscard]] pane_chrome::GutterListWidget *list() const { return m_list; }
     [[nodiscard]] LiveChannelDelegate *delegate() const { return m_delegate; }
     [[nodiscard]] EpgNowNextStrip *nowNextStrip() const { return m_strip; }
@@ -251,7 +253,7 @@ private:
     IconButton *m_sleepButton = nullptr;
     QWidget *m_badgeRow = nullptr;
     GradientDivider *m_divider = nullptr;
-    QWidget *m_overlay = nullptr; // the in-player channel list, made on the first request
+    LiveChannelOverlay *m_overlay = nullptr; // on the player, made on the first channel-list request
 };
 
 } // namespace ovui
