@@ -7,6 +7,7 @@
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
 #include "support/widgettestenv.h"
+#include "browse/themedpage.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
@@ -356,11 +357,7 @@ void TstLivePane::screenshot()
     m_db->addFavorite(m_db->contentFor(news.id, u"live"_s, 0, 1, 1).value(0));
     // The pane is translucent: the page behind it gives the background.
     QWidget page;
-    page.setAutoFillBackground(true);
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::Window, theme::parseColor(theme::palette().background));
-    page.setPalette(palette);
-    page.resize(1000, 640);
+    makeThemedPage(page, QSize(1000, 640));
     auto pane = makePane();
     pane->setParent(&page);
     pane->setGeometry(16, 16, 968, 608);

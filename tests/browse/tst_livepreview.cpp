@@ -20,6 +20,7 @@
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
 #include "support/widgettestenv.h"
+#include "browse/themedpage.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
@@ -203,8 +204,6 @@ void TstLivePreview::rowFollowsThePlayer()
     QCOMPARE(activity.last().at(0).toBool(), active);
     // The list rebuilt under the playing channel shows the same state again.
     pane->showCategory(m_category);
-    QCOMPARE(pane->delegate()->playingState(), int(LiveChannelDelegate::None));
-    pane->refreshPlayingRow();
     QCOMPARE(pane->delegate()->playingState(), rowState);
     // Tear-down leaves the player idle and the row unmarked; the header stays.
     pane->teardown();
@@ -656,11 +655,7 @@ void TstLivePreview::screenshot()
     m_raw->programme(u"ch10001.tv"_s, kNow + 2400, kNow + 6000, u"Weather at Noon"_s);
     m_raw->programme(u"ch10003.tv"_s, kNow - 3000, kNow + 600, u"Match of the Day"_s);
     QWidget page;
-    page.setAutoFillBackground(true);
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::Window, theme::parseColor(theme::palette().background));
-    page.setPalette(palette);
-    page.resize(1180, 760);
+    makeThemedPage(page, QSize(1180, 760));
     auto pane = makePane();
     pane->setParent(&page);
     pane->setGeometry(16, 16, 1148, 728);

@@ -12,6 +12,7 @@
 #include "support/dummyaudio.h"
 #include "support/localpanel.h"
 #include "support/widgettestenv.h"
+#include "browse/themedpage.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
@@ -100,11 +101,7 @@ void TstLivePreviewVlc::panelChannelPlaysInline()
     category.name = u"Panel News"_s;
 
     QWidget page;
-    page.setAutoFillBackground(true);
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::Window, theme::parseColor(theme::palette().background));
-    page.setPalette(palette);
-    page.resize(1180, 760);
+    makeThemedPage(page, QSize(1180, 760));
     auto pane = std::make_unique<LivePane>(m_db.get(), &page);
     pane->setGeometry(16, 16, 1148, 728);
     pane->setPlaylistContext(u"livepreviewvlc"_s, true);

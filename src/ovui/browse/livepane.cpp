@@ -390,6 +390,7 @@ void LivePane::setRows(const QList<storage::ContentRow> &rows)
     if (!m_pending.isEmpty())
         m_fillTimer.start();
     updateNowNextStrip();
+    refreshPlayingRow();
 }
 
 void LivePane::fillPendingRows()
@@ -457,6 +458,7 @@ void LivePane::loadAllChannels()
         for (const storage::ContentRow &row : std::as_const(matches))
             appendChannelRow(row);
         m_list->setUpdatesEnabled(true);
+        refreshPlayingRow();
     }
     updateNowNextStrip();
     m_guideTimer.start();
@@ -480,6 +482,7 @@ void LivePane::loadNextChannelPage(int pageSize)
             appendChannelRow(row);
     m_list->setUpdatesEnabled(true);
     m_allLoaded += int(rows.size());
+    refreshPlayingRow();
 }
 
 void LivePane::onListScrolled()
