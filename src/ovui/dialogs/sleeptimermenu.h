@@ -2,10 +2,6 @@
 
 #include "ovui/kit/popupmenubase.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-
 namespace ovui {
 
 // The sleep-timer popup the playback screens open from their moon buttons.
@@ -14,18 +10,11 @@ namespace ovui {
 class SleepTimerMenu : public PopupMenuBase {
     Q_OBJECT
 public:
-    static constexpr int kContentWidth = 248;
-    static constexpr int kGapAboveAnchor = 4;
-
     explicit SleepTimerMenu(QWidget *parent = nullptr);
 
-    // A new menu just above the anchor, for the anchor's window; deleted when
-    // closed. Nothing without an anchor.
-    static SleepTimerMenu *popupAbove(QWidget *anchor);
-    // Where a menu of a size goes above an anchor whose top centre is at a
-    // global point, kept inside the screen's available area (left, right, top).
-    [[nodiscard]] static QPoint placementAbove(const QPoint &anchorTopCentre, const QSize &menuSize,
-                                               const QRect &available);
+    // A new menu just above the anchor, for the anchor's window, kept inside
+    // the screen; deleted when closed. Nothing without an anchor.
+    static void popupAbove(QWidget *anchor);
 };
 
 } // namespace ovui
