@@ -90,6 +90,7 @@ private slots:
     void archiveRequestsIgnored_data();
     void archiveRequestsIgnored();
     void throwingTimeshiftLeavesPlayback();
+    void m3uChannelPlaysItsOwnAddress();
     void serverOffset_data();
     void serverOffset();
     void emptyAddressToasts_data();
@@ -392,6 +393,40 @@ void TstPlaybackRouting::throwingTimeshiftLeavesPlayback()
     QCOMPARE(dismissed.size(), 0);
 }
 
+void TstPlaybackRouting::m3uChannelPlaysItsOwnAddress()
+{
+    m_page->reset();
+    ApiClient::Playlist p;
+    p.id = 2;
+    p.publicId = u"m3u-1"_s;
+    p.name = u"List"_s;
+    p.url = m_panel->url(u"/get.php?username=user&password="_s + kPassword + u"&type=m3u_plus"_s).toString();
+    p.apiSupport = false;
+    m_page->startLoad(p, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), PlaylistDetailPage::PageState::Summary, kWaitMs);
+    m_page->continueButton()->click();
+    storage::PlaylistDb *store = m_page->session()->store();
+    const QList<storage::CategoryRow> categories = store->categoriesFor(u"live"_s);
+    QVERIFY(!categories.isEmpty());
+    const QList<storage::ContentRow> rows = store->contentFor(categories.first().id, u"live"_s, 0, 0, 10);
+    QVERIFY(!rows.isEmpty());
+    const storage::ContentRow row = rows.first();
+    QVERIFY(!row.url.isEmpty());
+
+    emit browser()->contentSelected(row);
+    QCOMPARE(played().url, row.url);
+    QCOMPARE(played().kind, 0);
+    QVERIFY(played().catchUp); // no panel: the stream's seekability decides
+    QCOMPARE(played().settingsScope, u"m3u-1"_s);
+    // No panel client: no archive.
+    emit browser()->timeshiftSeekRequested(QDateTime::currentSecsSinceEpoch() - 600);
+    QCOMPARE(played().kind, 0);
+    QCOMPARE(fetch(played().url), 200);
+    QVERIFY(journalHas(QUrl(row.url).path()));
+    m_page->reset();
+    storage::PlaylistDb::deleteCacheFile(u"m3u-1"_s);
+}
+
 void TstPlaybackRouting::serverOffset_data()
 {
     QTest::addColumn<QDateTime>("timestampNow");
@@ -596,6 +631,14 @@ void TstPlaybackRouting::onePlayerAtATime()
     // Closing the movie takes its tab's mark away.
     emit movie->page->backRequested();
     QVERIFY(m_log->has("ui", u"now-playing tab section=vod playing=0"_s));
+
+    // Leaving the playlist closes whatever is still open or minimised.
+    emit browser()->contentSelected(contentRow(u"movie"_s, 3));
+    emit browser()->contentSelected(contentRow(u"series"_s, 2));
+    emit m_page->overlays().at(1)->page->minimizeRequested();
+    m_page->reset();
+    for (const Overlay *o : m_page->overlays())
+        QCOMPARE(o->state, int(Overlay::Closed));
 }
 
 void TstPlaybackRouting::liveSelectionClosesOverlays()
