@@ -23,6 +23,8 @@
 #include "support/logcapture.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -378,7 +380,7 @@ void TstDetailPage::screenshots()
 
     m_f.panel->setPathDelay(u"/player_api.php"_s, 3000);
     m_f.page->openMovie(m_f.movieRow(4));
-    QTest::qWait(50);
+    QTest::qWait(400); // the sweep under way
     QVERIFY(!m_f.env->saveScreenshot(m_f.window.get(), u"detail_loading"_s + suffix).isEmpty());
     m_f.panel->setPathDelay(u"/player_api.php"_s, 0);
 
@@ -388,8 +390,20 @@ void TstDetailPage::screenshots()
     QVERIFY(!m_f.env->saveScreenshot(m_f.window.get(), u"detail_error"_s + suffix).isEmpty());
     m_f.panel->clearOverrides();
 
+    // The panel's details without a cover (the placeholder shows) and with a trailer.
+    QJsonDocument doc = QJsonDocument::fromJson(m_f.panel->document(u"get_vod_info"_s, {{u"vod_id"_s, u"4"_s}}));
+    QJsonObject root = doc.object();
+    QJsonObject info = root.value(u"info"_s).toObject();
+    info.insert(u"cover_big"_s, QString());
+    info.insert(u"youtube_trailer"_s, u"dQw4w9WgXcQ"_s);
+    info.insert(u"genre"_s, u"Comedy, Drama"_s);
+    root.insert(u"info"_s, info);
+    m_f.panel->setBody(u"get_vod_info"_s, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    storage::ContentRow row = m_f.movieRow(4);
+    row.iconUrl.clear();
     QVERIFY(m_f.store()->saveWatchProgress(u"movie"_s, 4, 0, 1800, 5400));
-    openAndWait(m_f.movieRow(4));
+    openAndWait(row);
+    QVERIFY(!m_f.page->trailerButton()->isHidden());
     QVERIFY(m_f.showsContent());
     QTest::qWait(400); // the cover and the fade
     QVERIFY(!m_f.env->saveScreenshot(m_f.window.get(), u"detail_movie"_s + suffix).isEmpty());

@@ -183,6 +183,8 @@ void DetailPage::buildPlayerHost()
     host->setSpacing(0);
     m_player = new player::Player(player::Player::Config::detailPreset(), m_playerHost);
     m_player->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The idle player stays in view: its poster carries the play action.
+    m_player->show();
     host->addWidget(m_player, 0, Qt::AlignHCenter | Qt::AlignTop);
     // NOW-PLAYING PANEL PLACEHOLDER: the series work adds the episode panel
     // here, centred at the top, under the player.
