@@ -2,6 +2,10 @@
 
 #include "ovui/kit/popupmenubase.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QLabel;
 class QPushButton;
 
@@ -9,13 +13,16 @@ namespace ovui {
 
 class Button;
 
-// The popup that sets or turns off the process-wide sleep timer: five
-// presets, a stepper in 5-minute steps from 5 minutes to 8 hours, Apply and,
-// while a timer runs, Turn off. It only arms or cancels the timer; the
-// players stop themselves when it fires. Deletes itself when closed. GUI thread.
+// The popup that sets or turns off the process-wide sleep timer, opened by
+// the playback screens from their moon buttons: five presets, a stepper in
+// 5-minute steps from 5 minutes to 8 hours, Apply and, while a timer runs,
+// Turn off. It only arms or cancels the timer; the players stop themselves
+// when it fires. GUI thread.
 class SleepTimerMenu : public PopupMenuBase {
     Q_OBJECT
 public:
+    static constexpr int kContentWidth = 248;
+    static constexpr int kGapAboveAnchor = 4;
     static constexpr int kMinMinutes = 5;
     static constexpr int kMaxMinutes = 480;
     static constexpr int kStepMinutes = 5;
@@ -23,9 +30,13 @@ public:
     // parent: the window the menu belongs to; the toasts appear on it.
     explicit SleepTimerMenu(QWidget *parent = nullptr);
 
-    // Opens a new menu just above the anchor, inside the screen. Nothing for null.
-    static void popupAbove(QWidget *anchor);
-
+    // A new menu just above the anchor, for the anchor's window; deleted when
+    // closed. Nothing without an anchor.
+    static SleepTimerMenu *popupAbove(QWidget *anchor);
+    // Where a menu of a size goes above an anchor whose top centre is at a
+    // global point, kept inside the screen's available area (left, right, top).
+    [[nodiscard]] static QPoint placementAbove(const QPoint &anchorTopCentre, const QSize &menuSize,
+                                               const QRect &available);
     // The stepper's first value for a running timer with that many seconds left.
     [[nodiscard]] static int initialMinutes(int remainingSeconds);
 
