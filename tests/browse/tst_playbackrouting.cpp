@@ -23,6 +23,7 @@
 #include "theme/theme.h"
 #include "xtreamcodes/requesterror.h"
 
+#include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QThread>
 #include <QVBoxLayout>
@@ -117,6 +119,8 @@ private:
     // line; answers the status, and the panel's journal keeps the path.
     int fetch(const QString &url);
     [[nodiscard]] bool journalHas(const QString &path) const;
+    // The panel was asked for the action with that parameter.
+    [[nodiscard]] bool journalAsked(const QString &action, const QString &key, const QString &value) const;
     Overlay *openOverlay();
 
     std::unique_ptr<WidgetTestEnv> m_env;
@@ -263,6 +267,14 @@ bool TstPlaybackRouting::journalHas(const QString &path) const
     return !m_panel->server().requestsTo(path).isEmpty();
 }
 
+bool TstPlaybackRouting::journalAsked(const QString &action, const QString &key, const QString &value) const
+{
+    for (const HttpRequest &r : m_panel->server().requestsTo(u"/player_api.php"_s))
+        if (r.queryValue(u"action"_s) == action && r.queryValue(key) == value)
+            return true;
+    return false;
+}
+
 Overlay *TstPlaybackRouting::openOverlay()
 {
     Overlay *overlay = m_page->acquireOverlay();
@@ -289,6 +301,11 @@ void TstPlaybackRouting::activationPlaysLiveAddress()
     QCOMPARE(m_page->liveRow().xtreamId, 3);
     QVERIFY(m_log->has("player", u"play name=\"%1\" dvr=false"_s.arg(row.name)));
 
+    // The inline player was handed the address.
+    QVERIFY(browser()->livePane()->inlinePlayer());
+    QTRY_VERIFY(browser()->livePane()->inlinePlayer()->findChild<FakeVideoEngine *>());
+    auto *engine = browser()->livePane()->inlinePlayer()->findChild<FakeVideoEngine *>();
+    QTRY_VERIFY(engine->calls().join(u'\n').contains(played().url));
     QCOMPARE(fetch(played().url), 200);
     QVERIFY(journalHas(expected));
 
@@ -577,6 +594,7 @@ void TstPlaybackRouting::selectionOpensOverlays()
     QCOMPARE(movie->backdrop->geometry(), m_window->rect());
     QCOMPARE(movie->page->geometry(), m_page->overlayRect());
     QCOMPARE(movie->page->parentWidget(), m_window.get()); // over the chrome bar too
+    QTRY_VERIFY_WITH_TIMEOUT(journalAsked(u"get_vod_info"_s, u"vod_id"_s, u"3"_s), kWaitMs);
 
     // An episode from the history opens its series, in a second overlay.
     storage::ContentRow episode;
@@ -589,6 +607,7 @@ void TstPlaybackRouting::selectionOpensOverlays()
     Overlay *series = m_page->overlays().at(1);
     QCOMPARE(series->state, int(Overlay::Open));
     QCOMPARE(series->page->mode(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(journalAsked(u"get_series_info"_s, u"series_id"_s, u"2"_s), kWaitMs);
 
     // Back closes it; the next selection reuses the closed record.
     emit series->page->backRequested();
@@ -757,6 +776,15 @@ void TstPlaybackRouting::screenshots()
     emit browser()->contentSelected(contentRow(u"series"_s, 1));
     Overlay *movie = m_page->overlays().at(0);
     Overlay *series = m_page->overlays().at(1);
+    // The movie's details are in before the picture is taken.
+    QTRY_VERIFY_WITH_TIMEOUT(movie->page->stack()->currentWidget() == movie->page->contentPage(), kWaitMs);
+    const auto settled = [movie] {
+        for (const QAbstractAnimation *a : movie->page->findChildren<QAbstractAnimation *>())
+            if (a->state() == QAbstractAnimation::Running)
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), kWaitMs); // the content's fade-in
     for (const char *key : {"light", "dark"}) {
         theme::setThemeKey(QString::fromLatin1(key));
         const QString k = QString::fromLatin1(key);
