@@ -469,6 +469,9 @@ void TstLivePreview::headerFollowsTheChannel()
     QCOMPARE(strip->now().title, u"Morning <b>Briefing</b>"_s);
     QCOMPARE(strip->now().startUtc, kNow - 900);
     QCOMPARE(strip->next().title, u"Weather"_s);
+    // The next start in the playlist's guide time: 13:00 UTC shifted by two hours.
+    pane->setGuideTimeShift(2, 0);
+    QCOMPARE(strip->nextLine(), u"15:00  Weather"_s);
     // The row shows the same programme as the strip.
     QCOMPARE(pane->list()->item(0)->data(LiveChannelDelegate::NowTitleRole).toString(), u"Morning <b>Briefing</b>"_s);
 
