@@ -16,6 +16,7 @@
 #include "player/windows/multiscreenwindow.h"
 #include "storage/playlistdb.h"
 #include "support/fakevideoengine.h"
+#include "browse/panelpage.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
@@ -48,7 +49,7 @@ using Overlay = PlaylistDetailPage::DetailOverlay;
 namespace {
 
 constexpr int kWaitMs = 30000; // sanitizer builds on a shared machine are slow
-constexpr int kChromeHeight = 40;
+constexpr int kChromeHeight = kPanelPageChromeHeight;
 const QString kPassword = u"s3cret"_s;
 // The panel's zone: five and a half hours east, far from the machine's.
 constexpr int kPanelOffset = 19800;
@@ -109,7 +110,6 @@ private slots:
     void screenshots();
 
 private:
-    [[nodiscard]] ApiClient::Playlist panelPlaylist() const;
     [[nodiscard]] storage::ContentRow liveRow(int streamId) const;
     [[nodiscard]] storage::ContentRow contentRow(const QString &type, int id) const;
     [[nodiscard]] ovui::CategoryBrowserView *browser() const { return m_page->browser(); }
@@ -173,30 +173,11 @@ void TstPlaybackRouting::init()
     m_log = std::make_unique<LogCapture>();
 
     m_window = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *chrome = new QWidget(m_window.get());
-    chrome->setFixedHeight(kChromeHeight);
-    layout->addWidget(chrome);
-    m_page = new Page(nullptr, m_window.get());
-    layout->addWidget(m_page, 1);
-    m_page->setOverlayArea(m_window.get());
-    new ovui::LayerHost(m_window.get());
-    app::PlaylistSession::Timings t;
-    t.phaseTimeoutMs = 10000;
-    t.pauseMs = 5;
-    t.importPauseMs = 0;
-    m_page->session()->setTimings(t);
+    m_page = buildPanelPage<Page>(m_window.get());
     m_window->resize(1000, 700);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-
-    m_page->prepareBrowser();
-    m_page->startLoad(panelPlaylist(), true);
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), PlaylistDetailPage::PageState::Summary, kWaitMs);
-    m_page->continueButton()->click();
-    QCOMPARE(m_page->state(), PlaylistDetailPage::PageState::Browsing);
+    QVERIFY(loadIntoBrowser(m_page, panelPlaylist(*m_panel), kWaitMs));
     m_panel->server().clearRequests();
 }
 
@@ -215,16 +196,6 @@ void TstPlaybackRouting::cleanup()
     m_panel.reset();
     storage::PlaylistDb::deleteCacheFile(u"panel-1"_s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-ApiClient::Playlist TstPlaybackRouting::panelPlaylist() const
-{
-    ApiClient::Playlist p;
-    p.id = 1;
-    p.publicId = u"panel-1"_s;
-    p.name = u"Panel One"_s;
-    p.url = m_panel->url(u"/player_api.php?username=user&password="_s + kPassword).toString();
-    return p;
 }
 
 // The stored row, as the live pane hands it on.
