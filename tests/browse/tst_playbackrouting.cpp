@@ -366,6 +366,11 @@ void TstPlaybackRouting::throwingTimeshiftLeavesPlayback()
 {
     emit browser()->contentSelected(liveRow(4));
     const player::PlaybackContext before = played();
+    QTRY_VERIFY(browser()->livePane()->inlinePlayer()->findChild<FakeVideoEngine *>());
+    auto *engine = browser()->livePane()->inlinePlayer()->findChild<FakeVideoEngine *>();
+    QTRY_VERIFY(engine->count(u"open"_s) > 0);
+    const int opens = engine->count(u"open"_s);
+    const int stops = engine->count(u"stop"_s);
     Overlay *overlay = openOverlay();
     QSignalSpy dismissed(m_page, &PlaylistDetailPage::pipDismissRequested);
     m_page->throwOnTimeshift = true;
@@ -376,6 +381,10 @@ void TstPlaybackRouting::throwingTimeshiftLeavesPlayback()
     QCOMPARE(m_page->liveRow().xtreamId, 4);
     QVERIFY(m_log->warned("player", u"URL build failed kind=timeshift name=\"%1\""_s.arg(liveRow(4).name)));
     QVERIFY(!lastToast());
+    // The player was neither stopped nor handed anything.
+    QCoreApplication::processEvents();
+    QCOMPARE(engine->count(u"open"_s), opens);
+    QCOMPARE(engine->count(u"stop"_s), stops);
     // Nothing was closed for a play that never started.
     QCOMPARE(overlay->state, int(Overlay::Open));
     QCOMPARE(dismissed.size(), 0);
