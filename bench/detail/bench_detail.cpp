@@ -6,6 +6,7 @@
 // thread is blocked. p50, p99 and max in ms.
 #include "ovui/detail/detailcontentpanel.h"
 #include "ovui/detail/detailpage.h"
+#include "player/player.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "xtreamcodes/records.h"
@@ -81,6 +82,21 @@ void BM_MoviePage_Build(benchmark::State &state)
     });
 }
 BENCHMARK(BM_MoviePage_Build)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The inline player alone, for comparison: most of the page's building.
+void BM_MoviePage_PlayerOnly(benchmark::State &state)
+{
+    QWidget host;
+    host.resize(1280, 760);
+    host.show();
+    std::vector<std::unique_ptr<player::Player>> players;
+    measure(state, [&] {
+        players.push_back(std::make_unique<player::Player>(player::Player::Config::detailPreset(), &host));
+        players.back()->show();
+        QCoreApplication::processEvents();
+    });
+}
+BENCHMARK(BM_MoviePage_PlayerOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_MoviePage_Reveal(benchmark::State &state)
 {
