@@ -210,6 +210,22 @@ void BM_LivePane_AllChannelsSearch(benchmark::State &state)
 }
 BENCHMARK(BM_LivePane_AllChannelsSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(25);
 
+// One keystroke of the search in the largest category: its rows filtered again.
+void BM_LivePane_CategorySearch(benchmark::State &state)
+{
+    auto &pane = livePane(int(state.range(0)));
+    pane.showCategory(largestLiveCategory());
+    const QString texts[] = {QStringLiteral("n"), QStringLiteral("ne"), QStringLiteral("news"),
+                             QStringLiteral("news 1"), QStringLiteral("a")};
+    int i = 0;
+    measure(state, [&] {
+        pane.searchField()->setText(texts[i++ % 5]);
+        return int(pane.shownRows().size() + pane.pendingCount());
+    });
+    pane.searchField()->clear();
+}
+BENCHMARK(BM_LivePane_CategorySearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(25);
+
 // The guide refresh over the rows listed (All Channels after ten pages).
 void BM_LivePane_GuideRefresh(benchmark::State &state)
 {

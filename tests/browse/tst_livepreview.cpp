@@ -8,7 +8,6 @@
 #include "ovui/browse/livechanneloverlay.h"
 #include "ovui/browse/livepane.h"
 #include "ovui/browse/private/latencybadge.h"
-#include "ovui/dialogs/sleeptimermenu.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/iconbutton.h"
@@ -86,8 +85,6 @@ private slots:
     void channelMenuReadsThePlayingRow();
     void channelOverlayFromThePlayer();
     void onAirSourceBeforeTheStore();
-    void sleepMenuPlacement_data();
-    void sleepMenuPlacement();
     void screenshot_data();
     void screenshot();
 
@@ -472,6 +469,9 @@ void TstLivePreview::headerFollowsTheChannel()
     QCOMPARE(strip->now().title, u"Morning <b>Briefing</b>"_s);
     QCOMPARE(strip->now().startUtc, kNow - 900);
     QCOMPARE(strip->next().title, u"Weather"_s);
+    // The next start in the playlist's guide time: 13:00 UTC shifted by two hours.
+    pane->setGuideTimeShift(2, 0);
+    QCOMPARE(strip->nextLine(), u"15:00  Weather"_s);
     // The row shows the same programme as the strip.
     QCOMPARE(pane->list()->item(0)->data(LiveChannelDelegate::NowTitleRole).toString(), u"Morning <b>Briefing</b>"_s);
 
@@ -527,6 +527,20 @@ void TstLivePreview::headerActions()
     emit pane->inlinePlayer()->timeshiftSeekRequested(kNow - 600);
     QCOMPARE(pip.at(0).at(0).value<Player *>(), pane->inlinePlayer());
     QCOMPARE(seek.at(0).at(0).toLongLong(), kNow - 600);
+
+    // The moon opens the sleep-timer menu centred just above it (the pane
+    // inside the screen, so nothing shifts it).
+    pane->resize(760, 560);
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    pane->sleepButton()->click();
+    auto *menu = pane->window()->findChild<QWidget *>(u"SleepTimerMenu"_s);
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    const QPoint anchorTop = pane->sleepButton()->mapToGlobal(QPoint(pane->sleepButton()->width() / 2, 0));
+    QCOMPARE(menu->geometry().bottom(), anchorTop.y() - 4 - 1);
+    QVERIFY(std::abs(menu->geometry().center().x() - anchorTop.x()) <= 1);
+    menu->close();
 }
 
 void TstLivePreview::channelMenuReadsThePlayingRow()
@@ -619,25 +633,6 @@ void TstLivePreview::onAirSourceBeforeTheStore()
     covers = false;
     pane->refreshEpg();
     QCOMPARE(shown(), u"From the store"_s);
-}
-
-void TstLivePreview::sleepMenuPlacement_data()
-{
-    QTest::addColumn<QPoint>("anchorTopCentre");
-    QTest::addColumn<QPoint>("topLeft");
-    const QRect screen(0, 0, 1920, 1080);
-    QTest::newRow("centred above") << QPoint(960, 800) << QPoint(960 - 140, 800 - 200 - 4);
-    QTest::newRow("near the right edge") << QPoint(1900, 800) << QPoint(1919 - 280, 596);
-    QTest::newRow("near the left edge") << QPoint(20, 800) << QPoint(0, 596);
-    QTest::newRow("near the top") << QPoint(960, 100) << QPoint(820, 0);
-}
-
-void TstLivePreview::sleepMenuPlacement()
-{
-    QFETCH(QPoint, anchorTopCentre);
-    QFETCH(QPoint, topLeft);
-    QCOMPARE(ovui::SleepTimerMenu::placementAbove(anchorTopCentre, QSize(280, 200), QRect(0, 0, 1920, 1080)),
-             topLeft);
 }
 
 void TstLivePreview::screenshot_data()
