@@ -2,10 +2,6 @@
 
 #include "ovui/kit/popupmenubase.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-
 class QLabel;
 class QPushButton;
 
@@ -30,13 +26,9 @@ public:
     // parent: the window the menu belongs to; the toasts appear on it.
     explicit SleepTimerMenu(QWidget *parent = nullptr);
 
-    // A new menu just above the anchor, for the anchor's window; deleted when
-    // closed. Nothing without an anchor.
-    static SleepTimerMenu *popupAbove(QWidget *anchor);
-    // Where a menu of a size goes above an anchor whose top centre is at a
-    // global point, kept inside the screen's available area (left, right, top).
-    [[nodiscard]] static QPoint placementAbove(const QPoint &anchorTopCentre, const QSize &menuSize,
-                                               const QRect &available);
+    // A new menu just above the anchor, for the anchor's window, kept inside
+    // the screen; deleted when closed. Nothing without an anchor.
+    static void popupAbove(QWidget *anchor);
     // The stepper's first value for a running timer with that many seconds left.
     [[nodiscard]] static int initialMinutes(int remainingSeconds);
 
