@@ -193,30 +193,24 @@ void SleepTimerMenu::refreshStepper()
     m_plusButton->setEnabled(m_minutes < kMaxMinutes);
 }
 
-QPoint SleepTimerMenu::placementAbove(const QPoint &anchorTopCentre, const QSize &menuSize, const QRect &available)
-{
-    int x = anchorTopCentre.x() - menuSize.width() / 2;
-    int y = anchorTopCentre.y() - menuSize.height() - kGapAboveAnchor;
-    if (available.isValid()) {
-        x = std::max(std::min(x, available.right() - menuSize.width()), available.left());
-        y = std::max(y, available.top());
-    }
-    return {x, y};
-}
-
-SleepTimerMenu *SleepTimerMenu::popupAbove(QWidget *anchor)
+void SleepTimerMenu::popupAbove(QWidget *anchor)
 {
     if (!anchor)
-        return nullptr;
+        return;
     auto *menu = new SleepTimerMenu(anchor->window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->adjustSize();
     const QPoint topCentre = anchor->mapToGlobal(QPoint(anchor->width() / 2, 0));
-    const QScreen *screen = anchor->screen();
-    menu->move(placementAbove(topCentre, menu->size(), screen ? screen->availableGeometry() : QRect()));
+    int x = topCentre.x() - menu->width() / 2;
+    int y = topCentre.y() - menu->height() - kGapAboveAnchor;
+    if (const QScreen *screen = anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        x = std::max(std::min(x, area.right() - menu->width()), area.left());
+        y = std::max(y, area.top());
+    }
+    menu->move(x, y);
     menu->show();
     menu->raise();
-    return menu;
 }
 
 } // namespace ovui
