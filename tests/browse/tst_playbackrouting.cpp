@@ -744,6 +744,18 @@ void TstPlaybackRouting::prewarmBuildsOneOverlay()
     QVERIFY(!overlay->page->isVisible());
     QVERIFY(!overlay->backdrop->isVisible());
     QCOMPARE(overlay->pillPos, QPoint(-1, -1));
+    // Warming up readies the first overlay's player, not a later one's.
+    openOverlay();
+    Overlay *later = m_page->acquireOverlay();
+    QCOMPARE(m_page->overlays().size(), 2);
+    const auto engineOf = [](const Overlay *o) { return o->page->player()->findChild<FakeVideoEngine *>(); };
+    QVERIFY(engineOf(overlay) && engineOf(later));
+    QCOMPARE(engineOf(overlay)->count(u"initialize"_s), 0);
+    m_page->prewarmPlayers();
+    QCOMPARE(engineOf(overlay)->count(u"initialize"_s), 1);
+    QCOMPARE(engineOf(later)->count(u"initialize"_s), 0);
+    m_page->closeAllOverlays();
+
     // 1280 x 720 at most, centred, 24 px clear of the edges.
     QCOMPARE(m_page->overlayRect(), QRect(24, 24, 952, 652));
     m_window->resize(1600, 1000);
