@@ -326,6 +326,10 @@ void TestAppWindowDialogs::cacheActions()
     QVERIFY(question.answered());
     QCOMPARE(question.seen().title, title);
     QCOMPARE(toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    // Drawn in the window's own surface: a translucent native child window
+    // shows black on X11.
+    for (const ovui::Toast *t : m_window->findChildren<ovui::Toast *>())
+        QVERIFY(!t->internalWinId());
 }
 
 void TestAppWindowDialogs::reviewPromptGivesUpAfterThreeTries()
