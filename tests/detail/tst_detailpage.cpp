@@ -51,6 +51,7 @@ private slots:
     void trailerPill();
     void closeQuestion_data();
     void closeQuestion();
+    void keys();
     void favouriteToggles();
     void clearHistoryForgetsMovie();
     void screenshots_data();
@@ -64,6 +65,7 @@ private:
 
 void TstDetailPage::initTestCase()
 {
+    qRegisterMetaType<player::Player *>();
     FakeVideoEngine::install();
     QVERIFY(m_f.start());
 }
@@ -319,6 +321,31 @@ void TstDetailPage::closeQuestion()
     QCOMPARE(back.size(), closes ? 1 : 0);
     if (playing)
         QCOMPARE(m_f.page->player()->state(), player::Player::Playing); // the host stops it, not the page
+}
+
+void TstDetailPage::keys()
+{
+    openAndWait(m_f.movieRow(2));
+    QSignalSpy back(m_f.page, &ovui::DetailPage::backRequested);
+    QSignalSpy fullscreen(m_f.page, &ovui::DetailPage::fullscreenToggleRequested);
+    QTest::keyClick(m_f.page, Qt::Key_F);
+    QCOMPARE(fullscreen.size(), 0); // nothing plays
+    QTest::keyClick(m_f.page, Qt::Key_Escape);
+    QCOMPARE(back.size(), 1);
+
+    emit m_f.page->player()->playRequested();
+    QTRY_VERIFY(FakeVideoEngine::last()->count(u"open"_s) > 0);
+    emit FakeVideoEngine::last()->playingStarted();
+    QTRY_COMPARE(m_f.page->player()->state(), player::Player::Playing);
+    QTest::keyClick(m_f.page, Qt::Key_F);
+    QCOMPARE(fullscreen.size(), 1);
+    QCOMPARE(fullscreen.at(0).at(0).value<player::Player *>(), m_f.page->player());
+
+    // A minimised page leaves Escape to the page below.
+    m_f.page->setMinimized(true);
+    QTest::keyClick(m_f.page, Qt::Key_Escape);
+    QCOMPARE(back.size(), 1);
+    m_f.page->setMinimized(false);
 }
 
 void TstDetailPage::favouriteToggles()

@@ -148,8 +148,13 @@ void TstDetailPlayback::resumeRule()
                                                  QLatin1StringView(::settings::playlist::kResumeEnabled)),
                          resumeSetting);
     openMovie(3);
+    LogCapture log;
     emit m_f.page->player()->playRequested();
     QTRY_VERIFY(engine()->count(u"open"_s) > 0);
+    // The play line names the movie; its address goes out without the credentials.
+    QVERIFY(log.has("player", u"movie play name=\"Movie 3\" url="_s));
+    for (const QString &line : log.messages("player"))
+        QVERIFY2(!line.contains(u"/user/pass/"_s), qPrintable(line));
     const player::PlaybackContext &request = m_f.page->player()->request();
     QCOMPARE(request.resumePositionSec, resumeAt);
     QCOMPARE(request.autoResume, false);
