@@ -137,12 +137,12 @@ ListingSource categorySource(const ListingTable &table)
 {
     if (!table.kind)
         return wholeKindSource(table, QStringLiteral(" WHERE %1.category_id = ?").arg(QLatin1String(table.alias)));
-    // The category's links drive: left to itself SQLite walks every link of
-    // the kind through the covering primary key (or, with statistics, the
-    // whole table in sort order), about 100,000 rows for one category's few
-    // thousand. CROSS JOIN fixes the order, INDEXED BY the links' index (it
-    // is part of the first schema). The rows then pass the sorter; the id
-    // breaks ties as the walk in id order did.
+    // The category's links drive: left to itself SQLite reads every link of
+    // the kind through the covering primary key, about 100,000 rows for one
+    // category's few thousand. INDEXED BY names the links' own index (part of
+    // the first schema), CROSS JOIN keeps them the outer loop whatever the
+    // statistics say. The rows then pass the sorter; the panel id breaks ties
+    // as the walk in id order did, in a page as in the whole listing.
     return {QStringLiteral(" FROM content_categories cc INDEXED BY idx_content_categories_lookup "
                            "CROSS JOIN %1 %2 ON %3 = cc.xtream_id "
                            "WHERE cc.type = '%4' AND cc.category_id = (SELECT xtream_id FROM categories WHERE id = ?)")
