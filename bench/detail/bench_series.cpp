@@ -79,13 +79,18 @@ struct Page {
         area.show();
         QCoreApplication::processEvents();
     }
-    void open()
+    // A new series: the row first (drops the last series' pages), then its details.
+    void setItem()
     {
         storage::ContentRow row;
         row.type = QStringLiteral("series");
         row.xtreamId = 1;
         row.name = QStringLiteral("A long-running series");
         panel->setItem(row);
+    }
+    void open()
+    {
+        setItem();
         panel->setSeriesInfo(bigSeries());
     }
 };
@@ -118,9 +123,13 @@ void BM_SeriesPage_SetSeriesInfo(benchmark::State &state)
     Page &p = page();
     std::vector<double> ms;
     for (auto _ : state) {
+        state.PauseTiming();
+        p.setItem();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         QElapsedTimer t;
         t.start();
-        p.open();
+        p.panel->setSeriesInfo(bigSeries());
         ms.push_back(elapsedMs(t));
         state.PauseTiming();
         QCoreApplication::processEvents(); // the layout and the answers of the cache

@@ -220,7 +220,10 @@ void DetailEpisodeCard::refreshTexts()
         m_plotLabel->show();
         m_plotLabel->setToolTip(m_plot);
     }
-    relayout(width());
+    m_laidOutWidth = 0;
+    // Until the card has a width the texts stay whole; the first resize elides them.
+    if (width() >= 1)
+        relayout(width());
 }
 
 void DetailEpisodeCard::relayoutForWidth(int width)
@@ -234,6 +237,13 @@ void DetailEpisodeCard::relayoutForWidth(int width)
 
 void DetailEpisodeCard::relayout(int w)
 {
+    if (w < 1)
+        w = width();
+    // Laying the plot out is the costly part: a season page asks for the same
+    // width several times while it is built and shown.
+    if (w >= 1 && w == m_laidOutWidth)
+        return;
+    m_laidOutWidth = w;
     elideTitle(w);
     elidePlot(w);
     if (m_meta.isEmpty())

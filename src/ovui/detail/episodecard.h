@@ -101,6 +101,7 @@ private:
     bool m_clickGuard = false;
     bool m_current = false;
     bool m_playing = false;
+    int m_laidOutWidth = 0; // width of the last elision; 0 when the texts changed since
     std::function<void()> m_onActivated;
     QMetaObject::Connection m_imageConnection;
 
