@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
 #include "ovui/detail/detailtext.h"
+#include "ovui/detail/private/plainline.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/progress.h"
 #include "ovui/kit/text.h"
@@ -31,15 +32,6 @@ constexpr int kMargin = 12;
 constexpr int kTextSlack = 208; // thumbnail, margins and spacings, plus 12 px of slack
 constexpr int kRadius = 12;
 constexpr int kThumbRadius = 8;
-
-Text *plainText(Text::Role role, Text::Tone tone, QWidget *parent)
-{
-    auto *label = new Text(QString(), role, tone, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(false);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    return label;
-}
 
 } // namespace
 
@@ -84,9 +76,9 @@ DetailEpisodeCard::DetailEpisodeCard(const xtreamcodes::Episode &episode, const 
     auto *texts = new QVBoxLayout(column);
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(4);
-    m_titleLabel = plainText(Text::Subtitle, Text::Primary, column);
-    m_metaLabel = plainText(Text::Caption, Text::Muted, column);
-    m_plotLabel = plainText(Text::Caption, Text::Muted, column);
+    m_titleLabel = detail::plainLine(Text::Subtitle, Text::Primary, column);
+    m_metaLabel = detail::plainLine(Text::Caption, Text::Muted, column);
+    m_plotLabel = detail::plainLine(Text::Caption, Text::Muted, column);
     m_plotLabel->setFixedHeight(2 * m_plotLabel->fontMetrics().lineSpacing() + 4);
     texts->addWidget(m_titleLabel);
     texts->addStretch(1);

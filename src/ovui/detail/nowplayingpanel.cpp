@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/detail/detailtext.h"
+#include "ovui/detail/private/plainline.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/text.h"
 #include "theme/pixmaps.h"
@@ -18,15 +19,6 @@ namespace ovui {
 namespace {
 
 constexpr int kPlotLines = 3; // wrapped lines before the elided rest
-
-Text *plainLine(Text::Role role, Text::Tone tone, QWidget *parent)
-{
-    auto *label = new Text(QString(), role, tone, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(false);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    return label;
-}
 
 } // namespace
 
@@ -44,7 +36,7 @@ DetailNowPlayingPanel::DetailNowPlayingPanel(QWidget *parent)
     top->setSpacing(8);
     m_numberBadge = new Badge(QString(), Badge::Accent, this);
     m_numberBadge->setFont(typography::bold11());
-    m_titleLabel = plainLine(Text::SubtitleLarge, Text::Primary, this);
+    m_titleLabel = detail::plainLine(Text::SubtitleLarge, Text::Primary, this);
     m_seasonBadge = new Badge(QString(), Badge::AccentSoft, this);
     top->addWidget(m_numberBadge, 0, Qt::AlignVCenter);
     top->addWidget(m_titleLabel, 1, Qt::AlignVCenter);
@@ -52,10 +44,10 @@ DetailNowPlayingPanel::DetailNowPlayingPanel(QWidget *parent)
     layout->addLayout(top);
 
     layout->addSpacing(2);
-    m_metaLabel = plainLine(Text::Caption, Text::Muted, this);
+    m_metaLabel = detail::plainLine(Text::Caption, Text::Muted, this);
     layout->addWidget(m_metaLabel);
     layout->addSpacing(4);
-    m_plotLabel = plainLine(Text::Body, Text::Muted, this);
+    m_plotLabel = detail::plainLine(Text::Body, Text::Muted, this);
     layout->addWidget(m_plotLabel);
 
     i18n::onLanguageChanged(this, [this] { retranslate(); });

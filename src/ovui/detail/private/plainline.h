@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ovui/kit/text.h"
+
+namespace ovui::detail {
+
+// A one-line label for panel texts: plain text (a title of "<b>" stays as
+// typed), no wrapping, and a width its owner sets by eliding.
+inline Text *plainLine(Text::Role role, Text::Tone tone, QWidget *parent)
+{
+    auto *label = new Text(QString(), role, tone, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+} // namespace ovui::detail
