@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -359,16 +360,36 @@ void DetailEpisodeCard::mouseReleaseEvent(QMouseEvent *event)
 void DetailEpisodeCard::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Every card of a page has the same size and one of a few looks: the
+    // rounded background is drawn once per look and reused (an antialiased
+    // outline is the costly part of painting a card).
     const Look colours = look();
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colours.fill);
-    p.drawRoundedRect(r, kRadius, kRadius);
-    p.setPen(QPen(colours.border, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r, kRadius, kRadius);
+    const qreal dpr = devicePixelRatioF();
+    const QString key = QStringLiteral("ovui.episodecard:%1x%2@%3:%4:%5")
+                            .arg(width())
+                            .arg(height())
+                            .arg(dpr)
+                            .arg(colours.fill.rgba())
+                            .arg(colours.border.rgba());
+    QPixmap background;
+    if (!QPixmapCache::find(key, &background)) {
+        background = QPixmap(size() * dpr);
+        background.setDevicePixelRatio(dpr);
+        background.fill(Qt::transparent);
+        QPainter bp(&background);
+        bp.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        bp.setPen(Qt::NoPen);
+        bp.setBrush(colours.fill);
+        bp.drawRoundedRect(r, kRadius, kRadius);
+        bp.setPen(QPen(colours.border, 1));
+        bp.setBrush(Qt::NoBrush);
+        bp.drawRoundedRect(r, kRadius, kRadius);
+        bp.end();
+        QPixmapCache::insert(key, background);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, background);
 }
 
 void DetailEpisodeCard::resizeEvent(QResizeEvent *event)
