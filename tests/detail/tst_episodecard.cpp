@@ -1,4 +1,4 @@
-#include "ovui/detail/detailtext.h"
+#include "ovui/detail/detailformat.h"
 #include "ovui/detail/episodecard.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/progress.h"

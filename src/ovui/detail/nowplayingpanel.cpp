@@ -2,7 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
-#include "ovui/detail/detailtext.h"
+#include "ovui/detail/detailformat.h"
 #include "ovui/detail/private/plainline.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/text.h"

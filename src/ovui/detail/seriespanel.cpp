@@ -3,7 +3,7 @@
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
-#include "ovui/detail/detailtext.h"
+#include "ovui/detail/detailformat.h"
 #include "ovui/detail/episodecard.h"
 #include "ovui/detail/seriesinfopanel.h"
 #include "ovui/kit/card.h"

@@ -1,9 +1,11 @@
-#include "ovui/detail/detailtext.h"
+#include "ovui/detail/detailformat.h"
 
 #include "xtreamcodes/records.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace ovui::detail {
 
@@ -12,19 +14,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ovui::detail", text);
-}
-
-QString resolutionLabel(int height)
-{
-    if (height >= 2000)
-        return QStringLiteral("4K");
-    if (height >= 1000)
-        return QStringLiteral("1080p");
-    if (height >= 700)
-        return QStringLiteral("720p");
-    if (height >= 450)
-        return QStringLiteral("480p");
-    return QStringLiteral("%1p").arg(height);
 }
 
 } // namespace
@@ -63,6 +52,21 @@ QString seasonLabel(int number, const QString &name)
     return tr("Season %1").arg(number);
 }
 
+QString resolutionLabel(int height)
+{
+    if (height <= 0)
+        return {};
+    if (height >= 2000)
+        return u"4K"_s;
+    if (height >= 1000)
+        return u"1080p"_s;
+    if (height >= 700)
+        return u"720p"_s;
+    if (height >= 450)
+        return u"480p"_s;
+    return u"%1p"_s.arg(height);
+}
+
 QString episodeMetaLine(const xtreamcodes::Episode &episode)
 {
     const xtreamcodes::EpisodeInfo &info = episode.info;
@@ -71,13 +75,14 @@ QString episodeMetaLine(const xtreamcodes::Episode &episode)
         parts << tr("%1 min").arg((*info.durationSecs + 30) / 60);
     else if (info.duration && !info.duration->isEmpty())
         parts << *info.duration;
-    if (info.videoHeight.value_or(0) > 0)
-        parts << resolutionLabel(*info.videoHeight);
+    const QString resolution = resolutionLabel(info.videoHeight.value_or(0));
+    if (!resolution.isEmpty())
+        parts << resolution;
     if (info.releaseDate && info.releaseDate->isValid())
-        parts << info.releaseDate->toString(QStringLiteral("yyyy"));
+        parts << info.releaseDate->toString(u"yyyy"_s);
     if (info.bitrate.value_or(0) > 0)
         parts << tr("%1 kbps").arg(*info.bitrate);
-    return parts.join(QStringLiteral("  \u00B7  "));
+    return parts.join(u"  \u00b7  "_s);
 }
 
 } // namespace ovui::detail
