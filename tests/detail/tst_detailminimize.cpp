@@ -112,7 +112,7 @@ void TstDetailMinimize::soundGoesOnPictureComesBack()
     QTRY_VERIFY_WITH_TIMEOUT(p->position() > at + 1.5, 10000);
     QCOMPARE(p->state(), player::Player::Playing);
     QVERIFY(!showsPicture(video));
-    QVERIFY(!m_f.env->saveScreenshot(m_f.page, QStringLiteral("detailminimize-pill")).isEmpty());
+    QVERIFY(!m_f.env->saveScreenshot(m_f.page->compactHeader(), QStringLiteral("detailminimize-pill")).isEmpty());
 
     QSignalSpy frames(video, &player::VlcVideoWidget::framePresented);
     m_f.page->setMinimized(false);

@@ -206,12 +206,16 @@ void TstDetailSeries::screenshots()
     emit engine()->positionChanged(420);
     QTRY_VERIFY(card->isCurrent());
     QCoreApplication::processEvents();
+    // The content's fade-in is over before the picture is taken.
+    QTRY_VERIFY(m_f.page->contentPanel()->graphicsEffect() == nullptr);
     // The seasons were set while the page was still loading: the row shows them all.
     QVERIFY(series->seasonControl()->width() >= series->seasonControl()->sizeHint().width());
     QVERIFY(!m_f.env->saveScreenshot(m_f.window.get(), QStringLiteral("detailseries-playing-") + themeKey).isEmpty());
     m_f.page->setMinimized(true);
     QCoreApplication::processEvents();
-    QVERIFY(!m_f.env->saveScreenshot(m_f.page, QStringLiteral("detailseries-pill-") + themeKey).isEmpty());
+    // The playlist page gives the page the pill's size; the pill alone shows what it looks like.
+    QVERIFY(!m_f.env->saveScreenshot(m_f.page->compactHeader(), QStringLiteral("detailseries-pill-") + themeKey)
+                 .isEmpty());
     m_f.page->setMinimized(false);
     m_f.page->stopPlayback();
 }
