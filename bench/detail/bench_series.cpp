@@ -1,6 +1,6 @@
 // The series column of a detail page with a big series: 30 seasons of 50
 // episodes. Every call is synchronous on the GUI thread, so its duration is
-// how long the thread is blocked. p50, p99 and max in ms.
+// how long the thread is blocked. p50, p99 and max in ms. (series_page)
 #include "ovui/detail/episodecard.h"
 #include "ovui/detail/seriespanel.h"
 
@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <vector>
@@ -196,14 +195,3 @@ void BM_EpisodeCard_Paint(benchmark::State &state)
 BENCHMARK(BM_EpisodeCard_Paint)->Arg(0)->Arg(1)->ArgName("current")->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true); // the image cache stays out of the user's folders
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -23,6 +23,8 @@
 #include "support/logcapture.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +51,7 @@ private slots:
     void trailerPill();
     void closeQuestion_data();
     void closeQuestion();
+    void keys();
     void favouriteToggles();
     void clearHistoryForgetsMovie();
     void screenshots_data();
@@ -62,6 +65,7 @@ private:
 
 void TstDetailPage::initTestCase()
 {
+    qRegisterMetaType<player::Player *>();
     FakeVideoEngine::install();
     QVERIFY(m_f.start());
 }
@@ -319,6 +323,31 @@ void TstDetailPage::closeQuestion()
         QCOMPARE(m_f.page->player()->state(), player::Player::Playing); // the host stops it, not the page
 }
 
+void TstDetailPage::keys()
+{
+    openAndWait(m_f.movieRow(2));
+    QSignalSpy back(m_f.page, &ovui::DetailPage::backRequested);
+    QSignalSpy fullscreen(m_f.page, &ovui::DetailPage::fullscreenToggleRequested);
+    QTest::keyClick(m_f.page, Qt::Key_F);
+    QCOMPARE(fullscreen.size(), 0); // nothing plays
+    QTest::keyClick(m_f.page, Qt::Key_Escape);
+    QCOMPARE(back.size(), 1);
+
+    emit m_f.page->player()->playRequested();
+    QTRY_VERIFY(FakeVideoEngine::last()->count(u"open"_s) > 0);
+    emit FakeVideoEngine::last()->playingStarted();
+    QTRY_COMPARE(m_f.page->player()->state(), player::Player::Playing);
+    QTest::keyClick(m_f.page, Qt::Key_F);
+    QCOMPARE(fullscreen.size(), 1);
+    QCOMPARE(fullscreen.at(0).at(0).value<player::Player *>(), m_f.page->player());
+
+    // A minimised page leaves Escape to the page below.
+    m_f.page->setMinimized(true);
+    QTest::keyClick(m_f.page, Qt::Key_Escape);
+    QCOMPARE(back.size(), 1);
+    m_f.page->setMinimized(false);
+}
+
 void TstDetailPage::favouriteToggles()
 {
     openAndWait(m_f.movieRow(7));
@@ -378,7 +407,7 @@ void TstDetailPage::screenshots()
 
     m_f.panel->setPathDelay(u"/player_api.php"_s, 3000);
     m_f.page->openMovie(m_f.movieRow(4));
-    QTest::qWait(50);
+    QTest::qWait(400); // the sweep under way
     QVERIFY(!m_f.env->saveScreenshot(m_f.window.get(), u"detail_loading"_s + suffix).isEmpty());
     m_f.panel->setPathDelay(u"/player_api.php"_s, 0);
 
@@ -388,8 +417,20 @@ void TstDetailPage::screenshots()
     QVERIFY(!m_f.env->saveScreenshot(m_f.window.get(), u"detail_error"_s + suffix).isEmpty());
     m_f.panel->clearOverrides();
 
+    // The panel's details without a cover (the placeholder shows) and with a trailer.
+    QJsonDocument doc = QJsonDocument::fromJson(m_f.panel->document(u"get_vod_info"_s, {{u"vod_id"_s, u"4"_s}}));
+    QJsonObject root = doc.object();
+    QJsonObject info = root.value(u"info"_s).toObject();
+    info.insert(u"cover_big"_s, QString());
+    info.insert(u"youtube_trailer"_s, u"dQw4w9WgXcQ"_s);
+    info.insert(u"genre"_s, u"Comedy, Drama"_s);
+    root.insert(u"info"_s, info);
+    m_f.panel->setBody(u"get_vod_info"_s, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    storage::ContentRow row = m_f.movieRow(4);
+    row.iconUrl.clear();
     QVERIFY(m_f.store()->saveWatchProgress(u"movie"_s, 4, 0, 1800, 5400));
-    openAndWait(m_f.movieRow(4));
+    openAndWait(row);
+    QVERIFY(!m_f.page->trailerButton()->isHidden());
     QVERIFY(m_f.showsContent());
     QTest::qWait(400); // the cover and the fade
     QVERIFY(!m_f.env->saveScreenshot(m_f.window.get(), u"detail_movie"_s + suffix).isEmpty());

@@ -3,7 +3,10 @@
 // and the history line of an episode.
 #include "detailfixture.h"
 
+#include "app/sleeptimer.h"
 #include "ovui/detail/detailcontentpanel.h"
+#include "ovui/kit/iconbutton.h"
+#include "player/overlays/playernoticeoverlay.h"
 #include "ovui/detail/detailmovieinfopanel.h"
 #include "ovui/kit/progress.h"
 #include "player/engines/trackdelaystore.h"
@@ -14,6 +17,7 @@
 #include "support/fakevideoengine.h"
 #include "support/logcapture.h"
 
+#include <QLayout>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -58,6 +62,9 @@ private slots:
     void episodeHistoryLine_data();
     void episodeHistoryLine();
     void stopPlaybackSavesAndIdles();
+    void openingKeepsPlayInAnotherWindow();
+    void sleepTimerStopsActivePlay_data();
+    void sleepTimerStopsActivePlay();
 
 private:
     void openMovie(int id);
@@ -141,8 +148,13 @@ void TstDetailPlayback::resumeRule()
                                                  QLatin1StringView(::settings::playlist::kResumeEnabled)),
                          resumeSetting);
     openMovie(3);
+    LogCapture log;
     emit m_f.page->player()->playRequested();
     QTRY_VERIFY(engine()->count(u"open"_s) > 0);
+    // The play line names the movie; its address goes out without the credentials.
+    QVERIFY(log.has("player", u"movie play name=\"Movie 3\" url="_s));
+    for (const QString &line : log.messages("player"))
+        QVERIFY2(!line.contains(u"/user/pass/"_s), qPrintable(line));
     const player::PlaybackContext &request = m_f.page->player()->request();
     QCOMPARE(request.resumePositionSec, resumeAt);
     QCOMPARE(request.autoResume, false);
@@ -345,6 +357,61 @@ void TstDetailPlayback::stopPlaybackSavesAndIdles()
     QCOMPARE(m_f.page->player()->state(), player::Player::Idle);
     QVERIFY(!m_f.page->progressTimer()->isActive());
     QVERIFY(m_f.page->nowPlayingKey().isEmpty());
+}
+
+void TstDetailPlayback::openingKeepsPlayInAnotherWindow()
+{
+    openMovie(2);
+    playAt(120, 5400);
+    player::Player *p = m_f.page->player();
+    QWidget *home = p->parentWidget();
+    // As picture-in-picture does: the player lives in another window for a while.
+    QWidget pip;
+    p->setParent(&pip);
+    m_f.page->openMovie(m_f.movieRow(5));
+    QTRY_VERIFY_WITH_TIMEOUT(m_f.showsContent(), 10000);
+    QCOMPARE(p->state(), player::Player::Playing);
+    QCOMPARE(m_f.page->contentId(), 2);
+    p->setParent(home);
+    home->layout()->addWidget(p);
+    // Back home, the next open resets it.
+    m_f.page->openMovie(m_f.movieRow(6));
+    QCOMPARE(p->state(), player::Player::Idle);
+    QCOMPARE(m_f.page->contentId(), 0);
+}
+
+void TstDetailPlayback::sleepTimerStopsActivePlay_data()
+{
+    QTest::addColumn<bool>("paused"); // else idle: nothing plays
+    QTest::newRow("paused") << true;
+    QTest::newRow("idle") << false;
+}
+
+void TstDetailPlayback::sleepTimerStopsActivePlay()
+{
+    QFETCH(bool, paused);
+    openMovie(2);
+    if (paused) {
+        playAt(90, 5400);
+        m_f.page->player()->togglePause();
+        emit engine()->pausedChanged(true);
+        QTRY_COMPARE(m_f.page->player()->state(), player::Player::Paused);
+    }
+    app::SleepTimer *timer = app::SleepTimer::instance();
+    timer->setMinuteMs(20);
+    timer->arm(1);
+    QVERIFY(m_f.page->sleepButton()->toolTip().startsWith(u"Sleep timer · stops in"_s));
+    QSignalSpy fired(timer, &app::SleepTimer::fired);
+    QVERIFY(fired.wait(3000));
+    timer->setMinuteMs(60000);
+    QCOMPARE(m_f.page->sleepButton()->toolTip(), u"Sleep timer"_s);
+    if (paused) {
+        QCOMPARE(m_f.page->player()->state(), player::Player::Stopped);
+        QVERIFY(m_f.page->player()->noticeOverlay()->isVisible());
+        QCOMPARE(progressOf(m_f.store(), u"movie"_s, 2), Progress(QPair<qint64, qint64>(90, 5400)));
+    } else {
+        QCOMPARE(m_f.page->player()->state(), player::Player::Idle);
+    }
 }
 
 QTEST_MAIN(TstDetailPlayback)

@@ -24,7 +24,12 @@ namespace ovui {
 
 namespace {
 
-const QString kPlaceholderCover = u":/images/preview.png"_s;
+// Decoded once; every movie without a cover shares it.
+const QImage &placeholderCover()
+{
+    static const QImage image(u":/images/preview.png"_s);
+    return image;
+}
 
 QWidget *namedBlock(const QString &name, QWidget *parent)
 {
@@ -165,7 +170,7 @@ void DetailMovieInfoPanel::buildLayout()
     for (QWidget *w : {m_metaRow, m_genreRow, static_cast<QWidget *>(m_plotLabel), m_credits, m_detailsBlock})
         w->hide();
     i18n::onLanguageChanged(this, [this] { refreshTexts(); });
-    setCoverImage(QImage(kPlaceholderCover));
+    setCoverImage(placeholderCover());
 }
 
 void DetailMovieInfoPanel::setItem(const storage::ContentRow &item)
@@ -195,7 +200,7 @@ void DetailMovieInfoPanel::setItem(const storage::ContentRow &item)
     if (!item.iconUrl.isEmpty())
         image = imagecache::Service::instance()->cachedImage(item.iconUrl, imagecache::Kind::Poster);
     if (image.isNull())
-        image = QImage(kPlaceholderCover);
+        image = placeholderCover();
     else
         m_coverUrl = item.iconUrl;
     setCoverImage(image);
@@ -361,7 +366,7 @@ void DetailMovieInfoPanel::loadCover(const QString &url)
     disconnect(m_coverConnection);
     m_coverUrl = url;
     if (url.isEmpty()) {
-        setCoverImage(QImage(kPlaceholderCover));
+        setCoverImage(placeholderCover());
         return;
     }
     imagecache::Service *cache = imagecache::Service::instance();

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -184,6 +185,8 @@ void DetailPage::buildPlayerHost()
     host->setSpacing(0);
     m_player = new player::Player(player::Player::Config::detailPreset(), m_playerHost);
     m_player->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The idle player stays in view: its poster carries the play action.
+    m_player->show();
     host->addWidget(m_player, 0, Qt::AlignHCenter | Qt::AlignTop);
     m_nowPlayingPanel = new DetailNowPlayingPanel(m_playerHost);
     host->addWidget(m_nowPlayingPanel, 0, Qt::AlignHCenter | Qt::AlignTop);
@@ -274,13 +277,24 @@ bool DetailPage::isPlayerHosted() const
     return m_player && m_playerHost && m_player->parentWidget() == m_playerHost;
 }
 
+// The page paints its own rounded background (transparent while minimised):
+// a style sheet on the page would restyle every child, the player's included,
+// and costs about a fifth of building the page.
 void DetailPage::applyPageStyle()
 {
+    update();
+}
+
+void DetailPage::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
     if (m_minimized)
-        setStyleSheet(u"QWidget#DetailPage { background: transparent; }"_s);
-    else
-        setStyleSheet(u"QWidget#DetailPage { background: %1; border-radius: %2px; }"_s.arg(theme::palette().background)
-                          .arg(16));
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme::parseColor(theme::palette().background));
+    painter.drawRoundedRect(QRectF(rect()), 16, 16);
 }
 
 void DetailPage::retranslate()

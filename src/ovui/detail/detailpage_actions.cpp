@@ -156,8 +156,7 @@ void DetailPage::runScenePreview(int count)
     const storage::ContentRow row = m_contentPanel->currentRow();
     const QString url = m_session->streamUrlFor(row, 1);
     if (url.isEmpty()) {
-        qCWarning(logger::lcPlayer()).noquote() << u"scene preview url build failed name=\"%1\""_s.arg(row.name);
-        Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, 3000);
+        warnNoAddress("scene preview", row.name);
         return;
     }
     QPointer<ScenePreviewDialog> dialog = new ScenePreviewDialog(url, row.name, count, this);
@@ -177,8 +176,7 @@ void DetailPage::openStreamInfo()
     const storage::ContentRow row = m_contentPanel->currentRow();
     const QString url = m_session->streamUrlFor(row, 1);
     if (url.isEmpty()) {
-        qCWarning(logger::lcPlayer()).noquote() << u"stream info url build failed name=\"%1\""_s.arg(row.name);
-        Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, 3000);
+        warnNoAddress("stream info", row.name);
         return;
     }
     auto *dialog = new StreamProbeDialog(url, row.name, this);

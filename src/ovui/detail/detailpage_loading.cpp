@@ -476,58 +476,49 @@ void DetailPage::applySeriesBackdrop(const xtreamcodes::SeriesInfo &details)
     loadBackdrop(url);
 }
 
+void DetailPage::loadImage(const QString &url, int kind, QMetaObject::Connection &wait,
+                           const std::function<void(const QImage &)> &apply)
+{
+    disconnect(wait);
+    imagecache::Service *cache = imagecache::Service::instance();
+    const auto cacheKind = imagecache::Kind(kind);
+    const QImage image = url.isEmpty() ? QImage() : cache->cachedImage(url, cacheKind);
+    apply(image);
+    if (!image.isNull() || url.isEmpty())
+        return;
+    // The signal's image is not used: the cache's copy is the one of this kind.
+    const quint64 generation = m_generation;
+    wait = connect(
+        cache, &imagecache::Service::imageReady, this,
+        [this, url, cacheKind, generation, &wait, apply](const QString &readyUrl, const QImage &) {
+            if (readyUrl != url || generation != m_generation)
+                return;
+            const QImage fresh = imagecache::Service::instance()->cachedImage(url, cacheKind);
+            if (fresh.isNull())
+                return;
+            apply(fresh);
+            disconnect(wait);
+        },
+        Qt::QueuedConnection);
+    cache->fetch(url, cacheKind);
+}
+
 void DetailPage::loadBackdrop(const QString &url)
 {
     if (!m_player)
         return;
-    disconnect(m_backdropConnection);
-    imagecache::Service *cache = imagecache::Service::instance();
-    const QImage image = url.isEmpty() ? QImage() : cache->cachedImage(url, imagecache::Kind::Backdrop);
-    m_player->setPosterImage(image);
-    m_backdrop = image;
-    if (!image.isNull() || url.isEmpty())
-        return;
-    const quint64 generation = m_generation;
-    m_backdropConnection = connect(
-        cache, &imagecache::Service::imageReady, this,
-        [this, url, generation](const QString &readyUrl, const QImage &) {
-            if (readyUrl != url || generation != m_generation)
-                return;
-            const QImage fresh = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Backdrop);
-            if (fresh.isNull())
-                return;
-            m_player->setPosterImage(fresh);
-            m_backdrop = fresh;
-            disconnect(m_backdropConnection);
-        },
-        Qt::QueuedConnection);
-    cache->fetch(url, imagecache::Kind::Backdrop);
+    loadImage(url, int(imagecache::Kind::Backdrop), m_backdropConnection, [this](const QImage &image) {
+        m_player->setPosterImage(image);
+        m_backdrop = image;
+    });
 }
 
 void DetailPage::loadCover(const QString &url)
 {
-    disconnect(m_coverConnection);
-    imagecache::Service *cache = imagecache::Service::instance();
-    const QImage image = url.isEmpty() ? QImage() : cache->cachedImage(url, imagecache::Kind::Poster);
-    m_cover = image;
-    updateCompactPoster();
-    if (!image.isNull() || url.isEmpty())
-        return;
-    const quint64 generation = m_generation;
-    m_coverConnection = connect(
-        cache, &imagecache::Service::imageReady, this,
-        [this, url, generation](const QString &readyUrl, const QImage &) {
-            if (readyUrl != url || generation != m_generation)
-                return;
-            const QImage fresh = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
-            if (fresh.isNull())
-                return;
-            m_cover = fresh;
-            updateCompactPoster();
-            disconnect(m_coverConnection);
-        },
-        Qt::QueuedConnection);
-    cache->fetch(url, imagecache::Kind::Poster);
+    loadImage(url, int(imagecache::Kind::Poster), m_coverConnection, [this](const QImage &image) {
+        m_cover = image;
+        updateCompactPoster();
+    });
 }
 
 void DetailPage::setTrailer(const QString &text)

@@ -60,6 +60,12 @@ double DetailPage::resumePositionFor(const QString &type, int id) const
     return 0;
 }
 
+void DetailPage::warnNoAddress(const char *what, const QString &name)
+{
+    qCWarning(logger::lcPlayer()).noquote() << u"%1 url build failed name=\"%2\""_s.arg(QLatin1String(what), name);
+    Toast::show(this, tr("Could not build a URL for \"%1\".").arg(name), Toast::Warning, 3000);
+}
+
 void DetailPage::playMovie(double startSecs, bool autoResume)
 {
     if (!m_session || !m_contentPanel)
@@ -68,8 +74,7 @@ void DetailPage::playMovie(double startSecs, bool autoResume)
     const storage::ContentRow row = m_contentPanel->currentRow();
     const QString url = m_session->streamUrlFor(row, 1);
     if (url.isEmpty()) {
-        qCWarning(logger::lcPlayer()).noquote() << u"movie play url build failed name=\"%1\""_s.arg(row.name);
-        Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, 3000);
+        warnNoAddress("movie play", row.name);
         return;
     }
     qCInfo(logger::lcPlayer()).noquote()
@@ -118,8 +123,7 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
 
     const QString url = m_session->streamUrlFor(row, 2);
     if (url.isEmpty()) {
-        qCWarning(logger::lcPlayer()).noquote() << u"episode play url build failed name=\"%1\""_s.arg(row.name);
-        Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, 3000);
+        warnNoAddress("episode play", row.name);
         return;
     }
     const int season = episode.season.value_or(0);

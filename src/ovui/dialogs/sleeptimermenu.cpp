@@ -56,7 +56,7 @@ int SleepTimerMenu::initialMinutes(int remainingSeconds)
 }
 
 SleepTimerMenu::SleepTimerMenu(QWidget *parent)
-    : PopupMenuBase(u"SleepTimerMenu"_s, 248, parent)
+    : PopupMenuBase(u"SleepTimerMenu"_s, kContentWidth, parent)
 {
     app::SleepTimer *timer = app::SleepTimer::instance();
     QVBoxLayout *layout = menuLayout();
@@ -69,6 +69,7 @@ SleepTimerMenu::SleepTimerMenu(QWidget *parent)
     m_statusLabel = styledLabel(QString(), typography::regular11(), [] {
         return u"QLabel { color: %1; background: transparent; padding: 0 %2px; }"_s.arg(theme::accent().base).arg(8);
     }, this);
+    m_statusLabel->setObjectName(u"SleepTimerStatus"_s);
     layout->addWidget(m_statusLabel);
     m_statusLabel->setVisible(timer->isActive());
     if (timer->isActive())
@@ -199,10 +200,10 @@ void SleepTimerMenu::popupAbove(QWidget *anchor)
     auto *menu = new SleepTimerMenu(anchor->window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->adjustSize();
-    const QPoint top = anchor->mapToGlobal(QPoint(anchor->width() / 2, 0));
-    int x = top.x() - menu->width() / 2;
-    int y = top.y() - menu->height() - 4;
-    if (QScreen *screen = anchor->screen()) {
+    const QPoint topCentre = anchor->mapToGlobal(QPoint(anchor->width() / 2, 0));
+    int x = topCentre.x() - menu->width() / 2;
+    int y = topCentre.y() - menu->height() - kGapAboveAnchor;
+    if (const QScreen *screen = anchor->screen()) {
         const QRect area = screen->availableGeometry();
         x = std::max(std::min(x, area.right() - menu->width()), area.left());
         y = std::max(y, area.top());

@@ -9,13 +9,16 @@ namespace ovui {
 
 class Button;
 
-// The popup that sets or turns off the process-wide sleep timer: five
-// presets, a stepper in 5-minute steps from 5 minutes to 8 hours, Apply and,
-// while a timer runs, Turn off. It only arms or cancels the timer; the
-// players stop themselves when it fires. Deletes itself when closed. GUI thread.
+// The popup that sets or turns off the process-wide sleep timer, opened by
+// the playback screens from their moon buttons: five presets, a stepper in
+// 5-minute steps from 5 minutes to 8 hours, Apply and, while a timer runs,
+// Turn off. It only arms or cancels the timer; the players stop themselves
+// when it fires. GUI thread.
 class SleepTimerMenu : public PopupMenuBase {
     Q_OBJECT
 public:
+    static constexpr int kContentWidth = 248;
+    static constexpr int kGapAboveAnchor = 4;
     static constexpr int kMinMinutes = 5;
     static constexpr int kMaxMinutes = 480;
     static constexpr int kStepMinutes = 5;
@@ -23,9 +26,9 @@ public:
     // parent: the window the menu belongs to; the toasts appear on it.
     explicit SleepTimerMenu(QWidget *parent = nullptr);
 
-    // Opens a new menu just above the anchor, inside the screen. Nothing for null.
+    // A new menu just above the anchor, for the anchor's window, kept inside
+    // the screen; deleted when closed. Nothing without an anchor.
     static void popupAbove(QWidget *anchor);
-
     // The stepper's first value for a running timer with that many seconds left.
     [[nodiscard]] static int initialMinutes(int remainingSeconds);
 
