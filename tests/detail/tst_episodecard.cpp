@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -102,6 +103,8 @@ void TestEpisodeCard::titleAndBadge()
     QCOMPARE(c->title(), shownTitle);
     QCOMPARE(c->titleLabel()->text(), shownTitle);
     QCOMPARE(c->titleLabel()->textFormat(), Qt::PlainText);
+    // The tool tip, which would render markup, reads as typed too.
+    QCOMPARE(QTextDocumentFragment::fromHtml(c->titleLabel()->toolTip()).toPlainText(), shownTitle);
     QCOMPARE(c->numberBadge()->isHidden(), badge.isEmpty());
     if (!badge.isEmpty())
         QCOMPARE(c->numberBadge()->text(), badge);

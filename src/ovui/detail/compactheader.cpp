@@ -2,6 +2,7 @@
 
 #include "i18n/humantext.h"
 #include "i18n/i18n.h"
+#include "ovui/detail/private/plainline.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/progress.h"
 #include "ovui/kit/text.h"
@@ -148,7 +149,7 @@ void DetailCompactHeader::retranslate()
 void DetailCompactHeader::setTitle(const QString &title)
 {
     m_title->setText(title);
-    m_title->setToolTip(title);
+    m_title->setToolTip(detail::plainToolTip(title));
 }
 
 void DetailCompactHeader::setCover(const QImage &cover)

@@ -187,7 +187,7 @@ void DetailEpisodeCard::refreshTexts()
     else
         m_title = number >= 1 ? detail::episodeFallbackTitle(number) : detail::untitledLabel();
     m_titleLabel->setText(m_title);
-    m_titleLabel->setToolTip(m_title);
+    m_titleLabel->setToolTip(detail::plainToolTip(m_title));
 
     if (m_episode.episodeNum) {
         m_badge->setText(detail::episodeBadgeLabel(number));
@@ -201,7 +201,7 @@ void DetailEpisodeCard::refreshTexts()
     m_meta = detail::episodeMetaLine(m_episode);
     m_metaLabel->setText(m_meta);
     m_metaLabel->setVisible(!m_meta.isEmpty());
-    m_metaLabel->setToolTip(m_meta);
+    m_metaLabel->setToolTip(detail::plainToolTip(m_meta));
 
     m_plot = m_episode.info.plot.value_or(QString());
     if (m_plot.isEmpty()) {
@@ -211,7 +211,7 @@ void DetailEpisodeCard::refreshTexts()
     } else {
         m_plotLabel->setText(m_plot);
         m_plotLabel->show();
-        m_plotLabel->setToolTip(m_plot);
+        m_plotLabel->setToolTip(detail::plainToolTip(m_plot));
     }
     m_laidOutWidth = 0;
     // Until the card has a width the texts stay whole; the first resize elides them.

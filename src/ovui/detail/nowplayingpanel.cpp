@@ -75,7 +75,7 @@ void DetailNowPlayingPanel::setEpisode(const xtreamcodes::Episode &episode, cons
     m_seasonBadge->setVisible(!season.isEmpty());
 
     m_titleLabel->setText(m_title);
-    m_titleLabel->setToolTip(m_title);
+    m_titleLabel->setToolTip(detail::plainToolTip(m_title));
     m_metaLabel->setText(m_meta);
     m_metaLabel->setVisible(!m_meta.isEmpty());
     m_plotLabel->setText(m_plot);
@@ -138,7 +138,7 @@ void DetailNowPlayingPanel::relayout()
     if (m_width <= 0 || m_title.isEmpty())
         return;
     m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, titleRoom()));
-    m_titleLabel->setToolTip(m_title);
+    m_titleLabel->setToolTip(detail::plainToolTip(m_title));
     m_metaLabel->setText(m_metaLabel->fontMetrics().elidedText(m_meta, Qt::ElideRight, m_width));
     m_metaLabel->setVisible(!m_meta.isEmpty());
     if (m_plot.isEmpty()) {
@@ -148,7 +148,7 @@ void DetailNowPlayingPanel::relayout()
         const int lines = std::max<int>(1, int(text.count(QLatin1Char('\n'))) + 1);
         m_plotLabel->setText(text);
         m_plotLabel->setFixedHeight(m_plotLabel->fontMetrics().lineSpacing() * lines);
-        m_plotLabel->setToolTip(m_plot);
+        m_plotLabel->setToolTip(detail::plainToolTip(m_plot));
         m_plotLabel->show();
     }
     setFixedHeight(heightForPanelWidth(m_width));

@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
+#include "ovui/detail/private/plainline.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/text.h"
@@ -311,7 +312,7 @@ void DetailSeriesInfoPanel::elideGenre()
     } else {
         m_genreBadge->setText(m_genre);
     }
-    m_genreBadge->setToolTip(m_genre);
+    m_genreBadge->setToolTip(detail::plainToolTip(m_genre));
 }
 
 void DetailSeriesInfoPanel::dropCoverConnections()
