@@ -385,11 +385,27 @@ void TstDetailPage::clearHistoryForgetsMovie()
         QVERIFY(responder.seen().text.contains(u"Movie 8"_s));
         QVERIFY(m_f.store()->watchProgress(u"movie"_s, 8).has_value());
     }
+    {
+        LayerResponder responder(m_f.window.get(), LayerResponder::closeWith(1));
+        m_f.page->clearHistoryButton()->click();
+        QVERIFY(responder.answered());
+        QVERIFY(!m_f.store()->watchProgress(u"movie"_s, 8).has_value());
+        QVERIFY(info->progressChip()->isHidden());
+    }
+
+    // A series forgets every episode's position, and only its own.
+    QVERIFY(m_f.store()->saveWatchProgress(u"episode"_s, 100101, 2, 300, 2700));
+    QVERIFY(m_f.store()->saveWatchProgress(u"episode"_s, 100102, 2, 400, 2700));
+    QVERIFY(m_f.store()->saveWatchProgress(u"episode"_s, 100301, 3, 500, 2700));
+    m_f.page->openSeries(m_f.seriesRow(2));
+    QTRY_VERIFY_WITH_TIMEOUT(m_f.showsContent(), 10000);
     LayerResponder responder(m_f.window.get(), LayerResponder::closeWith(1));
     m_f.page->clearHistoryButton()->click();
     QVERIFY(responder.answered());
-    QVERIFY(!m_f.store()->watchProgress(u"movie"_s, 8).has_value());
-    QVERIFY(info->progressChip()->isHidden());
+    QVERIFY(responder.seen().text.contains(u"every episode of \"Series 2\""_s));
+    QVERIFY(m_f.store()->watchProgressForSeries(2).isEmpty());
+    QCOMPARE(m_f.store()->watchProgressForSeries(3).size(), 1);
+    m_f.store()->clearWatchProgressForSeries(3);
 }
 
 void TstDetailPage::screenshots_data()
