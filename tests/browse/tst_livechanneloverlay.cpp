@@ -60,6 +60,30 @@ QStringList categoryNames(const LiveChannelOverlay &o)
     return out;
 }
 
+QList<int> xtreamIds(const QList<storage::ContentRow> &rows)
+{
+    QList<int> out;
+    for (const storage::ContentRow &row : rows)
+        out << row.xtreamId;
+    return out;
+}
+
+QList<int> listedXtreamIds(const LiveChannelOverlay &o)
+{
+    QList<int> out;
+    for (int i = 0; i < o.channelList()->count(); ++i)
+        out << o.channelList()->item(i)->data(LiveChannelDelegate::XtreamIdRole).toInt();
+    return out;
+}
+
+// Ticks until the fill ends; false when it does not within a bound.
+bool fillToEnd(LiveChannelOverlay &o)
+{
+    for (int i = 0; i < 1000 && o.isFilling(); ++i)
+        o.runFillTick();
+    return !o.isFilling();
+}
+
 QPoint centreOf(QListWidget *list, int row)
 {
     return list->visualItemRect(list->item(row)).center();
@@ -78,6 +102,8 @@ private slots:
     void previousAndNext();
     void categoriesPage();
     void progressiveFill();
+    void pagedListing_data();
+    void pagedListing();
     void playingMark();
     void programmeLinesAndTick();
     void onAirFromTheGuideTable_data();
@@ -303,6 +329,78 @@ void TstLiveChannelOverlay::progressiveFill()
     o->dismiss();
     QVERIFY(!o->isFilling());
     QCOMPARE(o->channelList()->count(), 50);
+}
+
+void TstLiveChannelOverlay::pagedListing_data()
+{
+    QTest::addColumn<QString>("interruption"); // what happens once the second page is being listed
+    QTest::newRow("none") << QString();
+    QTest::newRow("next category") << u"next"_s;
+    QTest::newRow("opened again") << u"reopen"_s;
+    QTest::newRow("dismissed, opened again") << u"dismiss"_s;
+}
+
+// A category larger than the store's page is read page by page: the rows and
+// their order equal the whole category's, and an opening or a category change
+// mid-way leaves nothing of the listing it replaced.
+void TstLiveChannelOverlay::pagedListing()
+{
+    QFETCH(QString, interruption);
+    const int n = LiveChannelOverlay::kFirstPageSize + LiveChannelOverlay::kPageSize + 37;
+    m_raw->transaction();
+    m_raw->category(11, u"live"_s, u"News"_s, 11);
+    for (int i = 1; i <= n; ++i) {
+        const int id = 11000 + i;
+        // Own order unlike the ids, in pairs of equal numbers across the page edges.
+        m_raw->live(id, u"News %1"_s.arg(i), ((i * 7) % n) / 2, u"%1.tv"_s.arg(id));
+        m_raw->link(u"live"_s, id, 11);
+    }
+    m_raw->commit();
+    category(12, u"Sport"_s, 4);
+    const QList<int> news = xtreamIds(m_db->contentFor(localId(11), u"live"_s, 0, 0, -1));
+    QCOMPARE(news.size(), n);
+    const int playingAt = n - 27; // on the last page
+    const int playing = news.at(playingAt);
+
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    o->open(playing, localId(11), u"News"_s);
+    QCOMPARE(o->channelList()->count(), 50);
+    QCOMPARE(o->pendingCount(), LiveChannelOverlay::kFirstPageSize - 50); // one page read, not the category
+    QVERIFY(o->isFilling());
+    while (o->channelList()->count() <= LiveChannelOverlay::kFirstPageSize + 40)
+        o->runFillTick();
+    QVERIFY(o->isFilling());
+
+    QList<int> expected = news;
+    if (interruption == u"next"_s) {
+        o->nextButton()->click();
+        expected = {1201, 1202, 1203, 1204};
+    } else if (interruption == u"reopen"_s) {
+        o->open(playing, localId(11), u"News"_s);
+        QCOMPARE(o->channelList()->count(), 50);
+    } else if (interruption == u"dismiss"_s) {
+        QSignalSpy closed(o, &LiveChannelOverlay::closed);
+        o->dismiss();
+        QTRY_COMPARE(closed.count(), 1);
+        QCOMPARE(o->channelList()->count(), 0);
+        o->open(playing, localId(11), u"News"_s);
+    }
+    QVERIFY(fillToEnd(*o));
+    QCOMPARE(xtreamIds(o->rows()), expected);
+    QCOMPARE(listedXtreamIds(*o), expected);
+    if (expected != news)
+        return;
+    // Row ids stay unique across the pages: a click finds its own row.
+    QListWidget *list = o->channelList();
+    QSignalSpy activated(o, &LiveChannelOverlay::channelActivated);
+    // The playing row, past the first pages, is centred once listed.
+    QTRY_VERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(playingAt))));
+    QCOMPARE(o->channelDelegate()->activeXtreamId(), playing);
+    const int other = playingAt + 1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, other));
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(activated.at(0).at(0).value<storage::ContentRow>().xtreamId, news.at(other));
 }
 
 void TstLiveChannelOverlay::playingMark()

@@ -28,7 +28,9 @@ namespace {
 
 constexpr int kGutter = 4;
 // A category of thousands of channels is listed without blocking: 50 rows at
-// once, then 30 every 16 ms.
+// once, then 30 every 16 ms. The rows are read from the store a page at a
+// time, the next page when the queue runs low, so no turn of the event loop
+// reads the whole category.
 constexpr int kFirstBatch = 50;
 constexpr int kTickBatch = 30;
 constexpr int kFillIntervalMs = 16;
@@ -268,6 +270,31 @@ void LiveChannelOverlay::clearChannels()
     m_rows.clear();
     m_pendingRows.clear();
     m_logoWaiters.clear();
+    m_listedCategoryId = -1;
+    m_listedCategoryName.clear();
+    m_readOffset = 0;
+    m_allRead = true;
+}
+
+void LiveChannelOverlay::readNextPage()
+{
+    if (m_allRead)
+        return;
+    // A read costs about the same for 200 rows as for 1,000 (the store orders
+    // the whole category each time): a small first page for the opening, then
+    // few large ones.
+    const int limit = m_readOffset == 0 ? kFirstPageSize : kPageSize;
+    const QList<storage::ContentRow> page =
+        m_db ? m_db->contentFor(m_listedCategoryId, QStringLiteral("live"), 0, m_readOffset, limit)
+             : QList<storage::ContentRow>();
+    m_pendingRows.append(page);
+    m_readOffset += int(page.size());
+    // A short page is the category's end; a full last page costs one empty read.
+    m_allRead = page.size() < limit;
+    if (m_allRead)
+        qCDebug(logger::lcUi()).noquote() << QStringLiteral("channel overlay listed category=\"%1\" count=%2")
+                                                 .arg(m_listedCategoryName)
+                                                 .arg(m_rows.size() + m_pendingRows.size());
 }
 
 void LiveChannelOverlay::listCategory()
@@ -277,21 +304,21 @@ void LiveChannelOverlay::listCategory()
         return;
     const storage::CategoryRow &category = m_categories.at(m_currentIndex);
     readNowProgrammes(nowUtc());
-    QList<storage::ContentRow> rows =
-        m_db ? m_db->contentFor(category.id, QStringLiteral("live"), 0, 0, -1) : QList<storage::ContentRow>();
-    const qsizetype first = std::min<qsizetype>(kFirstBatch, rows.size());
+    m_listedCategoryId = category.id;
+    m_listedCategoryName = category.name;
+    m_allRead = false;
+    readNextPage();
+    const qsizetype first = std::min<qsizetype>(kFirstBatch, m_pendingRows.size());
     m_channelList->setUpdatesEnabled(false);
     for (qsizetype i = 0; i < first; ++i)
-        appendChannelRow(rows.at(i));
+        appendChannelRow(m_pendingRows.at(i));
     m_channelList->setUpdatesEnabled(true);
-    m_pendingRows = rows.mid(first);
-    if (!m_pendingRows.isEmpty())
+    m_pendingRows.remove(0, first);
+    if (!m_pendingRows.isEmpty() || !m_allRead)
         m_fillTimer.start();
     syncPlayingRow();
     if (isOpen() && !m_guideTimer.isActive())
         m_guideTimer.start();
-    qCDebug(logger::lcUi()).noquote()
-        << QStringLiteral("channel overlay listed category=\"%1\" count=%2").arg(category.name).arg(rows.size());
 }
 
 void LiveChannelOverlay::readNowProgrammes(qint64 nowUtc)
@@ -330,6 +357,8 @@ void LiveChannelOverlay::appendChannelRow(const storage::ContentRow &row)
 
 void LiveChannelOverlay::fillPending()
 {
+    if (m_pendingRows.size() < kTickBatch)
+        readNextPage();
     if (m_pendingRows.isEmpty()) {
         m_fillTimer.stop();
         syncPlayingRow();
@@ -341,7 +370,8 @@ void LiveChannelOverlay::fillPending()
         appendChannelRow(m_pendingRows.at(i));
     m_channelList->setUpdatesEnabled(true);
     m_pendingRows.remove(0, take);
-    if (m_pendingRows.isEmpty()) {
+    // The playing row is centred once the whole category is listed.
+    if (m_pendingRows.isEmpty() && m_allRead) {
         m_fillTimer.stop();
         syncPlayingRow();
     }

@@ -35,6 +35,10 @@ class LiveChannelOverlay : public player::SidePanelCard {
     Q_OBJECT
 public:
     using CategoryPredicate = std::function<bool(const storage::CategoryRow &)>;
+    // Rows read from the store at a time while a category is listed: the
+    // first page, then every following one.
+    static constexpr int kFirstPageSize = 200;
+    static constexpr int kPageSize = 1000;
 
     // db is not owned and must outlive the overlay; parent is the player widget.
     LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent);
@@ -61,6 +65,7 @@ public:
     [[nodiscard]] bool isCategoriesMode() const { return m_categoriesMode; }
     [[nodiscard]] int activeXtreamId() const { return m_activeXtreamId; }
     [[nodiscard]] const QList<storage::ContentRow> &rows() const { return m_rows; }
+    // Rows read and not yet listed; more may wait in the store (isFilling()).
     [[nodiscard]] qsizetype pendingCount() const { return m_pendingRows.size(); }
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
@@ -92,6 +97,7 @@ private:
     void loadCategories();
     void clearChannels();
     void listCategory();
+    void readNextPage();
     void appendChannelRow(const storage::ContentRow &row);
     void fillPending();
     void syncPlayingRow();
@@ -116,6 +122,12 @@ private:
     bool m_categoriesMode = false;
     QList<storage::ContentRow> m_rows;
     QList<storage::ContentRow> m_pendingRows;
+    // The category being read page by page: where the next page starts, and
+    // whether the last one came.
+    int m_listedCategoryId = -1;
+    QString m_listedCategoryName;
+    int m_readOffset = 0;
+    bool m_allRead = true;
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
     QHash<QString, QList<QListWidgetItem *>> m_logoWaiters;
     std::function<qint64()> m_nowUtc;
