@@ -12,5 +12,9 @@ inline constexpr char kAutoPlayNextEpisode[] = "auto_play_next_episode"; // bool
 inline constexpr bool kAutoPlayNextEpisodeDefault = false;
 inline constexpr char kAutoNextLeadSecs[] = "auto_next_lead_secs"; // s before the end; 1..10 on read
 inline constexpr int kAutoNextLeadSecsDefault = 1;
+inline constexpr char kSearchResultLimit[] = "search_result_limit"; // per kind; below 1: no limit
+inline constexpr int kSearchResultLimitDefault = 100;
+inline constexpr char kHistoryRetention[] = "history_retention"; // entries kept per kind; below 1: all
+inline constexpr int kHistoryRetentionDefault = 100;
 
 } // namespace settings::customize
