@@ -174,6 +174,7 @@ void TstListScreens::show(QWidget *view)
 {
     view->setParent(m_window.get());
     m_window->layout()->addWidget(view);
+    view->show();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -734,6 +735,7 @@ void TstListScreens::screenshots()
     auto *history = new ovui::HistoryView(m_db.get());
     show(history);
     history->reload();
+    QCoreApplication::processEvents();
     m_widgetEnv->saveScreenshot(m_window.get(), u"listscreens-history-%1"_s.arg(theme));
 
     delete history;
@@ -741,9 +743,11 @@ void TstListScreens::screenshots()
     show(favourites);
     favourites->setXtreamMode(false);
     favourites->reload();
+    QCoreApplication::processEvents();
     m_widgetEnv->saveScreenshot(m_window.get(), u"listscreens-favorites-m3u-%1"_s.arg(theme));
     QVERIFY(m_db->removeFavorite(u"live"_s, 2));
     favourites->reload();
+    QCoreApplication::processEvents();
     m_widgetEnv->saveScreenshot(m_window.get(), u"listscreens-favorites-empty-%1"_s.arg(theme));
 }
 

@@ -87,6 +87,8 @@ void insertChip(list_column::Column &column, ResultChip *chip)
 {
     const int count = column.list->count();
     column.list->insertWidget(count < 2 ? 0 : count - 1, chip);
+    // Now, not on the layout's next turn: a batch costs what it shows.
+    chip->show();
 }
 
 ChipFill::ChipFill(std::array<list_column::Column *, 3> columns, PlaceChip place, QObject *parent)
