@@ -21,7 +21,9 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,13 @@ const QString kQueries[] = {QStringLiteral("ab"), QStringLiteral("oce"), QString
 struct Stalls {
     double longestMs = 0; // beyond the 5 ms beat
     qint64 totalMs = 0;
+    std::vector<double> gapsMs; // every beat's lateness
+    [[nodiscard]] int over(double ms) const { return int(std::count_if(gapsMs.begin(), gapsMs.end(), [ms](double g) { return g > ms; })); }
+    [[nodiscard]] double percentile(double p)
+    {
+        std::sort(gapsMs.begin(), gapsMs.end());
+        return gapsMs.empty() ? 0.0 : gapsMs[std::min(gapsMs.size() - 1, size_t(p * double(gapsMs.size())))];
+    }
 };
 
 // Runs the event loop until done() holds (or 60 s pass), with a 5 ms beat.
@@ -48,7 +57,8 @@ Stalls runUntil(const std::function<bool()> &done, const std::function<void()> &
     beat.setInterval(5);
     QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
         const qint64 now = clock.nsecsElapsed();
-        s.longestMs = std::max(s.longestMs, double(now - last) / 1e6 - 5.0);
+        s.gapsMs.push_back(double(now - last) / 1e6 - 5.0);
+        s.longestMs = std::max(s.longestMs, s.gapsMs.back());
         last = now;
         if (eachBeat)
             eachBeat();
@@ -99,43 +109,58 @@ void BM_ListScreens_SearchView(benchmark::State &state)
     setLimit("search_result_limit", int(state.range(0)));
     ovui::SearchView &view = searchView();
     double longest = 0;
+    int over50 = 0;
     int i = 0;
     measure(state, [&] {
         view.searchField()->clear();
         view.searchField()->setText(kQueries[i++ % 5]);
-        const Stalls s = runUntil([&] { return !view.debounceTimer().isActive() && !view.fill()->isStepScheduled(); });
+        Stalls s = runUntil([&] {
+            return !view.debounceTimer().isActive() && !view.isQuerying() && !view.fill()->isStepScheduled();
+        });
         longest = std::max(longest, s.longestMs);
+        over50 += s.over(50);
         return view.fill()->placedCount(0) + view.fill()->placedCount(1) + view.fill()->placedCount(2);
     });
     state.counters["stall_max_ms"] = longest;
+    state.counters["turns_over_50ms"] = over50;
     state.SetLabel(state.range(0) < 1 ? "no limit" : "limit " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ListScreens_SearchView)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// 1,000 chips a column, the columns scrolled to their ends as they grow.
+// 1,000 chips a column, the columns dragged to their ends as they grow.
 void BM_ListScreens_Fill1000(benchmark::State &state)
 {
     setLimit("search_result_limit", 1000);
     ovui::SearchView &view = searchView();
     double longest = 0;
+    int over16 = 0;
+    double p99 = 0;
     measure(state, [&] {
         view.searchField()->clear();
         view.searchField()->setText(QStringLiteral("an"));
-        runUntil([&] { return !view.debounceTimer().isActive(); });
+        runUntil([&] { return !view.debounceTimer().isActive() && !view.isQuerying(); });
         const auto placed = [&] {
             return view.fill()->placedCount(0) + view.fill()->placedCount(1) + view.fill()->placedCount(2);
         };
-        const Stalls s = runUntil([&] { return placed() >= 3000 && !view.fill()->isStepScheduled(); },
+        int beats = 0;
+        Stalls s = runUntil([&] { return placed() >= 3000 && !view.fill()->isStepScheduled(); },
                                   [&] {
+                                      // A user dragging the bars down: a scroll every 20 ms.
+                                      if (++beats % 4)
+                                          return;
                                       for (int c = 0; c < 3; ++c) {
                                           QScrollBar *bar = view.column(c).scroll->verticalScrollBar();
                                           bar->setValue(bar->maximum());
                                       }
                                   });
         longest = std::max(longest, s.longestMs);
+        over16 += s.over(16);
+        p99 = std::max(p99, s.percentile(0.99));
         return placed();
     });
     state.counters["stall_max_ms"] = longest;
+    state.counters["stall_p99_ms"] = p99;
+    state.counters["turns_over_16ms"] = over16;
 }
 BENCHMARK(BM_ListScreens_Fill1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -179,6 +204,23 @@ void reloadBench(benchmark::State &state)
         return view->fill()->placedCount(0) + view->fill()->placedCount(1) + view->fill()->placedCount(2);
     });
 }
+
+// The store reads of one reload alone, to tell them from the chips.
+void BM_ListScreens_SavedReads(benchmark::State &state)
+{
+    addSavedEntries();
+    storage::PlaylistDb &db = benchfixture::fixture().db;
+    const bool history = state.range(0) == 0;
+    measure(state, [&] {
+        qsizetype n = 0;
+        for (const char *type : {"live", "movie", history ? "episode" : "series"})
+            n += history ? db.watchHistory(QLatin1String(type), QString(), -1).size()
+                         : db.favoritesFor(QLatin1String(type)).size();
+        return n;
+    });
+    state.SetLabel(history ? "history" : "favorites");
+}
+BENCHMARK(BM_ListScreens_SavedReads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ListScreens_HistoryReload(benchmark::State &state) { reloadBench<ovui::HistoryView>(state); }
 BENCHMARK(BM_ListScreens_HistoryReload)->Unit(benchmark::kMillisecond)->Iterations(20);

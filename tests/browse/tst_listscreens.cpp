@@ -41,15 +41,7 @@ namespace {
 
 constexpr double kTimeScale = 0.05; // 700 ms -> 35 ms, 200 ms -> 10 ms
 
-QList<ovui::ResultChip *> chipsOf(const lc::Column &c)
-{
-    QList<ovui::ResultChip *> out;
-    for (int i = 0; i < c.list->count(); ++i) {
-        if (auto *chip = qobject_cast<ovui::ResultChip *>(c.list->itemAt(i)->widget()))
-            out << chip;
-    }
-    return out;
-}
+QList<ovui::ResultChip *> chipsOf(const lc::Column &c) { return ovui::list_screen::chipsOf(c); }
 
 QStringList chipNames(const lc::Column &c)
 {
@@ -179,19 +171,23 @@ void TstListScreens::show(QWidget *view)
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-// Returns in the turn the search ran, before any fill step.
+// Returns in the turn the last of the three queries ran, before any fill step.
 void TstListScreens::waitForSearch(ovui::SearchView &view, const QString &text)
 {
     QSignalSpy ran(const_cast<QTimer *>(&view.debounceTimer()), &QTimer::timeout);
     view.searchField()->setText(text);
     QVERIFY(ran.wait());
+    QVERIFY(view.isQuerying()); // the first kind in the pause's own turn
+    QVERIFY(!view.hasResults());
+    for (int turn = 0; turn < 2; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(!view.isQuerying());
 }
 
 void TstListScreens::typeSearch(ovui::SearchView &view, const QString &text)
 {
     view.searchField()->setText(text);
-    QTRY_VERIFY(!view.debounceTimer().isActive());
-    QTRY_VERIFY(!view.fill()->isStepScheduled());
+    QTRY_VERIFY(!view.debounceTimer().isActive() && !view.isQuerying() && !view.fill()->isStepScheduled());
 }
 
 void TstListScreens::searchDebounce()
@@ -272,15 +268,23 @@ void TstListScreens::secondSearchLeavesNoChipOfTheFirst()
     QCoreApplication::processEvents();
     QVERIFY(view->fill()->isStepScheduled()); // the first fill is still running
     QCOMPARE(chipsOf(view->column(0)).size(), 3);
-    view->searchField()->setText(u"beta"_s);
-    QTRY_VERIFY(!view->debounceTimer().isActive());
-    QTRY_VERIFY(!view->fill()->isStepScheduled());
+    typeSearch(*view, u"beta"_s);
     // Turns more than the first fill would have taken: none of its steps comes back.
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     const QStringList names = chipNames(view->column(0));
     QCOMPARE(names.size(), 20);
     QVERIFY(names.filter(u"Alpha"_s).isEmpty());
+
+    // A search typed while the queries of another still take their turns.
+    QSignalSpy ran(const_cast<QTimer *>(&view->debounceTimer()), &QTimer::timeout);
+    view->searchField()->setText(u"alpha 0000"_s);
+    QVERIFY(ran.wait());
+    QVERIFY(view->isQuerying());
+    typeSearch(*view, u"beta 01019"_s);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(chipNames(view->column(0)), QStringList{u"Beta 01019"_s});
 }
 
 void TstListScreens::columnsFillSideBySide()
@@ -537,14 +541,22 @@ void TstListScreens::historyFirstBatchThenOnScroll()
     const auto total = [&] {
         return chipsOf(view->column(0)).size() + chipsOf(view->column(1)).size() + chipsOf(view->column(2)).size();
     };
-    // At once, alternating: each column two pages deep, at most 90 chips in all.
-    const qsizetype first = chipsOf(view->column(1)).size();
-    QVERIFY2(total() <= ovui::SavedItemsView::kFirstBatch && total() == 3 * first, qPrintable(QString::number(total())));
-    QVERIFY(first * 70 >= 2 * view->column(1).scroll->viewport()->height());
+    // At once, alternating: what each column shows, at most 90 chips in all.
+    const int viewport = view->column(1).scroll->viewport()->height();
+    const qsizetype seen = chipsOf(view->column(1)).size();
+    QVERIFY2(total() <= ovui::SavedItemsView::kFirstBatch && total() == 3 * seen, qPrintable(QString::number(total())));
+    QVERIFY(seen * 70 >= viewport);
     QVERIFY(view->column(0).scroll->updatesEnabled());
+    // Then the page below it, three chips a turn, and no more until a column is scrolled.
+    QVERIFY(view->fill()->isStepScheduled());
+    QCoreApplication::processEvents();
+    QCOMPARE(total(), 3 * seen + ovui::list_screen::ChipFill::kStepSize);
+    QTRY_VERIFY(!view->fill()->isStepScheduled());
+    const qsizetype first = chipsOf(view->column(1)).size();
+    QVERIFY(first * 70 >= 2 * viewport && first < 200);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    QCOMPARE(total(), 3 * first); // nothing more until a column is scrolled
+    QCOMPARE(total(), 3 * first);
     QScrollBar *bar = view->column(1).scroll->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());

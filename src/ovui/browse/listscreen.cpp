@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kChipPitchPx = 64 + 6;    // chip height plus the list's spacing
 constexpr int kMinViewportPx = 720;     // before the column is laid out
-constexpr int kPagesAhead = 2;
+constexpr int kPageSize = 32;           // chips per page widget
+constexpr char kPageName[] = "ResultChipPage";
 
 } // namespace
 
@@ -83,12 +84,41 @@ void dropFocusOnOutsidePress(const QWidget *view, QWidget *field, const QEvent *
         field->clearFocus();
 }
 
+// Chips go into pages of kPageSize: adding one re-lays out its page and the
+// short list of pages, not every chip of a column a thousand long, and Qt's
+// paint passes walk pages, not chips.
 void insertChip(list_column::Column &column, ResultChip *chip)
 {
     const int count = column.list->count();
-    column.list->insertWidget(count < 2 ? 0 : count - 1, chip);
+    QWidget *last = count >= 2 ? column.list->itemAt(count - 2)->widget() : nullptr;
+    auto *page = last && last->objectName() == QLatin1String(kPageName) ? last : nullptr;
+    if (!page || page->layout()->count() >= kPageSize) {
+        page = new QWidget;
+        page->setObjectName(QLatin1String(kPageName));
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(column.list->spacing());
+        column.list->insertWidget(count < 2 ? 0 : count - 1, page);
+        page->show();
+    }
+    page->layout()->addWidget(chip);
     // Now, not on the layout's next turn: a batch costs what it shows.
     chip->show();
+}
+
+QList<ResultChip *> chipsOf(const list_column::Column &column)
+{
+    QList<ResultChip *> out;
+    for (int i = 0; column.list && i < column.list->count(); ++i) {
+        QWidget *page = column.list->itemAt(i)->widget();
+        if (!page || page->objectName() != QLatin1String(kPageName))
+            continue;
+        for (int j = 0; j < page->layout()->count(); ++j) {
+            if (auto *chip = qobject_cast<ResultChip *>(page->layout()->itemAt(j)->widget()))
+                out.append(chip);
+        }
+    }
+    return out;
 }
 
 ChipFill::ChipFill(std::array<list_column::Column *, 3> columns, PlaceChip place, QObject *parent)
@@ -122,8 +152,11 @@ void ChipFill::start(const std::array<QList<storage::ContentRow>, 3> &rows, int 
     m_turn = 0;
     m_freezeUntilSettled = freezeUntilSettled;
     freeze(true);
+    // What is seen now comes at once; the page below it follows turn by turn.
+    m_pagesAhead = 1;
     for (int i = 0; i < firstBatch && placeNext(); ++i) {
     }
+    m_pagesAhead = kPagesAhead;
     if (!freezeUntilSettled)
         freeze(false);
     if (anyWantsMore()) {
@@ -152,7 +185,7 @@ bool ChipFill::wantsMore(int column) const
     if (!col || !col->scroll)
         return true;
     const int viewport = std::max(kMinViewportPx, col->scroll->viewport()->height());
-    const int reach = col->scroll->verticalScrollBar()->value() + kPagesAhead * viewport;
+    const int reach = col->scroll->verticalScrollBar()->value() + m_pagesAhead * viewport;
     return m_placed.at(c) * kChipPitchPx < reach;
 }
 

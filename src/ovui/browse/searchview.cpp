@@ -89,6 +89,8 @@ void SearchView::onTextChanged(const QString &text)
 
 void SearchView::runSearch()
 {
+    ++m_queryGeneration; // a query still waiting for its turn is dropped
+    m_querying = false;
     m_fill->cancel();
     const QString query = m_searchField->text().trimmed();
     if (query.size() < 2) {
@@ -114,12 +116,28 @@ void SearchView::runSearch()
                                                   settings::customize::kSearchResultLimitDefault)
                         .toInt();
     const int limit = m_resultLimit < 1 ? -1 : m_resultLimit;
+    m_elapsedMs = 0;
+    m_querying = true;
+    queryKind(query, limit, 0, {}, m_queryGeneration);
+}
+
+// A rare two-letter text walks every name of a kind: over a large catalogue
+// the three kinds together outlast a frame, so each kind gets a turn of its own.
+void SearchView::queryKind(const QString &query, int limit, int kind, std::array<QList<storage::ContentRow>, 3> rows,
+                           quint64 generation)
+{
+    if (generation != m_queryGeneration || !m_store)
+        return;
     QElapsedTimer timer;
     timer.start();
-    std::array<QList<storage::ContentRow>, 3> rows;
-    for (size_t i = 0; i < kTypes.size(); ++i)
-        rows.at(i) = m_store->searchContent(query, QLatin1String(kTypes.at(i)), limit);
-    m_elapsedMs = timer.elapsed();
+    rows.at(size_t(kind)) = m_store->searchContent(query, QLatin1String(kTypes.at(size_t(kind))), limit);
+    m_elapsedMs += timer.elapsed();
+    if (kind < 2) {
+        QTimer::singleShot(0, this, [this, query, limit, kind, rows = std::move(rows), generation] {
+            queryKind(query, limit, kind + 1, rows, generation);
+        });
+        return;
+    }
     qCInfo(logger::lcUi()).noquote()
         << QStringLiteral("search results query=\"%1\" live=%2 movies=%3 series=%4 elapsed=%5ms")
                .arg(query)
@@ -127,6 +145,7 @@ void SearchView::runSearch()
                .arg(rows[1].size())
                .arg(rows[2].size())
                .arg(m_elapsedMs);
+    m_querying = false;
     m_searched = true;
     for (size_t i = 0; i < 3; ++i)
         m_counts.at(i) = int(rows.at(i).size());

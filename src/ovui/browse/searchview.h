@@ -27,9 +27,10 @@ class ChipFill;
 
 // The Search tab: one field over three columns (LIVE, MOVIES, SERIES) of
 // the playlist's matches as result chips. Two or more characters search 700
-// ms after the last key, one store query per kind, limited by the playlist's
-// "search_result_limit" (below 1: every match). Chips fill in over event-loop
-// turns as far as each column is seen. Reads the store on the GUI thread.
+// ms after the last key, one store query per kind and per event-loop turn,
+// limited by the playlist's "search_result_limit" (below 1: every match).
+// Chips fill in over turns as far as each column is seen. Reads the store on
+// the GUI thread.
 class SearchView : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] Spinner *spinner() const { return m_spinner; }
     [[nodiscard]] const QTimer &debounceTimer() const { return m_debounce; }
     [[nodiscard]] bool hasResults() const { return m_searched; }
+    // The store queries of a search are still running, one kind per turn.
+    [[nodiscard]] bool isQuerying() const { return m_querying; }
     [[nodiscard]] list_screen::ChipFill *fill() const { return m_fill; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +58,8 @@ signals:
 private:
     void onTextChanged(const QString &text);
     void runSearch();
+    void queryKind(const QString &query, int limit, int kind, std::array<QList<storage::ContentRow>, 3> rows,
+                   quint64 generation);
     void applyResults(const std::array<QList<storage::ContentRow>, 3> &rows);
     void placeChip(int column, const storage::ContentRow &row);
     void toggleFavorite(const storage::ContentRow &row, ResultChip *chip);
@@ -74,10 +79,12 @@ private:
     QWidget *m_dividerB = nullptr;
     QTimer m_debounce;
     list_screen::ChipFill *m_fill = nullptr;
-    qint64 m_elapsedMs = 0;
+    quint64 m_queryGeneration = 0;
+    qint64 m_elapsedMs = 0; // the three queries of the last search
     QHash<QString, QSet<int>> m_favoriteKeysByType;
     std::array<int, 3> m_counts{};
     bool m_searched = false;
+    bool m_querying = false;
     int m_resultLimit = 100;
 };
 

@@ -41,13 +41,15 @@ struct ColumnsRow {
 // takes the focus from the field. Never consumes the event.
 void dropFocusOnOutsidePress(const QWidget *view, QWidget *field, const QEvent *event);
 
-// Puts a chip into its column before the trailing stretch.
+// Puts a chip at the end of its column, before the trailing stretch.
 void insertChip(list_column::Column &column, ResultChip *chip);
+// The chips of a column in their order.
+[[nodiscard]] QList<ResultChip *> chipsOf(const list_column::Column &column);
 
 // Places the chips of up to three columns over event-loop turns, alternating
-// the columns one row at a time: a first batch at once, then three per turn.
-// A column is only filled as far as it can be seen, two viewport heights
-// below its scroll position; scrolling it asks for more. So a search of
+// the columns one row at a time: a first batch at once (as far as the
+// columns are seen), then three per turn. A column is only filled two
+// viewport heights below its scroll position; scrolling it asks for more. So a search of
 // tens of thousands of matches builds what is looked at and never blocks
 // the loop. Every start or cancel raises the generation; a stale step does
 // nothing. GUI thread.
@@ -91,6 +93,8 @@ private:
     std::array<QList<storage::ContentRow>, 3> m_rows;
     std::array<int, 3> m_next{};
     std::array<int, 3> m_placed{};
+    static constexpr int kPagesAhead = 2; // viewport heights built below the scroll position
+    int m_pagesAhead = kPagesAhead;
     int m_turn = 0;
     int m_generation = 0;
     bool m_scheduled = false;
