@@ -13,6 +13,7 @@
 #include "ovui/kit/layer.h"
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
+#include "i18n/i18n.h"
 #include "player/playertimers.h"
 #include "storage/storagefixture.h"
 #include "support/layerresponder.h"
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -62,6 +64,19 @@ bool emptyShown(const lc::Column &c) { return c.emptyState && !c.emptyState->isH
 
 QString emptyIcon(const lc::Column &c) { return c.emptyIcon ? c.emptyIcon->property("iconAlias").toString() : QString(); }
 
+// Answers the screens' and chips' texts with a marked copy, as a catalogue would.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        static const QByteArrayList contexts = {"ovui::SearchView", "ovui::HistoryView", "ovui::ResultChip"};
+        if (!contexts.contains(QByteArray(context)))
+            return {};
+        return u"<"_s + QString::fromUtf8(source) + u">"_s;
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TstListScreens : public QObject, public StoreFixture {
@@ -94,6 +109,7 @@ private slots:
     void clearAllAnsweredByTimer_data();
     void clearAllAnsweredByTimer();
 
+    void languageChangeRetranslates();
     void favouritesFilterAndCounts();
     void favouriteFromSearchListedAfterReload();
 
@@ -657,6 +673,36 @@ void TstListScreens::clearAllAnsweredByTimer()
         QCoreApplication::processEvents();
         QVERIFY(!none.answered());
     }
+}
+
+void TstListScreens::languageChangeRetranslates()
+{
+    addLive(3, u"Summer"_s);
+    addHistory(u"movie"_s, 2);
+    player::setClockForTests([] { return qint64(1'700'000'000'000) + 600'000; });
+    auto *search = new ovui::SearchView(m_db.get());
+    auto *history = new ovui::HistoryView(m_db.get());
+    show(search);
+    m_window->layout()->addWidget(history);
+    history->show();
+    history->reload();
+    typeSearch(*search, u"summer"_s);
+    LogCapture log;
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    emit i18n::LanguageNotifier::instance()->languageChanged();
+    QCOMPARE(search->column(0).title->text(), u"<LIVE>"_s);
+    QCOMPARE(search->column(0).hint->text(), u"<%1 %2>"_s.arg(3).arg(u"<results>"_s));
+    QCOMPARE(search->column(1).emptyText->text(), u"<No matches>"_s);
+    QCOMPARE(chipsOf(search->column(0)).size(), 3); // the results stay
+    QVERIFY(log.messages("ui").filter(u"search query"_s).isEmpty()); // without asking the store again
+    QCOMPARE(history->column(2).title->text(), u"<EPISODES>"_s);
+    QCOMPARE(history->column(1).hint->text(), u"<%1 %2>"_s.arg(2).arg(u"<items>"_s));
+    // The lists were read again, so the chips' own texts follow too.
+    QVERIFY(chipsOf(history->column(1)).value(0)->timeText().startsWith(u"<"_s));
+    QCoreApplication::removeTranslator(&marking);
+    emit i18n::LanguageNotifier::instance()->languageChanged();
+    QCOMPARE(search->column(0).title->text(), u"LIVE"_s);
 }
 
 void TstListScreens::favouritesFilterAndCounts()
