@@ -54,8 +54,10 @@ void addFieldRow(QBoxLayout *into, GradientLineEdit *field)
     into->addLayout(row, 0);
 }
 
-ColumnsRow addColumnsRow(QWidget *parent, QBoxLayout *into, const std::array<QString, 3> &icons)
+ColumnsRow addColumnsRow(QWidget *parent, QBoxLayout *into)
 {
+    static const std::array<QString, 3> icons = {QStringLiteral(":/icons/tv.svg"), QStringLiteral(":/icons/film.svg"),
+                                                 QStringLiteral(":/icons/clapperboard.svg")};
     ColumnsRow out;
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

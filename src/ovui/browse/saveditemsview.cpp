@@ -50,9 +50,7 @@ SavedItemsView::SavedItemsView(storage::PlaylistDb *store, const QString &object
     m_filterField->setObjectName(QStringLiteral("FilterField"));
     list_screen::addFieldRow(contentLayout, m_filterField);
     m_filterField->installEventFilter(this);
-    list_screen::ColumnsRow row = list_screen::addColumnsRow(
-        content, contentLayout,
-        {QStringLiteral(":/icons/tv.svg"), QStringLiteral(":/icons/film.svg"), QStringLiteral(":/icons/clapperboard.svg")});
+    list_screen::ColumnsRow row = list_screen::addColumnsRow(content, contentLayout);
     m_columns = row.columns;
     m_dividerA = row.dividerA;
     m_dividerB = row.dividerB;

@@ -52,9 +52,7 @@ SearchView::SearchView(storage::PlaylistDb *store, QWidget *parent)
     m_spinner->hide();
     m_searchField->installEventFilter(this);
 
-    list_screen::ColumnsRow row = list_screen::addColumnsRow(
-        this, root,
-        {QStringLiteral(":/icons/tv.svg"), QStringLiteral(":/icons/film.svg"), QStringLiteral(":/icons/clapperboard.svg")});
+    list_screen::ColumnsRow row = list_screen::addColumnsRow(this, root);
     m_columns = row.columns;
     m_dividerA = row.dividerA;
     m_dividerB = row.dividerB;

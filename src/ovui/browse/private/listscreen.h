@@ -29,13 +29,14 @@ namespace list_screen {
 void addFieldRow(QBoxLayout *into, GradientLineEdit *field);
 
 // The three columns side by side, centred, with a vertical divider after the
-// first and the second; columns are built centred with empty title and hint.
+// first and the second; columns are built centred with empty title and hint,
+// under the television, film and clapperboard icons.
 struct ColumnsRow {
     std::array<list_column::Column, 3> columns;
     QWidget *dividerA = nullptr;
     QWidget *dividerB = nullptr;
 };
-[[nodiscard]] ColumnsRow addColumnsRow(QWidget *parent, QBoxLayout *into, const std::array<QString, 3> &icons);
+[[nodiscard]] ColumnsRow addColumnsRow(QWidget *parent, QBoxLayout *into);
 
 // A mouse press anywhere outside the focused field, while view is visible,
 // takes the focus from the field. Never consumes the event.
