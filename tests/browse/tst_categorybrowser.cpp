@@ -3,6 +3,7 @@
 #include "app/offlinemode.h"
 #include "app/playlistsession.h"
 #include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/livepane.h"
 #include "ovui/browse/parentalgate.h"
@@ -186,7 +187,7 @@ void TstCategoryBrowser::columnFillsWithCountsAndFirstCategory()
     m_browser->switchTab(1);
     QCOMPARE(list->item(0)->text(), u"All Movies"_s);
     QCOMPARE(list->item(0)->data(Qt::UserRole + 2).toInt(), 17);
-    QVERIFY(m_browser->gridPane(1)->list()->count() > 0);
+    QVERIFY(m_browser->gridPane(1)->contentModel()->rowCount() > 0);
     m_browser->switchTab(3);
     QVERIFY(m_browser->categoryColumn()->isHidden());
     m_browser->switchTab(2);
