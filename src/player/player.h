@@ -172,6 +172,8 @@ public:
     [[nodiscard]] bool isShutDown() const { return m_shutDown; }
     // Given something to play and not closed since (close and resetToIdle return to Idle).
     [[nodiscard]] bool isOpen() const { return m_state != Idle; }
+    // The media played to its end; cleared by the next play request.
+    [[nodiscard]] bool reachedEnd() const { return m_endReached; }
     [[nodiscard]] bool isLayoutFrozen() const { return m_layoutFrozen; }
     [[nodiscard]] bool isFullscreenAppearance() const { return m_fullscreenAppearance; }
     [[nodiscard]] bool isPipAppearance() const { return m_pipAppearance; }

@@ -264,21 +264,17 @@ void PlaylistDetailPage::ensureBrowser()
         return;
     m_browser = new CategoryBrowserView(m_session->store(), m_contentColumn);
     m_stack->addWidget(m_browser);
-    connect(m_browser, &CategoryBrowserView::allContentTabsBrowsed, this, &PlaylistDetailPage::allTabsBrowsed);
-    connect(m_browser, &CategoryBrowserView::inlineFullscreenToggleRequested, this,
-            &PlaylistDetailPage::inlineFullscreenToggleRequested);
-    connect(m_browser, &CategoryBrowserView::pipRequested, this, &PlaylistDetailPage::pipRequested);
-    connect(m_browser, &CategoryBrowserView::accountEpgConfigChanged, this,
-            &PlaylistDetailPage::onAccountEpgConfigChanged);
-}
-
-// Detail overlays and their players come with the playback routing.
-void PlaylistDetailPage::prewarmDetailOverlay() {}
-
-void PlaylistDetailPage::prewarmPlayers()
-{
-    if (m_browser)
-        m_browser->warmupPlayer();
+    using B = CategoryBrowserView;
+    connect(m_browser, &B::contentSelected, this, &PlaylistDetailPage::onContentSelected);
+    connect(m_browser, &B::multiScreenRequested, this, &PlaylistDetailPage::onMultiScreenRequested);
+    connect(m_browser, &B::streamInfoRequested, this, &PlaylistDetailPage::onStreamInfoRequested);
+    connect(m_browser, &B::allContentTabsBrowsed, this, &PlaylistDetailPage::allTabsBrowsed);
+    connect(m_browser, &B::inlineFullscreenToggleRequested, this, &PlaylistDetailPage::inlineFullscreenToggleRequested);
+    connect(m_browser, &B::pipRequested, this, &PlaylistDetailPage::pipRequested);
+    connect(m_browser, &B::timeshiftSeekRequested, this, &PlaylistDetailPage::onTimeshiftSeekRequested);
+    connect(m_browser, &B::goLiveRequested, this, &PlaylistDetailPage::onGoLiveRequested);
+    connect(m_browser, &B::catchupRequested, this, &PlaylistDetailPage::onCatchupRequested);
+    connect(m_browser, &B::accountEpgConfigChanged, this, &PlaylistDetailPage::onAccountEpgConfigChanged);
 }
 
 void PlaylistDetailPage::prepareBrowser()
@@ -508,8 +504,5 @@ void PlaylistDetailPage::resizeEvent(QResizeEvent *event)
     layoutOverlays();
 }
 
-// Detail overlays come with the playback routing; nothing is laid over yet.
-void PlaylistDetailPage::closeAllOverlays() {}
-void PlaylistDetailPage::layoutOverlays() {}
 
 } // namespace ovui

@@ -5,9 +5,14 @@
 #include "storage/syncdiff.h"
 #include "xtreamcodes/records.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -20,11 +25,15 @@ class PlaylistSession;
 namespace player {
 class Player;
 }
+namespace xtreamcodes {
+class Client;
+}
 
 namespace ovui {
 
 class Button;
 class CategoryBrowserView;
+class DetailPage;
 class Link;
 class ProgressBar;
 class Text;
@@ -48,6 +57,16 @@ public:
         qint64 elapsedMs = 0;
         bool isXtream = false;
         bool shown = false;
+    };
+
+    // One detail page laid over the browser. Records are reused, never removed.
+    struct DetailOverlay {
+        enum State : int { Closed = 0, Open = 1, Minimized = 2 };
+        QPointer<DetailPage> page;   // child of the overlay host, which may outlive it
+        QPointer<QWidget> backdrop;  // dims the host under an open page
+        int state = Closed;
+        bool pillMoved = false;      // dragged: the pill keeps its own place
+        QPoint pillPos{-1, -1};      // last dragged place; (-1, -1) until a drag
     };
 
     PlaylistDetailPage(ApiClient *api, QWidget *parent = nullptr);
@@ -96,6 +115,38 @@ public:
     [[nodiscard]] QVBoxLayout *summaryRows() const { return m_rows; }
     [[nodiscard]] bool isParseTickerActive() const { return m_parseTicker.isActive(); }
 
+    // Playback routing: what the browser's signals reach.
+    void onContentSelected(const storage::ContentRow &row);
+    void playLive(const storage::ContentRow &row);
+    void onTimeshiftSeekRequested(qlonglong targetUtcSec);
+    void onCatchupRequested(const storage::ContentRow &channel, qlonglong startUtc);
+    void onGoLiveRequested();
+    void onMultiScreenRequested(const storage::ContentRow &row);
+    void onStreamInfoRequested(const storage::ContentRow &row);
+    // The live channel archive seeks and the return to live use.
+    [[nodiscard]] const storage::ContentRow &liveRow() const { return m_liveRow; }
+
+    // Seconds to add to a UTC instant to get the panel's wall clock: from
+    // timestamp_now to time_now when both are valid, else the offset of its
+    // time zone at nowUtc (0 for an unknown zone), else 0.
+    [[nodiscard]] static qint64 serverOffsetSeconds(const xtreamcodes::ServerInfo &info, const QDateTime &nowUtc);
+    // Archive length asked of the panel: the minutes back to the target plus
+    // four hours, so the archive plays on past the present.
+    [[nodiscard]] static qint64 timeshiftDurationMinutes(qint64 nowUtcSec, qint64 targetUtcSec);
+
+    // Detail overlays, in the overlay host's coordinates.
+    DetailOverlay *acquireOverlay();
+    void showOverlay(DetailOverlay *overlay);
+    void minimizeOverlay(DetailOverlay *overlay);
+    void restoreOverlay(DetailOverlay *overlay);
+    void closeOverlay(DetailOverlay *overlay);
+    void closeAllOverlays();
+    void layoutOverlays();
+    // Pill number index, stacked upward from the page's lower right corner.
+    [[nodiscard]] QRect pillRect(int index) const;
+    [[nodiscard]] QRect overlayRect() const;
+    [[nodiscard]] QList<DetailOverlay *> overlays() const;
+
     // The sentence of a panel summary ("Since the last update, ...").
     [[nodiscard]] static QString describeChanges(const storage::SyncContentDiff &diff);
 
@@ -112,6 +163,10 @@ signals:
     void pipDismissExceptRequested(player::Player *keep);
 
 protected:
+    // The panel's archive address; a seam for tests of a client that throws.
+    [[nodiscard]] virtual QString timeshiftAddress(const xtreamcodes::Client &client, int streamId,
+                                                   const QDateTime &start, qint64 durationMinutes,
+                                                   qint64 serverOffsetSec) const;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -138,13 +193,19 @@ private:
                      const storage::PlaylistDb::ContentCountsByType &after, const storage::SyncContentDiff &diff,
                      qint64 elapsedMs, bool isXtream);
     void onViewDetailsClicked();
-    void closeAllOverlays();
-    void layoutOverlays();
+    // A movie or series in an acquired overlay, shown.
+    void openDetail(const storage::ContentRow &row);
+    void buildOverlay(DetailOverlay *overlay);
+    void onOverlayPlaybackStarting(DetailOverlay *overlay);
+    [[nodiscard]] int minimizedBefore(const DetailOverlay *overlay) const;
+    [[nodiscard]] static int segmentTypeOf(const DetailOverlay *overlay);
     [[nodiscard]] int guideShiftHours() const;
 
     app::PlaylistSession *m_session = nullptr;
     ApiClient *m_api = nullptr; // not owned
     QPointer<QWidget> m_overlayHost;
+    storage::ContentRow m_liveRow;
+    std::vector<std::unique_ptr<DetailOverlay>> m_overlays;
     PageState m_state = PageState::Loading;
     bool m_settled = false;
     bool m_silentSyncActive = false;

@@ -12,5 +12,9 @@ inline constexpr char kAutoPlayNextEpisode[] = "auto_play_next_episode"; // bool
 inline constexpr bool kAutoPlayNextEpisodeDefault = false;
 inline constexpr char kAutoNextLeadSecs[] = "auto_next_lead_secs"; // s before the end; 1..10 on read
 inline constexpr int kAutoNextLeadSecsDefault = 1;
+inline constexpr char kHistoryMinSecs[] = "history_min_secs"; // s played before an item enters the history; 1 at least
+inline constexpr int kHistoryMinSecsDefault = 10;
+inline constexpr char kConfirmClosePlayer[] = "confirm_close_player"; // bool: ask before closing a playing detail page
+inline constexpr bool kConfirmClosePlayerDefault = true;
 
 } // namespace settings::customize

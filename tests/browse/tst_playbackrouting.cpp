@@ -1,0 +1,732 @@
+// Where the playlist page sends what the browser asks to play, on a page
+// loaded from the local panel; the panel's journal shows the addresses asked.
+#include "app/offlinemode.h"
+#include "app/playlistsession.h"
+#include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/livepane.h"
+#include "ovui/browse/playlistdetailpage.h"
+#include "ovui/detail/detailpage.h"
+#include "ovui/dialogs/streamprobedialog.h"
+#include "ovui/kit/button.h"
+#include "ovui/kit/layer.h"
+#include "ovui/kit/segmentedcontrol.h"
+#include "ovui/kit/toast.h"
+#include "player/player.h"
+#include "player/windows/fullscreenwindow.h" // completes the multi-screen window's members
+#include "player/windows/multiscreenwindow.h"
+#include "storage/playlistdb.h"
+#include "support/fakevideoengine.h"
+#include "support/layerresponder.h"
+#include "support/localpanel.h"
+#include "support/logcapture.h"
+#include "support/widgettestenv.h"
+#include "theme/theme.h"
+#include "xtreamcodes/requesterror.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <ctime>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace orvanto::test;
+using ovui::PlaylistDetailPage;
+using Overlay = PlaylistDetailPage::DetailOverlay;
+
+namespace {
+
+constexpr int kWaitMs = 30000; // sanitizer builds on a shared machine are slow
+constexpr int kChromeHeight = 40;
+const QString kPassword = u"s3cret"_s;
+// The panel's zone: five and a half hours east, far from the machine's.
+constexpr int kPanelOffset = 19800;
+
+// A page whose panel client cannot build archive addresses.
+class Page : public PlaylistDetailPage {
+public:
+    using PlaylistDetailPage::PlaylistDetailPage;
+    bool throwOnTimeshift = false;
+
+protected:
+    QString timeshiftAddress(const xtreamcodes::Client &client, int streamId, const QDateTime &start,
+                             qint64 durationMinutes, qint64 serverOffsetSec) const override
+    {
+        if (throwOnTimeshift)
+            throw xtreamcodes::RequestError(u"Unable to infer stream credentials for timeshift URL generation."_s);
+        return PlaylistDetailPage::timeshiftAddress(client, streamId, start, durationMinutes, serverOffsetSec);
+    }
+};
+
+// The panel's archive start text of a UTC instant, in the panel's wall time.
+QString panelStart(qint64 utcSec)
+{
+    return QDateTime::fromSecsSinceEpoch(utcSec + kPanelOffset, Qt::UTC).toString(u"yyyy-MM-dd:HH-mm"_s);
+}
+
+} // namespace
+
+class TstPlaybackRouting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void activationPlaysLiveAddress();
+    void archiveSeekAsksPanelWallTime_data();
+    void archiveSeekAsksPanelWallTime();
+    void goLiveAfterCatchupPlaysCatchupChannel();
+    void archiveRequestsIgnored_data();
+    void archiveRequestsIgnored();
+    void throwingTimeshiftLeavesPlayback();
+    void serverOffset_data();
+    void serverOffset();
+    void emptyAddressToasts_data();
+    void emptyAddressToasts();
+    void multiScreenToasts();
+    void streamInfoOnStalledHostClosesQuickly();
+
+    void selectionOpensOverlays();
+    void onePlayerAtATime();
+    void liveSelectionClosesOverlays();
+    void pillGeometry_data();
+    void pillGeometry();
+    void prewarmBuildsOneOverlay();
+    void screenshots();
+
+private:
+    [[nodiscard]] ApiClient::Playlist panelPlaylist() const;
+    [[nodiscard]] storage::ContentRow liveRow(int streamId) const;
+    [[nodiscard]] storage::ContentRow contentRow(const QString &type, int id) const;
+    [[nodiscard]] ovui::CategoryBrowserView *browser() const { return m_page->browser(); }
+    [[nodiscard]] const player::PlaybackContext &played() const { return browser()->livePane()->lastPlayed(); }
+    [[nodiscard]] ovui::Toast *lastToast() const;
+    // Asks the panel for the address as a player would, until its status
+    // line; answers the status, and the panel's journal keeps the path.
+    int fetch(const QString &url);
+    [[nodiscard]] bool journalHas(const QString &path) const;
+    Overlay *openOverlay();
+
+    std::unique_ptr<WidgetTestEnv> m_env;
+    std::unique_ptr<LocalPanel> m_panel;
+    std::unique_ptr<QWidget> m_window; // the shell's content container: chrome bar and page
+    std::unique_ptr<LogCapture> m_log;
+    QNetworkAccessManager m_net;
+    Page *m_page = nullptr;
+    QByteArray m_machineTz;
+};
+
+void TstPlaybackRouting::initTestCase()
+{
+    m_env = std::make_unique<WidgetTestEnv>();
+    qRegisterMetaType<storage::PlaylistDb::ContentCountsByType>();
+    qRegisterMetaType<storage::SyncContentDiff>();
+    QVERIFY(QFile::exists(QStringLiteral(ORVANTO_TEST_CLIPS_DIR "/live.ts")));
+    // The machine runs eight hours west of UTC, the panel five and a half east.
+    m_machineTz = qgetenv("TZ");
+    qputenv("TZ", "America/Los_Angeles");
+    tzset();
+    FakeVideoEngine::install();
+    // Debug lines too: none of them may carry the password either.
+    QLoggingCategory::setFilterRules(u"*.debug=true\nqt.*.debug=false"_s);
+}
+
+void TstPlaybackRouting::cleanupTestCase()
+{
+    player::MultiScreenWindow::closeAllImmediately();
+    FakeVideoEngine::uninstall();
+    if (m_machineTz.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", m_machineTz);
+    tzset();
+}
+
+void TstPlaybackRouting::init()
+{
+    m_env->resetSettings();
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    app::OfflineMode::instance()->setEnabled(false);
+    m_panel = std::make_unique<LocalPanel>();
+    m_panel->setCredentials(u"user"_s, kPassword);
+    m_panel->setMediaFiles(QStringLiteral(ORVANTO_TEST_CLIPS_DIR "/live.ts"),
+                           QStringLiteral(ORVANTO_TEST_CLIPS_DIR "/movie.mp4"));
+    m_panel->setServerClock(u"Asia/Kolkata"_s, kPanelOffset);
+    QVERIFY(m_panel->start(HttpTestServer::ThreadMode::OwnThread));
+    m_log = std::make_unique<LogCapture>();
+
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *chrome = new QWidget(m_window.get());
+    chrome->setFixedHeight(kChromeHeight);
+    layout->addWidget(chrome);
+    m_page = new Page(nullptr, m_window.get());
+    layout->addWidget(m_page, 1);
+    m_page->setOverlayArea(m_window.get());
+    new ovui::LayerHost(m_window.get());
+    app::PlaylistSession::Timings t;
+    t.phaseTimeoutMs = 10000;
+    t.pauseMs = 5;
+    t.importPauseMs = 0;
+    m_page->session()->setTimings(t);
+    m_window->resize(1000, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    m_page->prepareBrowser();
+    m_page->startLoad(panelPlaylist(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), PlaylistDetailPage::PageState::Summary, kWaitMs);
+    m_page->continueButton()->click();
+    QCOMPARE(m_page->state(), PlaylistDetailPage::PageState::Browsing);
+    m_panel->server().clearRequests();
+}
+
+void TstPlaybackRouting::cleanup()
+{
+    // Nothing the routing wrote names the account's password.
+    const QStringList lines = m_log->lines();
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(kPassword), qPrintable(line));
+    m_log.reset();
+    player::MultiScreenWindow::closeAllImmediately();
+    QTRY_COMPARE(player::MultiScreenWindow::drainPending(), 0);
+    m_page->reset();
+    m_window.reset();
+    m_page = nullptr;
+    m_panel.reset();
+    storage::PlaylistDb::deleteCacheFile(u"panel-1"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ApiClient::Playlist TstPlaybackRouting::panelPlaylist() const
+{
+    ApiClient::Playlist p;
+    p.id = 1;
+    p.publicId = u"panel-1"_s;
+    p.name = u"Panel One"_s;
+    p.url = m_panel->url(u"/player_api.php?username=user&password="_s + kPassword).toString();
+    return p;
+}
+
+// The stored row, as the live pane hands it on.
+storage::ContentRow TstPlaybackRouting::liveRow(int streamId) const
+{
+    return contentRow(u"live"_s, streamId);
+}
+
+storage::ContentRow TstPlaybackRouting::contentRow(const QString &type, int id) const
+{
+    const QString tab = type == u"movie" ? u"vod"_s : type;
+    for (const storage::CategoryRow &category : m_page->session()->store()->categoriesFor(tab)) {
+        for (const storage::ContentRow &row : m_page->session()->store()->contentFor(category.id, type, 0, 0, 1000))
+            if (row.xtreamId == id)
+                return row;
+    }
+    return {};
+}
+
+ovui::Toast *TstPlaybackRouting::lastToast() const
+{
+    const auto toasts = m_page->findChildren<ovui::Toast *>(Qt::FindDirectChildrenOnly);
+    return toasts.isEmpty() ? nullptr : toasts.last();
+}
+
+int TstPlaybackRouting::fetch(const QString &url)
+{
+    std::unique_ptr<QNetworkReply> reply(m_net.get(QNetworkRequest(QUrl(url))));
+    QSignalSpy headers(reply.get(), &QNetworkReply::metaDataChanged);
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (headers.isEmpty() && finished.isEmpty() && !headers.wait(15000) && finished.isEmpty())
+        return 0;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->abort();
+    return status;
+}
+
+bool TstPlaybackRouting::journalHas(const QString &path) const
+{
+    return !m_panel->server().requestsTo(path).isEmpty();
+}
+
+Overlay *TstPlaybackRouting::openOverlay()
+{
+    Overlay *overlay = m_page->acquireOverlay();
+    m_page->showOverlay(overlay);
+    return overlay;
+}
+
+// ---- live and archive -------------------------------------------------------------
+
+void TstPlaybackRouting::activationPlaysLiveAddress()
+{
+    const storage::ContentRow row = liveRow(3);
+    QVERIFY(!row.name.isEmpty());
+    QVERIFY(!row.hasArchive);
+    emit browser()->contentSelected(row);
+    const QString expected = u"/live/user/"_s + kPassword + u"/3.ts"_s;
+    QCOMPARE(QUrl(played().url).path(), expected);
+    QCOMPARE(played().kind, 0);
+    QCOMPARE(played().title, row.name);
+    QVERIFY(!played().catchUp); // an Xtream playlist: the panel says it is live
+    QVERIFY(!played().liveDvr);
+    QCOMPARE(played().settingsScope, u"panel-1"_s);
+    QCOMPARE(played().mediaOptions, m_page->session()->mediaOptions());
+    QCOMPARE(m_page->liveRow().xtreamId, 3);
+    QVERIFY(m_log->has("player", u"play name=\"%1\" dvr=false"_s.arg(row.name)));
+
+    QCOMPARE(fetch(played().url), 200);
+    QVERIFY(journalHas(expected));
+
+    // A channel with an archive is played with its archive window.
+    emit browser()->contentSelected(liveRow(4));
+    QVERIFY(played().liveDvr);
+    QCOMPARE(played().archiveDays, 7);
+    QVERIFY(m_log->has("player", u"dvr=true"_s));
+}
+
+void TstPlaybackRouting::archiveSeekAsksPanelWallTime_data()
+{
+    QTest::addColumn<qint64>("secondsBack");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("90 minutes back") << qint64(90 * 60) << 330;
+    QTest::newRow("a day back") << qint64(24 * 3600) << 1440 + 240;
+    QTest::newRow("target in the future") << qint64(-30 * 60) << 240;
+}
+
+void TstPlaybackRouting::archiveSeekAsksPanelWallTime()
+{
+    QFETCH(qint64, secondsBack);
+    QFETCH(int, minutes);
+    emit browser()->contentSelected(liveRow(4));
+    const qint64 target = QDateTime::currentSecsSinceEpoch() - secondsBack;
+    emit browser()->timeshiftSeekRequested(target);
+
+    const QString expected = u"/timeshift/user/%1/%2/%3/4.ts"_s.arg(kPassword).arg(minutes).arg(panelStart(target));
+    QCOMPARE(QUrl(played().url).path(), expected);
+    QCOMPARE(played().kind, 3);
+    QCOMPARE(played().id, target);
+    QVERIFY(played().liveDvr);
+    QVERIFY(!played().catchUp);
+    QCOMPARE(played().archiveDays, 7);
+    QCOMPARE(played().settingsScope, u"panel-1"_s);
+    QVERIFY(m_log->has("player", u"timeshift seek name=\"%1\" startUtc=%2 serverOffsetSec=%3"_s.arg(liveRow(4).name)
+                                     .arg(target)
+                                     .arg(kPanelOffset)));
+    QCOMPARE(fetch(played().url), 200);
+    QVERIFY(journalHas(expected));
+}
+
+void TstPlaybackRouting::goLiveAfterCatchupPlaysCatchupChannel()
+{
+    emit browser()->contentSelected(liveRow(3));
+    const qint64 start = QDateTime::currentSecsSinceEpoch() - 2 * 3600;
+    emit browser()->catchupRequested(liveRow(8), start);
+    QCOMPARE(played().kind, 3);
+    QVERIFY(QUrl(played().url).path().endsWith(u"/%1/8.ts"_s.arg(panelStart(start))));
+    QCOMPARE(m_page->liveRow().xtreamId, 8);
+    QVERIFY(m_log->has("player", u"catchup name=\"%1\" startUtc=%2"_s.arg(liveRow(8).name).arg(start)));
+    QCOMPARE(fetch(played().url), 200);
+
+    emit browser()->goLiveRequested();
+    const QString expected = u"/live/user/"_s + kPassword + u"/8.ts"_s;
+    QCOMPARE(QUrl(played().url).path(), expected);
+    QCOMPARE(played().kind, 0);
+    QVERIFY(m_log->has("player", u"go live name=\"%1\""_s.arg(liveRow(8).name)));
+    QCOMPARE(fetch(played().url), 200);
+    QVERIFY(journalHas(expected));
+}
+
+void TstPlaybackRouting::archiveRequestsIgnored_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("seek before any channel played") << u"seek"_s;
+    QTest::newRow("go live before any channel played") << u"live"_s;
+    QTest::newRow("catch-up of a channel without panel id") << u"catchup"_s;
+}
+
+void TstPlaybackRouting::archiveRequestsIgnored()
+{
+    QFETCH(QString, request);
+    const qint64 start = QDateTime::currentSecsSinceEpoch() - 600;
+    if (request == u"seek")
+        emit browser()->timeshiftSeekRequested(start);
+    else if (request == u"live")
+        emit browser()->goLiveRequested();
+    else
+        emit browser()->catchupRequested(storage::ContentRow{}, start);
+    QVERIFY(played().url.isEmpty());
+    QCOMPARE(m_page->liveRow().xtreamId, 0);
+    QVERIFY(!lastToast());
+}
+
+void TstPlaybackRouting::throwingTimeshiftLeavesPlayback()
+{
+    emit browser()->contentSelected(liveRow(4));
+    const player::PlaybackContext before = played();
+    Overlay *overlay = openOverlay();
+    QSignalSpy dismissed(m_page, &PlaylistDetailPage::pipDismissRequested);
+    m_page->throwOnTimeshift = true;
+
+    emit browser()->timeshiftSeekRequested(QDateTime::currentSecsSinceEpoch() - 600);
+    QCOMPARE(played().url, before.url);
+    QCOMPARE(played().kind, 0);
+    QCOMPARE(m_page->liveRow().xtreamId, 4);
+    QVERIFY(m_log->warned("player", u"URL build failed kind=timeshift name=\"%1\""_s.arg(liveRow(4).name)));
+    QVERIFY(!lastToast());
+    // Nothing was closed for a play that never started.
+    QCOMPARE(overlay->state, int(Overlay::Open));
+    QCOMPARE(dismissed.size(), 0);
+}
+
+void TstPlaybackRouting::serverOffset_data()
+{
+    QTest::addColumn<QDateTime>("timestampNow");
+    QTest::addColumn<QDateTime>("timeNow");
+    QTest::addColumn<QString>("zone"); // "-": absent
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<qint64>("offset");
+    const QDateTime noon(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    const QDateTime winter(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
+    const QDateTime none;
+    QTest::newRow("both stamps") << noon << noon.addSecs(19800) << u"-"_s << noon << qint64(19800);
+    QTest::newRow("stamps win over the zone") << noon << noon.addSecs(-18000) << u"Europe/Berlin"_s << noon
+                                              << qint64(-18000);
+    QTest::newRow("zone only, summer") << none << none << u"Europe/Berlin"_s << noon << qint64(7200);
+    QTest::newRow("zone only, winter") << none << none << u"Europe/Berlin"_s << winter << qint64(3600);
+    QTest::newRow("one stamp missing: the zone") << noon << none << u"Asia/Tokyo"_s << noon << qint64(32400);
+    QTest::newRow("unknown zone") << none << none << u"Mars/Olympus_Mons"_s << noon << qint64(0);
+    QTest::newRow("blank zone") << none << none << u"  "_s << noon << qint64(0);
+    QTest::newRow("nothing") << none << none << u"-"_s << noon << qint64(0);
+}
+
+void TstPlaybackRouting::serverOffset()
+{
+    QFETCH(QDateTime, timestampNow);
+    QFETCH(QDateTime, timeNow);
+    QFETCH(QString, zone);
+    QFETCH(QDateTime, now);
+    QFETCH(qint64, offset);
+    xtreamcodes::ServerInfo info;
+    if (timestampNow.isValid())
+        info.timestampNow = timestampNow;
+    if (timeNow.isValid())
+        info.timeNow = timeNow;
+    if (zone != u"-")
+        info.timezone = zone;
+    QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, now), offset);
+}
+
+// ---- multi-screen and stream information ----------------------------------------------
+
+void TstPlaybackRouting::emptyAddressToasts_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("live") << u"live"_s << u"empty URL name=\"Nowhere\""_s;
+    QTest::newRow("multi-screen") << u"multiscreen"_s << u"multiscreen empty URL name=\"Nowhere\""_s;
+    QTest::newRow("stream info") << u"info"_s << u"stream info empty URL name=\"Nowhere\""_s;
+}
+
+void TstPlaybackRouting::emptyAddressToasts()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, warning);
+    emit browser()->contentSelected(liveRow(3));
+    const QString playing = played().url;
+    storage::ContentRow nowhere; // no address and no panel id: nothing can be built
+    nowhere.type = u"live"_s;
+    nowhere.name = u"Nowhere"_s;
+    if (request == u"live")
+        emit browser()->contentSelected(nowhere);
+    else if (request == u"multiscreen")
+        emit browser()->multiScreenRequested(nowhere);
+    else
+        emit browser()->streamInfoRequested(nowhere);
+    QVERIFY(m_log->warned("player", warning));
+    ovui::Toast *toast = lastToast();
+    QVERIFY(toast);
+    QCOMPARE(toast->text(), u"Could not build a URL for \"Nowhere\"."_s);
+    QCOMPARE(toast->kind(), ovui::Toast::Warning);
+    QCOMPARE(toast->dismissTimer()->interval(), 3000);
+    QCOMPARE(played().url, playing);
+    QCOMPARE(m_page->liveRow().xtreamId, 3);
+    QVERIFY(!player::MultiScreenWindow::instance() || player::MultiScreenWindow::tileCount() == 0);
+}
+
+void TstPlaybackRouting::multiScreenToasts()
+{
+    struct Step {
+        int channel;
+        ovui::Toast::Kind kind;
+        QString text; // %1: the channel's name
+    };
+    const QList<Step> steps{
+        {1, ovui::Toast::Success, u"Playing \"%1\" in Multi Screen (1/4)."_s},
+        {2, ovui::Toast::Success, u"Playing \"%1\" in Multi Screen (2/4)."_s},
+        {1, ovui::Toast::Info, u"\"%1\" is already playing in Multi Screen."_s},
+        {3, ovui::Toast::Success, u"Playing \"%1\" in Multi Screen (3/4)."_s},
+        {5, ovui::Toast::Success, u"Playing \"%1\" in Multi Screen (4/4)."_s},
+        {6, ovui::Toast::Warning, u"Multi Screen is full (4 streams). Close one there first."_s},
+    };
+    for (const Step &step : steps) {
+        const storage::ContentRow row = liveRow(step.channel);
+        emit browser()->multiScreenRequested(row);
+        ovui::Toast *toast = lastToast();
+        QVERIFY(toast);
+        QCOMPARE(toast->text(), step.text.contains(u"%1") ? step.text.arg(row.name) : step.text);
+        QCOMPARE(toast->kind(), step.kind);
+        QVERIFY(m_log->has("player", u"multiscreen sending name=\"%1\""_s.arg(row.name)));
+    }
+    // The tiles play the live addresses, badged with the playlist.
+    const auto tiles = player::MultiScreenWindow::instance()->tiles();
+    QCOMPARE(tiles.size(), 4);
+    QCOMPARE(QUrl(tiles.first()->url()).path(), u"/live/user/"_s + kPassword + u"/1.ts"_s);
+    QCOMPARE(tiles.first()->name(), liveRow(1).name);
+    QCOMPARE(fetch(tiles.last()->url()), 200);
+    // Multi-screen leaves the inline preview alone.
+    QVERIFY(played().url.isEmpty());
+}
+
+void TstPlaybackRouting::streamInfoOnStalledHostClosesQuickly()
+{
+    m_panel->setPathStall(u"/live/"_s, true);
+    const QString path = u"/live/user/"_s + kPassword + u"/3.ts"_s;
+    QPointer<QThread> thread;
+    QElapsedTimer closing;
+    LayerResponder responder(m_window.get(), [&](ovui::LayerWidget *layer) {
+        auto *dialog = qobject_cast<ovui::StreamProbeDialog *>(layer);
+        QVERIFY(dialog);
+        thread = dialog->probeThread();
+        QVERIFY(thread);
+        // The probe has reached the host that never answers.
+        QTRY_VERIFY_WITH_TIMEOUT(journalHas(path), kWaitMs);
+        closing.start();
+        dialog->reject();
+    });
+    emit browser()->streamInfoRequested(liveRow(3));
+    QVERIFY(responder.answered());
+    QVERIFY2(closing.elapsed() < ovui::StreamProbeDialog::kStopWaitMs + 1500, qPrintable(QString::number(closing.elapsed())));
+    QVERIFY(!lastToast());
+    // The dialog goes, and its thread with it once the probe gives up.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window->findChildren<ovui::StreamProbeDialog *>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), kWaitMs);
+    m_panel->setPathStall(u"/live/"_s, false);
+}
+
+// ---- detail overlays --------------------------------------------------------------
+
+void TstPlaybackRouting::selectionOpensOverlays()
+{
+    QCOMPARE(m_page->overlays().size(), 1); // prewarmed
+    emit browser()->contentSelected(contentRow(u"movie"_s, 3));
+    Overlay *movie = m_page->overlays().at(0);
+    QCOMPARE(movie->state, int(Overlay::Open));
+    QCOMPARE(movie->page->mode(), 0);
+    QVERIFY(movie->page->isVisible());
+    QVERIFY(movie->backdrop->isVisible());
+    QCOMPARE(movie->backdrop->geometry(), m_window->rect());
+    QCOMPARE(movie->page->geometry(), m_page->overlayRect());
+    QCOMPARE(movie->page->parentWidget(), m_window.get()); // over the chrome bar too
+
+    // An episode from the history opens its series, in a second overlay.
+    storage::ContentRow episode;
+    episode.type = u"episode"_s;
+    episode.xtreamId = 100005;
+    episode.seriesId = 2;
+    episode.name = u"Series 2 S01E02"_s;
+    emit browser()->contentSelected(episode);
+    QCOMPARE(m_page->overlays().size(), 2);
+    Overlay *series = m_page->overlays().at(1);
+    QCOMPARE(series->state, int(Overlay::Open));
+    QCOMPARE(series->page->mode(), 1);
+
+    // Back closes it; the next selection reuses the closed record.
+    emit series->page->backRequested();
+    QCOMPARE(series->state, int(Overlay::Closed));
+    QVERIFY(!series->page->isVisible());
+    QVERIFY(!series->backdrop->isVisible());
+    emit browser()->contentSelected(contentRow(u"series"_s, 1));
+    QCOMPARE(m_page->overlays().size(), 2);
+    QCOMPARE(series->state, int(Overlay::Open));
+}
+
+void TstPlaybackRouting::onePlayerAtATime()
+{
+    emit browser()->contentSelected(contentRow(u"series"_s, 1));
+    Overlay *series = m_page->overlays().at(0);
+    emit series->page->minimizeRequested();
+    QCOMPARE(series->state, int(Overlay::Minimized));
+    emit browser()->contentSelected(contentRow(u"movie"_s, 3));
+    QCOMPARE(m_page->overlays().size(), 2);
+    Overlay *movie = m_page->overlays().at(1);
+    QCOMPARE(movie->state, int(Overlay::Open));
+    QCOMPARE(series->state, int(Overlay::Minimized)); // the pill stays
+
+    // The movie's tab shows it playing while its player plays.
+    emit movie->page->player()->playbackStateChanged(player::Player::Playing);
+    QVERIFY(m_log->has("ui", u"now-playing tab section=vod playing=1"_s));
+
+    QSignalSpy except(m_page, &PlaylistDetailPage::pipDismissExceptRequested);
+    QSignalSpy dismissed(m_page, &PlaylistDetailPage::pipDismissRequested);
+    const int stops = browser()->livePane()->gateStops();
+    emit movie->page->playbackStarting();
+    QCOMPARE(except.size(), 1);
+    QCOMPARE(except.first().first().value<player::Player *>(), movie->page->player());
+    QCOMPARE(dismissed.size(), 1);
+    QCOMPARE(dismissed.first().first().value<player::Player *>(), series->page->player());
+    QCOMPARE(series->state, int(Overlay::Closed));
+    QCOMPARE(movie->state, int(Overlay::Open));
+    QCOMPARE(browser()->livePane()->gateStops(), stops + 1);
+
+    // Closing the movie takes its tab's mark away.
+    emit movie->page->backRequested();
+    QVERIFY(m_log->has("ui", u"now-playing tab section=vod playing=0"_s));
+}
+
+void TstPlaybackRouting::liveSelectionClosesOverlays()
+{
+    emit browser()->contentSelected(contentRow(u"movie"_s, 3));
+    Overlay *movie = m_page->overlays().at(0);
+    emit movie->page->minimizeRequested();
+    emit browser()->contentSelected(contentRow(u"series"_s, 2));
+    Overlay *series = m_page->overlays().at(1);
+    QSignalSpy dismissed(m_page, &PlaylistDetailPage::pipDismissRequested);
+    // Both were closed by the time the preview was asked to play.
+    bool closedFirst = false;
+    connect(m_page, &PlaylistDetailPage::pipDismissRequested, this, [&] { closedFirst = played().url.isEmpty(); });
+    emit browser()->contentSelected(liveRow(3));
+    QCOMPARE(movie->state, int(Overlay::Closed));
+    QCOMPARE(series->state, int(Overlay::Closed));
+    QCOMPARE(dismissed.size(), 2);
+    QVERIFY(closedFirst);
+    QVERIFY(!played().url.isEmpty());
+}
+
+void TstPlaybackRouting::pillGeometry_data()
+{
+    // Steps: "open", "min N", "restore N", "close N", "drag N x y", "size W H"
+    // (of the content container; the page sits under a 40 px chrome bar).
+    // Expected per record: "x,y" of its pill, "open" or "closed".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two pills stack at the lower right")
+        << QStringList{u"open"_s, u"min 0"_s, u"open"_s, u"min 1"_s} << QStringList{u"609,605"_s, u"609,529"_s};
+    QTest::newRow("a dragged pill still counts for the next slot")
+        << QStringList{u"open"_s, u"min 0"_s, u"open"_s, u"min 1"_s, u"drag 1 100 100"_s, u"open"_s, u"min 2"_s}
+        << QStringList{u"609,605"_s, u"100,100"_s, u"609,453"_s};
+    QTest::newRow("closing the lowest moves the next down")
+        << QStringList{u"open"_s, u"min 0"_s, u"open"_s, u"min 1"_s, u"close 0"_s}
+        << QStringList{u"closed"_s, u"609,605"_s};
+    QTest::newRow("a reused record goes where it was dragged")
+        << QStringList{u"open"_s, u"min 0"_s, u"drag 0 200 150"_s, u"close 0"_s, u"open"_s, u"min 0"_s}
+        << QStringList{u"200,150"_s};
+    QTest::newRow("restored pill opens again")
+        << QStringList{u"open"_s, u"min 0"_s, u"open"_s, u"min 1"_s, u"restore 0"_s}
+        << QStringList{u"open"_s, u"609,605"_s};
+    QTest::newRow("shrinking: dragged pushed inside, undragged follows the corner")
+        << QStringList{u"open"_s, u"min 0"_s, u"open"_s, u"min 1"_s, u"drag 1 900 600"_s, u"size 1000 560"_s}
+        << QStringList{u"609,465"_s, u"660,496"_s};
+    QTest::newRow("a pill dragged past the edge comes back at once")
+        << QStringList{u"open"_s, u"min 0"_s, u"drag 0 -50 990"_s, u"open"_s, u"min 1"_s}
+        << QStringList{u"0,636"_s, u"609,529"_s};
+}
+
+void TstPlaybackRouting::pillGeometry()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    for (const QString &step : steps) {
+        const QStringList w = step.split(u' ');
+        Overlay *o = w.size() > 1 ? m_page->overlays().value(w.at(1).toInt()) : nullptr;
+        if (w.first() == u"open") {
+            openOverlay();
+        } else if (w.first() == u"min") {
+            emit o->page->minimizeRequested();
+        } else if (w.first() == u"restore") {
+            emit o->page->restoreRequested();
+        } else if (w.first() == u"close") {
+            emit o->page->backRequested();
+        } else if (w.first() == u"drag") {
+            o->page->move(w.at(2).toInt(), w.at(3).toInt());
+            emit o->page->pillMoved();
+        } else if (w.first() == u"size") {
+            m_window->resize(w.at(1).toInt(), w.at(2).toInt());
+            QTRY_COMPARE(m_page->height(), w.at(2).toInt() - kChromeHeight);
+        }
+    }
+    const QList<Overlay *> overlays = m_page->overlays();
+    QCOMPARE(overlays.size(), qsizetype(expected.size()));
+    for (qsizetype i = 0; i < overlays.size(); ++i) {
+        const Overlay *o = overlays.at(i);
+        const QString &want = expected.at(i);
+        const QString at = QStringLiteral("record %1").arg(i);
+        if (want == u"closed") {
+            QVERIFY2(o->state == Overlay::Closed && !o->page->isVisible(), qPrintable(at));
+        } else if (want == u"open") {
+            QVERIFY2(o->state == Overlay::Open, qPrintable(at));
+            QCOMPARE(o->page->geometry(), m_page->overlayRect());
+            QVERIFY(o->backdrop->isVisible());
+        } else {
+            QVERIFY2(o->state == Overlay::Minimized, qPrintable(at));
+            const QStringList xy = want.split(u',');
+            QCOMPARE(o->page->pos(), QPoint(xy.at(0).toInt(), xy.at(1).toInt()));
+            QVERIFY(!o->backdrop->isVisible());
+            QCOMPARE(o->page->height(), 64);
+        }
+    }
+}
+
+void TstPlaybackRouting::prewarmBuildsOneOverlay()
+{
+    QCOMPARE(m_page->overlays().size(), 1);
+    m_page->prewarmDetailOverlay();
+    m_page->prepareBrowser();
+    QCOMPARE(m_page->overlays().size(), 1);
+    Overlay *overlay = m_page->overlays().first();
+    QCOMPARE(overlay->state, int(Overlay::Closed));
+    QVERIFY(!overlay->page->isVisible());
+    QVERIFY(!overlay->backdrop->isVisible());
+    QCOMPARE(overlay->pillPos, QPoint(-1, -1));
+    // 1280 x 720 at most, centred, 24 px clear of the edges.
+    QCOMPARE(m_page->overlayRect(), QRect(24, 24, 952, 652));
+    m_window->resize(1600, 1000);
+    QTRY_COMPARE(m_page->overlayRect(), QRect(160, 140, 1280, 720));
+}
+
+void TstPlaybackRouting::screenshots()
+{
+    emit browser()->contentSelected(contentRow(u"movie"_s, 3));
+    emit browser()->contentSelected(contentRow(u"series"_s, 1));
+    Overlay *movie = m_page->overlays().at(0);
+    Overlay *series = m_page->overlays().at(1);
+    for (const char *key : {"light", "dark"}) {
+        theme::setThemeKey(QString::fromLatin1(key));
+        const QString k = QString::fromLatin1(key);
+        emit movie->page->restoreRequested();
+        emit series->page->restoreRequested();
+        emit series->page->minimizeRequested();
+        QCoreApplication::processEvents();
+        QVERIFY(!m_env->saveScreenshot(m_window.get(), u"browse_detail_overlay_"_s + k).isEmpty());
+        emit movie->page->minimizeRequested();
+        QVERIFY(!m_env->saveScreenshot(m_window.get(), u"browse_detail_pills_"_s + k).isEmpty());
+    }
+    theme::setThemeKey(u"light"_s);
+}
+
+QTEST_MAIN(TstPlaybackRouting)
+#include "tst_playbackrouting.moc"
