@@ -7,9 +7,13 @@
 #include "ovui/browse/categorybrowserview.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
+#include "ovui/browse/playlistdetailpage.h"
+#include "ovui/detail/detailpage.h"
 #include "ovui/browse/posterdelegate.h"
 #include "ovui/browse/postergridview.h"
+#include "ovui/kit/button.h"
 #include "ovui/kit/gradientlineedit.h"
+#include "ovui/kit/layer.h"
 #include "storage/playlistdb.h"
 #include "support/localpanel.h"
 #include "support/widgettestenv.h"
@@ -42,6 +46,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void gridFillsWithPanelPosters();
+    void posterOpensItsOverlay();
 
 private:
     std::unique_ptr<WidgetTestEnv> m_env;
@@ -152,6 +157,66 @@ void TstGridPanel::gridFillsWithPanelPosters()
     QCOMPARE(row.type, u"movie"_s);
     QCOMPARE(row.xtreamId, third.data(ContentModel::XtreamIdRole).toInt());
     QCOMPARE(row.name, third.data(ContentModel::NameRole).toString());
+}
+
+// The whole road: a poster clicked in the page's Movies grid opens that
+// movie's detail overlay over the page.
+void TstGridPanel::posterOpensItsOverlay()
+{
+    using ovui::PlaylistDetailPage;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new PlaylistDetailPage(nullptr, &window);
+    layout->addWidget(page);
+    page->setOverlayArea(&window);
+    new ovui::LayerHost(&window);
+    app::PlaylistSession::Timings t;
+    t.pauseMs = 5;
+    t.importPauseMs = 0;
+    page->session()->setTimings(t);
+    window.resize(1200, 760);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->prepareBrowser();
+    ApiClient::Playlist p;
+    p.id = kPlaylistId + 1;
+    p.publicId = kPublicId + u"-page"_s;
+    p.name = u"Grid page"_s;
+    p.url = m_panel->url(u"/player_api.php?username=user&password=pass"_s).toString();
+    page->startLoad(p, true);
+    QTRY_VERIFY_WITH_TIMEOUT(page->state() == PlaylistDetailPage::PageState::Summary
+                                 || page->state() == PlaylistDetailPage::PageState::Browsing,
+                             kWaitMs);
+    if (page->state() == PlaylistDetailPage::PageState::Summary)
+        page->continueButton()->click();
+    QCOMPARE(page->state(), PlaylistDetailPage::PageState::Browsing);
+    CategoryBrowserView *browser = page->browser();
+    browser->switchTab(1);
+    ovui::GridPane *pane = browser->gridPane(1);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->stack()->currentIndex(), int(ovui::GridPane::GridPage), 5000);
+    QVERIFY(pane->proxyModel()->rowCount() > 3);
+
+    const auto openOverlays = [page] {
+        int open = 0;
+        for (const PlaylistDetailPage::DetailOverlay *o : page->overlays())
+            if (o->state == PlaylistDetailPage::DetailOverlay::Open)
+                ++open;
+        return open;
+    };
+    QCOMPARE(openOverlays(), 0);
+    ovui::PosterGridView *grid = pane->gridView();
+    const QModelIndex card = pane->proxyModel()->index(3, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(card).center());
+    QTRY_COMPARE(openOverlays(), 1);
+    const PlaylistDetailPage::DetailOverlay *opened = nullptr;
+    for (const PlaylistDetailPage::DetailOverlay *o : page->overlays())
+        if (o->state == PlaylistDetailPage::DetailOverlay::Open)
+            opened = o;
+    QVERIFY(opened && opened->page);
+    QCOMPARE(opened->page->mode(), 0); // a movie
+    QVERIFY(opened->page->isVisible());
+    m_env->saveScreenshot(&window, u"gridpanel-overlay"_s);
 }
 
 QTEST_MAIN(TstGridPanel)

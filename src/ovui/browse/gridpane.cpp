@@ -141,6 +141,7 @@ GridPane::GridPane(int type, storage::PlaylistDb *db, QWidget *parent)
     emptyRows->setSpacing(12);
     m_empty = new EmptyState(m_type == 1 ? QStringLiteral(":/icons/film.svg") : QStringLiteral(":/icons/clapperboard.svg"),
                              QString(), QStringLiteral(" "), EmptyState::Medium, emptyPage);
+    m_empty->setMinimumWidth(360); // the message on one line
     auto *emptyRow = new QHBoxLayout();
     emptyRow->addStretch(1);
     emptyRow->addWidget(m_empty);
