@@ -3,6 +3,8 @@
 // Every call is synchronous on the GUI thread, so its duration is how long
 // the thread is blocked. p50, p99 and max in ms.
 #include "../storage/catalogfixture.h"
+#include "guide/epgworker.h"
+#include "guide/onair.h"
 #include "ovui/browse/categorybrowserview.h"
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/browse/livepane.h"
@@ -11,7 +13,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QImage>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
@@ -76,17 +83,55 @@ void BM_EnterContentTab(benchmark::State &state)
 }
 BENCHMARK(BM_EnterContentTab)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// Live pane: the channel list over the 100,000 channels and the 2,000,000-row guide.
-ovui::LivePane &livePane()
+// The guide's in-memory on-air table around the fixture's now, as the
+// guide manager keeps it after a replacement.
+const guide::OnAirTable &onAirTable()
 {
-    static ovui::LivePane *pane = [] {
-        auto *p = new ovui::LivePane(&benchfixture::fixture().db);
-        p->setClock([] { return benchfixture::kNow; });
-        p->setLogoSource({[](const QString &) { return QImage(); }, [](const QString &) {}});
-        p->resize(1200, 800);
+    static const guide::OnAirTable table = [] {
+        guide::EpgWorker worker;
+        worker.setDatabasePath(benchfixture::fixture().db.filePath());
+        QSignalSpy windows(&worker, &guide::EpgWorker::onAirWindowReady);
+        worker.refreshOnAir(benchfixture::kNow - 600);
+        guide::OnAirTable t;
+        if (!windows.isEmpty())
+            t.reset(windows.last().at(0).value<guide::OnAirWindow>());
+        worker.shutdown();
+        return t;
+    }();
+    return table;
+}
+
+ovui::LivePane *makeLivePane()
+{
+    auto *p = new ovui::LivePane(&benchfixture::fixture().db);
+    p->setClock([] { return benchfixture::kNow; });
+    p->setLogoSource({[](const QString &) { return QImage(); }, [](const QString &) {}});
+    p->resize(1200, 800);
+    return p;
+}
+
+// Live pane: the channel list over the 100,000 channels and the 2,000,000-row
+// guide. Argument 0: the on-air read from the store's SQL; 1: from the guide's
+// in-memory table, as the browser wires it.
+ovui::LivePane &livePane(int onAir = 0)
+{
+    static ovui::LivePane *fromStore = makeLivePane();
+    static ovui::LivePane *fromTable = [] {
+        onAirTable(); // built once, outside the timed calls
+        ovui::LivePane *p = makeLivePane();
+        p->setOnAirSource([](qint64 now) { return onAirTable().currentForAllChannels(now); });
         return p;
     }();
-    return *pane;
+    return onAir ? *fromTable : *fromStore;
+}
+
+qint64 rssKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * 4 : 0;
 }
 
 storage::CategoryRow largestLiveCategory()
@@ -108,7 +153,7 @@ storage::CategoryRow largestLiveCategory()
 // 1,000 rows listed.
 void BM_LivePane_AllChannelsShow(benchmark::State &state)
 {
-    auto &pane = livePane();
+    auto &pane = livePane(int(state.range(0)));
     storage::CategoryRow all;
     all.id = -1;
     measure(state, [&] {
@@ -116,7 +161,7 @@ void BM_LivePane_AllChannelsShow(benchmark::State &state)
         return pane.list()->count();
     });
 }
-BENCHMARK(BM_LivePane_AllChannelsShow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LivePane_AllChannelsShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The next page of All Channels, as the scroll reaches 85 %.
 void BM_LivePane_AllChannelsPage(benchmark::State &state)
@@ -138,19 +183,19 @@ BENCHMARK(BM_LivePane_AllChannelsPage)->Unit(benchmark::kMillisecond)->Iteration
 // A category read whole, first 50 rows listed at once.
 void BM_LivePane_CategoryShow(benchmark::State &state)
 {
-    auto &pane = livePane();
+    auto &pane = livePane(int(state.range(0)));
     const storage::CategoryRow category = largestLiveCategory();
     measure(state, [&] {
         pane.showCategory(category);
         return int(pane.shownRows().size() + pane.pendingCount());
     });
 }
-BENCHMARK(BM_LivePane_CategoryShow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LivePane_CategoryShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One keystroke of the search in All Channels: the store's search.
 void BM_LivePane_AllChannelsSearch(benchmark::State &state)
 {
-    auto &pane = livePane();
+    auto &pane = livePane(int(state.range(0)));
     storage::CategoryRow all;
     all.id = -1;
     pane.showCategory(all);
@@ -163,12 +208,28 @@ void BM_LivePane_AllChannelsSearch(benchmark::State &state)
     });
     pane.searchField()->clear();
 }
-BENCHMARK(BM_LivePane_AllChannelsSearch)->Unit(benchmark::kMillisecond)->Iterations(25);
+BENCHMARK(BM_LivePane_AllChannelsSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(25);
+
+// One keystroke of the search in the largest category: its rows filtered again.
+void BM_LivePane_CategorySearch(benchmark::State &state)
+{
+    auto &pane = livePane(int(state.range(0)));
+    pane.showCategory(largestLiveCategory());
+    const QString texts[] = {QStringLiteral("n"), QStringLiteral("ne"), QStringLiteral("news"),
+                             QStringLiteral("news 1"), QStringLiteral("a")};
+    int i = 0;
+    measure(state, [&] {
+        pane.searchField()->setText(texts[i++ % 5]);
+        return int(pane.shownRows().size() + pane.pendingCount());
+    });
+    pane.searchField()->clear();
+}
+BENCHMARK(BM_LivePane_CategorySearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(25);
 
 // The guide refresh over the rows listed (All Channels after ten pages).
 void BM_LivePane_GuideRefresh(benchmark::State &state)
 {
-    auto &pane = livePane();
+    auto &pane = livePane(int(state.range(0)));
     storage::CategoryRow all;
     all.id = -1;
     pane.showCategory(all);
@@ -179,7 +240,59 @@ void BM_LivePane_GuideRefresh(benchmark::State &state)
         return pane.list()->count();
     });
 }
-BENCHMARK(BM_LivePane_GuideRefresh)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LivePane_GuideRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Scrolling All Channels to its end with the on-air table wired: every page
+// read the 85 % mark triggers, on a running event loop with a 5 ms heartbeat.
+// The longest gap between heartbeats is the worst stall; RSS is taken over
+// the empty pane.
+void BM_LivePane_ScrollToEnd(benchmark::State &state)
+{
+    onAirTable();
+    for (auto _ : state) {
+        std::unique_ptr<ovui::LivePane> pane(makeLivePane());
+        pane->setOnAirSource([](qint64 now) { return onAirTable().currentForAllChannels(now); });
+        pane->show();
+        QCoreApplication::processEvents();
+        const qint64 before = rssKiB();
+        storage::CategoryRow all;
+        all.id = -1;
+        QEventLoop loop;
+        QElapsedTimer clock;
+        double longestStallMs = 0;
+        qint64 lastTick = 0;
+        QTimer heartbeat;
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        heartbeat.setInterval(5);
+        QObject::connect(&heartbeat, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestStallMs = std::max(longestStallMs, double(now - lastTick) / 1e6 - 5.0);
+            lastTick = now;
+        });
+        // One scroll step per event-loop turn, as a user dragging to the end.
+        QTimer scroll;
+        scroll.setInterval(0);
+        QObject::connect(&scroll, &QTimer::timeout, &loop, [&] {
+            QScrollBar *bar = pane->list()->verticalScrollBar();
+            if (pane->allChannelsLoaded() >= benchfixture::kLive || !pane->isPaging()) {
+                loop.quit();
+                return;
+            }
+            bar->setValue(bar->maximum());
+        });
+        clock.start();
+        heartbeat.start();
+        pane->showCategory(all);
+        scroll.start();
+        loop.exec();
+        heartbeat.stop();
+        state.counters["total_ms"] = double(clock.elapsed());
+        state.counters["longest_stall_ms"] = longestStallMs;
+        state.counters["rows"] = double(pane->list()->count());
+        state.counters["rss_over_empty_mb"] = double(rssKiB() - before) / 1024.0;
+    }
+}
+BENCHMARK(BM_LivePane_ScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One row painted, two-line with progress, logo cached.
 void BM_LivePane_RowPaint(benchmark::State &state)

@@ -15,6 +15,7 @@
 #include "settings/categoryhide.h"
 #include "settings/parental.h"
 #include "storage/playlistdb.h"
+#include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/widgettestenv.h"
@@ -99,6 +100,8 @@ void TstCategoryBrowser::initTestCase()
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
     app::OfflineMode::instance()->setEnabled(false);
+    // The live pane's inline player plays on the fake engine.
+    FakeVideoEngine::install();
     m_panel = std::make_unique<LocalPanel>();
     PanelCatalogue catalogue;
     catalogue.liveCategories = 5;
@@ -495,6 +498,26 @@ void TstCategoryBrowser::playFromAnotherTabJumpsToItsCategory()
     QCOMPARE(m_browser->livePane()->lastPlayed().url, ctx.url);
     QCOMPARE(m_browser->livePane()->revealedChannel(), 0); // on the next turn
     QTRY_COMPARE(m_browser->livePane()->revealedChannel(), 12);
+    // It plays in the pane's own player, which the page scopes, warms up and stops.
+    player::Player *player = m_browser->livePane()->inlinePlayer();
+    QVERIFY(player);
+    QCOMPARE(player->request().url, ctx.url);
+    QCOMPARE(player->state(), player::Player::Connecting);
+    QCOMPARE(m_browser->livePane()->nowPlayingRow().xtreamId, 12);
+    m_browser->setPlayerSettingsScope(kPublicId);
+    QCOMPARE(player->settingsScope(), kPublicId);
+    m_browser->warmupPlayer();
+    QSignalSpy fullscreen(m_browser, &CategoryBrowserView::inlineFullscreenToggleRequested);
+    QSignalSpy goLive(m_browser, &CategoryBrowserView::goLiveRequested);
+    emit player->fullscreenToggleRequested();
+    emit player->goLiveRequested();
+    QCOMPARE(fullscreen.value(0).value(0).value<player::Player *>(), player);
+    QCOMPARE(goLive.count(), 1);
+    m_browser->stopPreviewForParentalGate();
+    QCOMPARE(player->state(), player::Player::Stopped);
+    QVERIFY(m_browser->livePane()->isStoppedMark());
+    m_browser->releaseInlinePreview();
+    QCOMPARE(player->state(), player::Player::Idle);
 }
 
 void TstCategoryBrowser::pressOutsideTakesSearchFocus()

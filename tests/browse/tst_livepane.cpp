@@ -5,7 +5,9 @@
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/panechrome.h"
 #include "storage/storagefixture.h"
+#include "support/fakevideoengine.h"
 #include "support/widgettestenv.h"
+#include "browse/themedpage.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
@@ -67,6 +69,8 @@ void TstLivePane::initTestCase()
 {
     m_widgetEnv = std::make_unique<WidgetTestEnv>();
     theme::initialize();
+    // The pane's inline player never reaches a real engine here.
+    FakeVideoEngine::install();
 }
 
 void TstLivePane::init() { QVERIFY(openStore(u"livepane"_s)); }
@@ -353,11 +357,7 @@ void TstLivePane::screenshot()
     m_db->addFavorite(m_db->contentFor(news.id, u"live"_s, 0, 1, 1).value(0));
     // The pane is translucent: the page behind it gives the background.
     QWidget page;
-    page.setAutoFillBackground(true);
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::Window, theme::parseColor(theme::palette().background));
-    page.setPalette(palette);
-    page.resize(1000, 640);
+    makeThemedPage(page, QSize(1000, 640));
     auto pane = makePane();
     pane->setParent(&page);
     pane->setGeometry(16, 16, 968, 608);

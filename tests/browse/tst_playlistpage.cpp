@@ -14,6 +14,7 @@
 #include "ovui/kit/toast.h"
 #include "shell/pagestack.h"
 #include "storage/playlistdb.h"
+#include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/widgettestenv.h"
@@ -112,6 +113,8 @@ void TstPlaylistPage::initTestCase()
     m_env = std::make_unique<WidgetTestEnv>();
     qRegisterMetaType<storage::PlaylistDb::ContentCountsByType>();
     qRegisterMetaType<storage::SyncContentDiff>();
+    // The live pane's inline player plays on the fake engine.
+    FakeVideoEngine::install();
 }
 
 void TstPlaylistPage::init()

@@ -1,6 +1,9 @@
 #include "ovui/browse/categorybrowserview.h"
 #include "player/player.h"
 
+#include "guide/epgmanager.h"
+#include "guide/timeconv.h"
+
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/browse/epgguidedrawer.h"
@@ -467,6 +470,15 @@ void CategoryBrowserView::setEpgManager(guide::EpgManager *manager, storage::Pla
     m_epgDb = db;
     if (m_account)
         m_account->setEpgManager(manager, db);
+    // The guide keeps the programmes around now in memory: the channel list
+    // asks it first and the store only when the table does not cover now.
+    if (manager)
+        m_live->setOnAirSource([guard = QPointer<guide::EpgManager>(manager)](qint64 nowUtc) {
+            return guard ? guard->currentProgrammesForAllChannels(nowUtc)
+                         : std::optional<QHash<QString, storage::EpgProgrammeRow>>();
+        });
+    else
+        m_live->setOnAirSource({});
 }
 
 void CategoryBrowserView::setPlaylistContext(const QString &publicId, bool xtream,
@@ -489,11 +501,20 @@ void CategoryBrowserView::setGuideShiftHours(int hours)
 {
     if (m_drawer)
         m_drawer->setGuideShiftHours(hours);
+    m_live->setGuideTimeShift(hours, guide::currentTzOffsetMinutes());
 }
 
-// The live pane has no inline player yet; these reach it once it has one.
-void CategoryBrowserView::setPlayerSettingsScope(const QString &) {}
-void CategoryBrowserView::warmupPlayer() {}
+void CategoryBrowserView::setPlayerSettingsScope(const QString &scope)
+{
+    if (player::Player *player = m_live->inlinePlayer())
+        player->setSettingsScope(scope);
+}
+
+void CategoryBrowserView::warmupPlayer()
+{
+    if (player::Player *player = m_live->inlinePlayer())
+        player->warmup();
+}
 
 void CategoryBrowserView::releaseInlinePreview() { m_live->teardown(); }
 

@@ -1,6 +1,7 @@
 #include "ovui/browse/livechanneldelegate.h"
 
 #include "ovui/kit/progress.h"
+#include "storage/records.h"
 #include "theme/icons.h"
 #include "theme/palette.h"
 #include "theme/typography.h"
@@ -10,6 +11,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLinearGradient>
+#include <QListWidgetItem>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -58,6 +60,30 @@ void fillVerticalFade(QPainter *painter, const QRectF &rect, QColor c, int midAl
 }
 
 } // namespace
+
+void LiveChannelDelegate::fillRowData(QListWidgetItem *item, const storage::ContentRow &row, bool favorite,
+                                      const storage::EpgProgrammeRow *programme)
+{
+    item->setData(RowIdRole, row.id);
+    item->setData(XtreamIdRole, row.xtreamId);
+    item->setData(LogoUrlRole, row.iconUrl);
+    item->setData(EpgChannelIdRole, row.epgChannelId);
+    item->setData(FavoriteRole, favorite);
+    item->setData(DirectSourceRole, row.directSource.has_value() && !row.directSource->trimmed().isEmpty());
+    if (programme && !programme->title.isEmpty())
+        setProgrammeRoles(item, programme);
+    else
+        item->setData(HasNowRole, false);
+}
+
+void LiveChannelDelegate::setProgrammeRoles(QListWidgetItem *item, const storage::EpgProgrammeRow *programme)
+{
+    const bool found = programme && !programme->title.isEmpty();
+    item->setData(NowTitleRole, found ? programme->title : QString());
+    item->setData(NowStartRole, found ? programme->startUtc : qint64(0));
+    item->setData(NowStopRole, found ? programme->stopUtc.value_or(0) : qint64(0));
+    item->setData(HasNowRole, found);
+}
 
 LiveChannelDelegate::LiveChannelDelegate(QObject *parent)
     : QStyledItemDelegate(parent)

@@ -12,7 +12,13 @@
 #include <functional>
 
 
+class QListWidgetItem;
 class QTimer;
+
+namespace storage {
+struct ContentRow;
+struct EpgProgrammeRow;
+}
 
 namespace ovui {
 
@@ -42,6 +48,14 @@ public:
     static constexpr int kAnimationMs = 33;
 
     explicit LiveChannelDelegate(QObject *parent = nullptr);
+
+    // The row data of one channel as every list of channels fills it, all
+    // roles but the logo image. programme: the one on air, or null (then only
+    // HasNowRole is set, to false).
+    static void fillRowData(QListWidgetItem *item, const storage::ContentRow &row, bool favorite,
+                            const storage::EpgProgrammeRow *programme);
+    // The guide roles; null or an untitled programme empties them.
+    static void setProgrammeRoles(QListWidgetItem *item, const storage::EpgProgrammeRow *programme);
 
     // The view whose viewport repaints on every state change.
     void setView(QAbstractItemView *view) { m_view = view; }

@@ -1,13 +1,27 @@
 #include "ovui/browse/livepane.h"
 
+#include "app/parentalcontent.h"
+#include "app/sleeptimer.h"
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
+#include "ovui/browse/epgguidedrawer.h"
 #include "ovui/browse/epgnownextstrip.h"
 #include "ovui/browse/livechanneldelegate.h"
+#include "ovui/browse/livechannelmenu.h"
+#include "ovui/browse/livechanneloverlay.h"
+#include "ovui/browse/private/latencybadge.h"
+#include "ovui/dialogs/sleeptimermenu.h"
+#include "ovui/kit/badge.h"
+#include "ovui/kit/button.h"
 #include "ovui/kit/emptystate.h"
+#include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/gradientlineedit.h"
+#include "ovui/kit/iconbutton.h"
 #include "ovui/kit/panechrome.h"
+#include "ovui/kit/text.h"
+#include "player/playbackbadgerow.h"
+#include "settings/customize.h"
 #include "storage/playlistdb.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -15,6 +29,7 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -107,6 +122,8 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
                + theme::subtleScrollBarStyleSheet();
     });
     theme::onAppearanceChanged(m_list, [this] { m_list->viewport()->update(); });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &LivePane::showChannelMenu);
     connect(m_list, &QListWidget::itemActivated, this, &LivePane::openChannel);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &LivePane::onListScrolled);
     m_stack->addWidget(m_list);
@@ -127,15 +144,7 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
 
     root->addWidget(m_column);
     root->addSpacing(16);
-    // The inline player and its now-playing header take this column.
-    m_preview = new QWidget(this);
-    m_preview->setObjectName(QStringLiteral("LivePreviewColumn"));
-    auto *preview = new QVBoxLayout(m_preview);
-    preview->setContentsMargins(0, 0, 0, 0);
-    preview->addStretch(1);
-    m_strip = new EpgNowNextStrip(m_preview);
-    preview->addWidget(m_strip);
-    root->addWidget(m_preview, 4);
+    buildPreview(root);
 
     m_fillTimer.setInterval(kFillIntervalMs);
     connect(&m_fillTimer, &QTimer::timeout, this, &LivePane::fillPendingRows);
@@ -157,6 +166,116 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
     i18n::onLanguageChanged(this, [this] { retranslate(); });
 }
 
+void LivePane::buildPreview(QHBoxLayout *root)
+{
+    m_preview = new QWidget(this);
+    m_preview->setObjectName(QStringLiteral("LivePreviewColumn"));
+    m_preview->setAttribute(Qt::WA_TranslucentBackground);
+    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_preview->setMinimumWidth(kPlayerMinWidth);
+    m_preview->installEventFilter(this);
+    auto *preview = new QVBoxLayout(m_preview);
+    preview->setContentsMargins(0, 30, 0, 0);
+    preview->setSpacing(12);
+    preview->setAlignment(Qt::AlignTop);
+
+    m_player = new player::Player(player::Player::Config::livePreset(), m_preview);
+    m_player->setObjectName(QStringLiteral("LiveInlinePlayer"));
+    m_player->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_historyTimer.setSingleShot(true);
+    connect(&m_historyTimer, &QTimer::timeout, this, &LivePane::recordHistoryIfDue);
+
+    connect(m_player, &player::Player::fullscreenToggleRequested, this,
+            [this] { emit inlineFullscreenToggleRequested(m_player); });
+    connect(m_player, &player::Player::pipRequested, this, [this] { emit pipRequested(m_player); });
+    connect(m_player, &player::Player::timeshiftSeekRequested, this, &LivePane::timeshiftSeekRequested);
+    connect(m_player, &player::Player::goLiveRequested, this, &LivePane::goLiveRequested);
+    connect(m_player, &player::Player::restartRequested, this, [this] {
+        if (m_nowPlaying.xtreamId > 0)
+            emit contentSelected(m_nowPlaying);
+    });
+    connect(m_player, &player::Player::playbackStateChanged, this, &LivePane::onPlaybackStateChanged);
+    connect(m_player, &player::Player::channelListRequested, this, &LivePane::openChannelOverlay);
+    connect(m_player, &player::Player::auxiliaryOverlaysShouldClose, this, [this] {
+        if (m_overlay && m_overlay->isOpen())
+            m_overlay->dismiss();
+    });
+
+    m_latency = new LatencyBadge(m_player, m_preview);
+    m_latency->setNameSource([this] { return m_nowPlaying.name; });
+    connect(m_player, &player::Player::playbackStateChanged, m_latency, &LatencyBadge::onStateChanged);
+    connect(m_player, &player::Player::bufferingPercentChanged, m_latency, &LatencyBadge::onBufferingPercent);
+    connect(m_player, &player::Player::openLatencyMeasured, m_latency, &LatencyBadge::onOpenLatency);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(8);
+    m_title = new Text(QString(), Text::TitleSmall, m_preview);
+    m_title->setObjectName(QStringLiteral("LiveNowPlayingTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_title->setWordWrap(false);
+    header->addWidget(m_title, 0, Qt::AlignVCenter);
+    header->addStretch();
+    m_catchup = new Badge(QString(), Badge::AccentSoft, m_preview);
+    m_catchup->setIcon(QStringLiteral(":/icons/history.svg"));
+    m_catchup->hide();
+    header->addWidget(m_catchup, 0, Qt::AlignVCenter);
+
+    m_strip = new EpgNowNextStrip(m_preview);
+
+    m_favorite = new FavoriteButton(m_preview);
+    m_favorite->setIconOnly(true, 36, 22);
+    m_favorite->setEnabled(false);
+    connect(m_favorite, &FavoriteButton::favoriteToggled, this, &LivePane::toggleNowPlayingFavorite);
+
+    m_guideButton = new IconButton(m_preview);
+    m_guideButton->setObjectName(QStringLiteral("LiveGuideButton"));
+    m_guideButton->setVariant(IconButton::Bare);
+    m_guideButton->setButtonSize(36);
+    m_guideButton->setSvgIcon(QStringLiteral(":/icons/calendar-days.svg"), 22);
+    connect(m_guideButton, &QPushButton::clicked, this, &LivePane::openNowPlayingGuide);
+
+    m_sleepButton = new IconButton(m_preview);
+    m_sleepButton->setObjectName(QStringLiteral("LiveSleepButton"));
+    m_sleepButton->setVariant(IconButton::Bare);
+    m_sleepButton->setButtonSize(36);
+    connect(m_sleepButton, &QPushButton::clicked, this, [this] {
+        qCInfo(logger::lcUi()).noquote() << QStringLiteral("sleep timer menu opened");
+        SleepTimerMenu::popupAbove(m_sleepButton);
+    });
+    app::SleepTimer *sleep = app::SleepTimer::instance();
+    connect(sleep, &app::SleepTimer::changed, this, &LivePane::refreshSleepButton);
+    connect(sleep, &app::SleepTimer::fired, this, &LivePane::onSleepTimerFired);
+    refreshSleepButton();
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    buttons->addWidget(m_favorite);
+    buttons->addWidget(m_guideButton);
+    buttons->addWidget(m_sleepButton);
+    buttons->addStretch();
+
+    auto *badgeRow = new player::PlaybackBadgeRow(m_preview);
+    badgeRow->setPlayer(m_player);
+    m_badgeRow = badgeRow;
+    m_divider = new GradientDivider(m_preview);
+
+    preview->addWidget(m_player, 0, Qt::AlignTop);
+    preview->addLayout(header);
+    preview->addWidget(m_strip);
+    preview->addStretch(1);
+    preview->addWidget(m_badgeRow);
+    preview->addWidget(m_divider);
+    preview->addLayout(buttons);
+    root->addWidget(m_preview, 4);
+
+    updateGuideButton();
+    QTimer::singleShot(0, this, &LivePane::fitInlinePlayer);
+}
+
 void LivePane::setClock(std::function<qint64()> nowUtc)
 {
     m_nowUtc = nowUtc;
@@ -176,14 +295,47 @@ int LivePane::columnWidthFor(int paneWidth)
 void LivePane::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitInlinePlayer();
     m_column->setFixedWidth(columnWidthFor(width()));
 }
 
-void LivePane::refitInlinePlayer()
+void LivePane::refitInlinePlayer() { fitInlinePlayer(); }
+
+void LivePane::fitInlinePlayer()
 {
-    m_column->setFixedWidth(columnWidthFor(width()));
-    if (layout())
-        layout()->activate();
+    if (!m_player || !m_preview)
+        return;
+    const int w = m_preview->width();
+    const int h = m_preview->height();
+    if (w < 1)
+        return;
+    int maxHeight = kPlayerMaxHeight;
+    if (h >= 1) {
+        // 54: the strip at full height, shown or not; 96: the column's margins and spacings.
+        const int others = m_badgeRow->minimumHeight() + m_divider->minimumHeight()
+                         + std::max(m_favorite->sizeHint().height(), m_guideButton->minimumHeight())
+                         + m_title->sizeHint().height() + EpgNowNextStrip::fullHeight() + 96;
+        maxHeight = std::min(std::max(h - others, kPlayerMinHeight), kPlayerMaxHeight);
+    }
+    const int width = std::max(w, kPlayerMinWidth);
+    const int height = std::min(std::max(width * 9 / 16, kPlayerMinHeight), maxHeight);
+    if (m_player->size() != QSize(width, height))
+        m_player->setFixedSize(width, height);
+}
+
+void LivePane::setGuideTimeShift(int shiftHours, int tzOffsetMinutes)
+{
+    m_strip->setTimeShift(shiftHours, tzOffsetMinutes);
+    updateNowNextStrip();
+}
+
+QHash<QString, storage::EpgProgrammeRow> LivePane::programmesOnAir() const
+{
+    const qint64 now = nowUtc();
+    if (m_onAir)
+        if (std::optional<QHash<QString, storage::EpgProgrammeRow>> table = m_onAir(now))
+            return std::move(*table);
+    return m_db ? m_db->currentProgrammesForAllChannels(now) : QHash<QString, storage::EpgProgrammeRow>();
 }
 
 void LivePane::setPlaylistContext(const QString &publicId, bool xtream)
@@ -238,6 +390,7 @@ void LivePane::setRows(const QList<storage::ContentRow> &rows)
     if (!m_pending.isEmpty())
         m_fillTimer.start();
     updateNowNextStrip();
+    refreshPlayingRow();
 }
 
 void LivePane::fillPendingRows()
@@ -305,6 +458,7 @@ void LivePane::loadAllChannels()
         for (const storage::ContentRow &row : std::as_const(matches))
             appendChannelRow(row);
         m_list->setUpdatesEnabled(true);
+        refreshPlayingRow();
     }
     updateNowNextStrip();
     m_guideTimer.start();
@@ -328,6 +482,7 @@ void LivePane::loadNextChannelPage(int pageSize)
             appendChannelRow(row);
     m_list->setUpdatesEnabled(true);
     m_allLoaded += int(rows.size());
+    refreshPlayingRow();
 }
 
 void LivePane::onListScrolled()
@@ -421,7 +576,7 @@ void LivePane::onLogoReady(const QString &url, const QImage &image)
 void LivePane::refreshNowProgrammes()
 {
     if (m_showEpg && m_db)
-        m_nowProgrammes = m_db->currentProgrammesForAllChannels(nowUtc());
+        m_nowProgrammes = programmesOnAir();
     else
         m_nowProgrammes.clear();
 }
@@ -435,7 +590,7 @@ void LivePane::refreshRowEpg()
         return;
     }
     if (m_showEpg) {
-        const QHash<QString, storage::EpgProgrammeRow> fresh = m_db->currentProgrammesForAllChannels(nowUtc());
+        const QHash<QString, storage::EpgProgrammeRow> fresh = programmesOnAir();
         for (int i = 0; i < m_list->count(); ++i) {
             QListWidgetItem *item = m_list->item(i);
             const auto found = fresh.constFind(item->data(LiveChannelDelegate::EpgChannelIdRole).toString());
@@ -478,6 +633,8 @@ void LivePane::refreshFavoriteState()
                       keys.contains(item->data(LiveChannelDelegate::XtreamIdRole).toInt()));
     }
     m_list->viewport()->update();
+    if (m_favorite && m_nowPlaying.xtreamId > 0)
+        m_favorite->setFavorite(keys.contains(m_nowPlaying.xtreamId));
 }
 
 void LivePane::refreshEpg()
@@ -485,6 +642,9 @@ void LivePane::refreshEpg()
     ++m_epgRefreshes;
     refreshRowEpg();
     updateNowNextStrip();
+    updateGuideButton();
+    if (m_nowPlaying.id != 0 && m_drawer && m_drawer->isOpen())
+        m_drawer->openForChannel(m_nowPlaying);
 }
 
 void LivePane::reloadFavoriteKeys()
@@ -503,13 +663,253 @@ void LivePane::openChannel(QListWidgetItem *item)
         return;
     const storage::ContentRow row = *found;
     qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("channel opened name=\"%1\"").arg(row.name);
+    setNowPlaying(row);
     QTimer::singleShot(0, this, [this, row] { emit contentSelected(row); });
+}
+
+int LivePane::rowStateFor(int playerState)
+{
+    switch (playerState) {
+    case player::Player::Connecting: return LiveChannelDelegate::Connecting;
+    case player::Player::Playing: return LiveChannelDelegate::Playing;
+    case player::Player::Paused: return LiveChannelDelegate::Paused;
+    case player::Player::Buffering: return LiveChannelDelegate::Buffering;
+    case player::Player::Stopped:
+    case player::Player::Ended: return LiveChannelDelegate::Stopped;
+    case player::Player::Error: return LiveChannelDelegate::Error;
+    default: return LiveChannelDelegate::None;
+    }
+}
+
+QString LivePane::rowStateName(int rowState)
+{
+    static const char *const names[] = {"none", "connecting", "playing", "paused", "buffering", "stopped", "error"};
+    return QString::fromLatin1(rowState >= 0 && rowState <= 6 ? names[rowState] : names[0]);
 }
 
 void LivePane::playInline(const player::PlaybackContext &ctx, const storage::ContentRow &row)
 {
-    Q_UNUSED(row)
     m_played = ctx;
+    if (!m_player)
+        return;
+    m_stoppedMark = false;
+    m_historyRecorded = false;
+    m_historyTimer.stop();
+    if (row.xtreamId > 0) {
+        if (row.xtreamId != m_nowPlaying.xtreamId)
+            setNowPlaying(row);
+        m_playingId = row.xtreamId;
+        m_delegate->setPlayingState(m_playingId, LiveChannelDelegate::Connecting);
+    }
+    m_player->play(ctx);
+    if (!m_search->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void LivePane::setNowPlaying(const storage::ContentRow &row)
+{
+    m_nowPlaying = row;
+    if (m_favorite && m_db && row.xtreamId > 0) {
+        m_favorite->setEnabled(true);
+        m_favorite->setFavorite(m_db->isFavorite(row.type, row.xtreamId));
+    }
+    m_title->setText(row.name);
+    m_catchup->setVisible(row.hasArchive);
+    updateGuideButton();
+    updateNowNextStrip();
+    if (m_drawer && m_drawer->isOpen())
+        m_drawer->openForChannel(row);
+}
+
+void LivePane::onPlaybackStateChanged(player::Player::PlaybackState state)
+{
+    const bool active = state == player::Player::Connecting || state == player::Player::Playing
+                     || state == player::Player::Paused || state == player::Player::Buffering;
+    emit playbackActiveChanged(active);
+    if (state == player::Player::Playing) {
+        if (!m_historyRecorded && !m_historyTimer.isActive()) {
+            const int secs = iptv::customize::settingValue(m_publicId, "history_min_secs", kHistoryMinSecsDefault)
+                                 .toInt();
+            m_historyTimer.start(std::max(secs, 1) * 1000);
+        }
+    } else if (state != player::Player::Connecting && state != player::Player::Buffering) {
+        // A pause or any stop starts the interval over.
+        m_historyTimer.stop();
+    }
+    if (m_playingId < 1 || m_stoppedMark)
+        return;
+    const int rowState = rowStateFor(state);
+    qCDebug(logger::lcPlayer()).noquote()
+        << QStringLiteral("row state xtreamId=%1 state=%2").arg(m_playingId).arg(rowStateName(rowState));
+    if (rowState == LiveChannelDelegate::Error)
+        qCWarning(logger::lcPlayer()).noquote()
+            << QStringLiteral("inline preview failed name=\"%1\"").arg(m_nowPlaying.name);
+    if (rowState > 0) {
+        m_delegate->setPlayingState(m_playingId, rowState);
+    } else {
+        m_delegate->clearPlayingState();
+        m_playingId = -1;
+    }
+    if (m_overlay)
+        m_overlay->setPlayingState(rowState);
+}
+
+void LivePane::recordHistoryIfDue()
+{
+    if (m_historyRecorded)
+        return;
+    if (m_db && (m_nowPlaying.xtreamId > 0 || !m_nowPlaying.url.isEmpty())) {
+        storage::ContentRow row = m_nowPlaying;
+        row.type = QStringLiteral("live");
+        iptv::parental::recordWatchHistory(m_db, row, m_publicId, m_xtream);
+    }
+    // A refused entry is not tried again for this play.
+    m_historyRecorded = true;
+}
+
+void LivePane::refreshPlayingRow()
+{
+    if (!m_player || m_playingId < 1)
+        return;
+    const QList<storage::ContentRow> &rows =
+        m_category.id > 0 && !m_categoryRows.isEmpty() ? m_categoryRows : m_shown;
+    const bool listed = std::any_of(rows.cbegin(), rows.cend(),
+                                    [this](const storage::ContentRow &row) { return row.xtreamId == m_playingId; });
+    const int rowState = m_stoppedMark ? int(LiveChannelDelegate::Stopped) : rowStateFor(m_player->state());
+    if (listed && rowState > 0)
+        m_delegate->setPlayingState(m_playingId, rowState);
+    else
+        m_delegate->clearPlayingState();
+}
+
+void LivePane::openChannelOverlay()
+{
+    if (!m_player)
+        return;
+    if (!m_overlay) {
+        m_overlay = new LiveChannelOverlay(m_db, m_player);
+        if (m_gated)
+            m_overlay->setCategoryLockPredicate(m_gated);
+        if (m_nowUtc)
+            m_overlay->setClock(m_nowUtc);
+        connect(m_overlay, &LiveChannelOverlay::channelActivated, this, &LivePane::onOverlayChannelActivated);
+        connect(m_overlay, &LiveChannelOverlay::closed, m_player,
+                [player = m_player] { player->setExternalOverlayActive(false); });
+    }
+    if (m_overlay->isOpen()) {
+        m_overlay->dismiss();
+        return;
+    }
+    m_player->closeOverlays();
+    m_player->setExternalOverlayActive(true);
+    m_overlay->open(m_playingId, m_nowPlaying.categoryId, m_nowPlaying.categoryName);
+}
+
+void LivePane::onOverlayChannelActivated(const storage::ContentRow &row)
+{
+    setNowPlaying(row);
+    QTimer::singleShot(0, this, [this, row] { emit contentSelected(row); });
+}
+
+void LivePane::showChannelMenu(const QPoint &listPos)
+{
+    if (!m_db)
+        return;
+    const QListWidgetItem *item = m_list->itemAt(listPos);
+    if (!item)
+        return;
+    const int rowId = item->data(LiveChannelDelegate::RowIdRole).toInt();
+    const auto found = std::find_if(m_shown.cbegin(), m_shown.cend(),
+                                    [rowId](const storage::ContentRow &row) { return row.id == rowId; });
+    if (found == m_shown.cend() || found->xtreamId <= 0)
+        return;
+    const storage::ContentRow row = *found;
+    LiveChannelMenuTargets targets;
+    targets.owner = this;
+    targets.player = m_player;
+    targets.db = m_db;
+    targets.drawer = m_drawer;
+    targets.contentSelected = [this](const storage::ContentRow &r) { emit contentSelected(r); };
+    targets.multiScreenRequested = [this](const storage::ContentRow &r) { emit multiScreenRequested(r); };
+    targets.streamInfoRequested = [this](const storage::ContentRow &r) { emit streamInfoRequested(r); };
+    targets.favoritesChanged = [this] { emit favoritesChanged(); };
+    live_channel_menu::show(m_list, listPos, row,
+                            live_channel_menu::readFacts(row, m_playingId, m_player, m_db, nowUtc()), targets);
+}
+
+void LivePane::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F && !event->isAutoRepeat() && m_player && m_player->isPresented()
+        && !m_player->isInactive()) {
+        emit inlineFullscreenToggleRequested(m_player);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LivePane::toggleNowPlayingFavorite()
+{
+    if (!m_db || m_nowPlaying.xtreamId < 1)
+        return;
+    if (m_db->isFavorite(m_nowPlaying.type, m_nowPlaying.xtreamId)) {
+        m_db->removeFavorite(m_nowPlaying.type, m_nowPlaying.xtreamId);
+        qCInfo(logger::lcDatabase()).noquote()
+            << QStringLiteral("favorite removed name=\"%1\"").arg(m_nowPlaying.name);
+    } else {
+        m_db->addFavorite(m_nowPlaying);
+        qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("favorite added name=\"%1\"").arg(m_nowPlaying.name);
+    }
+    emit favoritesChanged();
+}
+
+void LivePane::openNowPlayingGuide()
+{
+    if (!m_drawer || m_nowPlaying.id == 0)
+        return;
+    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("guide opened name=\"%1\"").arg(m_nowPlaying.name);
+    m_drawer->openForChannel(m_nowPlaying);
+}
+
+void LivePane::updateGuideButton()
+{
+    if (!m_guideButton)
+        return;
+    const QString guideId = m_nowPlaying.epgChannelId.trimmed();
+    const qint64 now = nowUtc();
+    const bool has = m_db && m_nowPlaying.id != 0 && !guideId.isEmpty()
+                  && (m_db->currentProgrammeFor(guideId, now) || m_db->nextProgrammeFor(guideId, now));
+    m_guideButton->setVisible(has);
+    m_guideButton->setEnabled(has);
+}
+
+void LivePane::refreshSleepButton()
+{
+    if (!m_sleepButton)
+        return;
+    const app::SleepTimer *timer = app::SleepTimer::instance();
+    m_sleepButton->setSvgIcon(QStringLiteral(":/icons/moon.svg"), 22, [] {
+        return theme::parseColor(app::SleepTimer::instance()->isActive() ? theme::accent().base
+                                                                         : theme::palette().textMuted);
+    });
+    m_sleepButton->setToolTip(
+        timer->isActive() ? tr("Sleep timer · stops in %1").arg(app::SleepTimer::formatRemaining(timer->remainingSeconds()))
+                          : tr("Sleep timer"));
+}
+
+void LivePane::onSleepTimerFired()
+{
+    refreshSleepButton();
+    if (!m_player)
+        return;
+    const player::Player::PlaybackState state = m_player->state();
+    if (state != player::Player::Connecting && state != player::Player::Playing && state != player::Player::Paused
+        && state != player::Player::Buffering)
+        return;
+    qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("sleep timer stopping playback");
+    stopPreview();
+    m_player->showNotice(QStringLiteral(":/icons/moon.svg"), tr("Stream stopped"),
+                         tr("Your stream was stopped by the sleep timer."), QColor());
 }
 
 void LivePane::revealChannel(int xtreamId)
@@ -572,6 +972,9 @@ void LivePane::clearBrowse()
         m_search->clear();
     }
     m_searchText.clear();
+    if (m_player && !m_player->isInactive() && !m_nowPlaying.name.isEmpty())
+        qCDebug(logger::lcUi()).noquote()
+            << QStringLiteral("browse cleared keeping now-playing name=\"%1\"").arg(m_nowPlaying.name);
 }
 
 void LivePane::showEmptyState()
@@ -592,24 +995,65 @@ void LivePane::showChannelsState(bool searchEnabled)
 void LivePane::stopForParentalGate()
 {
     ++m_gateStops;
+    stopPreview();
+}
+
+// The parental gate's and the sleep timer's stop: the row keeps "stopped"
+// until the next play.
+void LivePane::stopPreview()
+{
+    emit playbackActiveChanged(false);
     m_fillTimer.stop();
+    if (m_player && m_player->state() != player::Player::Idle) {
+        qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("parental gate stopping inline preview");
+        m_player->hideVideo();
+        m_player->stop();
+    }
+    if (m_playingId >= 1) {
+        m_stoppedMark = true;
+        m_delegate->setPlayingState(m_playingId, LiveChannelDelegate::Stopped);
+    }
 }
 
 void LivePane::teardown()
 {
     ++m_teardowns;
+    emit playbackActiveChanged(false);
     m_fillTimer.stop();
     m_guideTimer.stop();
+    m_historyTimer.stop();
     m_logoWaiters.clear();
+    m_delegate->clearPlayingState();
+    m_playingId = -1;
+    if (m_player) {
+        qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("teardown releasing inline preview");
+        m_player->resetToIdle();
+    }
+}
+
+void LivePane::clearNowPlaying()
+{
+    m_nowPlaying = storage::ContentRow();
+    m_stoppedMark = false;
+    m_historyRecorded = false;
+    m_historyTimer.stop();
+    m_delegate->clearPlayingState();
+    m_playingId = -1;
 }
 
 void LivePane::reset()
 {
-    m_delegate->clearPlayingState();
+    clearNowPlaying();
     clearBrowse();
     m_sort = 0;
     updateSortButton();
+    m_title->setText(tr("Select a channel"));
+    m_catchup->hide();
+    m_latency->hide();
     m_strip->clear();
+    m_favorite->setFavorite(false);
+    m_favorite->setEnabled(false);
+    updateGuideButton();
 }
 
 void LivePane::setChannelCount(int count)
@@ -623,18 +1067,40 @@ void LivePane::retranslate()
 {
     m_empty->setTitle(tr("No live channels"));
     m_empty->setMessage(tr("This playlist has no live channels."));
+    m_guideButton->setToolTip(tr("Program guide"));
+    m_catchup->setText(tr("Catch-up"));
+    refreshSleepButton();
+    if (m_nowPlaying.id == 0 && m_nowPlaying.xtreamId == 0)
+        m_title->setText(tr("Select a channel"));
     setChannelCount(m_channelCount);
     updateSortButton();
 }
 
 void LivePane::updateNowNextStrip()
 {
-    // The now-playing channel drives the strip; without one it stays hidden.
-    m_strip->update();
+    if (!m_strip)
+        return;
+    const QString guideId = m_nowPlaying.epgChannelId.trimmed();
+    if (!m_db || m_nowPlaying.id == 0 || guideId.isEmpty()) {
+        m_strip->clear();
+        return;
+    }
+    const qint64 now = nowUtc();
+    const std::optional<storage::EpgProgrammeRow> current = m_db->currentProgrammeFor(guideId, now);
+    if (!current) {
+        m_strip->clear();
+        return;
+    }
+    const auto entry = [](const std::optional<storage::EpgProgrammeRow> &p) {
+        return p ? NowNextEntry{true, p->title, p->startUtc, p->stopUtc.value_or(0)} : NowNextEntry{};
+    };
+    m_strip->setProgrammes(entry(current), entry(m_db->nextProgrammeFor(guideId, now)));
 }
 
 bool LivePane::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_preview && event->type() == QEvent::Resize)
+        fitInlinePlayer();
     if (watched == m_list->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {

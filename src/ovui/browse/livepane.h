@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class QHBoxLayout;
 class QListWidgetItem;
 class QStackedWidget;
 
@@ -22,11 +24,18 @@ class PlaylistDb;
 
 namespace ovui {
 
+class Badge;
 class EmptyState;
 class EpgGuideDrawer;
 class EpgNowNextStrip;
+class FavoriteButton;
+class GradientDivider;
 class GradientLineEdit;
+class IconButton;
+class LatencyBadge;
 class LiveChannelDelegate;
+class LiveChannelOverlay;
+class Text;
 
 // The live channels of the selected category: a search field and the channel
 // list filled progressively (All Channels in pages as the user scrolls), with
@@ -35,6 +44,8 @@ class LivePane : public QWidget {
     Q_OBJECT
 public:
     using CategoryPredicate = std::function<bool(const storage::CategoryRow &)>;
+    // Every channel's programme on air; no value when the answer must come from the store.
+    using OnAirSource = std::function<std::optional<QHash<QString, storage::EpgProgrammeRow>>(qint64 nowUtc)>;
 
     static constexpr int kFirstBatch = 50;
     static constexpr int kTickBatch = 30;
@@ -42,6 +53,10 @@ public:
     static constexpr int kGuideIntervalMs = 60000;
     static constexpr int kPageSize = 1000;
     static constexpr int kSearchLimit = 1000;
+    static constexpr int kHistoryMinSecsDefault = 10;
+    static constexpr int kPlayerMinWidth = 320;
+    static constexpr int kPlayerMinHeight = 280;
+    static constexpr int kPlayerMaxHeight = 640;
 
     explicit LivePane(storage::PlaylistDb *db, QWidget *parent = nullptr);
 
@@ -51,6 +66,10 @@ public:
     void setShowEpgOnCards(bool show);
     [[nodiscard]] bool showsEpgOnCards() const { return m_showEpg; }
     void setPlaylistContext(const QString &publicId, bool xtream);
+    // The guide's in-memory on-air table; the store answers without it.
+    void setOnAirSource(OnAirSource source) { m_onAir = std::move(source); }
+    // Shift and zone of the playlist's guide times, for the strip.
+    void setGuideTimeShift(int shiftHours, int tzOffsetMinutes);
 
     void showCategory(const storage::CategoryRow &row);
     void clearBrowse();
@@ -61,18 +80,42 @@ public:
     void stopForParentalGate();
     void teardown();
     void reset();
-    // Fits the preview column to the pane again, e.g. back from full screen.
+    // Fits the player to the preview column again, e.g. back from full screen.
     void refitInlinePlayer();
     void refreshFavoriteState();
     void refreshEpg();
     void cycleSort();
-    // Until the inline player is in place the request is only kept.
     void playInline(const player::PlaybackContext &ctx, const storage::ContentRow &row);
+    void setNowPlaying(const storage::ContentRow &row);
+    void refreshPlayingRow();
+    void refreshSleepButton();
+    void updateGuideButton();
+    void updateNowNextStrip();
+    void fitInlinePlayer();
+    // The right-click menu of the row at a point of the list.
+    void showChannelMenu(const QPoint &listPos);
+    void openChannelOverlay();
+    // The row state a player state shows: 0 none … 6 error.
+    [[nodiscard]] static int rowStateFor(int playerState);
+    [[nodiscard]] static QString rowStateName(int rowState);
     [[nodiscard]] const player::PlaybackContext &lastPlayed() const { return m_played; }
     [[nodiscard]] int revealedChannel() const { return m_revealed; }
 
     [[nodiscard]] GradientLineEdit *searchField() const { return m_search; }
-    [[nodiscard]] player::Player *inlinePlayer() const { return nullptr; }
+    [[nodiscard]] player::Player *inlinePlayer() const { return m_player; }
+    [[nodiscard]] const storage::ContentRow &nowPlayingRow() const { return m_nowPlaying; }
+    [[nodiscard]] int playingId() const { return m_playingId; }
+    [[nodiscard]] bool isStoppedMark() const { return m_stoppedMark; }
+    [[nodiscard]] bool isHistoryRecorded() const { return m_historyRecorded; }
+    [[nodiscard]] const QTimer &historyTimer() const { return m_historyTimer; }
+    [[nodiscard]] QWidget *previewColumn() const { return m_preview; }
+    [[nodiscard]] Text *titleLabel() const { return m_title; }
+    [[nodiscard]] Badge *catchupBadge() const { return m_catchup; }
+    [[nodiscard]] FavoriteButton *favoriteButton() const { return m_favorite; }
+    [[nodiscard]] IconButton *guideButton() const { return m_guideButton; }
+    [[nodiscard]] IconButton *sleepButton() const { return m_sleepButton; }
+    [[nodiscard]] LatencyBadge *latencyBadge() const { return m_latency; }
+    [[nodiscard]] LiveChannelOverlay *channelOverlay() const { return m_overlay; }
     [[nodiscard]] pane_chrome::GutterListWidget *list() const { return m_list; }
     [[nodiscard]] LiveChannelDelegate *delegate() const { return m_delegate; }
     [[nodiscard]] EpgNowNextStrip *nowNextStrip() const { return m_strip; }
@@ -108,6 +151,8 @@ public:
     void runFillTick() { fillPendingRows(); }
     // The All Channels page read the scroll triggers, run at once.
     void runPageRead() { loadNextChannelPage(kPageSize); }
+    // The history timer's timeout, run at once.
+    void runHistoryCheck() { recordHistoryIfDue(); }
 
 signals:
     void contentSelected(storage::ContentRow row);
@@ -123,8 +168,19 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void buildPreview(QHBoxLayout *root);
+    void onPlaybackStateChanged(player::Player::PlaybackState state);
+    void recordHistoryIfDue();
+    void onOverlayChannelActivated(const storage::ContentRow &row);
+    void toggleNowPlayingFavorite();
+    void openNowPlayingGuide();
+    void onSleepTimerFired();
+    void stopPreview();
+    void clearNowPlaying();
+    [[nodiscard]] QHash<QString, storage::EpgProgrammeRow> programmesOnAir() const;
     void setRows(const QList<storage::ContentRow> &rows);
     void fillPendingRows();
     void resetChannelList();
@@ -142,7 +198,6 @@ private:
     bool selectChannel(int xtreamId);
     void setChannelCount(int count);
     void retranslate();
-    void updateNowNextStrip();
     [[nodiscard]] qint64 nowUtc() const;
     [[nodiscard]] QString filterText() const;
 
@@ -174,6 +229,12 @@ private:
     LogoSource m_logos;
     player::PlaybackContext m_played;
     int m_revealed = 0;
+    OnAirSource m_onAir;
+    storage::ContentRow m_nowPlaying;
+    int m_playingId = -1;
+    bool m_stoppedMark = false;
+    bool m_historyRecorded = false;
+    QTimer m_historyTimer;
 
     QWidget *m_column = nullptr;
     GradientLineEdit *m_search = nullptr;
@@ -182,7 +243,17 @@ private:
     LiveChannelDelegate *m_delegate = nullptr;
     EmptyState *m_empty = nullptr;
     QWidget *m_preview = nullptr;
+    player::Player *m_player = nullptr;
+    Text *m_title = nullptr;
+    Badge *m_catchup = nullptr;
     EpgNowNextStrip *m_strip = nullptr;
+    LatencyBadge *m_latency = nullptr;
+    FavoriteButton *m_favorite = nullptr;
+    IconButton *m_guideButton = nullptr;
+    IconButton *m_sleepButton = nullptr;
+    QWidget *m_badgeRow = nullptr;
+    GradientDivider *m_divider = nullptr;
+    LiveChannelOverlay *m_overlay = nullptr; // on the player, made on the first channel-list request
 };
 
 } // namespace ovui

@@ -8,13 +8,9 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 
-#include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStaticText>
@@ -29,18 +25,9 @@ namespace player {
 
 namespace {
 
-constexpr int kHeaderButton = 30;
 constexpr int kEpisodeRowHeight = 42;
 constexpr int kSeasonRowHeight = 44;
 constexpr int kRowRadius = 8;
-constexpr int kEdge = 12;          // panel distance from the parent's top, bottom and right
-constexpr int kMinPanelHeight = 160;
-constexpr int kMinPanelWidth = 360;
-constexpr int kMaxPanelWidth = 460;
-constexpr double kPanelShare = 0.3;
-constexpr int kSlideInMs = 200;
-constexpr int kSlideOutMs = 150;
-constexpr int kFadeMs = 180;
 constexpr int kScrollMargin = 16;
 constexpr int kGutter = 4;
 constexpr int kEpisodesPage = 0;
@@ -267,86 +254,33 @@ void GutterScrollArea::updateGutter()
 // Picker ---------------------------------------------------------------------
 
 EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
-    : OverlayCard(parent)
+    : SidePanelCard(parent)
 {
     setObjectName(QStringLiteral("EpisodePickerOverlay"));
-    setCursor(Qt::ArrowCursor);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    buildHeader(column);
+    const Header header = buildHeader(column, QStringLiteral("episodePicker"));
+    m_prev = header.previous;
+    m_title = header.title;
+    m_next = header.next;
+    m_close = header.close;
+    connect(m_prev, &QPushButton::clicked, this, [this] { selectSeason(m_selected - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { selectSeason(m_selected + 1); });
+    connect(m_title, &QPushButton::clicked, this, &EpisodePickerOverlay::onTitleClicked);
 
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("episodePickerPages"));
-    m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_stack = buildPages(column, QStringLiteral("episodePicker"));
     m_episodes = makeScrollPage();
     m_episodes.scroll->setObjectName(QStringLiteral("episodePickerEpisodes"));
     m_seasonsList = makeScrollPage();
     m_seasonsList.scroll->setObjectName(QStringLiteral("episodePickerSeasons"));
     m_stack->addWidget(m_episodes.scroll);
     m_stack->addWidget(m_seasonsList.scroll);
-    column->addWidget(m_stack, 1);
-
-    m_fadeEffect = new QGraphicsOpacityEffect(m_stack);
-    m_fadeEffect->setOpacity(1.0);
-    m_fadeEffect->setEnabled(false);
-    m_stack->setGraphicsEffect(m_fadeEffect);
-    m_fade = new QPropertyAnimation(m_fadeEffect, "opacity", this);
-    m_fade->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_fade, &QPropertyAnimation::finished, this, [this] { m_fadeEffect->setEnabled(false); });
-
-    m_slide = new QPropertyAnimation(this, "pos", this);
-    connect(m_slide, &QPropertyAnimation::finished, this, [this] {
-        if (!m_isOpen)
-            hide();
-        else if (parentWidget())
-            move(m_panelX, m_panelY); // the parent may have been resized during the slide
-    });
 
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
     hide();
-}
-
-void EpisodePickerOverlay::buildHeader(QVBoxLayout *column)
-{
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-
-    m_prev = makeHeaderIconButton(QStringLiteral(":/icons/chevron-left.svg"), kHeaderButton, QString());
-    m_prev->setObjectName(QStringLiteral("episodePickerPrevious"));
-    m_title = new QPushButton(this);
-    m_title->setObjectName(QStringLiteral("episodePickerTitle"));
-    m_title->setCursor(Qt::PointingHandCursor);
-    m_title->setFocusPolicy(Qt::NoFocus);
-    m_title->setFont(typography::semibold14());
-    m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    theme::bindStyleSheet(m_title, [] {
-        const theme::Palette &pal = theme::palette();
-        return QStringLiteral("QPushButton { background: transparent; border: none; text-align: center; "
-                              "border-radius: %1px; padding: %2px %3px; color: %4; }"
-                              "QPushButton:hover { background: %5; }")
-            .arg(8)
-            .arg(6)
-            .arg(12)
-            .arg(pal.videoTextPrimary, pal.videoFill);
-    });
-    m_next = makeHeaderIconButton(QStringLiteral(":/icons/chevron-right.svg"), kHeaderButton, QString());
-    m_next->setObjectName(QStringLiteral("episodePickerNext"));
-    m_close = makeCloseButton(kHeaderButton);
-    m_close->setObjectName(QStringLiteral("episodePickerClose"));
-
-    row->addWidget(m_prev, 0, Qt::AlignVCenter);
-    row->addWidget(m_title, 1, Qt::AlignVCenter);
-    row->addWidget(m_next, 0, Qt::AlignVCenter);
-    row->addWidget(m_close, 0, Qt::AlignVCenter);
-    column->addLayout(row);
-
-    connect(m_prev, &QPushButton::clicked, this, [this] { selectSeason(m_selected - 1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { selectSeason(m_selected + 1); });
-    connect(m_title, &QPushButton::clicked, this, &EpisodePickerOverlay::onTitleClicked);
 }
 
 EpisodePickerOverlay::ScrollPage EpisodePickerOverlay::makeScrollPage()
@@ -385,25 +319,6 @@ void EpisodePickerOverlay::retranslate()
     }
 }
 
-int EpisodePickerOverlay::parentWidth() const
-{
-    return parentWidget() ? parentWidget()->width() : m_panelX + width();
-}
-
-void EpisodePickerOverlay::updatePanelGeometry()
-{
-    QWidget *p = parentWidget();
-    if (!p)
-        return;
-    const int W = p->width();
-    const int H = p->height();
-    m_panelY = kEdge;
-    m_panelHeight = std::max(H - 2 * kEdge, kMinPanelHeight);
-    const int w = std::max(std::min(int(kPanelShare * W), kMaxPanelWidth), kMinPanelWidth);
-    m_panelX = W - w - kEdge;
-    resize(w, m_panelHeight);
-}
-
 int EpisodePickerOverlay::seasonOf(int episodeId) const
 {
     if (episodeId == 0)
@@ -419,22 +334,15 @@ void EpisodePickerOverlay::open()
 {
     if (m_seasons.isEmpty())
         return;
-    m_isOpen = true;
+    beginOpen();
     const int holding = seasonOf(m_currentEpisode);
     if (holding >= 0)
         m_selected = holding;
     m_seasonsPage = false;
-    updatePanelGeometry();
     m_stack->setCurrentIndex(kEpisodesPage);
     refreshHeader();
     rebuildEpisodes();
-
-    const int W = parentWidth();
-    move(W, m_panelY);
-    show();
-    raise();
-    setFocus(Qt::OtherFocusReason);
-    slideTo(QPoint(W, m_panelY), QPoint(m_panelX, m_panelY), kSlideInMs, QEasingCurve::OutCirc);
+    slideIn();
 
     QTimer::singleShot(0, this, [this] {
         if (m_currentRow)
@@ -444,48 +352,10 @@ void EpisodePickerOverlay::open()
     qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("episode picker opened season=\"%1\"").arg(name);
 }
 
-void EpisodePickerOverlay::slideTo(const QPoint &from, const QPoint &to, int durationMs, int easing)
-{
-    m_slide->stop();
-    m_slide->setDuration(timerInterval(durationMs));
-    m_slide->setEasingCurve(QEasingCurve::Type(easing));
-    m_slide->setStartValue(from);
-    m_slide->setEndValue(to);
-    m_slide->start();
-}
-
-void EpisodePickerOverlay::dismiss()
-{
-    if (m_isOpen) {
-        m_isOpen = false;
-        slideTo(pos(), QPoint(parentWidth(), m_panelY), kSlideOutMs, QEasingCurve::InCubic);
-        return;
-    }
-    if (isVisible())
-        hide();
-}
-
 void EpisodePickerOverlay::onHidden()
 {
-    m_isOpen = false;
+    SidePanelCard::onHidden();
     emit closed();
-}
-
-bool EpisodePickerOverlay::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parentWidget()) {
-        if (event->type() == QEvent::Resize) {
-            updatePanelGeometry();
-            if (m_isOpen && m_slide->state() != QAbstractAnimation::Running)
-                move(m_panelX, m_panelY);
-        } else if (event->type() == QEvent::MouseButtonPress
-                   && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            // Never closes the picker by itself; in full screen the player's own
-            // right-button toggle does.
-            return false;
-        }
-    }
-    return OverlayCard::eventFilter(watched, event);
 }
 
 void EpisodePickerOverlay::onMetricsChanged()
@@ -553,21 +423,6 @@ void EpisodePickerOverlay::onEpisodeClicked(int episodeId)
         return;
     qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("episode picker selected id=%1").arg(episodeId);
     emit episodeSelected(episodeId);
-}
-
-void EpisodePickerOverlay::switchPage(int page)
-{
-    if (m_stack->currentIndex() == page)
-        return;
-    m_stack->setCurrentIndex(page);
-    if (!m_fade)
-        return;
-    m_fade->stop();
-    m_fadeEffect->setEnabled(true);
-    m_fade->setDuration(timerInterval(kFadeMs));
-    m_fade->setStartValue(0.0);
-    m_fade->setEndValue(1.0);
-    m_fade->start();
 }
 
 void EpisodePickerOverlay::rebuildEpisodes()
@@ -669,11 +524,6 @@ int EpisodePickerOverlay::adjacentEpisodeId(int offset) const
 {
     const std::optional<EpisodePlaylistEntry> e = adjacentEpisode(offset);
     return e ? e->id : 0;
-}
-
-void EpisodePickerOverlay::paintEvent(QPaintEvent *)
-{
-    paintCard(kCardFillAlpha, kCardRingAlpha);
 }
 
 } // namespace player

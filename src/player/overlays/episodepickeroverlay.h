@@ -2,6 +2,7 @@
 
 #include "player/overlays/episodeplaylist.h"
 #include "player/overlays/overlaycard.h"
+#include "player/overlays/sidepanelcard.h"
 #include "player/overlays/private/pressablewidget.h"
 
 #include <QPointer>
@@ -11,9 +12,7 @@
 
 #include <optional>
 
-class QGraphicsOpacityEffect;
 class QHBoxLayout;
-class QPropertyAnimation;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -127,7 +126,7 @@ private:
 // edge: one season's episodes at a time, chevrons between seasons, and a list
 // of all seasons behind the title. It places itself from its parent's size.
 // Previous and next episode lookups stay inside the playing episode's season.
-class EpisodePickerOverlay : public OverlayCard {
+class EpisodePickerOverlay : public SidePanelCard {
     Q_OBJECT
 public:
     explicit EpisodePickerOverlay(QWidget *parent = nullptr);
@@ -139,20 +138,13 @@ public:
     [[nodiscard]] int adjacentEpisodeId(int offset) const;
     [[nodiscard]] std::optional<player::EpisodePlaylistEntry> adjacentEpisode(int offset) const;
 
-    [[nodiscard]] bool isOpen() const { return m_isOpen; }
     [[nodiscard]] int seasonCount() const { return int(m_seasons.size()); }
     [[nodiscard]] const QList<player::EpisodePlaylistSeason> &seasons() const { return m_seasons; }
     [[nodiscard]] int selectedSeason() const { return m_selected; }
     [[nodiscard]] int currentEpisode() const { return m_currentEpisode; }
     [[nodiscard]] bool isSeasonsPage() const { return m_seasonsPage; }
-    // Where the panel rests for the parent's size: x, y, width, height.
-    [[nodiscard]] QRect panelGeometry() const { return {m_panelX, m_panelY, width(), m_panelHeight}; }
-    [[nodiscard]] QPropertyAnimation *slideAnimation() const { return m_slide; }
     // The rows of the listed season, in order.
     [[nodiscard]] QList<EpisodeRow *> episodeRows() const;
-
-public slots:
-    void dismiss() override;
 
 signals:
     void episodeSelected(int episodeId);
@@ -161,8 +153,6 @@ signals:
 protected:
     void onHidden() override;
     void onMetricsChanged() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     struct ScrollPage {
@@ -171,31 +161,22 @@ private:
         QVBoxLayout *layout = nullptr;
     };
 
-    void buildHeader(QVBoxLayout *column);
     ScrollPage makeScrollPage();
-    void updatePanelGeometry();
     void refreshHeader();
     void selectSeason(int index);
     void onTitleClicked();
     void onSeasonClicked(int index);
     void onEpisodeClicked(int episodeId);
-    void switchPage(int page);
     void rebuildEpisodes();
     void rebuildSeasons();
     void retranslate();
-    void slideTo(const QPoint &from, const QPoint &to, int durationMs, int easing);
     [[nodiscard]] int seasonOf(int episodeId) const;
-    [[nodiscard]] int parentWidth() const;
 
     QList<player::EpisodePlaylistSeason> m_seasons;
     int m_selected = 0;
     int m_currentEpisode = 0;
     double m_rowScale = 1.0;
     bool m_seasonsPage = false;
-    bool m_isOpen = false;
-    int m_panelHeight = 0;
-    int m_panelY = 0;
-    int m_panelX = 0;
     ovui::IconButton *m_prev = nullptr;
     QPushButton *m_title = nullptr;
     ovui::IconButton *m_next = nullptr;
@@ -204,9 +185,6 @@ private:
     ScrollPage m_episodes;
     ScrollPage m_seasonsList;
     QPointer<EpisodeRow> m_currentRow;
-    QGraphicsOpacityEffect *m_fadeEffect = nullptr;
-    QPropertyAnimation *m_fade = nullptr;
-    QPropertyAnimation *m_slide = nullptr;
 };
 
 } // namespace player

@@ -1,0 +1,158 @@
+// The channel card over the live player listing a 5,000-channel category of
+// the full-scale catalogue (100,000 channels, 500 categories, a guide of
+// 10,000 channels): open reads the categories with their counts, the
+// programmes on air and the category's rows and lists the first 50; the rest
+// follow 30 per 16 ms tick, logos asked of the image cache as in the
+// application. A 5 ms heartbeat timer runs on the GUI thread meanwhile; the
+// longest gap between two of its ticks is the longest stall a user could see.
+// Registered into bench_browse.
+#include "../storage/catalogfixture.h"
+#include "ovui/browse/livechanneloverlay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kBigCategory = 90000; // panel id, outside the fixture's 1..500
+constexpr int kBigCount = 5000;
+
+// Links 5,000 of the fixture's channels to one more category for the run of
+// this benchmark only; the other benchmarks see the fixture as it was.
+class BigCategory {
+public:
+    BigCategory() { write(true); }
+    ~BigCategory() { write(false); }
+    BigCategory(const BigCategory &) = delete;
+    BigCategory &operator=(const BigCategory &) = delete;
+
+    [[nodiscard]] storage::CategoryRow row() const
+    {
+        for (const storage::CategoryRow &c : benchfixture::fixture().db.categoriesFor(QStringLiteral("live")))
+            if (c.xtreamId == kBigCategory)
+                return c;
+        return {};
+    }
+
+private:
+    static void write(bool add)
+    {
+        const QString name = QStringLiteral("bench_big_category");
+        {
+            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            w.setDatabaseName(benchfixture::fixture().db.filePath());
+            w.open();
+            w.transaction();
+            QSqlQuery q(w);
+            // A kept fixture may hold a run's leftovers.
+            q.prepare(QStringLiteral("DELETE FROM content_categories WHERE type = 'live' AND category_id = ?"));
+            q.addBindValue(kBigCategory);
+            benchfixture::mustExec(q);
+            q.prepare(QStringLiteral("DELETE FROM categories WHERE type = 'live' AND xtream_id = ?"));
+            q.addBindValue(kBigCategory);
+            benchfixture::mustExec(q);
+            if (add) {
+                q.prepare(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) "
+                                         "VALUES (?, 'live', 'Big category', 0)"));
+                q.addBindValue(kBigCategory);
+                benchfixture::mustExec(q);
+                q.prepare(QStringLiteral(
+                    "INSERT INTO content_categories (type, xtream_id, category_id) VALUES ('live', ?, ?)"));
+                for (int i = 0; i < kBigCount; ++i) {
+                    q.bindValue(0, 7 + i * (benchfixture::kLive / kBigCount));
+                    q.bindValue(1, kBigCategory);
+                    benchfixture::mustExec(q);
+                }
+            }
+            storage::detail::refreshReadAids(w, QStringLiteral("live"));
+            if (!w.commit())
+                std::abort();
+            w.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+void runEventsUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void BM_ChannelOverlay_BigCategory(benchmark::State &state)
+{
+    // Logo folders go into the fixture's folder, not the user's cache.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(benchfixture::fixture().dir.path() + QStringLiteral("/cache")));
+    BigCategory big;
+    const storage::CategoryRow category = big.row();
+    QWidget player;
+    player.resize(1280, 720);
+    player.show();
+    auto *overlay = new ovui::LiveChannelOverlay(&benchfixture::fixture().db, &player);
+    overlay->setClock([] { return benchfixture::kNow; });
+
+    qint64 lastBeat = 0;
+    double longestGap = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    heartbeat.setInterval(5);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 t = clock.nsecsElapsed();
+        longestGap = std::max(longestGap, double(t - lastBeat) / 1e6);
+        lastBeat = t;
+    });
+
+    std::vector<double> opens;
+    std::vector<double> fills;
+    std::vector<double> gaps;
+    int rows = 0;
+    int active = 7;
+    for (auto _ : state) {
+        heartbeat.start();
+        runEventsUntil([] { return false; }, 30); // settle
+        lastBeat = clock.nsecsElapsed();
+        longestGap = 0;
+        QElapsedTimer t;
+        t.start();
+        overlay->open(active, category.id, category.name);
+        opens.push_back(double(t.nsecsElapsed()) / 1e6);
+        runEventsUntil([&] {
+            return !overlay->isFilling() && overlay->slideAnimation()->state() == QAbstractAnimation::Stopped;
+        }, 60000);
+        fills.push_back(double(t.nsecsElapsed()) / 1e6);
+        runEventsUntil([] { return false; }, 20); // the last tick's paint
+        gaps.push_back(longestGap);
+        heartbeat.stop();
+        rows = int(overlay->rows().size());
+        overlay->dismiss();
+        runEventsUntil([&] { return !overlay->isVisible(); }, 5000);
+        active += benchfixture::kLive / kBigCount;
+    }
+    delete overlay;
+    std::sort(opens.begin(), opens.end());
+    std::sort(fills.begin(), fills.end());
+    std::sort(gaps.begin(), gaps.end());
+    const auto median = [](const std::vector<double> &v) { return v.empty() ? 0.0 : v[v.size() / 2]; };
+    state.counters["open_p50_ms"] = median(opens);
+    state.counters["open_max_ms"] = opens.empty() ? 0.0 : opens.back();
+    state.counters["fill_p50_ms"] = median(fills);
+    state.counters["stall_p50_ms"] = median(gaps);
+    state.counters["stall_max_ms"] = gaps.empty() ? 0.0 : gaps.back();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ChannelOverlay_BigCategory)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+} // namespace

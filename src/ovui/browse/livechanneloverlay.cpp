@@ -1,0 +1,500 @@
+#include "ovui/browse/livechanneloverlay.h"
+
+#include "i18n/i18n.h"
+#include "imagecache/service.h"
+#include "logger/logger.h"
+#include "ovui/browse/livechanneldelegate.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/panechrome.h"
+#include "storage/playlistdb.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ovui {
+
+namespace {
+
+constexpr int kGutter = 4;
+constexpr int kCategoryRowHeight = 46;
+constexpr int kChannelsPage = 0;
+constexpr int kCategoriesPage = 1;
+
+// Category rows: UserRole is the name's place in Qt's display role.
+constexpr int kCountRole = Qt::UserRole + 1;   // QString, the channel count
+constexpr int kCurrentRole = Qt::UserRole + 2; // bool
+constexpr int kIndexRole = Qt::UserRole + 3;   // int, into the categories
+
+// The gutter between the rows and the scroll bar, only while there is
+// something to scroll.
+void updateGutter(pane_chrome::GutterListWidget *list)
+{
+    const int margin = list->verticalScrollBar()->maximum() >= 1 ? kGutter : 0;
+    if (list->viewportMargins().right() != margin)
+        list->setViewportMargins(0, 0, margin, 0);
+}
+
+pane_chrome::GutterListWidget *makeTransparentList(QWidget *parent)
+{
+    auto *list = new pane_chrome::GutterListWidget(parent);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setMouseTracking(true);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setSpacing(2);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->viewport()->setAutoFillBackground(false);
+    theme::bindStyleSheet(list, [] {
+        return QStringLiteral("QListWidget { background: transparent; border: none; outline: none; }"
+                              "QListWidget::item { background: transparent; }"
+                              "QListWidget::item:selected { background: transparent; }")
+               + player::overlayScrollAreaStyle();
+    });
+    theme::onAppearanceChanged(list, [list] { list->viewport()->update(); });
+    QObject::connect(list->verticalScrollBar(), &QScrollBar::rangeChanged, list, [list] { updateGutter(list); });
+    return list;
+}
+
+QColor accentAlpha(double opacity)
+{
+    QColor c = theme::parseColor(theme::accent().base);
+    c.setAlphaF(float(opacity));
+    return c;
+}
+
+// One category of the categories page: its name and channel count, the
+// current one in the accent colour.
+class CategoryRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), kCategoryRowHeight};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const theme::Palette &pal = theme::palette();
+        painter->save();
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        const QRect r = option.rect;
+        const bool current = index.data(kCurrentRole).toBool();
+        const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+        QColor fill;
+        if (current)
+            fill = accentAlpha(hovered ? 0.26 : 0.18);
+        else if (hovered)
+            fill = theme::parseColor(pal.videoFill);
+        if (fill.isValid()) {
+            QPainterPath path;
+            path.addRoundedRect(QRectF(r).adjusted(0.5, 1.5, -0.5, -1.5), 8, 8);
+            painter->fillPath(path, fill);
+        }
+        const QString count = index.data(kCountRole).toString();
+        const QFont countFont = typography::regular11();
+        const int advance = count.isEmpty() ? 0 : QFontMetrics(countFont).horizontalAdvance(count);
+        const int reserved = count.isEmpty() ? 0 : advance + 12;
+        if (!count.isEmpty()) {
+            painter->setFont(countFont);
+            painter->setPen(theme::parseColor(pal.videoTextSubtle));
+            painter->drawText(QRect(r.right() - advance - 12, r.top(), advance, r.height()),
+                              Qt::AlignRight | Qt::AlignVCenter, count);
+        }
+        const QFont nameFont = typography::semibold13();
+        const QRect nameRect(r.left() + 12, r.top(), std::max(0, r.width() - 24 - reserved), r.height());
+        painter->setFont(nameFont);
+        painter->setPen(current ? theme::parseColor(theme::accent().base) : theme::parseColor(pal.videoTextPrimary));
+        painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                            nameRect.width()));
+        painter->restore();
+    }
+};
+
+} // namespace
+
+LiveChannelOverlay::LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent)
+    : SidePanelCard(parent),
+      m_db(db)
+{
+    setObjectName(QStringLiteral("LiveChannelOverlay"));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    const Header header = buildHeader(column, QStringLiteral("LiveChannelOverlay"));
+    m_prevButton = header.previous;
+    m_titleButton = header.title;
+    m_nextButton = header.next;
+    m_closeButton = header.close;
+    connect(m_prevButton, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { step(1); });
+    connect(m_titleButton, &QPushButton::clicked, this, &LiveChannelOverlay::toggleCategories);
+
+    QStackedWidget *pages = buildPages(column, QStringLiteral("LiveChannelOverlay"));
+    m_channelList = makeTransparentList(pages);
+    m_channelList->setObjectName(QStringLiteral("LiveChannelOverlayChannels"));
+    m_delegate = new LiveChannelDelegate(m_channelList);
+    m_delegate->setView(m_channelList);
+    m_delegate->setOverVideo(true);
+    m_channelList->setItemDelegate(m_delegate);
+    m_categoryList = makeTransparentList(pages);
+    m_categoryList->setObjectName(QStringLiteral("LiveChannelOverlayCategories"));
+    m_categoryList->setItemDelegate(new CategoryRowDelegate(m_categoryList));
+    for (pane_chrome::GutterListWidget *list : {m_channelList, m_categoryList}) {
+        list->installEventFilter(this);
+        pages->addWidget(list);
+    }
+    connect(m_channelList, &QListWidget::itemClicked, this, &LiveChannelOverlay::onChannelClicked);
+    connect(m_categoryList, &QListWidget::itemClicked, this, &LiveChannelOverlay::onCategoryClicked);
+
+    m_fillTimer.setInterval(kFillIntervalMs);
+    connect(&m_fillTimer, &QTimer::timeout, this, &LiveChannelOverlay::fillPending);
+    m_guideTimer.setInterval(kGuideIntervalMs);
+    connect(&m_guideTimer, &QTimer::timeout, this, &LiveChannelOverlay::onGuideTick);
+    if (imagecache::Service *cache = imagecache::Service::instance())
+        connect(cache, &imagecache::Service::imageReady, this, &LiveChannelOverlay::onLogoReady);
+
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+    hide();
+}
+
+LiveChannelOverlay::~LiveChannelOverlay() = default;
+
+void LiveChannelOverlay::retranslate()
+{
+    updateHeader();
+    m_closeButton->setToolTip(tr("Close"));
+    m_prevButton->setToolTip(tr("Previous category"));
+    m_nextButton->setToolTip(tr("Next category"));
+    m_titleButton->setToolTip(tr("Browse categories"));
+}
+
+void LiveChannelOverlay::updateHeader()
+{
+    const bool valid = m_currentIndex >= 0 && m_currentIndex < m_categories.size();
+    if (m_categoriesMode)
+        m_titleButton->setText(tr("Categories"));
+    else if (valid)
+        m_titleButton->setText(m_categories.at(m_currentIndex).name);
+    else
+        m_titleButton->setText(tr("Channels"));
+    const bool arrows = !m_categoriesMode && !m_categories.isEmpty();
+    m_prevButton->setVisible(arrows);
+    m_nextButton->setVisible(arrows);
+    m_prevButton->setEnabled(m_currentIndex > 0);
+    m_nextButton->setEnabled(m_currentIndex < int(m_categories.size()) - 1);
+}
+
+void LiveChannelOverlay::setCategoryLockPredicate(CategoryPredicate predicate)
+{
+    m_categoryLocked = std::move(predicate);
+}
+
+void LiveChannelOverlay::setClock(std::function<qint64()> nowUtc)
+{
+    m_nowUtc = nowUtc;
+    m_delegate->setClock(std::move(nowUtc));
+}
+
+qint64 LiveChannelOverlay::nowUtc() const { return m_nowUtc ? m_nowUtc() : QDateTime::currentSecsSinceEpoch(); }
+
+void LiveChannelOverlay::loadCategories()
+{
+    m_categories.clear();
+    m_categoryCounts.clear();
+    if (!m_db)
+        return;
+    const QList<storage::CategoryRow> all = m_db->categoriesFor(QStringLiteral("live"));
+    for (const storage::CategoryRow &row : all)
+        if (!m_categoryLocked || !m_categoryLocked(row))
+            m_categories.append(row);
+    m_categoryCounts = m_db->categoryContentCountsFor(QStringLiteral("live"));
+}
+
+void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString &categoryName)
+{
+    m_activeXtreamId = activeXtreamId;
+    m_playingState = LiveChannelDelegate::Playing;
+    beginOpen();
+    loadCategories();
+
+    // The pane's "All Channels" or a category gone since the last sync: the
+    // one of the same name, else the first.
+    auto found = std::find_if(m_categories.cbegin(), m_categories.cend(),
+                              [categoryId](const storage::CategoryRow &c) { return c.id == categoryId; });
+    if (found == m_categories.cend() && !categoryName.isEmpty())
+        found = std::find_if(m_categories.cbegin(), m_categories.cend(),
+                             [&categoryName](const storage::CategoryRow &c) { return c.name == categoryName; });
+    const int index = found != m_categories.cend() ? int(found - m_categories.cbegin())
+                                                   : (m_categories.isEmpty() ? -1 : 0);
+
+    m_categoriesMode = false;
+    m_currentIndex = index;
+    if (index >= 0) {
+        updateHeader();
+        listCategory();
+    } else {
+        m_fillTimer.stop();
+        m_channelList->clear();
+        m_rows.clear();
+        m_pendingRows.clear();
+        m_logoWaiters.clear();
+    }
+    pages()->setCurrentIndex(kChannelsPage);
+    updateHeader();
+    slideIn();
+    QTimer::singleShot(0, this, [this] { syncPlayingRow(); });
+
+    const QString name = index >= 0 ? m_categories.at(index).name : QString();
+    qCInfo(logger::lcUi()).noquote()
+        << QStringLiteral("channel overlay opened category=\"%1\" activeXtreamId=%2").arg(name).arg(activeXtreamId);
+}
+
+void LiveChannelOverlay::listCategory()
+{
+    m_fillTimer.stop();
+    m_channelList->clear();
+    m_rows.clear();
+    m_pendingRows.clear();
+    m_logoWaiters.clear();
+    if (m_currentIndex < 0 || m_currentIndex >= m_categories.size())
+        return;
+    const storage::CategoryRow &category = m_categories.at(m_currentIndex);
+    m_nowProgrammes = m_db ? m_db->currentProgrammesForAllChannels(nowUtc())
+                           : QHash<QString, storage::EpgProgrammeRow>();
+    QList<storage::ContentRow> rows =
+        m_db ? m_db->contentFor(category.id, QStringLiteral("live"), 0, 0, -1) : QList<storage::ContentRow>();
+    const qsizetype first = std::min<qsizetype>(kFirstBatch, rows.size());
+    m_channelList->setUpdatesEnabled(false);
+    for (qsizetype i = 0; i < first; ++i)
+        appendChannelRow(rows.at(i));
+    m_channelList->setUpdatesEnabled(true);
+    m_pendingRows = rows.mid(first);
+    if (!m_pendingRows.isEmpty())
+        m_fillTimer.start();
+    syncPlayingRow();
+    if (isOpen() && !m_guideTimer.isActive())
+        m_guideTimer.start();
+    qCDebug(logger::lcUi()).noquote()
+        << QStringLiteral("channel overlay listed category=\"%1\" count=%2").arg(category.name).arg(rows.size());
+}
+
+void LiveChannelOverlay::appendChannelRow(const storage::ContentRow &row)
+{
+    // Plain text: the item shows the name as given, never as markup.
+    auto *item = new QListWidgetItem(row.name);
+    const auto found =
+        row.epgChannelId.isEmpty() ? m_nowProgrammes.constEnd() : m_nowProgrammes.constFind(row.epgChannelId);
+    LiveChannelDelegate::fillRowData(item, row, false, found != m_nowProgrammes.constEnd() ? &*found : nullptr);
+    m_channelList->addItem(item);
+    m_rows.append(row);
+    if (row.iconUrl.isEmpty())
+        return;
+    imagecache::Service *cache = imagecache::Service::instance();
+    const QImage image = cache ? cache->cachedImage(row.iconUrl, imagecache::Kind::Icon) : QImage();
+    if (!image.isNull()) {
+        item->setData(LiveChannelDelegate::LogoImageRole, image);
+        return;
+    }
+    QList<QListWidgetItem *> &waiting = m_logoWaiters[row.iconUrl];
+    waiting.append(item);
+    // One request per address; the cache joins a load already running anyway.
+    if (waiting.size() == 1 && cache)
+        cache->fetch(row.iconUrl, imagecache::Kind::Icon);
+}
+
+void LiveChannelOverlay::fillPending()
+{
+    if (m_pendingRows.isEmpty()) {
+        m_fillTimer.stop();
+        syncPlayingRow();
+        return;
+    }
+    const qsizetype take = std::min<qsizetype>(kTickBatch, m_pendingRows.size());
+    m_channelList->setUpdatesEnabled(false);
+    for (qsizetype i = 0; i < take; ++i)
+        appendChannelRow(m_pendingRows.at(i));
+    m_channelList->setUpdatesEnabled(true);
+    m_pendingRows.remove(0, take);
+    if (m_pendingRows.isEmpty()) {
+        m_fillTimer.stop();
+        syncPlayingRow();
+    }
+}
+
+void LiveChannelOverlay::onLogoReady(const QString &url, const QImage &image)
+{
+    const QList<QListWidgetItem *> waiting = m_logoWaiters.take(url);
+    if (image.isNull())
+        return;
+    for (QListWidgetItem *item : waiting)
+        if (m_channelList->row(item) >= 0)
+            item->setData(LiveChannelDelegate::LogoImageRole, image);
+}
+
+void LiveChannelOverlay::syncPlayingRow()
+{
+    if (m_activeXtreamId < 1) {
+        m_delegate->clearPlayingState();
+        return;
+    }
+    m_delegate->setPlayingState(m_activeXtreamId, m_playingState);
+    for (int i = 0; i < m_channelList->count(); ++i) {
+        QListWidgetItem *item = m_channelList->item(i);
+        if (item->data(LiveChannelDelegate::XtreamIdRole).toInt() == m_activeXtreamId) {
+            m_channelList->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+            return;
+        }
+    }
+}
+
+void LiveChannelOverlay::setPlayingState(int state)
+{
+    m_playingState = state;
+    if (!isOpen() || m_activeXtreamId < 1)
+        return;
+    if (state == LiveChannelDelegate::None)
+        m_delegate->clearPlayingState();
+    else
+        m_delegate->setPlayingState(m_activeXtreamId, state);
+}
+
+void LiveChannelOverlay::onChannelClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const int rowId = item->data(LiveChannelDelegate::RowIdRole).toInt();
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                    [rowId](const storage::ContentRow &row) { return row.id == rowId; });
+    if (found == m_rows.cend() || found->xtreamId == m_activeXtreamId)
+        return;
+    const storage::ContentRow row = *found;
+    qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("channel overlay switch name=\"%1\"").arg(row.name);
+    m_activeXtreamId = row.xtreamId;
+    m_playingState = LiveChannelDelegate::Connecting;
+    m_delegate->setPlayingState(m_activeXtreamId, LiveChannelDelegate::Connecting);
+    emit channelActivated(row);
+}
+
+void LiveChannelOverlay::step(int delta)
+{
+    const int count = int(m_categories.size());
+    const int target = std::clamp(m_currentIndex + delta, 0, std::max(count - 1, 0));
+    if (target == m_currentIndex || target >= count)
+        return;
+    m_currentIndex = target;
+    updateHeader();
+    listCategory();
+}
+
+void LiveChannelOverlay::toggleCategories()
+{
+    if (m_categoriesMode) {
+        leaveCategories();
+        return;
+    }
+    m_categoriesMode = true;
+    updateHeader();
+    rebuildCategoryList();
+    switchPage(kCategoriesPage);
+}
+
+void LiveChannelOverlay::leaveCategories()
+{
+    m_categoriesMode = false;
+    updateHeader();
+    switchPage(kChannelsPage);
+}
+
+void LiveChannelOverlay::rebuildCategoryList()
+{
+    m_categoryList->setUpdatesEnabled(false);
+    m_categoryList->clear();
+    for (int i = 0; i < m_categories.size(); ++i) {
+        const storage::CategoryRow &c = m_categories.at(i);
+        auto *item = new QListWidgetItem(c.name);
+        item->setData(kCountRole, QString::number(m_categoryCounts.value(c.id, 0)));
+        item->setData(kCurrentRole, i == m_currentIndex);
+        item->setData(kIndexRole, i);
+        m_categoryList->addItem(item);
+    }
+    m_categoryList->setUpdatesEnabled(true);
+}
+
+void LiveChannelOverlay::onCategoryClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const int index = item->data(kIndexRole).toInt();
+    if (index >= 0 && index < m_categories.size()) {
+        m_currentIndex = index;
+        updateHeader();
+        listCategory();
+    }
+    leaveCategories();
+}
+
+void LiveChannelOverlay::onGuideTick()
+{
+    const qint64 now = nowUtc();
+    bool ended = false;
+    for (int i = 0; i < m_channelList->count() && !ended; ++i) {
+        const qint64 stop = m_channelList->item(i)->data(LiveChannelDelegate::NowStopRole).toLongLong();
+        ended = stop > 0 && now >= stop;
+    }
+    if (ended) {
+        m_nowProgrammes = m_db ? m_db->currentProgrammesForAllChannels(now) : QHash<QString, storage::EpgProgrammeRow>();
+        for (int i = 0; i < m_channelList->count(); ++i) {
+            QListWidgetItem *item = m_channelList->item(i);
+            const QString channel = item->data(LiveChannelDelegate::EpgChannelIdRole).toString();
+            const auto found = channel.isEmpty() ? m_nowProgrammes.constEnd() : m_nowProgrammes.constFind(channel);
+            LiveChannelDelegate::setProgrammeRoles(item, found != m_nowProgrammes.constEnd() ? &*found : nullptr);
+        }
+    }
+    // Without a change the progress bars still move on.
+    m_channelList->viewport()->update();
+}
+
+void LiveChannelOverlay::dismiss()
+{
+    if (isOpen())
+        m_fillTimer.stop();
+    SidePanelCard::dismiss();
+}
+
+void LiveChannelOverlay::onHidden()
+{
+    // Also when the player hides with the card on it: closed() is said, so the
+    // card counts as closed, and the owner's next toggle opens it afresh.
+    SidePanelCard::onHidden();
+    m_fillTimer.stop();
+    m_guideTimer.stop();
+    emit closed();
+}
+
+bool LiveChannelOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_channelList || watched == m_categoryList) && event->type() == QEvent::Resize)
+        updateGutter(static_cast<pane_chrome::GutterListWidget *>(watched));
+    return SidePanelCard::eventFilter(watched, event);
+}
+
+} // namespace ovui

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "player/overlays/sidepanelcard.h"
+#include "storage/records.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QListWidgetItem;
+class QPushButton;
+class QVBoxLayout;
+
+namespace storage {
+class PlaylistDb;
+}
+
+namespace ovui {
+
+class IconButton;
+class LiveChannelDelegate;
+namespace pane_chrome {
+class GutterListWidget;
+}
+
+// A card that slides in over the right edge of the live player to zap: the
+// channels of one live category, chevrons to the previous and next category,
+// and the list of categories behind the title. Categories and rows are read
+// again on every opening and category change, never kept between openings.
+// The owner toggles it on isOpen(); GUI thread only.
+class LiveChannelOverlay : public player::SidePanelCard {
+    Q_OBJECT
+public:
+    using CategoryPredicate = std::function<bool(const storage::CategoryRow &)>;
+
+    static constexpr int kFirstBatch = 50;
+    static constexpr int kTickBatch = 30;
+    static constexpr int kFillIntervalMs = 16;
+    static constexpr int kGuideIntervalMs = 60000;
+
+    // db is not owned and must outlive the overlay; parent is the player widget.
+    LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent);
+    ~LiveChannelOverlay() override;
+
+    // True for a category the parental lock gates; those are left out. Empty: none.
+    void setCategoryLockPredicate(CategoryPredicate predicate);
+    // Lists the category with this id (else the one of this exact name, else
+    // the first) and slides in; activeXtreamId marks the playing channel (below 1: none).
+    void open(int activeXtreamId, int categoryId, const QString &categoryName);
+    // A LiveChannelDelegate::PlayingState for the marked channel.
+    void setPlayingState(int state);
+
+    // UTC seconds for the guide reads and progress bars; tests fix it.
+    void setClock(std::function<qint64()> nowUtc);
+
+    // For the owner's tests and the benchmarks.
+    [[nodiscard]] const QList<storage::CategoryRow> &categories() const { return m_categories; }
+    [[nodiscard]] int currentIndex() const { return m_currentIndex; }
+    [[nodiscard]] bool isCategoriesMode() const { return m_categoriesMode; }
+    [[nodiscard]] int activeXtreamId() const { return m_activeXtreamId; }
+    [[nodiscard]] const QList<storage::ContentRow> &rows() const { return m_rows; }
+    [[nodiscard]] qsizetype pendingCount() const { return m_pendingRows.size(); }
+    [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
+    [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
+    [[nodiscard]] pane_chrome::GutterListWidget *channelList() const { return m_channelList; }
+    [[nodiscard]] pane_chrome::GutterListWidget *categoryList() const { return m_categoryList; }
+    [[nodiscard]] LiveChannelDelegate *channelDelegate() const { return m_delegate; }
+    [[nodiscard]] QPushButton *titleButton() const { return m_titleButton; }
+    [[nodiscard]] IconButton *previousButton() const { return m_prevButton; }
+    [[nodiscard]] IconButton *nextButton() const { return m_nextButton; }
+    [[nodiscard]] IconButton *closeButton() const { return m_closeButton; }
+    // One tick of the progressive fill and of the programme refresh, run at once.
+    void runFillTick() { fillPending(); }
+    void runGuideTick() { onGuideTick(); }
+
+public slots:
+    void dismiss() override;
+
+signals:
+    void channelActivated(storage::ContentRow row);
+    void closed();
+
+protected:
+    void onHidden() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateHeader();
+    void retranslate();
+    void loadCategories();
+    void listCategory();
+    void appendChannelRow(const storage::ContentRow &row);
+    void fillPending();
+    void syncPlayingRow();
+    void onChannelClicked(QListWidgetItem *item);
+    void onCategoryClicked(QListWidgetItem *item);
+    void onLogoReady(const QString &url, const QImage &image);
+    void onGuideTick();
+    void step(int delta);
+    void toggleCategories();
+    void leaveCategories();
+    void rebuildCategoryList();
+    [[nodiscard]] qint64 nowUtc() const;
+
+    storage::PlaylistDb *m_db = nullptr; // not owned
+    CategoryPredicate m_categoryLocked;
+    QList<storage::CategoryRow> m_categories;
+    QHash<int, int> m_categoryCounts;
+    int m_currentIndex = -1;
+    int m_activeXtreamId = -1;
+    int m_playingState = 2;
+    bool m_categoriesMode = false;
+    QList<storage::ContentRow> m_rows;
+    QList<storage::ContentRow> m_pendingRows;
+    QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
+    QHash<QString, QList<QListWidgetItem *>> m_logoWaiters;
+    std::function<qint64()> m_nowUtc;
+    QTimer m_fillTimer;
+    QTimer m_guideTimer;
+
+    IconButton *m_prevButton = nullptr;
+    QPushButton *m_titleButton = nullptr;
+    IconButton *m_nextButton = nullptr;
+    IconButton *m_closeButton = nullptr;
+    pane_chrome::GutterListWidget *m_channelList = nullptr;
+    pane_chrome::GutterListWidget *m_categoryList = nullptr;
+    LiveChannelDelegate *m_delegate = nullptr;
+};
+
+} // namespace ovui

@@ -1,0 +1,582 @@
+// The channel card over the live player, on a store filled the way a sync fills it.
+#include "imagecache/service.h"
+#include "ovui/browse/livechanneldelegate.h"
+#include "ovui/browse/livechanneloverlay.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/panechrome.h"
+#include "storage/storagefixture.h"
+#include "support/widgettestenv.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QGraphicsEffect>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace orvanto::test;
+using ovui::LiveChannelDelegate;
+using ovui::LiveChannelOverlay;
+
+namespace {
+
+constexpr qint64 kNow = 1767268800; // 2026-01-01 12:00 UTC
+
+// Stands in for the picture under the card.
+class VideoStandIn : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        g.setColorAt(0, QColor(0x2a, 0x6f, 0x97));
+        g.setColorAt(0.5, QColor(0xc8, 0x7a, 0x32));
+        g.setColorAt(1, QColor(0x1d, 0x3a, 0x2a));
+        p.fillRect(rect(), g);
+    }
+};
+
+QStringList channelNames(const LiveChannelOverlay &o)
+{
+    QStringList out;
+    for (int i = 0; i < o.channelList()->count(); ++i)
+        out << o.channelList()->item(i)->text();
+    return out;
+}
+
+QStringList categoryNames(const LiveChannelOverlay &o)
+{
+    QStringList out;
+    for (const storage::CategoryRow &c : o.categories())
+        out << c.name;
+    return out;
+}
+
+QPoint centreOf(QListWidget *list, int row)
+{
+    return list->visualItemRect(list->item(row)).center();
+}
+
+} // namespace
+
+class TstLiveChannelOverlay : public QObject, public StoreFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void categoryChoice_data();
+    void categoryChoice();
+    void previousAndNext();
+    void categoriesPage();
+    void progressiveFill();
+    void playingMark();
+    void programmeLinesAndTick();
+    void lateLogoForAnotherCategory();
+    void dismissal_data();
+    void dismissal();
+    void hiddenWithThePlayer();
+    void geometry_data();
+    void geometry();
+    void screenshot_data();
+    void screenshot();
+
+private:
+    // Live category panelId named name holding n channels "<name> i"
+    // (xtream id panelId * 100 + i, guide id "<xtream id>.tv").
+    void category(int panelId, const QString &name, int n);
+    // News (3), Sport (4), Kids (2, gated by the tests' predicate), Movies (5).
+    void fourCategories();
+    int localId(int panelId) const { return m_raw->categoryLocalId(panelId, u"live"_s); }
+    // The player stand-in with the card over it, shown.
+    std::unique_ptr<VideoStandIn> makeHost(QSize size = {1000, 600});
+    LiveChannelOverlay *makeOverlay(QWidget *host);
+    std::unique_ptr<WidgetTestEnv> m_widgetEnv;
+};
+
+void TstLiveChannelOverlay::initTestCase()
+{
+    m_widgetEnv = std::make_unique<WidgetTestEnv>();
+    theme::initialize();
+}
+
+void TstLiveChannelOverlay::init() { QVERIFY(openStore(u"overlay"_s)); }
+
+void TstLiveChannelOverlay::cleanup()
+{
+    theme::setThemeKey(u"light"_s);
+    QVERIFY(closeStore());
+}
+
+void TstLiveChannelOverlay::category(int panelId, const QString &name, int n)
+{
+    m_raw->transaction();
+    m_raw->category(panelId, u"live"_s, name, panelId);
+    for (int i = 1; i <= n; ++i) {
+        const int id = panelId * 100 + i;
+        m_raw->live(id, u"%1 %2"_s.arg(name).arg(i), i, u"%1.tv"_s.arg(id));
+        m_raw->link(u"live"_s, id, panelId);
+    }
+    m_raw->commit();
+}
+
+void TstLiveChannelOverlay::fourCategories()
+{
+    category(11, u"News"_s, 3);
+    category(12, u"Sport"_s, 4);
+    category(13, u"Kids"_s, 2);
+    category(14, u"Movies"_s, 5);
+}
+
+std::unique_ptr<VideoStandIn> TstLiveChannelOverlay::makeHost(QSize size)
+{
+    auto host = std::make_unique<VideoStandIn>();
+    host->resize(size);
+    host->show();
+    return host;
+}
+
+LiveChannelOverlay *TstLiveChannelOverlay::makeOverlay(QWidget *host)
+{
+    auto *o = new LiveChannelOverlay(m_db.get(), host);
+    o->setClock([] { return kNow; });
+    o->setCategoryLockPredicate([](const storage::CategoryRow &c) { return c.name == u"Kids"_s; });
+    return o;
+}
+
+void TstLiveChannelOverlay::categoryChoice_data()
+{
+    QTest::addColumn<int>("panelId"); // 0: no such id; -1: the pane's All Channels
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("gateAll");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("by id") << 12 << u"Sport"_s << false << u"Sport"_s << 1 << 4;
+    QTest::newRow("the id wins over the name") << 14 << u"Sport"_s << false << u"Movies"_s << 2 << 5;
+    QTest::newRow("gone id: same name") << 0 << u"Movies"_s << false << u"Movies"_s << 2 << 5;
+    QTest::newRow("All Channels: same name") << -1 << u"Sport"_s << false << u"Sport"_s << 1 << 4;
+    QTest::newRow("name differs in case: first") << 0 << u"sport"_s << false << u"News"_s << 0 << 3;
+    QTest::newRow("no name: first") << 0 << QString() << false << u"News"_s << 0 << 3;
+    QTest::newRow("gated id: first") << 13 << u"Kids"_s << false << u"News"_s << 0 << 3;
+    QTest::newRow("everything gated") << 12 << u"Sport"_s << true << u"Channels"_s << -1 << 0;
+}
+
+void TstLiveChannelOverlay::categoryChoice()
+{
+    QFETCH(int, panelId);
+    QFETCH(QString, name);
+    QFETCH(bool, gateAll);
+    QFETCH(QString, title);
+    QFETCH(int, index);
+    QFETCH(int, channels);
+    fourCategories();
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    // A first opening leaves rows behind; the second must not show them.
+    o->open(-1, localId(11), u"News"_s);
+    QCOMPARE(o->channelList()->count(), 3);
+    if (gateAll)
+        o->setCategoryLockPredicate([](const storage::CategoryRow &) { return true; });
+    const int id = panelId > 0 ? localId(panelId) : (panelId == -1 ? -1 : 999999);
+    o->open(-1, id, name);
+    QCOMPARE(categoryNames(*o), gateAll ? QStringList() : (QStringList{u"News"_s, u"Sport"_s, u"Movies"_s}));
+    QCOMPARE(o->titleButton()->text(), title);
+    QCOMPARE(o->currentIndex(), index);
+    QCOMPARE(o->channelList()->count(), channels);
+    QCOMPARE(o->previousButton()->isVisibleTo(o), !gateAll);
+    QCOMPARE(o->nextButton()->isVisibleTo(o), !gateAll);
+    QVERIFY(o->isOpen());
+}
+
+void TstLiveChannelOverlay::previousAndNext()
+{
+    fourCategories();
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    o->open(-1, localId(11), u"News"_s);
+    QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
+    const struct {
+        ovui::IconButton *button;
+        QString title;
+        bool previousEnabled;
+        bool nextEnabled;
+        QString firstChannel;
+    } steps[] = {
+        {o->previousButton(), u"News"_s, false, true, u"News 1"_s}, // the first: nothing
+        {o->nextButton(), u"Sport"_s, true, true, u"Sport 1"_s},
+        {o->nextButton(), u"Movies"_s, true, false, u"Movies 1"_s}, // Kids is gated
+        {o->nextButton(), u"Movies"_s, true, false, u"Movies 1"_s}, // the last: nothing
+        {o->previousButton(), u"Sport"_s, true, true, u"Sport 1"_s},
+    };
+    for (const auto &s : steps) {
+        // A click on a disabled chevron does nothing by itself; the step guards as well.
+        emit s.button->clicked();
+        QCOMPARE(o->titleButton()->text(), s.title);
+        QCOMPARE(o->previousButton()->isEnabled(), s.previousEnabled);
+        QCOMPARE(o->nextButton()->isEnabled(), s.nextEnabled);
+        QCOMPARE(channelNames(*o).value(0), s.firstChannel);
+    }
+    QCOMPARE(o->rows().size(), 4);
+}
+
+void TstLiveChannelOverlay::categoriesPage()
+{
+    fourCategories();
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    o->open(-1, localId(12), u"Sport"_s);
+    QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
+    QTest::mouseClick(o->titleButton(), Qt::LeftButton);
+    QVERIFY(o->isCategoriesMode());
+    QCOMPARE(o->titleButton()->text(), u"Categories"_s);
+    QVERIFY(!o->previousButton()->isVisibleTo(o) && !o->nextButton()->isVisibleTo(o));
+    QListWidget *list = o->categoryList();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->count(), 3);
+    const struct {
+        QString name;
+        QString count;
+        bool current;
+    } expected[] = {{u"News"_s, u"3"_s, false}, {u"Sport"_s, u"4"_s, true}, {u"Movies"_s, u"5"_s, false}};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(list->item(i)->text(), expected[i].name);
+        QCOMPARE(list->item(i)->data(Qt::UserRole + 1).toString(), expected[i].count);
+        QCOMPARE(list->item(i)->data(Qt::UserRole + 2).toBool(), expected[i].current);
+        QCOMPARE(list->item(i)->data(Qt::UserRole + 3).toInt(), i);
+    }
+    // The title again leaves the page and keeps the category.
+    QTest::mouseClick(o->titleButton(), Qt::LeftButton);
+    QVERIFY(!o->isCategoriesMode());
+    QCOMPARE(o->titleButton()->text(), u"Sport"_s);
+    QTRY_VERIFY(o->channelList()->isVisible());
+    // A picked category is listed and the channel page comes back.
+    QTest::mouseClick(o->titleButton(), Qt::LeftButton);
+    QTRY_VERIFY(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, 2));
+    QVERIFY(!o->isCategoriesMode());
+    QCOMPARE(o->titleButton()->text(), u"Movies"_s);
+    QCOMPARE(o->currentIndex(), 2);
+    QCOMPARE(channelNames(*o).value(4), u"Movies 5"_s);
+    QTRY_VERIFY(o->channelList()->isVisible());
+    QVERIFY(o->isOpen());
+}
+
+void TstLiveChannelOverlay::progressiveFill()
+{
+    category(11, u"News"_s, 120);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    // The playing channel is among the queued rows: marked and centred once it is listed.
+    o->open(1190, localId(11), u"News"_s);
+    QCOMPARE(o->channelList()->count(), 50);
+    QCOMPARE(o->pendingCount(), 70);
+    QVERIFY(o->isFilling());
+    for (const int expected : {80, 110, 120}) {
+        o->runFillTick();
+        QCOMPARE(o->channelList()->count(), expected);
+    }
+    QVERIFY(!o->isFilling());
+    QCOMPARE(o->rows().size(), 120);
+    QCOMPARE(o->channelList()->item(119)->data(LiveChannelDelegate::XtreamIdRole).toInt(), 1220);
+    QCOMPARE(o->channelDelegate()->activeXtreamId(), 1190);
+    QTRY_VERIFY(o->channelList()->verticalScrollBar()->maximum() > 0);
+    const QRect playing = o->channelList()->visualItemRect(o->channelList()->item(89));
+    QVERIFY(o->channelList()->viewport()->rect().contains(playing));
+    // The gutter beside the scroll bar, only while there is something to scroll.
+    QCOMPARE(o->channelList()->viewportMargins().right(), 4);
+    // The timer drives the same fill on its own, and a dismissal stops it.
+    o->open(1190, localId(11), u"News"_s);
+    QCOMPARE(o->channelList()->count(), 50);
+    QTRY_COMPARE(o->channelList()->count(), 120);
+    o->open(-1, localId(11), u"News"_s);
+    o->dismiss();
+    QVERIFY(!o->isFilling());
+    QCOMPARE(o->channelList()->count(), 50);
+}
+
+void TstLiveChannelOverlay::playingMark()
+{
+    category(11, u"News"_s, 3);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    QSignalSpy activated(o, &LiveChannelOverlay::channelActivated);
+    o->open(1102, localId(11), u"News"_s);
+    QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
+    QTRY_COMPARE(o->channelDelegate()->activeXtreamId(), 1102);
+    QCOMPARE(o->channelDelegate()->playingState(), int(LiveChannelDelegate::Playing));
+    // The owner passes the player's states on.
+    const struct {
+        int state;
+        int id;
+        int painted;
+    } states[] = {{LiveChannelDelegate::Buffering, 1102, LiveChannelDelegate::Buffering},
+                  {LiveChannelDelegate::Paused, 1102, LiveChannelDelegate::Paused},
+                  {LiveChannelDelegate::None, -1, LiveChannelDelegate::None},
+                  {LiveChannelDelegate::Playing, 1102, LiveChannelDelegate::Playing}};
+    for (const auto &s : states) {
+        o->setPlayingState(s.state);
+        QCOMPARE(o->channelDelegate()->activeXtreamId(), s.id);
+        QCOMPARE(o->channelDelegate()->playingState(), s.painted);
+    }
+    QListWidget *list = o->channelList();
+    // The channel that plays: nothing.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, 1));
+    QCOMPARE(activated.count(), 0);
+    // Another one: its row, connecting at once, the card stays.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centreOf(list, 2));
+    QCOMPARE(activated.count(), 1);
+    const auto row = activated.at(0).at(0).value<storage::ContentRow>();
+    QCOMPARE(row.xtreamId, 1103);
+    QCOMPARE(row.name, u"News 3"_s);
+    QCOMPARE(row.type, u"live"_s);
+    QCOMPARE(o->activeXtreamId(), 1103);
+    QCOMPARE(o->channelDelegate()->activeXtreamId(), 1103);
+    QCOMPARE(o->channelDelegate()->playingState(), int(LiveChannelDelegate::Connecting));
+    QVERIFY(o->isOpen() && o->isVisible());
+    // While closed the state is only kept.
+    o->dismiss();
+    o->setPlayingState(LiveChannelDelegate::Error);
+    QCOMPARE(o->channelDelegate()->playingState(), int(LiveChannelDelegate::Connecting));
+    // Opened with no channel playing: no mark.
+    o->open(0, localId(11), u"News"_s);
+    QTRY_COMPARE(o->channelDelegate()->activeXtreamId(), -1);
+}
+
+void TstLiveChannelOverlay::programmeLinesAndTick()
+{
+    category(11, u"News"_s, 4);
+    m_raw->exec(u"UPDATE live_streams SET epg_channel_id = '' WHERE stream_id = 1104"_s);
+    m_raw->programme(u"1101.tv"_s, kNow - 600, kNow + 60, u"Headlines"_s);
+    m_raw->programme(u"1101.tv"_s, kNow + 60, kNow + 1860, u"Weather"_s);
+    m_raw->programme(u"1102.tv"_s, kNow - 600, QVariant(), u"Open End"_s);
+    m_raw->programme(u"1103.tv"_s, kNow - 600, kNow + 600, QString()); // untitled
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    qint64 now = kNow;
+    o->setClock([&now] { return now; });
+    o->open(-1, localId(11), u"News"_s);
+    QListWidget *list = o->channelList();
+    const auto data = [list](int row, int role) { return list->item(row)->data(role); };
+    const struct {
+        bool hasNow;
+        QString title;
+        qint64 stop;
+    } lines[] = {{true, u"Headlines"_s, kNow + 60}, {true, u"Open End"_s, 0}, {false, {}, 0}, {false, {}, 0}};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(data(i, LiveChannelDelegate::HasNowRole).toBool(), lines[i].hasNow);
+        QCOMPARE(data(i, LiveChannelDelegate::NowTitleRole).toString(), lines[i].title);
+        QCOMPARE(data(i, LiveChannelDelegate::NowStopRole).toLongLong(), lines[i].stop);
+        QVERIFY(!data(i, LiveChannelDelegate::FavoriteRole).toBool());
+    }
+    QVERIFY(o->isGuideTimerRunning());
+    // Before any stop: the lines stay, even when the guide changed meanwhile.
+    m_raw->exec(u"UPDATE epg_programmes SET title = 'Changed' WHERE title = 'Open End'"_s);
+    now = kNow + 59;
+    o->runGuideTick();
+    QCOMPARE(data(1, LiveChannelDelegate::NowTitleRole).toString(), u"Open End"_s);
+    // Past a stop every row is read again.
+    now = kNow + 60;
+    o->runGuideTick();
+    QCOMPARE(data(0, LiveChannelDelegate::NowTitleRole).toString(), u"Weather"_s);
+    QCOMPARE(data(0, LiveChannelDelegate::NowStartRole).toLongLong(), kNow + 60);
+    QCOMPARE(data(0, LiveChannelDelegate::NowStopRole).toLongLong(), kNow + 1860);
+    QCOMPARE(data(1, LiveChannelDelegate::NowTitleRole).toString(), u"Changed"_s);
+    QVERIFY(!data(3, LiveChannelDelegate::HasNowRole).toBool());
+    // Hidden, the minute tick stops.
+    QSignalSpy closed(o, &LiveChannelOverlay::closed);
+    o->dismiss();
+    QTRY_COMPARE(closed.count(), 1);
+    QVERIFY(!o->isGuideTimerRunning());
+}
+
+void TstLiveChannelOverlay::lateLogoForAnotherCategory()
+{
+    category(11, u"News"_s, 2);
+    category(12, u"Sport"_s, 2);
+    // A shared address waits for one image; addresses without a scheme are never fetched.
+    m_raw->exec(u"UPDATE live_streams SET stream_icon = 'logo-shared' WHERE stream_id IN (1101, 1102, 1201)"_s);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    imagecache::Service *cache = imagecache::Service::instance();
+    QVERIFY(cache);
+    QImage logo(24, 24, QImage::Format_ARGB32);
+    logo.fill(Qt::green);
+    o->open(-1, localId(11), u"News"_s);
+    emit cache->imageReady(u"logo-other"_s, logo);
+    emit cache->imageReady(u"logo-shared"_s, logo);
+    for (int row : {0, 1})
+        QCOMPARE(o->channelList()->item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>(), logo);
+    // Listed again, then moved on before the logo came: the next category's row stays without it.
+    o->open(-1, localId(11), u"News"_s);
+    emit o->nextButton()->clicked();
+    QCOMPARE(o->titleButton()->text(), u"Sport"_s);
+    QImage other(24, 24, QImage::Format_ARGB32);
+    other.fill(Qt::red);
+    emit cache->imageReady(u"icon1101"_s, other);
+    QVERIFY(!o->channelList()->item(0)->data(LiveChannelDelegate::LogoImageRole).isValid());
+    emit cache->imageReady(u"logo-shared"_s, other);
+    QCOMPARE(o->channelList()->item(0)->data(LiveChannelDelegate::LogoImageRole).value<QImage>(), other);
+    QVERIFY(!o->channelList()->item(1)->data(LiveChannelDelegate::LogoImageRole).isValid());
+}
+
+void TstLiveChannelOverlay::dismissal_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Escape") << u"escape"_s << true;
+    QTest::newRow("close button") << u"close"_s << true;
+    QTest::newRow("left press outside") << u"outside"_s << true;
+    QTest::newRow("right press outside") << u"right"_s << false;
+    QTest::newRow("press inside the card") << u"inside"_s << false;
+}
+
+void TstLiveChannelOverlay::dismissal()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, closes);
+    category(11, u"News"_s, 3);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    QSignalSpy closed(o, &LiveChannelOverlay::closed);
+    o->open(1101, localId(11), u"News"_s);
+    QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(o->pos(), o->panelGeometry().topLeft());
+    if (how == u"escape"_s)
+        QTest::keyClick(o, Qt::Key_Escape);
+    else if (how == u"close"_s)
+        QTest::mouseClick(o->closeButton(), Qt::LeftButton);
+    else if (how == u"outside"_s)
+        QTest::mouseClick(host.get(), Qt::LeftButton, {}, QPoint(20, 300));
+    else if (how == u"right"_s)
+        QTest::mouseClick(host.get(), Qt::RightButton, {}, QPoint(20, 300));
+    else
+        QTest::mouseClick(host.get(), Qt::LeftButton, {}, o->geometry().topLeft() + QPoint(8, 8));
+    QCOMPARE(o->isOpen(), !closes);
+    if (closes) {
+        // Slides out to the right edge, then hides and says so once.
+        QTRY_COMPARE(closed.count(), 1);
+        QVERIFY(!o->isVisible());
+        QCOMPARE(o->x(), host->width());
+        QVERIFY(!o->isGuideTimerRunning());
+        // Dismissing a closed card does nothing more.
+        o->dismiss();
+        QCOMPARE(closed.count(), 1);
+    } else {
+        QVERIFY(o->isVisible());
+        QCOMPARE(closed.count(), 0);
+    }
+}
+
+void TstLiveChannelOverlay::hiddenWithThePlayer()
+{
+    category(11, u"News"_s, 3);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    QSignalSpy closed(o, &LiveChannelOverlay::closed);
+    o->open(1101, localId(11), u"News"_s);
+    QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
+    // The player leaves (another tab, full screen): the owner hears of it and
+    // its next toggle opens the card again instead of doing nothing.
+    host->hide();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!o->isOpen());
+    QVERIFY(!o->isGuideTimerRunning());
+    // Back with the player, the card left over goes at the first Escape.
+    host->show();
+    QVERIFY(o->isVisible());
+    QTest::keyClick(o, Qt::Key_Escape);
+    QVERIFY(!o->isVisible());
+    QCOMPARE(closed.count(), 2);
+    o->open(1101, localId(11), u"News"_s);
+    QVERIFY(o->isOpen() && o->isVisible());
+}
+
+void TstLiveChannelOverlay::geometry_data()
+{
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("30 % of the width") << QSize(1400, 800) << QRect(968, 12, 420, 776);
+    QTest::newRow("at least 360") << QSize(800, 500) << QRect(428, 12, 360, 476);
+    QTest::newRow("at most 460") << QSize(1920, 1080) << QRect(1448, 12, 460, 1056);
+    QTest::newRow("at least 160 high") << QSize(700, 150) << QRect(328, 12, 360, 160);
+}
+
+void TstLiveChannelOverlay::geometry()
+{
+    QFETCH(QSize, second);
+    QFETCH(QRect, expected);
+    category(11, u"News"_s, 3);
+    // Opened on 1000 x 600, then the window is resized under the open card.
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    o->open(-1, localId(11), u"News"_s);
+    QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(o->geometry(), QRect(628, 12, 360, 576));
+    host->resize(second);
+    QCOMPARE(o->panelGeometry(), expected);
+    QCOMPARE(o->geometry(), expected);
+}
+
+void TstLiveChannelOverlay::screenshot_data()
+{
+    QTest::addColumn<QString>("themeKey");
+    QTest::addColumn<bool>("categoriesPage");
+    QTest::newRow("light") << u"light"_s << false;
+    QTest::newRow("dark") << u"dark"_s << false;
+    QTest::newRow("light categories") << u"light"_s << true;
+    QTest::newRow("dark categories") << u"dark"_s << true;
+}
+
+void TstLiveChannelOverlay::screenshot()
+{
+    QFETCH(QString, themeKey);
+    QFETCH(bool, categoriesPage);
+    theme::setThemeKey(themeKey);
+    fourCategories();
+    category(15, u"Documentaries and Nature from Around the World"_s, 1);
+    category(16, u"Music"_s, 14);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Music Television Classic Hits of the Eighties' WHERE stream_id = 1603"_s);
+    m_raw->exec(u"UPDATE live_streams SET direct_source = 'http://direct.test/x' WHERE stream_id = 1605"_s);
+    m_raw->programme(u"1601.tv"_s, kNow - 1200, kNow + 2400, u"Morning <b>Mix</b>"_s);
+    m_raw->programme(u"1602.tv"_s, kNow - 3000, kNow + 600, u"Top 40 Countdown"_s);
+    m_raw->programme(u"1604.tv"_s, kNow - 300, QVariant(), u"Live from the Studio"_s);
+    auto host = makeHost({1100, 640});
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    QImage logo(64, 64, QImage::Format_ARGB32);
+    logo.fill(QColor(0x3d, 0x9b, 0xe9));
+    o->open(1602, localId(16), u"Music"_s);
+    o->channelList()->item(0)->setData(LiveChannelDelegate::LogoImageRole, logo);
+    QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
+    QTRY_COMPARE(o->channelDelegate()->activeXtreamId(), 1602);
+    o->channelDelegate()->setAnimationElapsed([] { return qint64(300); });
+    if (categoriesPage) {
+        QTest::mouseClick(o->titleButton(), Qt::LeftButton);
+        QTRY_VERIFY(o->categoryList()->isVisible());
+        // The cross-fade ends with the effect switched off.
+        const auto *pages = o->findChild<QStackedWidget *>(u"LiveChannelOverlayPages"_s);
+        QVERIFY(pages && pages->graphicsEffect());
+        QVERIFY(pages->graphicsEffect()->isEnabled());
+        QTRY_VERIFY(!pages->graphicsEffect()->isEnabled());
+    }
+    QTRY_VERIFY(QTest::qWaitForWindowExposed(host.get()));
+    const QString name = u"browse_channel_overlay_"_s + (categoriesPage ? u"categories_"_s : QString()) + themeKey;
+    const QString path = m_widgetEnv->saveScreenshot(host.get(), name);
+    QVERIFY(!path.isEmpty());
+    // The card darkens the picture: its inside is darker than the picture beside it.
+    const QImage shot(path);
+    const QPoint inside = o->geometry().center() + QPoint(0, o->height() / 3);
+    const QPoint beside(o->x() - 40, inside.y());
+    QVERIFY(qGray(shot.pixel(inside)) + 30 < qGray(shot.pixel(beside)));
+}
+
+QTEST_MAIN(TstLiveChannelOverlay)
+#include "tst_livechanneloverlay.moc"
