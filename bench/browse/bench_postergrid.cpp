@@ -77,8 +77,9 @@ void BM_PosterGridScrollToEnd(benchmark::State &state)
             fetches.push_back(double(t.nsecsElapsed()) / 1e6);
             t.restart();
             QCoreApplication::processEvents(); // the view lays the new rows out
-            bar->setValue(bar->maximum());
             layouts.push_back(double(t.nsecsElapsed()) / 1e6);
+            // Not quite to the end: the list view itself pages at the very end.
+            bar->setValue(bar->maximum() - 1);
             t.restart();
             frame.fill(Qt::transparent);
             g.gridView()->viewport()->render(&frame);

@@ -9,10 +9,13 @@
 #include "theme/typography.h"
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cstring>
 
 namespace ovui {
 
@@ -23,6 +26,9 @@ constexpr int kInnerInset = 3;
 constexpr int kInnerRadius = 9;
 constexpr int kScrimHeight = 78;
 constexpr double kHoverZoom = 0.2;
+constexpr int kMaxPills = 512;
+constexpr int kMaxTitles = 4096;
+constexpr QSize kPillArea(96, 32);
 
 qreal appRatio()
 {
@@ -138,7 +144,8 @@ void PosterDelegate::clearCaches()
     m_posters.clear();
     m_placeholders.clear();
     m_scrims.clear();
-    m_rings.clear();
+    m_pills.clear();
+    m_titles.clear();
     m_requested.clear();
     m_failures.clear();
 }
@@ -203,7 +210,7 @@ QPixmap PosterDelegate::placeholder(const QSize &card) const
     return pm;
 }
 
-QPixmap PosterDelegate::scrim(const QSize &card) const
+QPixmap PosterDelegate::scrimAndRing(const QSize &card) const
 {
     auto it = m_scrims.constFind(sizeKey(card));
     if (it != m_scrims.cend())
@@ -213,6 +220,7 @@ QPixmap PosterDelegate::scrim(const QSize &card) const
     {
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
+        p.save();
         p.setClipPath(innerPath(w, h));
         const QColor base = theme::parseColor(theme::palette().posterPlaceholder);
         QLinearGradient g(0, h - kScrimHeight, 0, h);
@@ -224,26 +232,47 @@ QPixmap PosterDelegate::scrim(const QSize &card) const
             g.setColorAt(at, c);
         }
         p.fillRect(QRectF(0, h - kScrimHeight, w, kScrimHeight), g);
+        p.restore();
+        p.fillPath(roundedPath(QRectF(0, 0, w, h), kOuterRadius).subtracted(innerPath(w, h)),
+                   theme::parseColor(theme::palette().posterRing));
     }
     m_scrims.insert(sizeKey(card), pm);
     return pm;
 }
 
-QPixmap PosterDelegate::ring(const QSize &card) const
+QPixmap PosterDelegate::ratingPill(double rating) const
 {
-    auto it = m_rings.constFind(sizeKey(card));
-    if (it != m_rings.cend())
+    quint64 key = 0;
+    std::memcpy(&key, &rating, sizeof key);
+    auto it = m_pills.constFind(key);
+    if (it != m_pills.cend())
         return *it;
-    const int w = card.width(), h = card.height();
-    QPixmap pm = transparentPixmap(w, h, appRatio());
+    if (m_pills.size() >= kMaxPills)
+        m_pills.clear();
+    // Generously sized: the pill is sized to its text inside it.
+    QPixmap pm = transparentPixmap(kPillArea.width(), kPillArea.height(), appRatio());
     {
         QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(roundedPath(QRectF(0, 0, w, h), kOuterRadius).subtracted(innerPath(w, h)),
-                   theme::parseColor(theme::palette().posterRing));
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        RatingBadge::paintAt(&p, QPointF(0, 0), rating);
     }
-    m_rings.insert(sizeKey(card), pm);
+    m_pills.insert(key, pm);
     return pm;
+}
+
+const QStaticText &PosterDelegate::titleText(const QString &title, int width) const
+{
+    auto it = m_titles.find(title);
+    if (it != m_titles.end())
+        return *it;
+    if (m_titles.size() >= kMaxTitles)
+        m_titles.clear();
+    const QFont font = typography::bold12Spaced();
+    QStaticText text(QFontMetrics(font).elidedText(title, Qt::ElideRight, width));
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), font);
+    return *m_titles.insert(title, text);
 }
 
 void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -283,21 +312,22 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->drawPixmap(0, 0, poster);
     }
 
-    painter->drawPixmap(0, 0, scrim(cardSz));
+    painter->drawPixmap(0, 0, scrimAndRing(cardSz));
 
     // The title, rating and heart all sit inside the inner shape, so they
-    // need no clip of their own.
+    // need no clip of their own, and the ring drawn first is not covered.
     const QString title = index.data(ContentModel::NameRole).toString();
     if (!title.isEmpty()) {
-        const QFont font = typography::bold12Spaced();
-        painter->setFont(font);
+        const QStaticText &text = titleText(title, w - 24);
+        painter->setFont(typography::bold12Spaced());
         painter->setPen(theme::parseColor(theme::palette().textOnImage));
-        const QString shown = QFontMetrics(font).elidedText(title, Qt::ElideRight, w - 24);
-        painter->drawText(QRect(12, h - kScrimHeight, w - 24, kScrimHeight - 10), Qt::AlignLeft | Qt::AlignBottom,
-                          shown);
+        // Bottom-aligned in (12, h - 78, w - 24, 68).
+        painter->drawStaticText(QPointF(12, h - 10 - text.size().height()), text);
     }
 
-    RatingBadge::paintAt(painter, QPointF(8, 8), index.data(ContentModel::RatingRole).toDouble());
+    const double rating = index.data(ContentModel::RatingRole).toDouble();
+    if (rating > 0)
+        painter->drawPixmap(QPointF(8, 8), ratingPill(rating));
 
     if (index.data(ContentModel::FavoriteRole).toBool()) {
         QColor black = theme::parseColor(theme::palette().black);
@@ -310,8 +340,6 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         if (!heart.isNull())
             painter->drawPixmap(QPointF(badge.center().x() - 8, badge.center().y() - 8), heart);
     }
-
-    painter->drawPixmap(0, 0, ring(cardSz));
 
     if (progress > 0.001) {
         QColor accent = theme::accentColor();

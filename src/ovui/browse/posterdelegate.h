@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 class QImage;
@@ -57,8 +58,12 @@ private:
     [[nodiscard]] QPixmap posterPixmap(const QString &url) const;
     QPixmap buildPoster(const QString &url, const QImage &image) const;
     [[nodiscard]] QPixmap placeholder(const QSize &card) const;
-    [[nodiscard]] QPixmap scrim(const QSize &card) const;
-    [[nodiscard]] QPixmap ring(const QSize &card) const;
+    // The bottom scrim and the frame ring in one pixmap: they never overlap
+    // (the scrim lies inside the inner shape, the ring outside it), so one
+    // blend draws both.
+    [[nodiscard]] QPixmap scrimAndRing(const QSize &card) const;
+    [[nodiscard]] QPixmap ratingPill(double rating) const;
+    [[nodiscard]] const QStaticText &titleText(const QString &title, int width) const;
     void requestPoster(const QString &url) const;
     void onImageReady(const QString &url);
     void onImageFailed(const QString &url);
@@ -70,8 +75,9 @@ private:
     // Painting is const for Qt; the caches fill as it goes.
     mutable QCache<QString, QPixmap> m_posters{kPosterCacheKiB};
     mutable QHash<int, QPixmap> m_placeholders; // by card width
-    mutable QHash<quint64, QPixmap> m_scrims;   // by card size
-    mutable QHash<quint64, QPixmap> m_rings;    // by card size
+    mutable QHash<quint64, QPixmap> m_scrims;   // scrim and ring, by card size
+    mutable QHash<quint64, QPixmap> m_pills;    // rating pill, by the rating's bits
+    mutable QHash<QString, QStaticText> m_titles; // elided to the card, laid out once
     mutable QSet<QString> m_requested;
     QHash<QString, int> m_failures;
 };

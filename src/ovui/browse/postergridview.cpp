@@ -4,10 +4,14 @@
 #include "theme/theme.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QWheelEvent>
+
+#include <climits>
 
 namespace ovui {
 
@@ -243,6 +247,138 @@ void PosterGridView::wheelEvent(QWheelEvent *event)
         return;
     }
     QListView::wheelEvent(event);
+}
+
+int PosterGridView::columnCount() const
+{
+    const int cell = gridSize().width();
+    return cell > 0 ? qMax(viewport()->width() / cell, 1) : 1;
+}
+
+QRect PosterGridView::visualRect(const QModelIndex &index) const
+{
+    const QSize cell = gridSize();
+    if (!index.isValid() || !model() || index.model() != model() || index.parent() != rootIndex()
+        || index.row() >= model()->rowCount(rootIndex()) || cell.width() < 1 || cell.height() < 1)
+        return {};
+    const int columns = columnCount();
+    return {(index.row() % columns) * cell.width(), (index.row() / columns) * cell.height() - verticalOffset(),
+            cell.width(), cell.height()};
+}
+
+QModelIndex PosterGridView::indexAt(const QPoint &point) const
+{
+    const QSize cell = gridSize();
+    if (!model() || cell.width() < 1 || cell.height() < 1 || point.x() < 0)
+        return {};
+    const int y = point.y() + verticalOffset();
+    const int column = point.x() / cell.width();
+    if (y < 0 || column >= columnCount())
+        return {};
+    const qint64 row = qint64(y / cell.height()) * columnCount() + column;
+    if (row >= model()->rowCount(rootIndex()))
+        return {};
+    return model()->index(int(row), 0, rootIndex());
+}
+
+void PosterGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const QRect rect = visualRect(index);
+    if (!rect.isValid())
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    const int h = viewport()->height();
+    switch (hint) {
+    case PositionAtTop: bar->setValue(bar->value() + rect.top()); break;
+    case PositionAtBottom: bar->setValue(bar->value() + rect.bottom() - h + 1); break;
+    case PositionAtCenter: bar->setValue(bar->value() + rect.center().y() - h / 2); break;
+    case EnsureVisible:
+        if (rect.top() < 0)
+            bar->setValue(bar->value() + rect.top());
+        else if (rect.bottom() >= h)
+            bar->setValue(bar->value() + rect.bottom() - h + 1);
+        break;
+    }
+}
+
+void PosterGridView::doItemsLayout()
+{
+    // Skips the list view's per-row layout; the scroll range is all there is.
+    QAbstractItemView::doItemsLayout();
+}
+
+void PosterGridView::updateGeometries()
+{
+    QAbstractItemView::updateGeometries();
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    const QSize cell = gridSize();
+    QScrollBar *bar = verticalScrollBar();
+    const int h = viewport()->height();
+    const qint64 lines = cell.height() > 0 ? (rows + columnCount() - 1) / columnCount() : 0;
+    const qint64 content = lines * qMax(cell.height(), 0);
+    bar->setRange(0, int(qBound(qint64(0), content - h, qint64(INT_MAX))));
+    bar->setPageStep(qMax(h, 1));
+    bar->setSingleStep(qMax(cell.height() / 4, 1));
+    horizontalScrollBar()->setRange(0, 0);
+}
+
+void PosterGridView::paintEvent(QPaintEvent *event)
+{
+    QAbstractItemModel *m = model();
+    const QSize cell = gridSize();
+    if (!m || cell.width() < 1 || cell.height() < 1)
+        return;
+    const int rows = m->rowCount(rootIndex());
+    const int columns = columnCount();
+    const QRect area = event->rect();
+    const int top = area.top() + verticalOffset();
+    const int firstLine = qMax(top, 0) / cell.height();
+    const int lastLine = (area.bottom() + verticalOffset()) / cell.height();
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int line = firstLine; line <= lastLine; ++line) {
+        for (int column = 0; column < columns; ++column) {
+            const qint64 row = qint64(line) * columns + column;
+            if (row >= rows)
+                return;
+            const QModelIndex index = m->index(int(row), 0, rootIndex());
+            option.rect = QRect(column * cell.width(), line * cell.height() - verticalOffset(), cell.width(),
+                                cell.height());
+            if (!option.rect.intersects(area))
+                continue;
+            itemDelegateForIndex(index)->paint(&painter, option, index);
+        }
+    }
+}
+
+void PosterGridView::scrollContentsBy(int dx, int dy)
+{
+    QAbstractItemView::scrollContentsBy(dx, dy);
+}
+
+int PosterGridView::horizontalOffset() const
+{
+    return 0;
+}
+
+int PosterGridView::verticalOffset() const
+{
+    return verticalScrollBar()->value();
+}
+
+QModelIndex PosterGridView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+{
+    return currentIndex(); // no keyboard focus, no cursor to move
+}
+
+void PosterGridView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
+{
+}
+
+QRegion PosterGridView::visualRegionForSelection(const QItemSelection &) const
+{
+    return {};
 }
 
 void PosterGridView::resizeEvent(QResizeEvent *event)

@@ -18,6 +18,11 @@ class PosterDelegate;
 // animation, a damped wheel, poster prefetching about 900 px above and below
 // the visible area and paging the model near the end. A click (press and
 // release of the left button on one card) goes out as itemActivated.
+//
+// Every cell has the grid size, so a card's place is arithmetic on its row:
+// the view keeps no per-row geometry (the list view's own layouts keep a
+// rectangle per row and rebuild them all on every inserted page, which
+// stalls for tens of milliseconds once 100,000 rows are in).
 class PosterGridView : public QListView {
     Q_OBJECT
 public:
@@ -48,6 +53,13 @@ public:
     [[nodiscard]] QTimer *prefetchTimer() const { return m_prefetch; }
     // One prefetch pass now (what the timer runs).
     void prefetchVisible();
+    // Cards per row at the current width (at least 1).
+    [[nodiscard]] int columnCount() const;
+
+    [[nodiscard]] QRect visualRect(const QModelIndex &index) const override;
+    [[nodiscard]] QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
 
 signals:
     void itemActivated(QModelIndex index);
@@ -60,6 +72,14 @@ protected:
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    [[nodiscard]] int horizontalOffset() const override;
+    [[nodiscard]] int verticalOffset() const override;
+    [[nodiscard]] QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    [[nodiscard]] QRegion visualRegionForSelection(const QItemSelection &selection) const override;
 
 private:
     struct Hover {
