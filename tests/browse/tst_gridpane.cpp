@@ -557,10 +557,14 @@ void TstGridPane::sortMenuSquareWithoutCompositor()
     GridPane *pane = makePane();
     QVERIFY(pane);
     ovui::InlinePopupMenu *menu = pane->openSortMenu();
-    // Offscreen draws into memory with alpha: rounded over a see-through margin.
+    // Offscreen draws into memory with alpha: rounded over a see-through
+    // margin. Under an X server without a compositing manager (Xvfb) the
+    // menu comes square by itself.
     QCOMPARE(menu->hasSquareCorners(), !platform::hasCompositor());
-    QVERIFY(!menu->hasSquareCorners());
-    QCOMPARE(menu->grab().toImage().pixelColor(0, 0).alpha(), 0);
+    if (QGuiApplication::platformName() == u"offscreen"_s)
+        QVERIFY(!menu->hasSquareCorners());
+    if (!menu->hasSquareCorners())
+        QCOMPARE(menu->grab().toImage().pixelColor(0, 0).alpha(), 0);
     // Where nothing composes, the whole window is the card: no clear corner.
     menu->setSquareCorners(true);
     QVERIFY(!menu->testAttribute(Qt::WA_TranslucentBackground));
