@@ -18,6 +18,7 @@
 #include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
+#include "support/panelload.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -111,20 +112,7 @@ void TstCategoryBrowser::initTestCase()
     m_panel->setCatalogue(catalogue);
     QVERIFY(m_panel->start());
     // One real load fills the store every case reads.
-    app::PlaylistSession session(nullptr);
-    app::PlaylistSession::Timings t;
-    t.pauseMs = 5;
-    t.importPauseMs = 0;
-    session.setTimings(t);
-    ApiClient::Playlist p;
-    p.id = kPlaylistId;
-    p.publicId = kPublicId;
-    p.name = u"Browse"_s;
-    p.url = m_panel->url(u"/player_api.php?username=user&password=pass"_s).toString();
-    QSignalSpy finished(&session, &app::PlaylistSession::finished);
-    session.open(p, true);
-    QVERIFY(finished.wait(kWaitMs));
-    session.reset();
+    QVERIFY(loadPanelIntoStore(*m_panel, kPlaylistId, kPublicId, u"Browse"_s, kWaitMs));
 }
 
 void TstCategoryBrowser::init()

@@ -16,6 +16,7 @@
 #include "ovui/kit/layer.h"
 #include "storage/playlistdb.h"
 #include "support/localpanel.h"
+#include "support/panelload.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -68,20 +69,7 @@ void TstGridPanel::initTestCase()
     catalogue.movies = 64;
     m_panel->setCatalogue(catalogue);
     QVERIFY(m_panel->start());
-    app::PlaylistSession session(nullptr);
-    app::PlaylistSession::Timings t;
-    t.pauseMs = 5;
-    t.importPauseMs = 0;
-    session.setTimings(t);
-    ApiClient::Playlist p;
-    p.id = kPlaylistId;
-    p.publicId = kPublicId;
-    p.name = u"Grid"_s;
-    p.url = m_panel->url(u"/player_api.php?username=user&password=pass"_s).toString();
-    QSignalSpy finished(&session, &app::PlaylistSession::finished);
-    session.open(p, true);
-    QVERIFY(finished.wait(kWaitMs));
-    session.reset();
+    QVERIFY(loadPanelIntoStore(*m_panel, kPlaylistId, kPublicId, u"Grid"_s, kWaitMs));
 }
 
 void TstGridPanel::cleanupTestCase()
