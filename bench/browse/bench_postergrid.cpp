@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -22,6 +24,15 @@
 namespace {
 
 using benchfixture::measure;
+
+// This thread's CPU time in ms: the machine is shared, so wall times carry
+// other builds' load; CPU time is what the grid itself costs.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 double rssMb()
 {
@@ -64,7 +75,7 @@ void BM_PosterGridScrollToEnd(benchmark::State &state)
     g.clear();
     QCoreApplication::processEvents();
     const double before = rssMb();
-    std::vector<double> fetches, layouts, frames;
+    std::vector<double> fetches, layouts, frames, frameCpu;
     QImage frame(g.gridView()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         selectAll(g);
@@ -81,9 +92,11 @@ void BM_PosterGridScrollToEnd(benchmark::State &state)
             // Not quite to the end: the list view itself pages at the very end.
             bar->setValue(bar->maximum() - 1);
             t.restart();
+            const double cpu = threadCpuMs();
             frame.fill(Qt::transparent);
             g.gridView()->viewport()->render(&frame);
             frames.push_back(double(t.nsecsElapsed()) / 1e6);
+            frameCpu.push_back(threadCpuMs() - cpu);
         }
         benchmark::DoNotOptimize(model->rowCount());
     }
@@ -97,6 +110,7 @@ void BM_PosterGridScrollToEnd(benchmark::State &state)
     report(fetches, "fetch");
     report(layouts, "layout");
     report(frames, "frame");
+    report(frameCpu, "frame_cpu");
     state.counters["rows"] = g.contentModel()->rowCount();
     state.counters["rss_mb_delta"] = rssMb() - before;
     state.counters["poster_cache_kib"] = g.posterDelegate()->posterCacheCostKiB();
@@ -112,11 +126,17 @@ void BM_PosterGridViewportPaint(benchmark::State &state)
     QWidget *viewport = g.gridView()->viewport();
     QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
     viewport->render(&frame); // warms the caches
+    std::vector<double> cpu;
     measure(state, [&] {
+        const double start = threadCpuMs();
         frame.fill(Qt::transparent);
         viewport->render(&frame);
+        cpu.push_back(threadCpuMs() - start);
         return viewport->width();
     });
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
+    state.counters["cpu_p99_ms"] = cpu[std::min(cpu.size() - 1, size_t(0.99 * double(cpu.size())))];
 }
 BENCHMARK(BM_PosterGridViewportPaint)->Unit(benchmark::kMillisecond)->Iterations(200);
 
