@@ -4,9 +4,12 @@
 // programmes on air and the category's rows and lists the first 50; the rest
 // follow 30 per 16 ms tick, logos asked of the image cache as in the
 // application. A 5 ms heartbeat timer runs on the GUI thread meanwhile; the
-// longest gap between two of its ticks is the longest stall a user could see.
-// Registered into bench_browse.
+// longest gap between two of its ticks is the longest stall a user could see
+// (stall: the whole run, open included; fill_stall: after open returned).
+// Argument 0: the programmes on air read from the store, every opening;
+// 1: answered from the guide's kept on-air table. Registered into bench_browse.
 #include "../storage/catalogfixture.h"
+#include "guide/onair.h"
 #include "ovui/browse/livechanneloverlay.h"
 
 #include <benchmark/benchmark.h>
@@ -82,6 +85,45 @@ private:
     }
 };
 
+// The guide's kept table over [now, now + 4 h), as the guide worker reads it.
+const guide::OnAirTable &onAirTable()
+{
+    static const guide::OnAirTable table = [] {
+        guide::OnAirWindow window;
+        window.fromUtc = benchfixture::kNow;
+        window.toUtc = benchfixture::kNow + 4 * 3600;
+        const QString name = QStringLiteral("bench_on_air");
+        {
+            QSqlDatabase r = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            r.setDatabaseName(benchfixture::fixture().db.filePath());
+            r.open();
+            QSqlQuery q(r);
+            q.prepare(QStringLiteral("SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes "
+                                     "WHERE start_utc < ? AND (stop_utc IS NULL OR stop_utc > ?) "
+                                     "ORDER BY channel_id, start_utc"));
+            q.addBindValue(window.toUtc);
+            q.addBindValue(window.fromUtc);
+            benchfixture::mustExec(q);
+            while (q.next()) {
+                storage::EpgProgrammeRow row;
+                row.channelId = q.value(0).toString();
+                row.startUtc = q.value(1).toLongLong();
+                if (!q.value(2).isNull())
+                    row.stopUtc = q.value(2).toLongLong();
+                row.title = q.value(3).toString();
+                row.description = q.value(4).toString();
+                window.rows.append(std::move(row));
+            }
+            r.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        guide::OnAirTable t;
+        t.reset(std::move(window));
+        return t;
+    }();
+    return table;
+}
+
 void runEventsUntil(const std::function<bool()> &done, int timeoutMs)
 {
     QElapsedTimer t;
@@ -101,6 +143,10 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
     player.show();
     auto *overlay = new ovui::LiveChannelOverlay(&benchfixture::fixture().db, &player);
     overlay->setClock([] { return benchfixture::kNow; });
+    if (state.range(0) == 1) {
+        const guide::OnAirTable &table = onAirTable();
+        overlay->setOnAirSource([&table](qint64 now) { return table.currentForAllChannels(now); });
+    }
 
     qint64 lastBeat = 0;
     double longestGap = 0;
@@ -118,6 +164,7 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
     std::vector<double> opens;
     std::vector<double> fills;
     std::vector<double> gaps;
+    std::vector<double> fillGaps;
     int rows = 0;
     int active = 7;
     for (auto _ : state) {
@@ -129,12 +176,16 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
         t.start();
         overlay->open(active, category.id, category.name);
         opens.push_back(double(t.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents(); // the heartbeat that waited on open
+        const double openGap = longestGap;
+        longestGap = 0;
         runEventsUntil([&] {
             return !overlay->isFilling() && overlay->slideAnimation()->state() == QAbstractAnimation::Stopped;
         }, 60000);
         fills.push_back(double(t.nsecsElapsed()) / 1e6);
         runEventsUntil([] { return false; }, 20); // the last tick's paint
-        gaps.push_back(longestGap);
+        fillGaps.push_back(longestGap);
+        gaps.push_back(std::max(openGap, longestGap));
         heartbeat.stop();
         rows = int(overlay->rows().size());
         overlay->dismiss();
@@ -145,14 +196,17 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
     std::sort(opens.begin(), opens.end());
     std::sort(fills.begin(), fills.end());
     std::sort(gaps.begin(), gaps.end());
+    std::sort(fillGaps.begin(), fillGaps.end());
     const auto median = [](const std::vector<double> &v) { return v.empty() ? 0.0 : v[v.size() / 2]; };
     state.counters["open_p50_ms"] = median(opens);
     state.counters["open_max_ms"] = opens.empty() ? 0.0 : opens.back();
     state.counters["fill_p50_ms"] = median(fills);
     state.counters["stall_p50_ms"] = median(gaps);
     state.counters["stall_max_ms"] = gaps.empty() ? 0.0 : gaps.back();
+    // After open returned: the slide and the progressive fill.
+    state.counters["fill_stall_max_ms"] = fillGaps.empty() ? 0.0 : fillGaps.back();
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_ChannelOverlay_BigCategory)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_ChannelOverlay_BigCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 } // namespace

@@ -25,9 +25,11 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -212,6 +214,42 @@ bool AppWindow::asksBeforeQuit() const
     return current && (current == dashboard || current == playlistPage);
 }
 
+namespace {
+
+// Refuses close requests to a window while it lives. Qt answers a second
+// close that arrives while the first one is still being handled as accepted
+// and destroys the native window, so a second click on the close button
+// under the quit question would leave the program running with no window.
+class CloseRefusal : public QObject {
+public:
+    explicit CloseRefusal(QWindow *window)
+        : m_window(window)
+    {
+        if (m_window)
+            m_window->installEventFilter(this);
+    }
+    ~CloseRefusal() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    CloseRefusal(const CloseRefusal &) = delete;
+    CloseRefusal &operator=(const CloseRefusal &) = delete;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+};
+
+} // namespace
+
 void AppWindow::closeEvent(QCloseEvent *event)
 {
     QSettings s;
@@ -241,11 +279,17 @@ void AppWindow::closeEvent(QCloseEvent *event)
     const bool confirm = settings::readGeneral(s, settings::general::kConfirmBeforeQuit,
                                                settings::general::kConfirmBeforeQuitDefault)
                              .toBool();
-    if (!quitRequested && !planned && confirm && asksBeforeQuit()
-        && !ovui::MessageDialog::ask(this, tr("Quit Orvanto"), tr("Are you sure you want to quit?"),
-                                     ovui::MessageDialog::Warning, tr("Quit"), tr("Stay"))) {
-        event->ignore();
-        return;
+    if (!quitRequested && !planned && confirm && asksBeforeQuit()) {
+        bool quit = false;
+        {
+            const CloseRefusal refusal(windowHandle());
+            quit = ovui::MessageDialog::ask(this, tr("Quit Orvanto"), tr("Are you sure you want to quit?"),
+                                            ovui::MessageDialog::Warning, tr("Quit"), tr("Stay"));
+        }
+        if (!quit) {
+            event->ignore();
+            return;
+        }
     }
 
     saveWindowState();

@@ -34,6 +34,9 @@
 
 namespace {
 
+// The data actions' toasts go on the window's content area, which fills it:
+// the window's own children are native windows on X11, where a translucent
+// native child window draws black instead of what lies under it.
 constexpr int kToastMs = 3000;
 constexpr int kReviewFirstTryMs = 10000;
 constexpr int kReviewRetryMs = 8000;
@@ -226,7 +229,7 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
         return;
     }
     qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("cache reload failed publicId=%1").arg(publicId);
-    ovui::Toast::show(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+    ovui::Toast::show(content, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
                       ovui::Toast::Warning, kToastMs);
 }
 
@@ -247,7 +250,7 @@ void AppWindow::deletePlaylistCache(int playlistId, const QString &publicId)
     const bool ok = app::PlaylistSession::clearCache(playlistId, publicId, false);
     if (!ok)
         qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("cache clear failed publicId=%1").arg(publicId);
-    ovui::Toast::show(this,
+    ovui::Toast::show(content,
                       ok ? tr("The cache for this playlist has been cleared. Open it to fetch fresh data from the "
                               "server.")
                          : tr("Could not clear the cache. It may still be in use. Try again in a moment."),
@@ -271,7 +274,7 @@ void AppWindow::deletePlaylistSettings(int playlistId, const QString &publicId)
     const bool ok = app::PlaylistSession::clearSettings(playlistId, publicId);
     if (!ok)
         qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("settings remove failed publicId=%1").arg(publicId);
-    ovui::Toast::show(this,
+    ovui::Toast::show(content,
                       ok ? tr("Your settings for this playlist have been removed.")
                          : tr("Could not remove the settings. The cache may still be in use. Try again in a moment."),
                       ok ? ovui::Toast::Info : ovui::Toast::Warning, kToastMs);

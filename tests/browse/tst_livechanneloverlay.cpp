@@ -80,6 +80,8 @@ private slots:
     void progressiveFill();
     void playingMark();
     void programmeLinesAndTick();
+    void onAirFromTheGuideTable_data();
+    void onAirFromTheGuideTable();
     void lateLogoForAnotherCategory();
     void dismissal_data();
     void dismissal();
@@ -398,6 +400,40 @@ void TstLiveChannelOverlay::programmeLinesAndTick()
     QVERIFY(!o->isGuideTimerRunning());
 }
 
+void TstLiveChannelOverlay::onAirFromTheGuideTable_data()
+{
+    QTest::addColumn<bool>("covered");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the table covers now") << true << u"From the table"_s;
+    QTest::newRow("it does not: the store") << false << u"From the store"_s;
+}
+
+void TstLiveChannelOverlay::onAirFromTheGuideTable()
+{
+    QFETCH(bool, covered);
+    QFETCH(QString, title);
+    category(11, u"News"_s, 2);
+    m_raw->programme(u"1101.tv"_s, kNow - 600, kNow + 600, u"From the store"_s);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    QList<qint64> asked;
+    o->setOnAirSource([&](qint64 now) -> std::optional<QHash<QString, storage::EpgProgrammeRow>> {
+        asked << now;
+        if (!covered)
+            return std::nullopt;
+        storage::EpgProgrammeRow row;
+        row.channelId = u"1101.tv"_s;
+        row.startUtc = kNow - 60;
+        row.stopUtc = kNow + 60;
+        row.title = u"From the table"_s;
+        return QHash<QString, storage::EpgProgrammeRow>{{row.channelId, row}};
+    });
+    o->open(-1, localId(11), u"News"_s);
+    QCOMPARE(asked, QList<qint64>{kNow});
+    QCOMPARE(o->channelList()->item(0)->data(LiveChannelDelegate::NowTitleRole).toString(), title);
+    QVERIFY(!o->channelList()->item(1)->data(LiveChannelDelegate::HasNowRole).toBool());
+}
+
 void TstLiveChannelOverlay::lateLogoForAnotherCategory()
 {
     category(11, u"News"_s, 2);
@@ -467,6 +503,7 @@ void TstLiveChannelOverlay::dismissal()
         QVERIFY(!o->isVisible());
         QCOMPARE(o->x(), host->width());
         QVERIFY(!o->isGuideTimerRunning());
+        QCOMPARE(o->channelList()->count(), 0); // nothing kept for the next opening
         // Dismissing a closed card does nothing more.
         o->dismiss();
         QCOMPARE(closed.count(), 1);

@@ -16,6 +16,7 @@
 #include "player/windows/multiscreenwindow.h"
 #include "storage/playlistdb.h"
 #include "support/fakevideoengine.h"
+#include "browse/panelpage.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
@@ -23,6 +24,7 @@
 #include "theme/theme.h"
 #include "xtreamcodes/requesterror.h"
 
+#include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
@@ -31,6 +33,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QThread>
 #include <QVBoxLayout>
@@ -46,7 +49,7 @@ using Overlay = PlaylistDetailPage::DetailOverlay;
 namespace {
 
 constexpr int kWaitMs = 30000; // sanitizer builds on a shared machine are slow
-constexpr int kChromeHeight = 40;
+constexpr int kChromeHeight = kPanelPageChromeHeight;
 const QString kPassword = u"s3cret"_s;
 // The panel's zone: five and a half hours east, far from the machine's.
 constexpr int kPanelOffset = 19800;
@@ -90,6 +93,7 @@ private slots:
     void archiveRequestsIgnored_data();
     void archiveRequestsIgnored();
     void throwingTimeshiftLeavesPlayback();
+    void m3uChannelPlaysItsOwnAddress();
     void serverOffset_data();
     void serverOffset();
     void emptyAddressToasts_data();
@@ -106,7 +110,6 @@ private slots:
     void screenshots();
 
 private:
-    [[nodiscard]] ApiClient::Playlist panelPlaylist() const;
     [[nodiscard]] storage::ContentRow liveRow(int streamId) const;
     [[nodiscard]] storage::ContentRow contentRow(const QString &type, int id) const;
     [[nodiscard]] ovui::CategoryBrowserView *browser() const { return m_page->browser(); }
@@ -116,6 +119,8 @@ private:
     // line; answers the status, and the panel's journal keeps the path.
     int fetch(const QString &url);
     [[nodiscard]] bool journalHas(const QString &path) const;
+    // The panel was asked for the action with that parameter.
+    [[nodiscard]] bool journalAsked(const QString &action, const QString &key, const QString &value) const;
     Overlay *openOverlay();
 
     std::unique_ptr<WidgetTestEnv> m_env;
@@ -168,30 +173,11 @@ void TstPlaybackRouting::init()
     m_log = std::make_unique<LogCapture>();
 
     m_window = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *chrome = new QWidget(m_window.get());
-    chrome->setFixedHeight(kChromeHeight);
-    layout->addWidget(chrome);
-    m_page = new Page(nullptr, m_window.get());
-    layout->addWidget(m_page, 1);
-    m_page->setOverlayArea(m_window.get());
-    new ovui::LayerHost(m_window.get());
-    app::PlaylistSession::Timings t;
-    t.phaseTimeoutMs = 10000;
-    t.pauseMs = 5;
-    t.importPauseMs = 0;
-    m_page->session()->setTimings(t);
+    m_page = buildPanelPage<Page>(m_window.get());
     m_window->resize(1000, 700);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-
-    m_page->prepareBrowser();
-    m_page->startLoad(panelPlaylist(), true);
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), PlaylistDetailPage::PageState::Summary, kWaitMs);
-    m_page->continueButton()->click();
-    QCOMPARE(m_page->state(), PlaylistDetailPage::PageState::Browsing);
+    QVERIFY(loadIntoBrowser(m_page, panelPlaylist(*m_panel), kWaitMs));
     m_panel->server().clearRequests();
 }
 
@@ -210,16 +196,6 @@ void TstPlaybackRouting::cleanup()
     m_panel.reset();
     storage::PlaylistDb::deleteCacheFile(u"panel-1"_s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-ApiClient::Playlist TstPlaybackRouting::panelPlaylist() const
-{
-    ApiClient::Playlist p;
-    p.id = 1;
-    p.publicId = u"panel-1"_s;
-    p.name = u"Panel One"_s;
-    p.url = m_panel->url(u"/player_api.php?username=user&password="_s + kPassword).toString();
-    return p;
 }
 
 // The stored row, as the live pane hands it on.
@@ -262,6 +238,14 @@ bool TstPlaybackRouting::journalHas(const QString &path) const
     return !m_panel->server().requestsTo(path).isEmpty();
 }
 
+bool TstPlaybackRouting::journalAsked(const QString &action, const QString &key, const QString &value) const
+{
+    for (const HttpRequest &r : m_panel->server().requestsTo(u"/player_api.php"_s))
+        if (r.queryValue(u"action"_s) == action && r.queryValue(key) == value)
+            return true;
+    return false;
+}
+
 Overlay *TstPlaybackRouting::openOverlay()
 {
     Overlay *overlay = m_page->acquireOverlay();
@@ -288,6 +272,11 @@ void TstPlaybackRouting::activationPlaysLiveAddress()
     QCOMPARE(m_page->liveRow().xtreamId, 3);
     QVERIFY(m_log->has("player", u"play name=\"%1\" dvr=false"_s.arg(row.name)));
 
+    // The inline player was handed the address.
+    QVERIFY(browser()->livePane()->inlinePlayer());
+    QTRY_VERIFY(browser()->livePane()->inlinePlayer()->findChild<FakeVideoEngine *>());
+    auto *engine = browser()->livePane()->inlinePlayer()->findChild<FakeVideoEngine *>();
+    QTRY_VERIFY(engine->calls().join(u'\n').contains(played().url));
     QCOMPARE(fetch(played().url), 200);
     QVERIFY(journalHas(expected));
 
@@ -377,6 +366,11 @@ void TstPlaybackRouting::throwingTimeshiftLeavesPlayback()
 {
     emit browser()->contentSelected(liveRow(4));
     const player::PlaybackContext before = played();
+    QTRY_VERIFY(browser()->livePane()->inlinePlayer()->findChild<FakeVideoEngine *>());
+    auto *engine = browser()->livePane()->inlinePlayer()->findChild<FakeVideoEngine *>();
+    QTRY_VERIFY(engine->count(u"open"_s) > 0);
+    const int opens = engine->count(u"open"_s);
+    const int stops = engine->count(u"stop"_s);
     Overlay *overlay = openOverlay();
     QSignalSpy dismissed(m_page, &PlaylistDetailPage::pipDismissRequested);
     m_page->throwOnTimeshift = true;
@@ -387,9 +381,47 @@ void TstPlaybackRouting::throwingTimeshiftLeavesPlayback()
     QCOMPARE(m_page->liveRow().xtreamId, 4);
     QVERIFY(m_log->warned("player", u"URL build failed kind=timeshift name=\"%1\""_s.arg(liveRow(4).name)));
     QVERIFY(!lastToast());
+    // The player was neither stopped nor handed anything.
+    QCoreApplication::processEvents();
+    QCOMPARE(engine->count(u"open"_s), opens);
+    QCOMPARE(engine->count(u"stop"_s), stops);
     // Nothing was closed for a play that never started.
     QCOMPARE(overlay->state, int(Overlay::Open));
     QCOMPARE(dismissed.size(), 0);
+}
+
+void TstPlaybackRouting::m3uChannelPlaysItsOwnAddress()
+{
+    m_page->reset();
+    ApiClient::Playlist p;
+    p.id = 2;
+    p.publicId = u"m3u-1"_s;
+    p.name = u"List"_s;
+    p.url = m_panel->url(u"/get.php?username=user&password="_s + kPassword + u"&type=m3u_plus"_s).toString();
+    p.apiSupport = false;
+    m_page->startLoad(p, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), PlaylistDetailPage::PageState::Summary, kWaitMs);
+    m_page->continueButton()->click();
+    storage::PlaylistDb *store = m_page->session()->store();
+    const QList<storage::CategoryRow> categories = store->categoriesFor(u"live"_s);
+    QVERIFY(!categories.isEmpty());
+    const QList<storage::ContentRow> rows = store->contentFor(categories.first().id, u"live"_s, 0, 0, 10);
+    QVERIFY(!rows.isEmpty());
+    const storage::ContentRow row = rows.first();
+    QVERIFY(!row.url.isEmpty());
+
+    emit browser()->contentSelected(row);
+    QCOMPARE(played().url, row.url);
+    QCOMPARE(played().kind, 0);
+    QVERIFY(played().catchUp); // no panel: the stream's seekability decides
+    QCOMPARE(played().settingsScope, u"m3u-1"_s);
+    // No panel client: no archive.
+    emit browser()->timeshiftSeekRequested(QDateTime::currentSecsSinceEpoch() - 600);
+    QCOMPARE(played().kind, 0);
+    QCOMPARE(fetch(played().url), 200);
+    QVERIFY(journalHas(QUrl(row.url).path()));
+    m_page->reset();
+    storage::PlaylistDb::deleteCacheFile(u"m3u-1"_s);
 }
 
 void TstPlaybackRouting::serverOffset_data()
@@ -542,6 +574,7 @@ void TstPlaybackRouting::selectionOpensOverlays()
     QCOMPARE(movie->backdrop->geometry(), m_window->rect());
     QCOMPARE(movie->page->geometry(), m_page->overlayRect());
     QCOMPARE(movie->page->parentWidget(), m_window.get()); // over the chrome bar too
+    QTRY_VERIFY_WITH_TIMEOUT(journalAsked(u"get_vod_info"_s, u"vod_id"_s, u"3"_s), kWaitMs);
 
     // An episode from the history opens its series, in a second overlay.
     storage::ContentRow episode;
@@ -554,6 +587,7 @@ void TstPlaybackRouting::selectionOpensOverlays()
     Overlay *series = m_page->overlays().at(1);
     QCOMPARE(series->state, int(Overlay::Open));
     QCOMPARE(series->page->mode(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(journalAsked(u"get_series_info"_s, u"series_id"_s, u"2"_s), kWaitMs);
 
     // Back closes it; the next selection reuses the closed record.
     emit series->page->backRequested();
@@ -596,6 +630,14 @@ void TstPlaybackRouting::onePlayerAtATime()
     // Closing the movie takes its tab's mark away.
     emit movie->page->backRequested();
     QVERIFY(m_log->has("ui", u"now-playing tab section=vod playing=0"_s));
+
+    // Leaving the playlist closes whatever is still open or minimised.
+    emit browser()->contentSelected(contentRow(u"movie"_s, 3));
+    emit browser()->contentSelected(contentRow(u"series"_s, 2));
+    emit m_page->overlays().at(1)->page->minimizeRequested();
+    m_page->reset();
+    for (const Overlay *o : m_page->overlays())
+        QCOMPARE(o->state, int(Overlay::Closed));
 }
 
 void TstPlaybackRouting::liveSelectionClosesOverlays()
@@ -702,6 +744,18 @@ void TstPlaybackRouting::prewarmBuildsOneOverlay()
     QVERIFY(!overlay->page->isVisible());
     QVERIFY(!overlay->backdrop->isVisible());
     QCOMPARE(overlay->pillPos, QPoint(-1, -1));
+    // Warming up readies the first overlay's player, not a later one's.
+    openOverlay();
+    Overlay *later = m_page->acquireOverlay();
+    QCOMPARE(m_page->overlays().size(), 2);
+    const auto engineOf = [](const Overlay *o) { return o->page->player()->findChild<FakeVideoEngine *>(); };
+    QVERIFY(engineOf(overlay) && engineOf(later));
+    QCOMPARE(engineOf(overlay)->count(u"initialize"_s), 0);
+    m_page->prewarmPlayers();
+    QCOMPARE(engineOf(overlay)->count(u"initialize"_s), 1);
+    QCOMPARE(engineOf(later)->count(u"initialize"_s), 0);
+    m_page->closeAllOverlays();
+
     // 1280 x 720 at most, centred, 24 px clear of the edges.
     QCOMPARE(m_page->overlayRect(), QRect(24, 24, 952, 652));
     m_window->resize(1600, 1000);
@@ -714,6 +768,15 @@ void TstPlaybackRouting::screenshots()
     emit browser()->contentSelected(contentRow(u"series"_s, 1));
     Overlay *movie = m_page->overlays().at(0);
     Overlay *series = m_page->overlays().at(1);
+    // The movie's details are in before the picture is taken.
+    QTRY_VERIFY_WITH_TIMEOUT(movie->page->stack()->currentWidget() == movie->page->contentPage(), kWaitMs);
+    const auto settled = [movie] {
+        for (const QAbstractAnimation *a : movie->page->findChildren<QAbstractAnimation *>())
+            if (a->state() == QAbstractAnimation::Running)
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), kWaitMs); // the content's fade-in
     for (const char *key : {"light", "dark"}) {
         theme::setThemeKey(QString::fromLatin1(key));
         const QString k = QString::fromLatin1(key);

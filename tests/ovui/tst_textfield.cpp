@@ -79,6 +79,12 @@ void TestTextField::trailingButtonReservesRoom()
     QCOMPARE(b->parentWidget(), field.lineEdit());
     QCOMPARE(b->height(), 28);
     QCOMPARE(field.lineEdit()->textMargins().right(), b->sizeHint().width() + 8);
+    // A text given later (or a longer translation) widens the room with it.
+    field.resize(420, field.sizeHint().height());
+    field.show();
+    b->setText("Generate from the server");
+    QTRY_VERIFY(b->width() >= b->sizeHint().width());
+    QTRY_COMPARE(field.lineEdit()->textMargins().right(), b->width() + 8);
 }
 
 void TestTextField::readOnlyRepolishesOnce()

@@ -18,11 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -55,6 +57,7 @@ private slots:
     void signedInIsLogged();
     void closeOutcome_data();
     void closeOutcome();
+    void secondCloseWhileAsking();
     void trayBalloonOncePerRun();
     void trayIconAndMenu_data();
     void trayIconAndMenu();
@@ -302,6 +305,34 @@ void TestAppWindow::closeOutcome()
     // Only a quit saves the window keys.
     QCOMPARE(QSettings().contains("window/maximized"), outcome == "quit");
     QCOMPARE(QSettings().contains("window/geometry"), outcome == "quit");
+}
+
+void TestAppWindow::secondCloseWhileAsking()
+{
+    // A second click on the title bar's close button while the quit question
+    // is open: the window and its question stay, and Stay keeps the program.
+    orvanto::test::FakeTrayScope tray(false);
+    QSettings().setValue("general/confirm_before_quit", true);
+    AppWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    emit w.findChild<LoginWindow *>()->signedIn(ApiClient::UserFull());
+    // Both as the window system sends them: close events to the native window.
+    bool secondAccepted = true;
+    orvanto::test::LayerResponder responder(&w, [&](ovui::LayerWidget *layer) {
+        QCloseEvent second;
+        QCoreApplication::sendEvent(w.windowHandle(), &second);
+        secondAccepted = second.isAccepted();
+        layer->done(0);
+    });
+    QCloseEvent first;
+    QCoreApplication::sendEvent(w.windowHandle(), &first);
+    QVERIFY(responder.answered());
+    QVERIFY(!first.isAccepted());
+    QVERIFY(!secondAccepted);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.windowHandle() && w.windowHandle()->handle());
+    QVERIFY(!QSettings().contains("window/geometry"));
 }
 
 void TestAppWindow::trayBalloonOncePerRun()

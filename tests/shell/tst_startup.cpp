@@ -197,7 +197,8 @@ void TestStartup::versionAroundTheLogoFade()
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     } else {
-        m_fx.service.setVersionDelay(1500);
+        // Long enough that the logo fade ends first even on a loaded machine.
+        m_fx.service.setVersionDelay(4000);
         openWindow();
         QTRY_VERIFY_WITH_TIMEOUT(log.has("update", "startup waiting version check pending"), 10000);
         QCOMPARE(cascadeRequests(), QStringList());
@@ -283,12 +284,12 @@ void TestStartup::failedVersionCheckResumes()
 {
     storeToken();
     m_fx.service.setVersionFailure(500);
-    m_fx.service.setVersionDelay(800);
+    m_fx.service.setVersionDelay(4000); // the failure lands after the logo fade, as in the field
     LogCapture log;
     openWindow();
     QTRY_VERIFY_WITH_TIMEOUT(log.warned("update", "version check failed resuming startup error=\""), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(cascadeRequests(), (QStringList{kMe, kPlaylists}), 10000);
-    QVERIFY(log.has("update", "version check settled resuming network"));
+    QTRY_VERIFY_WITH_TIMEOUT(log.has("update", "version check settled resuming network"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
 }
 

@@ -258,7 +258,7 @@ int main(int argc, char **argv)
     QObject::connect(&stop, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
     out() << "account service " << service.baseUrl() << Qt::endl
-          << "panel " << panel.url().toString() << Qt::endl
+          << "panel " << panel.url().toString() << " (user name demo, password demo)" << Qt::endl
           << "sign in as " << kDemoEmail << " with the password " << kDemoPassword << Qt::endl
           << "or as " << kSecureEmail << " with the same password and the one-time code " << kSecureCode << Qt::endl;
     if (parser.isSet(readyOption)) {

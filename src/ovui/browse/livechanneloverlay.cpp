@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -28,6 +27,12 @@ namespace ovui {
 namespace {
 
 constexpr int kGutter = 4;
+// A category of thousands of channels is listed without blocking: 50 rows at
+// once, then 30 every 16 ms.
+constexpr int kFirstBatch = 50;
+constexpr int kTickBatch = 30;
+constexpr int kFillIntervalMs = 16;
+constexpr int kGuideIntervalMs = 60000;
 constexpr int kCategoryRowHeight = 46;
 constexpr int kChannelsPage = 0;
 constexpr int kCategoriesPage = 1;
@@ -135,10 +140,7 @@ LiveChannelOverlay::LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent)
 {
     setObjectName(QStringLiteral("LiveChannelOverlay"));
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    const Header header = buildHeader(column, QStringLiteral("LiveChannelOverlay"));
+    const Header header = buildFrame(QStringLiteral("LiveChannelOverlay"));
     m_prevButton = header.previous;
     m_titleButton = header.title;
     m_nextButton = header.next;
@@ -147,19 +149,18 @@ LiveChannelOverlay::LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent)
     connect(m_nextButton, &QPushButton::clicked, this, [this] { step(1); });
     connect(m_titleButton, &QPushButton::clicked, this, &LiveChannelOverlay::toggleCategories);
 
-    QStackedWidget *pages = buildPages(column, QStringLiteral("LiveChannelOverlay"));
-    m_channelList = makeTransparentList(pages);
+    m_channelList = makeTransparentList(pages());
     m_channelList->setObjectName(QStringLiteral("LiveChannelOverlayChannels"));
     m_delegate = new LiveChannelDelegate(m_channelList);
     m_delegate->setView(m_channelList);
     m_delegate->setOverVideo(true);
     m_channelList->setItemDelegate(m_delegate);
-    m_categoryList = makeTransparentList(pages);
+    m_categoryList = makeTransparentList(pages());
     m_categoryList->setObjectName(QStringLiteral("LiveChannelOverlayCategories"));
     m_categoryList->setItemDelegate(new CategoryRowDelegate(m_categoryList));
     for (pane_chrome::GutterListWidget *list : {m_channelList, m_categoryList}) {
         list->installEventFilter(this);
-        pages->addWidget(list);
+        pages()->addWidget(list);
     }
     connect(m_channelList, &QListWidget::itemClicked, this, &LiveChannelOverlay::onChannelClicked);
     connect(m_categoryList, &QListWidget::itemClicked, this, &LiveChannelOverlay::onCategoryClicked);
@@ -248,16 +249,8 @@ void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString 
 
     m_categoriesMode = false;
     m_currentIndex = index;
-    if (index >= 0) {
-        updateHeader();
-        listCategory();
-    } else {
-        m_fillTimer.stop();
-        m_channelList->clear();
-        m_rows.clear();
-        m_pendingRows.clear();
-        m_logoWaiters.clear();
-    }
+    updateHeader();
+    listCategory(); // with no category: an empty list
     pages()->setCurrentIndex(kChannelsPage);
     updateHeader();
     slideIn();
@@ -268,18 +261,22 @@ void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString 
         << QStringLiteral("channel overlay opened category=\"%1\" activeXtreamId=%2").arg(name).arg(activeXtreamId);
 }
 
-void LiveChannelOverlay::listCategory()
+void LiveChannelOverlay::clearChannels()
 {
     m_fillTimer.stop();
     m_channelList->clear();
     m_rows.clear();
     m_pendingRows.clear();
     m_logoWaiters.clear();
+}
+
+void LiveChannelOverlay::listCategory()
+{
+    clearChannels();
     if (m_currentIndex < 0 || m_currentIndex >= m_categories.size())
         return;
     const storage::CategoryRow &category = m_categories.at(m_currentIndex);
-    m_nowProgrammes = m_db ? m_db->currentProgrammesForAllChannels(nowUtc())
-                           : QHash<QString, storage::EpgProgrammeRow>();
+    readNowProgrammes(nowUtc());
     QList<storage::ContentRow> rows =
         m_db ? m_db->contentFor(category.id, QStringLiteral("live"), 0, 0, -1) : QList<storage::ContentRow>();
     const qsizetype first = std::min<qsizetype>(kFirstBatch, rows.size());
@@ -295,6 +292,16 @@ void LiveChannelOverlay::listCategory()
         m_guideTimer.start();
     qCDebug(logger::lcUi()).noquote()
         << QStringLiteral("channel overlay listed category=\"%1\" count=%2").arg(category.name).arg(rows.size());
+}
+
+void LiveChannelOverlay::readNowProgrammes(qint64 nowUtc)
+{
+    if (m_onAirSource)
+        if (std::optional<QHash<QString, storage::EpgProgrammeRow>> kept = m_onAirSource(nowUtc)) {
+            m_nowProgrammes = std::move(*kept);
+            return;
+        }
+    m_nowProgrammes = m_db ? m_db->currentProgrammesForAllChannels(nowUtc) : QHash<QString, storage::EpgProgrammeRow>();
 }
 
 void LiveChannelOverlay::appendChannelRow(const storage::ContentRow &row)
@@ -461,7 +468,7 @@ void LiveChannelOverlay::onGuideTick()
         ended = stop > 0 && now >= stop;
     }
     if (ended) {
-        m_nowProgrammes = m_db ? m_db->currentProgrammesForAllChannels(now) : QHash<QString, storage::EpgProgrammeRow>();
+        readNowProgrammes(now);
         for (int i = 0; i < m_channelList->count(); ++i) {
             QListWidgetItem *item = m_channelList->item(i);
             const QString channel = item->data(LiveChannelDelegate::EpgChannelIdRole).toString();
@@ -485,8 +492,10 @@ void LiveChannelOverlay::onHidden()
     // Also when the player hides with the card on it: closed() is said, so the
     // card counts as closed, and the owner's next toggle opens it afresh.
     SidePanelCard::onHidden();
-    m_fillTimer.stop();
     m_guideTimer.stop();
+    // Nothing is kept between openings; emptied now, the next opening does
+    // not pay for deleting thousands of rows before it shows.
+    clearChannels();
     emit closed();
 }
 

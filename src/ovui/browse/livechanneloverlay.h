@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QListWidgetItem;
 class QPushButton;
-class QVBoxLayout;
 
 namespace storage {
 class PlaylistDb;
@@ -36,11 +36,6 @@ class LiveChannelOverlay : public player::SidePanelCard {
 public:
     using CategoryPredicate = std::function<bool(const storage::CategoryRow &)>;
 
-    static constexpr int kFirstBatch = 50;
-    static constexpr int kTickBatch = 30;
-    static constexpr int kFillIntervalMs = 16;
-    static constexpr int kGuideIntervalMs = 60000;
-
     // db is not owned and must outlive the overlay; parent is the player widget.
     LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent);
     ~LiveChannelOverlay() override;
@@ -53,6 +48,10 @@ public:
     // A LiveChannelDelegate::PlayingState for the marked channel.
     void setPlayingState(int state);
 
+    // Every channel's programme on air from somewhere quicker than the store's
+    // read (the guide's kept table); no value: the store is asked after all.
+    using OnAirSource = std::function<std::optional<QHash<QString, storage::EpgProgrammeRow>>(qint64 nowUtc)>;
+    void setOnAirSource(OnAirSource source) { m_onAirSource = std::move(source); }
     // UTC seconds for the guide reads and progress bars; tests fix it.
     void setClock(std::function<qint64()> nowUtc);
 
@@ -91,6 +90,7 @@ private:
     void updateHeader();
     void retranslate();
     void loadCategories();
+    void clearChannels();
     void listCategory();
     void appendChannelRow(const storage::ContentRow &row);
     void fillPending();
@@ -99,6 +99,7 @@ private:
     void onCategoryClicked(QListWidgetItem *item);
     void onLogoReady(const QString &url, const QImage &image);
     void onGuideTick();
+    void readNowProgrammes(qint64 nowUtc);
     void step(int delta);
     void toggleCategories();
     void leaveCategories();
@@ -118,6 +119,7 @@ private:
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
     QHash<QString, QList<QListWidgetItem *>> m_logoWaiters;
     std::function<qint64()> m_nowUtc;
+    OnAirSource m_onAirSource;
     QTimer m_fillTimer;
     QTimer m_guideTimer;
 

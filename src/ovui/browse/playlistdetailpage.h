@@ -193,6 +193,8 @@ private:
                      const storage::PlaylistDb::ContentCountsByType &after, const storage::SyncContentDiff &diff,
                      qint64 elapsedMs, bool isXtream);
     void onViewDetailsClicked();
+    // The row's live address; empty after the failure's log line and toast.
+    [[nodiscard]] QString liveAddress(const storage::ContentRow &row, const char *failureLog);
     // A movie or series in an acquired overlay, shown.
     void openDetail(const storage::ContentRow &row);
     void buildOverlay(DetailOverlay *overlay);

@@ -55,6 +55,16 @@ QString PlaylistDetailPage::timeshiftAddress(const xtreamcodes::Client &client, 
     return client.timeshiftUrl(streamId, start, durationMinutes, QStringLiteral("ts"), serverOffsetSec);
 }
 
+QString PlaylistDetailPage::liveAddress(const storage::ContentRow &row, const char *failureLog)
+{
+    const QString url = m_session->streamUrlFor(row, 0);
+    if (url.isEmpty()) {
+        qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("%1 name=\"%2\"").arg(QLatin1String(failureLog), row.name);
+        Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, kToastMs);
+    }
+    return url;
+}
+
 void PlaylistDetailPage::onContentSelected(const storage::ContentRow &row)
 {
     ensureBrowser();
@@ -74,12 +84,9 @@ void PlaylistDetailPage::onContentSelected(const storage::ContentRow &row)
 
 void PlaylistDetailPage::playLive(const storage::ContentRow &row)
 {
-    const QString url = m_session->streamUrlFor(row, 0);
-    if (url.isEmpty()) {
-        qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("empty URL name=\"%1\"").arg(row.name);
-        Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, kToastMs);
+    const QString url = liveAddress(row, "empty URL");
+    if (url.isEmpty())
         return;
-    }
     m_liveRow = row;
     player::PlaybackContext ctx;
     ctx.url = url;
@@ -156,12 +163,9 @@ void PlaylistDetailPage::onGoLiveRequested()
 
 void PlaylistDetailPage::onMultiScreenRequested(const storage::ContentRow &row)
 {
-    const QString url = m_session->streamUrlFor(row, 0);
-    if (url.isEmpty()) {
-        qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("multiscreen empty URL name=\"%1\"").arg(row.name);
-        Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, kToastMs);
+    const QString url = liveAddress(row, "multiscreen empty URL");
+    if (url.isEmpty())
         return;
-    }
     player::MultiScreenRequest request;
     request.url = url;
     request.name = row.name;
@@ -192,12 +196,9 @@ void PlaylistDetailPage::onMultiScreenRequested(const storage::ContentRow &row)
 
 void PlaylistDetailPage::onStreamInfoRequested(const storage::ContentRow &row)
 {
-    const QString url = m_session->streamUrlFor(row, 0);
-    if (url.isEmpty()) {
-        qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("stream info empty URL name=\"%1\"").arg(row.name);
-        Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, kToastMs);
+    const QString url = liveAddress(row, "stream info empty URL");
+    if (url.isEmpty())
         return;
-    }
     // Its host may take it down during the loop (the window closing).
     QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(url, row.name, this);
     dialog->exec();

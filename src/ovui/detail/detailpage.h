@@ -140,6 +140,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Construction and opening (detailpage.cpp, detailpage_loading.cpp)
@@ -163,6 +164,11 @@ private:
     void refreshActionButtons();
     void loadCover(const QString &url);
     void loadBackdrop(const QString &url);
+    // The cached image of the kind now (null when missing), then the fetched one once it arrives.
+    void loadImage(const QString &url, int kind, QMetaObject::Connection &wait,
+                   const std::function<void(const QImage &)> &apply);
+    // The warning line and toast of a row whose stream address cannot be built.
+    void warnNoAddress(const char *what, const QString &name);
     void applyMovieBackdrop(const xtreamcodes::VodInfo &details);
     void applySeriesBackdrop(const xtreamcodes::SeriesInfo &details);
     void fadeInContent();

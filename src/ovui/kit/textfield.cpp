@@ -5,12 +5,48 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace ovui {
+
+namespace {
+
+// Keeps the text clear of the trailing button as the button's width changes:
+// its text is often set after it is added (and changes with the language).
+class TrailingRoom : public QObject {
+public:
+    TrailingRoom(QLineEdit *edit, QWidget *button)
+        : QObject(button)
+        , m_edit(edit)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            reserve(static_cast<QWidget *>(watched)->width());
+        return false;
+    }
+
+    void reserve(int buttonWidth)
+    {
+        QMargins margins = m_edit->textMargins();
+        if (margins.right() == buttonWidth + 8)
+            return;
+        margins.setRight(buttonWidth + 8);
+        m_edit->setTextMargins(margins);
+    }
+
+private:
+    QLineEdit *m_edit;
+};
+
+} // namespace
 
 TextField::TextField(const QString &label, QWidget *parent)
     : QWidget(parent)
@@ -117,9 +153,8 @@ Button *TextField::addTrailingButton(const QString &text)
     row->setContentsMargins(0, 0, 4, 0);
     row->addStretch();
     row->addWidget(button, 0, Qt::AlignVCenter);
-    QMargins margins = m_edit->textMargins();
-    margins.setRight(button->sizeHint().width() + 8);
-    m_edit->setTextMargins(margins);
+    auto *room = new TrailingRoom(m_edit, button);
+    room->reserve(button->sizeHint().width());
     return button;
 }
 

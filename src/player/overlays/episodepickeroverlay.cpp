@@ -258,10 +258,7 @@ EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
 {
     setObjectName(QStringLiteral("EpisodePickerOverlay"));
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    const Header header = buildHeader(column, QStringLiteral("episodePicker"));
+    const Header header = buildFrame(QStringLiteral("episodePicker"));
     m_prev = header.previous;
     m_title = header.title;
     m_next = header.next;
@@ -270,7 +267,7 @@ EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
     connect(m_next, &QPushButton::clicked, this, [this] { selectSeason(m_selected + 1); });
     connect(m_title, &QPushButton::clicked, this, &EpisodePickerOverlay::onTitleClicked);
 
-    m_stack = buildPages(column, QStringLiteral("episodePicker"));
+    m_stack = pages();
     m_episodes = makeScrollPage();
     m_episodes.scroll->setObjectName(QStringLiteral("episodePickerEpisodes"));
     m_seasonsList = makeScrollPage();

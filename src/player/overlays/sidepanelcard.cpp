@@ -45,6 +45,16 @@ SidePanelCard::SidePanelCard(QWidget *parent)
     });
 }
 
+SidePanelCard::Header SidePanelCard::buildFrame(const QString &namePrefix)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    const Header header = buildHeader(column, namePrefix);
+    buildPages(column, namePrefix);
+    return header;
+}
+
 SidePanelCard::Header SidePanelCard::buildHeader(QVBoxLayout *column, const QString &namePrefix)
 {
     auto *row = new QHBoxLayout;
@@ -81,7 +91,7 @@ SidePanelCard::Header SidePanelCard::buildHeader(QVBoxLayout *column, const QStr
     return h;
 }
 
-QStackedWidget *SidePanelCard::buildPages(QVBoxLayout *column, const QString &namePrefix)
+void SidePanelCard::buildPages(QVBoxLayout *column, const QString &namePrefix)
 {
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(namePrefix + QStringLiteral("Pages"));
@@ -94,7 +104,6 @@ QStackedWidget *SidePanelCard::buildPages(QVBoxLayout *column, const QString &na
     m_fade = new QPropertyAnimation(m_fadeEffect, "opacity", this);
     m_fade->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_fade, &QPropertyAnimation::finished, this, [this] { m_fadeEffect->setEnabled(false); });
-    return m_stack;
 }
 
 int SidePanelCard::parentWidth() const

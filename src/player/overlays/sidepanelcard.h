@@ -43,11 +43,10 @@ protected:
         ovui::IconButton *next = nullptr;
         ovui::IconButton *close = nullptr;
     };
-    // Appends previous, title (stretching), next and close to column, with the
-    // object names namePrefix + "Previous", "Title", "Next" and "Close".
-    Header buildHeader(QVBoxLayout *column, const QString &namePrefix);
-    // The stack of pages below, stretching, object name namePrefix + "Pages".
-    QStackedWidget *buildPages(QVBoxLayout *column, const QString &namePrefix);
+    // The card's column (margins 16, spacing 12): the header row of previous,
+    // title (stretching), next and close, then the stack of pages, stretching.
+    // Object names: namePrefix + "Previous", "Title", "Next", "Close", "Pages".
+    Header buildFrame(const QString &namePrefix);
     // Open from now on, resized for the parent; then slideIn() once filled.
     void beginOpen();
     // From beyond the parent's right edge to the resting place: shown, raised, focused.
@@ -62,6 +61,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    Header buildHeader(QVBoxLayout *column, const QString &namePrefix);
+    void buildPages(QVBoxLayout *column, const QString &namePrefix);
     void placePanel();
     void slideTo(const QPoint &from, const QPoint &to, int durationMs, int easing);
     [[nodiscard]] int parentWidth() const;
