@@ -3,6 +3,7 @@
 // is paged in, and a search keystroke in "All". Synchronous on the GUI
 // thread, so each figure is how long the thread is blocked. p50, p99, max in ms.
 #include "../storage/catalogfixture.h"
+#include "stallmeter.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/posterdelegate.h"
@@ -133,17 +134,7 @@ void BM_PosterGridDragToEnd(benchmark::State &state)
         QScrollBar *bar = g.gridView()->verticalScrollBar();
         ovui::ContentModel *model = g.contentModel();
         QEventLoop loop;
-        QElapsedTimer clock;
-        double longestStallMs = 0;
-        qint64 lastTick = 0;
-        QTimer heartbeat;
-        heartbeat.setTimerType(Qt::PreciseTimer);
-        heartbeat.setInterval(5);
-        QObject::connect(&heartbeat, &QTimer::timeout, &loop, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longestStallMs = std::max(longestStallMs, double(now - lastTick) / 1e6 - 5.0);
-            lastTick = now;
-        });
+        benchfixture::StallMeter stalls(&loop);
         QTimer step;
         step.setInterval(0);
         QObject::connect(&step, &QTimer::timeout, &loop, [&] {
@@ -153,13 +144,12 @@ void BM_PosterGridDragToEnd(benchmark::State &state)
             }
             bar->setValue(bar->value() + g.gridView()->viewport()->height() / 2);
         });
-        clock.start();
-        heartbeat.start();
+        stalls.start();
         step.start();
         loop.exec();
-        heartbeat.stop();
-        state.counters["total_ms"] = double(clock.elapsed());
-        state.counters["longest_stall_ms"] = longestStallMs;
+        stalls.stop();
+        state.counters["total_ms"] = double(stalls.elapsedMs());
+        state.counters["longest_stall_ms"] = stalls.longestStallMs();
         state.counters["rows"] = double(model->rowCount());
     }
 }
