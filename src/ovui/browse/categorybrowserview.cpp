@@ -152,11 +152,12 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
     connect(m_live, &LivePane::playbackActiveChanged, this,
             [this](bool active) { setSegmentPlaying(0, active); });
     for (GridPane *grid : {m_movies, m_series}) {
-        connect(grid, &PaneBase::contentSelected, this, &CategoryBrowserView::contentSelected);
+        connect(grid, &GridPane::contentSelected, this, &CategoryBrowserView::contentSelected);
         connect(grid, &GridPane::reloadRequested, this, [this] { selectCategory(m_currentCategory); });
     }
-    for (PaneBase *view : std::initializer_list<PaneBase *>{m_favorites, m_search, m_history})
-        connect(view, &PaneBase::contentSelected, this, &CategoryBrowserView::contentSelected);
+    connect(m_favorites, &FavoritesView::contentSelected, this, &CategoryBrowserView::contentSelected);
+    connect(m_search, &SearchView::contentSelected, this, &CategoryBrowserView::contentSelected);
+    connect(m_history, &HistoryView::contentSelected, this, &CategoryBrowserView::contentSelected);
     connect(m_gate, &ParentalGate::submitted, this, &CategoryBrowserView::onGateSubmitted);
 
     // The drawer covers the whole window: it lives on the window's first child.
