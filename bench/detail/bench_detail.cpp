@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -145,6 +146,7 @@ BENCHMARK(BM_MoviePage_ProgressTick)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true); // the image cache stays out of the user's folders
     QApplication app(argc, argv);
     theme::initialize();
     benchmark::Initialize(&argc, argv);

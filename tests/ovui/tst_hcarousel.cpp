@@ -29,6 +29,7 @@ private slots:
     void dragFollowsThePointer();
     void noGlideWhileHidden();
     void trailingMargin();
+    void itemsChangedWhileHiddenShowOnShow();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -259,6 +260,29 @@ void TestHCarousel::trailingMargin()
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     QCOMPARE(c.rightArrow()->geometry().right(), 300 - 1 - 8);
+}
+
+// Segments set while an ancestor is hidden (a page still loading) must not
+// leave the row at zero width once the page shows.
+void TestHCarousel::itemsChangedWhileHiddenShowOnShow()
+{
+    QWidget page;
+    auto *c = new HCarousel(&page);
+    auto *days = new SegmentedControl;
+    c->addItem(days);
+    c->resize(400, 44);
+    page.resize(400, 44);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.hide();
+    days->setSegments({QStringLiteral("Day 1"), QStringLiteral("Day 2"), QStringLiteral("Day 3"),
+                       QStringLiteral("Day 4"), QStringLiteral("Day 5")},
+                      {1, 2, 3, 4, 5});
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(c->track()->width(), c->track()->sizeHint().width());
+    QVERIFY(days->width() > 400);
+    QVERIFY(c->rightArrow()->isEnabled());
 }
 
 QTEST_MAIN(TestHCarousel)

@@ -46,6 +46,13 @@ QString TestClips::h264Mp4Long()
                                   "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
 }
 
+QString TestClips::h264Mp4Seekable()
+{
+    return make("h264-seekable.mp4", {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=12", "-f", "lavfi",
+                                      "-i", "sine=frequency=440:duration=12", "-c:v", "libx264", "-preset", "ultrafast",
+                                      "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
+}
+
 QString TestClips::twoAudioMkv()
 {
     const QString srt = m_dir.filePath("subs.srt");

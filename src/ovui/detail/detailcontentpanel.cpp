@@ -2,6 +2,7 @@
 
 #include "ovui/detail/detailmovieinfopanel.h"
 #include "ovui/detail/detailmoviepanel.h"
+#include "ovui/detail/seriespanel.h"
 #include "theme/theme.h"
 
 #include <QScrollArea>
@@ -41,13 +42,13 @@ DetailContentPanel::DetailContentPanel(QWidget *parent)
     layout->setSpacing(0);
 
     m_moviePanel = new DetailMoviePanel;
-    m_seriesColumn = new QWidget;
-    m_seriesColumn->setObjectName(u"DetailSeriesColumnPlaceholder"_s);
-    m_seriesColumn->setAttribute(Qt::WA_TranslucentBackground);
+    m_seriesPanel = new DetailSeriesPanel;
     m_movieScroll = makeDetailScrollArea(this, u"DetailMovieScroll"_s);
     m_seriesScroll = makeDetailScrollArea(this, u"DetailSeriesScroll"_s);
     m_movieScroll->setWidget(m_moviePanel);
-    m_seriesScroll->setWidget(m_seriesColumn);
+    m_seriesScroll->setWidget(m_seriesPanel);
+    m_seriesPanel->setScrollArea(m_seriesScroll);
+    connect(m_seriesPanel, &DetailSeriesPanel::playEpisodeRequested, this, &DetailContentPanel::playEpisodeRequested);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(u"DetailViewStack"_s);
@@ -62,7 +63,7 @@ void DetailContentPanel::setMode(bool series, const storage::ContentRow &item)
     m_mode = series ? 1 : 0;
     emit trailerChanged(QString());
     if (series)
-        m_seriesRow = item;
+        m_seriesPanel->setItem(item);
     else
         m_moviePanel->setItem(item);
     QScrollArea *area = currentScrollArea();
@@ -79,13 +80,15 @@ void DetailContentPanel::setVodInfo(const xtreamcodes::VodInfo &info)
 
 void DetailContentPanel::setSeriesInfo(const xtreamcodes::SeriesInfo &info)
 {
+    if (m_seriesPanel)
+        m_seriesPanel->setSeriesInfo(info);
     emit trailerChanged(info.info.youtubeTrailer.value_or(QString()));
 }
 
 const storage::ContentRow &DetailContentPanel::currentRow() const
 {
-    if (m_mode == 1)
-        return m_seriesRow;
+    if (m_mode == 1 && m_seriesPanel)
+        return m_seriesPanel->item();
     if (m_moviePanel)
         return m_moviePanel->item();
     static const storage::ContentRow empty;
@@ -99,12 +102,14 @@ QString DetailContentPanel::movieCoverUrl() const
 
 QString DetailContentPanel::seriesCoverUrl() const
 {
-    return {};
+    return m_seriesPanel ? m_seriesPanel->coverUrl() : QString();
 }
 
 std::optional<xtreamcodes::Episode> DetailContentPanel::firstEpisodeOfSelectedSeason() const
 {
-    return std::nullopt;
+    if (m_mode != 1 || !m_seriesPanel)
+        return std::nullopt;
+    return m_seriesPanel->firstEpisodeOfSelectedSeason();
 }
 
 QScrollArea *DetailContentPanel::currentScrollArea() const
@@ -122,6 +127,8 @@ void DetailContentPanel::retranslate()
 {
     if (m_moviePanel)
         m_moviePanel->refreshTexts();
+    if (m_seriesPanel)
+        m_seriesPanel->refreshTexts();
 }
 
 DetailMovieInfoPanel *DetailContentPanel::movieInfoPanel() const
@@ -141,11 +148,22 @@ void DetailContentPanel::setMovieProgress(qint64 positionSecs, qint64 durationSe
         info->setProgress(positionSecs, durationSecs);
 }
 
-// The three below reach the series column once it exists.
-void DetailContentPanel::setEpisodeProgress(int, qint64, qint64) {}
+void DetailContentPanel::setEpisodeProgress(int episodeId, qint64 positionSecs, qint64 durationSecs)
+{
+    if (m_seriesPanel)
+        m_seriesPanel->setEpisodeProgress(episodeId, positionSecs, durationSecs);
+}
 
-void DetailContentPanel::setPlayingEpisode(int, bool) {}
+void DetailContentPanel::setPlayingEpisode(int episodeId, bool playing)
+{
+    if (m_seriesPanel)
+        m_seriesPanel->setPlayingEpisode(episodeId, playing);
+}
 
-void DetailContentPanel::setEpisodeProgressMap(const QHash<int, storage::WatchProgress> &) {}
+void DetailContentPanel::setEpisodeProgressMap(const QHash<int, storage::WatchProgress> &progress)
+{
+    if (m_seriesPanel)
+        m_seriesPanel->setEpisodeProgressMap(progress);
+}
 
 } // namespace ovui

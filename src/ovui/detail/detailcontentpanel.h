@@ -22,6 +22,7 @@ namespace ovui {
 
 class DetailMovieInfoPanel;
 class DetailMoviePanel;
+class DetailSeriesPanel;
 
 // A transparent, vertically scrolling area for a detail column.
 [[nodiscard]] QScrollArea *makeDetailScrollArea(QWidget *parent, const QString &objectName);
@@ -54,8 +55,7 @@ public:
     [[nodiscard]] DetailMovieInfoPanel *movieInfoPanel() const;
     [[nodiscard]] QScrollArea *movieScroll() const { return m_movieScroll; }
     [[nodiscard]] QScrollArea *seriesScroll() const { return m_seriesScroll; }
-    // The series column's place; a stand-in widget until the series column lands.
-    [[nodiscard]] QWidget *seriesColumn() const { return m_seriesColumn; }
+    [[nodiscard]] DetailSeriesPanel *seriesPanel() const { return m_seriesPanel; }
 
 signals:
     void playEpisodeRequested(xtreamcodes::Episode ep);
@@ -67,10 +67,7 @@ private:
     QScrollArea *m_movieScroll = nullptr;
     QScrollArea *m_seriesScroll = nullptr;
     DetailMoviePanel *m_moviePanel = nullptr;
-    // SERIES COLUMN PLACEHOLDER: the series column replaces this widget and
-    // the row below; until then series mode keeps the row here.
-    QWidget *m_seriesColumn = nullptr;
-    storage::ContentRow m_seriesRow;
+    DetailSeriesPanel *m_seriesPanel = nullptr;
 };
 
 } // namespace ovui

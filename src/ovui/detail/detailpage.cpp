@@ -1,3 +1,4 @@
+#include "ovui/detail/nowplayingpanel.h"
 #include "ovui/detail/detailpage.h"
 
 #include "app/playlistsession.h"
@@ -187,8 +188,8 @@ void DetailPage::buildPlayerHost()
     // The idle player stays in view: its poster carries the play action.
     m_player->show();
     host->addWidget(m_player, 0, Qt::AlignHCenter | Qt::AlignTop);
-    // NOW-PLAYING PANEL PLACEHOLDER: the series work adds the episode panel
-    // here, centred at the top, under the player.
+    m_nowPlayingPanel = new DetailNowPlayingPanel(m_playerHost);
+    host->addWidget(m_nowPlayingPanel, 0, Qt::AlignHCenter | Qt::AlignTop);
     host->addStretch();
     m_badgeRow = new player::PlaybackBadgeRow(m_playerHost);
     m_badgeRow->setPlayer(m_player);
@@ -308,6 +309,7 @@ void DetailPage::retranslate()
     m_streamInfoButton->setToolTip(tr("Stream info"));
     refreshSleepButton();
     m_contentPanel->retranslate();
+    m_nowPlayingPanel->retranslate();
     if (m_seriesInfo)
         buildSeasonModel();
     if (m_stack->currentWidget() == m_errorPage) {

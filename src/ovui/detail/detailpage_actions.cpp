@@ -4,6 +4,8 @@
 #include "app/sleeptimer.h"
 #include "logger/logger.h"
 #include "ovui/detail/detailcontentpanel.h"
+#include "ovui/detail/scenecountmenu.h"
+#include "ovui/detail/scenepreviewdialog.h"
 #include "ovui/dialogs/sleeptimermenu.h"
 #include "ovui/dialogs/streamprobedialog.h"
 #include "ovui/dialogs/trailerwindow.h"
@@ -19,6 +21,7 @@
 #include "theme/icons.h"
 #include "theme/theme.h"
 
+#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -138,8 +141,12 @@ void DetailPage::handleSleepTimerFired()
 void DetailPage::openScenePreviewMenu()
 {
     qCDebug(logger::lcUi()).noquote() << "scene preview menu opened";
-    // SCENE PREVIEW PLACEHOLDER: the scene count menu opens above the
-    // scene-preview button and calls runScenePreview with the chosen count.
+    // The choice arrives after the menu closed; the page may be gone by then.
+    QPointer<DetailPage> page(this);
+    SceneCountMenu::popup(m_scenePreviewButton, [page](int count) {
+        if (page)
+            page->runScenePreview(count);
+    });
 }
 
 void DetailPage::runScenePreview(int count)
@@ -152,9 +159,14 @@ void DetailPage::runScenePreview(int count)
         warnNoAddress("scene preview", row.name);
         return;
     }
-    // SCENE PREVIEW PLACEHOLDER: the scene preview dialog (url, name, count)
-    // runs here; an accepted pick at t ms plays with playMovie(t / 1000.0, true).
-    Q_UNUSED(count);
+    QPointer<ScenePreviewDialog> dialog = new ScenePreviewDialog(url, row.name, count, this);
+    const int result = dialog->exec();
+    // exec answers 0 when the dialog or its host went meanwhile.
+    const qint64 picked = dialog ? dialog->chosenPositionMs() : -1;
+    if (dialog)
+        dialog->deleteLater();
+    if (result == 1 && picked >= 0)
+        playMovie(picked / 1000.0, true);
 }
 
 void DetailPage::openStreamInfo()

@@ -1,3 +1,4 @@
+#include "ovui/detail/nowplayingpanel.h"
 #include "ovui/detail/detailpage.h"
 
 #include "app/playlistsession.h"
@@ -161,7 +162,8 @@ void DetailPage::prepareForOpen(const storage::ContentRow &row, int mode)
         m_player->resetToIdle();
         m_player->hidePoster();
         m_player->setEpisodePlaylist({});
-        // The episode panel under the player clears itself here once it exists.
+        if (m_nowPlayingPanel)
+            m_nowPlayingPanel->clear();
     }
 
     m_backdrop = QImage();

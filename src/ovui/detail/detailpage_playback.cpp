@@ -1,3 +1,4 @@
+#include "ovui/detail/nowplayingpanel.h"
 #include "ovui/detail/detailpage.h"
 
 #include "app/parentalcontent.h"
@@ -153,7 +154,10 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
         (season > 0 || number > 0) ? tr("%1 · S%2 E%3").arg(series.name).arg(season).arg(number) : series.name;
     m_historyRecorded = false;
     m_player->setCurrentEpisode(m_currentEpisodeId);
-    // The episode panel under the player shows the episode here once it exists.
+    if (m_nowPlayingPanel) {
+        m_nowPlayingPanel->setEpisode(episode, m_seasonNameByEpisodeId.value(m_currentEpisodeId));
+        fitInlinePlayer();
+    }
 
     if (!fromStart)
         request.resumePositionSec = resumePositionFor(m_contentType, m_contentId);
@@ -359,9 +363,11 @@ void DetailPage::fitInlinePlayer()
         if (row)
             H -= row->minimumSizeHint().height() + 12;
     QSize size = inlinePlayerSize(W, H);
-    // NOW-PLAYING PANEL PLACEHOLDER: with the episode panel visible, f is its
-    // heightForPanelWidth(size.width()); then
-    // size = inlinePlayerSizeWithPanel(size, W, H, f) and its setPanelWidth(size.width()).
+    if (m_nowPlayingPanel && !m_nowPlayingPanel->isHidden()) {
+        const int f = m_nowPlayingPanel->heightForPanelWidth(size.width());
+        size = inlinePlayerSizeWithPanel(size, W, H, f);
+        m_nowPlayingPanel->setPanelWidth(size.width());
+    }
     if (m_player->size() != size) {
         m_player->setFixedSize(size);
         if (m_playerHost->layout())

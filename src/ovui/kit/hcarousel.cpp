@@ -200,6 +200,14 @@ bool HCarousel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void HCarousel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Items changed while hidden asked for no layout: size the row now.
+    m_track->resize(m_track->sizeHint());
+    updateArrows();
+}
+
 void HCarousel::hideEvent(QHideEvent *event)
 {
     // No animation runs on a hidden carousel: the glide lands at once.
