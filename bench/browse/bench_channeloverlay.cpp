@@ -26,65 +26,6 @@
 
 namespace {
 
-constexpr int kBigCategory = 90000; // panel id, outside the fixture's 1..500
-constexpr int kBigCount = 5000;
-
-// Links 5,000 of the fixture's channels to one more category for the run of
-// this benchmark only; the other benchmarks see the fixture as it was.
-class BigCategory {
-public:
-    BigCategory() { write(true); }
-    ~BigCategory() { write(false); }
-    BigCategory(const BigCategory &) = delete;
-    BigCategory &operator=(const BigCategory &) = delete;
-
-    [[nodiscard]] storage::CategoryRow row() const
-    {
-        for (const storage::CategoryRow &c : benchfixture::fixture().db.categoriesFor(QStringLiteral("live")))
-            if (c.xtreamId == kBigCategory)
-                return c;
-        return {};
-    }
-
-private:
-    static void write(bool add)
-    {
-        const QString name = QStringLiteral("bench_big_category");
-        {
-            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            w.setDatabaseName(benchfixture::fixture().db.filePath());
-            w.open();
-            w.transaction();
-            QSqlQuery q(w);
-            // A kept fixture may hold a run's leftovers.
-            q.prepare(QStringLiteral("DELETE FROM content_categories WHERE type = 'live' AND category_id = ?"));
-            q.addBindValue(kBigCategory);
-            benchfixture::mustExec(q);
-            q.prepare(QStringLiteral("DELETE FROM categories WHERE type = 'live' AND xtream_id = ?"));
-            q.addBindValue(kBigCategory);
-            benchfixture::mustExec(q);
-            if (add) {
-                q.prepare(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) "
-                                         "VALUES (?, 'live', 'Big category', 0)"));
-                q.addBindValue(kBigCategory);
-                benchfixture::mustExec(q);
-                q.prepare(QStringLiteral(
-                    "INSERT INTO content_categories (type, xtream_id, category_id) VALUES ('live', ?, ?)"));
-                for (int i = 0; i < kBigCount; ++i) {
-                    q.bindValue(0, 7 + i * (benchfixture::kLive / kBigCount));
-                    q.bindValue(1, kBigCategory);
-                    benchfixture::mustExec(q);
-                }
-            }
-            storage::detail::refreshReadAids(w, QStringLiteral("live"));
-            if (!w.commit())
-                std::abort();
-            w.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-};
-
 // The guide's kept table over [now, now + 4 h), as the guide worker reads it.
 const guide::OnAirTable &onAirTable()
 {
@@ -136,7 +77,7 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
 {
     // Logo folders go into the fixture's folder, not the user's cache.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(benchfixture::fixture().dir.path() + QStringLiteral("/cache")));
-    BigCategory big;
+    benchfixture::BigCategory big;
     const storage::CategoryRow category = big.row();
     QWidget player;
     player.resize(1280, 720);
@@ -190,7 +131,7 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
         rows = int(overlay->rows().size());
         overlay->dismiss();
         runEventsUntil([&] { return !overlay->isVisible(); }, 5000);
-        active += benchfixture::kLive / kBigCount;
+        active += benchfixture::kLive / benchfixture::kBigCount;
     }
     delete overlay;
     std::sort(opens.begin(), opens.end());

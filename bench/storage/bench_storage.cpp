@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -81,6 +82,33 @@ void BM_CategoryPage(benchmark::State &state)
     const QString categoryType = type == QLatin1String("movie") ? QStringLiteral("vod") : type;
     const int category = db.categoriesFor(categoryType).value(7).id;
     measure(state, [&] { return size_t(db.contentFor(category, type, int(state.range(1)), 0, -1).size()); });
+}
+
+// One live category as the live pane and the channel card read it: second
+// argument 0 and 1, its first 1,000 rows in own and name A-Z order; 2, its
+// count; 3, all its rows at once. First argument 0: the fixture's largest
+// category; 1: one of 5,000 channels.
+void BM_CategoryListing(benchmark::State &state)
+{
+    auto &db = fixture().db;
+    std::optional<BigCategory> big;
+    int category = 0;
+    if (state.range(0) == 1) {
+        big.emplace();
+        category = big->row().id;
+    } else {
+        const QHash<int, int> counts = db.categoryContentCountsFor(QStringLiteral("live"));
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (!category || it.value() > counts.value(category))
+                category = it.key();
+    }
+    const QString live = QStringLiteral("live");
+    const int what = int(state.range(1));
+    measure(state, [&] {
+        if (what == 2)
+            return size_t(db.contentCountFor(category, live));
+        return size_t(db.contentFor(category, live, what == 1 ? 5 : 0, 0, what == 3 ? -1 : 1000).size());
+    });
 }
 
 void BM_CategoryCounts(benchmark::State &state)
@@ -193,6 +221,7 @@ void BM_History(benchmark::State &state)
 
 BENCHMARK(BM_ListingPage)->Apply(ListingArgs)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryPage)->Args({1, 0})->Args({1, 1})->Args({0, 5})->Args({2, 3})->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoryListing)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryCounts)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContentCounts)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilteredWholeKindCount)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);

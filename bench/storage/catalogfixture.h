@@ -274,6 +274,65 @@ inline Fixture &fixture()
     return f;
 }
 
+constexpr int kBigCategory = 90000; // panel id, outside the fixture's 1..500
+constexpr int kBigCount = 5000;
+
+// Links 5,000 of the fixture's channels to one more category while it lives;
+// the other benchmarks see the fixture as it was.
+class BigCategory {
+public:
+    BigCategory() { write(true); }
+    ~BigCategory() { write(false); }
+    BigCategory(const BigCategory &) = delete;
+    BigCategory &operator=(const BigCategory &) = delete;
+
+    [[nodiscard]] storage::CategoryRow row() const
+    {
+        for (const storage::CategoryRow &c : fixture().db.categoriesFor(QStringLiteral("live")))
+            if (c.xtreamId == kBigCategory)
+                return c;
+        return {};
+    }
+
+private:
+    static void write(bool add)
+    {
+        const QString name = QStringLiteral("bench_big_category");
+        {
+            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            w.setDatabaseName(fixture().db.filePath());
+            w.open();
+            w.transaction();
+            QSqlQuery q(w);
+            // A kept fixture may hold a run's leftovers.
+            q.prepare(QStringLiteral("DELETE FROM content_categories WHERE type = 'live' AND category_id = ?"));
+            q.addBindValue(kBigCategory);
+            mustExec(q);
+            q.prepare(QStringLiteral("DELETE FROM categories WHERE type = 'live' AND xtream_id = ?"));
+            q.addBindValue(kBigCategory);
+            mustExec(q);
+            if (add) {
+                q.prepare(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) "
+                                         "VALUES (?, 'live', 'Big category', 0)"));
+                q.addBindValue(kBigCategory);
+                mustExec(q);
+                q.prepare(QStringLiteral(
+                    "INSERT INTO content_categories (type, xtream_id, category_id) VALUES ('live', ?, ?)"));
+                for (int i = 0; i < kBigCount; ++i) {
+                    q.bindValue(0, 7 + i * (kLive / kBigCount));
+                    q.bindValue(1, kBigCategory);
+                    mustExec(q);
+                }
+            }
+            storage::detail::refreshReadAids(w, QStringLiteral("live"));
+            if (!w.commit())
+                std::abort();
+            w.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
 // Times each call of fn (which answers a row count) and reports the
 // percentiles and the longest call over the run's iterations, in ms.
 template <typename Fn>

@@ -24,14 +24,14 @@ bool isPlainColumn(const QString &column)
 }
 
 // The whole kind with the category filter, or one category's rows.
-QString selectionFor(const PlaylistDb &db, const detail::ListingTable &table, int categoryId)
+detail::ListingSource sourceFor(const PlaylistDb &db, const detail::ListingTable &table, int categoryId)
 {
     if (categoryId >= 1)
-        return detail::categorySelection(table);
+        return detail::categorySource(table);
     const QString clause = table.kind
         ? db.categoryFilterClause(contentKindText(*table.kind), detail::qualifiedId(table))
         : db.m3uCategoryFilterClause(detail::withAlias("@category_id", QLatin1String(table.alias)));
-    return clause.isEmpty() ? QString() : QStringLiteral(" WHERE ") + clause;
+    return detail::wholeKindSource(table, clause.isEmpty() ? QString() : QStringLiteral(" WHERE ") + clause);
 }
 
 // With no limit the offset is not applied; numbering then starts at 1 too.
@@ -192,7 +192,7 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
     }
     QSqlQuery query(m_db);
     const QVariantList binds = categoryId >= 1 ? QVariantList{categoryId} : QVariantList{};
-    if (!detail::run(query, "contentCountFor", detail::countStatement(*table) + selectionFor(*this, *table, categoryId),
+    if (!detail::run(query, "contentCountFor", detail::countStatement(sourceFor(*this, *table, categoryId)),
                      binds))
         return 0;
     return query.next() ? query.value(0).toInt() : 0;
@@ -271,7 +271,7 @@ QList<Row> listingPage(const PlaylistDb &db, const QSqlDatabase &connection, con
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     const QString sql =
-        detail::pageStatement(table, sortCodeFrom(sort), selectionFor(db, table, categoryId), limit > 0);
+        detail::pageStatement(table, sortCodeFrom(sort), sourceFor(db, table, categoryId), limit > 0);
     if (!detail::run(query, operation, sql, binds))
         return rows;
     while (query.next())

@@ -128,31 +128,43 @@ QString qualifiedId(const ListingTable &table)
     return QLatin1String(table.alias) + QLatin1Char('.') + QLatin1String(table.idColumn);
 }
 
-QString categorySelection(const ListingTable &table)
+ListingSource wholeKindSource(const ListingTable &table, const QString &selection)
+{
+    return {QStringLiteral(" FROM %1 %2").arg(QLatin1String(table.table), QLatin1String(table.alias)) + selection, {}};
+}
+
+ListingSource categorySource(const ListingTable &table)
 {
     if (!table.kind)
-        return QStringLiteral(" WHERE %1.category_id = ?").arg(QLatin1String(table.alias));
-    return QStringLiteral(" INNER JOIN content_categories cc ON cc.type = '%1' AND cc.xtream_id = %2 "
-                          "WHERE cc.category_id = (SELECT xtream_id FROM categories WHERE id = ?)")
-        .arg(contentKindText(*table.kind), qualifiedId(table));
+        return wholeKindSource(table, QStringLiteral(" WHERE %1.category_id = ?").arg(QLatin1String(table.alias)));
+    // The category's links drive: left to itself SQLite reads every link of
+    // the kind through the covering primary key, about 100,000 rows for one
+    // category's few thousand. INDEXED BY names the links' own index (part of
+    // the first schema), CROSS JOIN keeps them the outer loop whatever the
+    // statistics say. The rows then pass the sorter; the panel id breaks ties
+    // as the walk in id order did, in a page as in the whole listing.
+    return {QStringLiteral(" FROM content_categories cc INDEXED BY idx_content_categories_lookup "
+                           "CROSS JOIN %1 %2 ON %3 = cc.xtream_id "
+                           "WHERE cc.type = '%4' AND cc.category_id = (SELECT xtream_id FROM categories WHERE id = ?)")
+                .arg(QLatin1String(table.table), QLatin1String(table.alias), qualifiedId(table),
+                     contentKindText(*table.kind)),
+            QStringLiteral(", ") + qualifiedId(table)};
 }
 
-QString countStatement(const ListingTable &table)
+QString countStatement(const ListingSource &source)
 {
-    return QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(QLatin1String(table.table), QLatin1String(table.alias));
+    return QStringLiteral("SELECT COUNT(*)") + source.from;
 }
 
-QString pageStatement(const ListingTable &table, SortCode code, const QString &selection, bool paged)
+QString pageStatement(const ListingTable &table, SortCode code, const ListingSource &source, bool paged)
 {
     const QString alias = QLatin1String(table.alias);
-    const QString from = QStringLiteral(" FROM %1 %2").arg(QLatin1String(table.table), alias);
-    const QString order = orderByClause(table, code, alias);
-    const QString head = QStringLiteral("SELECT ") + withAlias(table.columns, alias) + from;
+    const QString order = orderByClause(table, code, alias) + source.tieBreak;
+    const QString head = QStringLiteral("SELECT ") + withAlias(table.columns, alias);
     if (!paged)
-        return head + selection + order;
-    return head
-        + QStringLiteral(" WHERE %1.rowid IN (SELECT %1.rowid%2%3%4 LIMIT ? OFFSET ?)")
-              .arg(alias, from, selection, order)
+        return head + source.from + order;
+    return head + QStringLiteral(" FROM %1 %2").arg(QLatin1String(table.table), alias)
+        + QStringLiteral(" WHERE %1.rowid IN (SELECT %1.rowid%2%3 LIMIT ? OFFSET ?)").arg(alias, source.from, order)
         + order;
 }
 

@@ -633,6 +633,24 @@ void TstLivePreview::onAirSourceBeforeTheStore()
     covers = false;
     pane->refreshEpg();
     QCOMPARE(shown(), u"From the store"_s);
+
+    // The card over the player asks the same source first.
+    covers = true;
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    play(*pane, 10002);
+    drive(m_engine, pane->inlinePlayer(), Start);
+    emit pane->inlinePlayer()->channelListRequested();
+    ovui::LiveChannelOverlay *overlay = pane->channelOverlay();
+    QVERIFY(overlay);
+    QTRY_VERIFY(overlay->isOpen() && !overlay->isFilling());
+    QString onCard;
+    for (int i = 0; i < overlay->channelList()->count(); ++i) {
+        const QListWidgetItem *item = overlay->channelList()->item(i);
+        if (item->data(LiveChannelDelegate::EpgChannelIdRole).toString() == u"ch10001.tv"_s)
+            onCard = item->data(LiveChannelDelegate::NowTitleRole).toString();
+    }
+    QCOMPARE(onCard, u"From the table"_s);
 }
 
 void TstLivePreview::screenshot_data()

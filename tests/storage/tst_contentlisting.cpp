@@ -209,6 +209,61 @@ private slots:
         QCOMPARE(m_db->totalContentCount(), 11);
     }
 
+    // One category per kind whose rows tie on most keys and differ in case,
+    // written neither in id order nor with their links in it: equal keys
+    // fall back to the panel id, in a whole listing and in every page.
+    void categoryOrders_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QList<int>>("expected");
+        const QString live = QStringLiteral("live");
+        const QString movie = QStringLiteral("movie");
+        QTest::newRow("live own order, binary names") << live << 0 << QList<int>{110, 112, 113, 111, 114};
+        QTest::newRow("live name a-z ignores case") << live << 5 << QList<int>{114, 110, 111, 112, 113};
+        QTest::newRow("live name z-a ignores case") << live << 6 << QList<int>{110, 111, 112, 113, 114};
+        QTest::newRow("movie own order") << movie << 0 << QList<int>{210, 212, 213, 211};
+        QTest::newRow("movie newest") << movie << 1 << QList<int>{210, 213, 211, 212};
+        QTest::newRow("movie oldest") << movie << 2 << QList<int>{212, 210, 213, 211};
+        QTest::newRow("movie best rated") << movie << 3 << QList<int>{210, 212, 213, 211};
+        QTest::newRow("movie worst rated") << movie << 4 << QList<int>{211, 210, 212, 213};
+        QTest::newRow("movie name a-z is binary") << movie << 5 << QList<int>{210, 212, 213, 211};
+        QTest::newRow("movie name z-a") << movie << 6 << QList<int>{211, 212, 213, 210};
+    }
+
+    void categoryOrders()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, sort);
+        QFETCH(QList<int>, expected);
+        RawDb &r = *m_raw;
+        r.category(3, QStringLiteral("live"), QStringLiteral("Mixed"), 2);
+        r.category(12, QStringLiteral("vod"), QStringLiteral("Mixed"), 2);
+        r.live(113, QStringLiteral("Echo"), 7);
+        r.live(111, QStringLiteral("echo"), 7);
+        r.live(112, QStringLiteral("Echo"), 7);
+        r.live(110, QStringLiteral("ECHO"), 5);
+        r.live(114, QStringLiteral("delta"), 9);
+        for (const int id : {113, 110, 114, 111, 112})
+            r.link(QStringLiteral("live"), id, 3);
+        r.movie(213, QStringLiteral("Echo"), 7, 50, 6.0);
+        r.movie(211, QStringLiteral("echo"), 7, 50, sqlNull());
+        r.movie(212, QStringLiteral("Echo"), 7, sqlNull(), 6.0);
+        r.movie(210, QStringLiteral("ECHO"), 5, 50, 6.0);
+        for (const int id : {213, 210, 211, 212})
+            r.link(QStringLiteral("movie"), id, 12);
+
+        const int category = type == QLatin1String("live") ? local(3, "live") : local(12, "vod");
+        QCOMPARE(ids(m_db->contentFor(category, type, sort, 0, -1)), expected);
+        for (const int size : {1, 3}) {
+            QList<int> paged;
+            for (int offset = 0; offset < expected.size(); offset += size)
+                paged << ids(m_db->contentFor(category, type, sort, offset, size));
+            QCOMPARE(paged, expected);
+        }
+        QCOMPARE(m_db->contentCountFor(category, type), expected.size());
+    }
+
     void categoriesOfAnItem()
     {
         QStringList names;

@@ -99,7 +99,8 @@ private slots:
         const storage::detail::ListingTable &table = kind < 0
             ? storage::detail::m3uListingTable()
             : storage::detail::listingTable(static_cast<ContentKind>(kind));
-        const QString sql = storage::detail::pageStatement(table, storage::sortCodeFrom(sort), QString(), true);
+        const QString sql = storage::detail::pageStatement(table, storage::sortCodeFrom(sort),
+                                                                 storage::detail::wholeKindSource(table, QString()), true);
         const QList<PlanRow> rows = plan(sql, {50, 90000});
         QVERIFY2(!rows.isEmpty(), qPrintable(sql));
 
@@ -113,6 +114,48 @@ private slots:
             QVERIFY2(row.parent != reads->parent
                          || !row.detail.startsWith(QLatin1String("USE TEMP B-TREE FOR ORDER BY")),
                      qPrintable(describe(rows)));
+        }
+    }
+
+    // One category's page or count reads the category's links through their
+    // index and each linked row by id; walking every link of the kind (or the
+    // whole table) costs a big catalogue tens of milliseconds per category.
+    void categoryStartsFromLinks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("form"); // 0: whole category, 1: a page of it, 2: its count
+        for (const ContentKind kind : {ContentKind::Live, ContentKind::Movie, ContentKind::Series}) {
+            const QString name(storage::contentKindText(kind));
+            QTest::addRow("%s listing", qPrintable(name)) << int(kind) << 0;
+            QTest::addRow("%s page", qPrintable(name)) << int(kind) << 1;
+            QTest::addRow("%s count", qPrintable(name)) << int(kind) << 2;
+        }
+    }
+
+    void categoryStartsFromLinks()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, form);
+        const storage::detail::ListingTable &table = storage::detail::listingTable(static_cast<ContentKind>(kind));
+        const storage::detail::ListingSource source = storage::detail::categorySource(table);
+        QStringList statements;
+        if (form == 2) {
+            statements << storage::detail::countStatement(source);
+        } else {
+            for (const storage::detail::ListingOrder &order : table.orders)
+                statements << storage::detail::pageStatement(table, order.code, source, form == 1);
+        }
+        for (const QString &sql : statements) {
+            const QList<PlanRow> rows = plan(sql, form == 1 ? QVariantList{1, 50, 0} : QVariantList{1});
+            QVERIFY2(!rows.isEmpty(), qPrintable(sql));
+            const QString all = describe(rows);
+            QVERIFY2(all.contains(QLatin1String("SEARCH cc USING INDEX idx_content_categories_lookup "
+                                                "(type=? AND category_id=?)")),
+                     qPrintable(all));
+            for (const PlanRow &row : rows) {
+                QVERIFY2(!row.detail.startsWith(QLatin1String("SCAN ")), qPrintable(all));
+                QVERIFY2(!row.detail.contains(QLatin1String("sqlite_autoindex_content_categories")), qPrintable(all));
+            }
         }
     }
 };

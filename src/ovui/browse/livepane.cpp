@@ -43,21 +43,6 @@ namespace {
 
 constexpr int kColumnWidth = 308;
 
-void setProgramme(QListWidgetItem *item, const storage::EpgProgrammeRow *programme)
-{
-    if (programme && !programme->title.isEmpty()) {
-        item->setData(LiveChannelDelegate::NowTitleRole, programme->title);
-        item->setData(LiveChannelDelegate::NowStartRole, programme->startUtc);
-        item->setData(LiveChannelDelegate::NowStopRole, programme->stopUtc.value_or(0));
-        item->setData(LiveChannelDelegate::HasNowRole, true);
-    } else {
-        item->setData(LiveChannelDelegate::NowTitleRole, QString());
-        item->setData(LiveChannelDelegate::NowStartRole, qint64(0));
-        item->setData(LiveChannelDelegate::NowStopRole, qint64(0));
-        item->setData(LiveChannelDelegate::HasNowRole, false);
-    }
-}
-
 bool nameMatches(const storage::ContentRow &row, const QString &filter)
 {
     return filter.isEmpty() || row.name.contains(filter, Qt::CaseInsensitive);
@@ -533,19 +518,10 @@ void LivePane::appendChannelRow(const storage::ContentRow &row)
 {
     // Plain text: the item shows the name as given, never as markup.
     auto *item = new QListWidgetItem(row.name);
-    item->setData(LiveChannelDelegate::RowIdRole, row.id);
-    item->setData(LiveChannelDelegate::XtreamIdRole, row.xtreamId);
-    item->setData(LiveChannelDelegate::LogoUrlRole, row.iconUrl);
-    item->setData(LiveChannelDelegate::EpgChannelIdRole, row.epgChannelId);
-    item->setData(LiveChannelDelegate::FavoriteRole, m_favoriteKeys.contains(row.xtreamId));
-    item->setData(LiveChannelDelegate::DirectSourceRole,
-                  row.directSource.has_value() && !row.directSource->trimmed().isEmpty());
     const auto found = m_showEpg && !row.epgChannelId.isEmpty() ? m_nowProgrammes.constFind(row.epgChannelId)
                                                                  : m_nowProgrammes.constEnd();
-    if (found != m_nowProgrammes.constEnd() && !found->title.isEmpty())
-        setProgramme(item, &*found);
-    else
-        item->setData(LiveChannelDelegate::HasNowRole, false);
+    LiveChannelDelegate::fillRowData(item, row, m_favoriteKeys.contains(row.xtreamId),
+                                     found != m_nowProgrammes.constEnd() ? &*found : nullptr);
     m_list->addItem(item);
     m_shown.append(row);
     if (row.iconUrl.isEmpty() || !m_logos.cached)
@@ -594,7 +570,7 @@ void LivePane::refreshRowEpg()
         for (int i = 0; i < m_list->count(); ++i) {
             QListWidgetItem *item = m_list->item(i);
             const auto found = fresh.constFind(item->data(LiveChannelDelegate::EpgChannelIdRole).toString());
-            setProgramme(item, found != fresh.constEnd() ? &*found : nullptr);
+            LiveChannelDelegate::setProgrammeRoles(item, found != fresh.constEnd() ? &*found : nullptr);
         }
         m_list->viewport()->update();
         if (!m_guideTimer.isActive())
@@ -602,7 +578,7 @@ void LivePane::refreshRowEpg()
         return;
     }
     for (int i = 0; i < m_list->count(); ++i)
-        setProgramme(m_list->item(i), nullptr);
+        LiveChannelDelegate::setProgrammeRoles(m_list->item(i), nullptr);
     m_list->viewport()->update();
     m_guideTimer.stop();
 }
@@ -800,6 +776,9 @@ void LivePane::openChannelOverlay()
         m_overlay->dismiss();
         return;
     }
+    // The guide's kept table answers the card as it answers the pane; set on
+    // every opening, as the pane's source changes with the guide.
+    m_overlay->setOnAirSource(m_onAir);
     m_player->closeOverlays();
     m_player->setExternalOverlayActive(true);
     m_overlay->open(m_playingId, m_nowPlaying.categoryId, m_nowPlaying.categoryName);

@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
 #include "ovui/detail/detailformat.h"
+#include "ovui/detail/private/infocolumn.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/progress.h"
@@ -31,23 +32,6 @@ const QImage &placeholderCover()
     return image;
 }
 
-QWidget *namedBlock(const QString &name, QWidget *parent)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(name);
-    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    return w;
-}
-
-Badge *metaBadge(const QString &icon, QWidget *parent)
-{
-    auto *b = new Badge(QString(), Badge::Neutral, parent);
-    b->setIcon(icon);
-    b->setFont(typography::semibold12());
-    b->hide();
-    return b;
-}
-
 } // namespace
 
 DetailMovieInfoPanel::DetailMovieInfoPanel(QWidget *parent)
@@ -63,112 +47,24 @@ void DetailMovieInfoPanel::buildLayout()
     setObjectName(u"DetailMovieInfoPanel"_s);
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
-    row->setAlignment(Qt::AlignTop);
-
-    auto *coverHolder = new QWidget(this);
-    coverHolder->setObjectName(u"DetailMovieCover"_s);
-    coverHolder->setFixedSize(kCoverWidth, kCoverHeight);
-    coverHolder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_coverLabel = new QLabel(coverHolder);
-    m_coverLabel->setGeometry(0, 0, kCoverWidth, kCoverHeight);
-    m_coverLabel->setAlignment(Qt::AlignCenter);
-    m_coverLabel->setAttribute(Qt::WA_TranslucentBackground);
-    theme::bindStyleSheet(m_coverLabel, [] { return u"QLabel { background: transparent; }"_s; });
-    row->addWidget(coverHolder, 0, Qt::AlignTop);
-
-    auto *info = new QWidget(this);
-    info->setObjectName(u"DetailMovieInfo"_s);
-    info->setAttribute(Qt::WA_TranslucentBackground);
-    info->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    auto *column = new QVBoxLayout(info);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    row->addWidget(info, 1, Qt::AlignTop);
-
-    QWidget *titleRow = namedBlock(u"DetailMovieTitleRow"_s, info);
-    auto *titleLayout = new QHBoxLayout(titleRow);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->setSpacing(8);
-    titleLayout->setAlignment(Qt::AlignTop);
-    m_title = new Text(QString(), Text::Title, titleRow);
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
-    QSizePolicy titlePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    titlePolicy.setHeightForWidth(true);
-    m_title->setSizePolicy(titlePolicy);
-    m_title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    titleLayout->addWidget(m_title, 1);
-    m_favorite = new FavoriteButton(titleRow);
-    m_favorite->setIconOnly(true, 32, 18);
-    m_favorite->hide();
-    titleLayout->addWidget(m_favorite, 0, Qt::AlignTop);
-    column->addWidget(titleRow);
-
-    m_detailsBlock = namedBlock(u"DetailMovieDetails"_s, info);
-    auto *details = new QVBoxLayout(m_detailsBlock);
-    details->setContentsMargins(0, 0, 0, 0);
-    details->setSpacing(12);
-    column->addWidget(m_detailsBlock);
-
-    m_metaRow = namedBlock(u"DetailMovieMetaPrimary"_s, m_detailsBlock);
-    auto *meta = new QHBoxLayout(m_metaRow);
-    meta->setContentsMargins(0, 0, 0, 0);
-    meta->setSpacing(8);
-    meta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_rating = new RatingBadge(m_metaRow);
-    m_rating->setFont(typography::semibold12());
-    m_rating->hide();
-    m_year = metaBadge(u":/icons/calendar.svg"_s, m_metaRow);
-    m_runtime = metaBadge(u":/icons/clock.svg"_s, m_metaRow);
+    const detail::InfoColumn c = detail::buildInfoColumn(this, u"DetailMovie"_s, kCoverWidth, kCoverHeight);
+    m_coverLabel = c.cover;
+    m_title = c.title;
+    m_favorite = c.favorite;
+    m_detailsBlock = c.details;
+    m_metaRow = c.metaRow;
+    m_rating = c.rating;
+    m_year = c.year;
+    m_runtime = c.runtime;
+    m_genreRow = c.genreRow;
+    m_genreBadge = c.genre;
+    m_plotLabel = c.plot;
+    m_credits = c.credits;
+    m_directorLabel = c.director;
+    m_castLabel = c.cast;
     m_progress = new WatchProgressChip(m_metaRow);
     m_progress->hide();
-    meta->addWidget(m_rating);
-    meta->addWidget(m_year);
-    meta->addWidget(m_runtime);
-    meta->addWidget(m_progress);
-    meta->addStretch();
-    details->addWidget(m_metaRow);
-
-    m_genreRow = new QWidget(m_detailsBlock);
-    m_genreRow->setObjectName(u"DetailMovieGenre"_s);
-    auto *genre = new QHBoxLayout(m_genreRow);
-    genre->setContentsMargins(0, 0, 0, 0);
-    genre->setSpacing(0);
-    genre->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_genreBadge = metaBadge(u":/icons/film.svg"_s, m_genreRow);
-    // Elided to the panel's width: its whole text must not hold the panel wide.
-    m_genreBadge->setMinimumWidth(1);
-    genre->addWidget(m_genreBadge);
-    genre->addStretch();
-    details->addWidget(m_genreRow);
-
-    m_plotLabel = new Text(QString(), Text::BodyLarge, m_detailsBlock);
-    m_plotLabel->setObjectName(u"DetailMoviePlot"_s);
-    m_plotLabel->setWordWrap(false);
-    m_plotLabel->setTextFormat(Qt::PlainText);
-    m_plotLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_plotLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_plotLabel->setMinimumWidth(1); // broken into lines of the panel's width
-    details->addWidget(m_plotLabel);
-
-    m_credits = namedBlock(u"DetailMovieCredits"_s, m_detailsBlock);
-    auto *credits = new QVBoxLayout(m_credits);
-    credits->setContentsMargins(0, 0, 0, 0);
-    credits->setSpacing(12);
-    m_directorLabel = new Text(QString(), Text::Body, Text::Muted, m_credits);
-    m_castLabel = new Text(QString(), Text::Body, Text::Muted, m_credits);
-    for (Text *t : {m_directorLabel, m_castLabel}) {
-        t->setTextFormat(Qt::PlainText);
-        t->setWordWrap(true);
-        credits->addWidget(t);
-    }
-    details->addWidget(m_credits);
-
-    for (QWidget *w : {m_metaRow, m_genreRow, static_cast<QWidget *>(m_plotLabel), m_credits, m_detailsBlock})
-        w->hide();
+    c.metaLayout->insertWidget(3, m_progress); // after the runtime, before the stretch
     i18n::onLanguageChanged(this, [this] { refreshTexts(); });
     setCoverImage(placeholderCover());
 }
@@ -349,15 +245,7 @@ void DetailMovieInfoPanel::layoutPlot()
 
 void DetailMovieInfoPanel::elideGenre()
 {
-    if (!m_genreBadge || m_genre.isEmpty() || m_genreBadge->isHidden())
-        return;
-    if (width() >= 173) {
-        const int room = std::max(0, width() - 210);
-        m_genreBadge->setText(QFontMetrics(m_genreBadge->font()).elidedText(m_genre, Qt::ElideRight, room));
-    } else {
-        m_genreBadge->setText(m_genre);
-    }
-    m_genreBadge->setToolTip(m_genre);
+    detail::elideGenreBadge(m_genreBadge, m_genre, width());
 }
 
 void DetailMovieInfoPanel::loadCover(const QString &url)

@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
+#include "ovui/detail/private/infocolumn.h"
 #include "ovui/detail/private/plainline.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
@@ -26,32 +27,6 @@ constexpr int kCoverRadius = 12;
 constexpr int kCoverColumn = 164; // cover and spacing
 constexpr int kSpacing = 12;
 
-QWidget *rowWidget(const QString &name, QWidget *parent)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(name);
-    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    return w;
-}
-
-Badge *neutralBadge(const QString &icon, QWidget *parent)
-{
-    auto *badge = new Badge(QString(), Badge::Neutral, parent);
-    badge->setIcon(icon);
-    badge->setFont(typography::semibold12());
-    badge->hide();
-    return badge;
-}
-
-Text *creditLine(QWidget *parent)
-{
-    auto *label = new Text(QString(), Text::Body, Text::Muted, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->hide();
-    return label;
-}
-
 } // namespace
 
 DetailSeriesInfoPanel::DetailSeriesInfoPanel(QWidget *parent)
@@ -70,105 +45,21 @@ void DetailSeriesInfoPanel::buildLayout()
     setObjectName(QStringLiteral("DetailSeriesInfoPanel"));
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
-    row->setAlignment(Qt::AlignTop);
-
-    auto *holder = new QWidget(this);
-    holder->setObjectName(QStringLiteral("DetailSeriesCover"));
-    holder->setFixedSize(kCoverWidth, kCoverHeight);
-    holder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_cover = new QLabel(holder);
-    m_cover->setGeometry(0, 0, kCoverWidth, kCoverHeight);
-    m_cover->setAlignment(Qt::AlignCenter);
-    m_cover->setAttribute(Qt::WA_TranslucentBackground);
-    theme::bindStyleSheet(m_cover, [] { return QStringLiteral("QLabel { background: transparent; }"); });
-    row->addWidget(holder, 0, Qt::AlignTop);
-
-    auto *info = new QWidget(this);
-    info->setObjectName(QStringLiteral("DetailSeriesInfo"));
-    info->setAttribute(Qt::WA_TranslucentBackground);
-    info->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    auto *column = new QVBoxLayout(info);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kSpacing);
-    row->addWidget(info, 1, Qt::AlignTop);
-
-    auto *titleRow = rowWidget(QStringLiteral("DetailSeriesTitleRow"), info);
-    auto *titleLayout = new QHBoxLayout(titleRow);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->setSpacing(8);
-    titleLayout->setAlignment(Qt::AlignTop);
-    m_title = new Text(QString(), Text::Title, titleRow);
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
-    QSizePolicy titlePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    titlePolicy.setHeightForWidth(true);
-    m_title->setSizePolicy(titlePolicy);
-    m_title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    titleLayout->addWidget(m_title, 1);
-    m_favorite = new FavoriteButton(titleRow);
-    m_favorite->setIconOnly(true, 32, 18);
-    m_favorite->hide(); // the page's action row holds the favourite
-    titleLayout->addWidget(m_favorite, 0, Qt::AlignTop);
-    column->addWidget(titleRow);
-
-    m_block = rowWidget(QStringLiteral("DetailSeriesDetails"), info);
-    auto *details = new QVBoxLayout(m_block);
-    details->setContentsMargins(0, 0, 0, 0);
-    details->setSpacing(kSpacing);
-    m_block->hide();
-    column->addWidget(m_block);
-
-    m_metaRow = rowWidget(QStringLiteral("DetailSeriesMetaPrimary"), m_block);
-    auto *meta = new QHBoxLayout(m_metaRow);
-    meta->setContentsMargins(0, 0, 0, 0);
-    meta->setSpacing(8);
-    meta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_rating = new RatingBadge(m_metaRow);
-    m_rating->setFont(typography::semibold12());
-    m_rating->hide();
-    m_year = neutralBadge(QStringLiteral(":/icons/calendar.svg"), m_metaRow);
-    m_runtime = neutralBadge(QStringLiteral(":/icons/clock.svg"), m_metaRow);
-    meta->addWidget(m_rating);
-    meta->addWidget(m_year);
-    meta->addWidget(m_runtime);
-    meta->addStretch(1);
-    m_metaRow->hide();
-    details->addWidget(m_metaRow);
-
-    m_genreRow = rowWidget(QStringLiteral("DetailSeriesGenre"), m_block);
-    auto *genre = new QHBoxLayout(m_genreRow);
-    genre->setContentsMargins(0, 0, 0, 0);
-    genre->setSpacing(0);
-    genre->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_genreBadge = neutralBadge(QStringLiteral(":/icons/film.svg"), m_genreRow);
-    genre->addWidget(m_genreBadge);
-    genre->addStretch(1);
-    m_genreRow->hide();
-    details->addWidget(m_genreRow);
-
-    m_plotLabel = new Text(QString(), Text::BodyLarge, m_block);
-    m_plotLabel->setObjectName(QStringLiteral("DetailSeriesPlot"));
-    m_plotLabel->setTextFormat(Qt::PlainText);
-    m_plotLabel->setWordWrap(false);
-    m_plotLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_plotLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_plotLabel->hide();
-    details->addWidget(m_plotLabel);
-
-    m_credits = rowWidget(QStringLiteral("DetailSeriesCredits"), m_block);
-    auto *credits = new QVBoxLayout(m_credits);
-    credits->setContentsMargins(0, 0, 0, 0);
-    credits->setSpacing(kSpacing);
-    m_directorLabel = creditLine(m_credits);
-    m_castLabel = creditLine(m_credits);
-    credits->addWidget(m_directorLabel);
-    credits->addWidget(m_castLabel);
-    m_credits->hide();
-    details->addWidget(m_credits);
-
+    const detail::InfoColumn c = detail::buildInfoColumn(this, QStringLiteral("DetailSeries"), kCoverWidth, kCoverHeight);
+    m_cover = c.cover;
+    m_title = c.title;
+    m_favorite = c.favorite;
+    m_block = c.details;
+    m_metaRow = c.metaRow;
+    m_rating = c.rating;
+    m_year = c.year;
+    m_runtime = c.runtime;
+    m_genreRow = c.genreRow;
+    m_genreBadge = c.genre;
+    m_plotLabel = c.plot;
+    m_credits = c.credits;
+    m_directorLabel = c.director;
+    m_castLabel = c.cast;
     i18n::onLanguageChanged(this, [this] { refreshTexts(); });
     setCoverImage(QImage());
 }
@@ -304,15 +195,7 @@ void DetailSeriesInfoPanel::layoutPlot()
 
 void DetailSeriesInfoPanel::elideGenre()
 {
-    if (m_genre.isEmpty() || m_genreBadge->isHidden())
-        return;
-    if (width() >= 173) {
-        const QFontMetrics fm(m_genreBadge->font());
-        m_genreBadge->setText(fm.elidedText(m_genre, Qt::ElideRight, std::max(0, width() - 210)));
-    } else {
-        m_genreBadge->setText(m_genre);
-    }
-    m_genreBadge->setToolTip(detail::plainToolTip(m_genre));
+    detail::elideGenreBadge(m_genreBadge, m_genre, width());
 }
 
 void DetailSeriesInfoPanel::dropCoverConnections()

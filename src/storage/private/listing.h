@@ -46,20 +46,31 @@ struct ListingTable {
 // "<alias>.<idColumn>".
 [[nodiscard]] QString qualifiedId(const ListingTable &table);
 
-// The selection of one category's rows, taking the local categories.id as its
-// one bind: panel rows through their memberships, M3U channels by column.
-[[nodiscard]] QString categorySelection(const ListingTable &table);
+// The rows a listing reads: its FROM clause with the selection, and what
+// follows the order's own key in its ORDER BY.
+struct ListingSource {
+    QString from;     // " FROM ... [WHERE ...]"
+    QString tieBreak; // "" or ", <alias>.<idColumn>"
+};
 
-// "SELECT COUNT(*) FROM <table> <alias>".
-[[nodiscard]] QString countStatement(const ListingTable &table);
+// The whole table with selection ("" or " WHERE ...") over the table's alias.
+[[nodiscard]] ListingSource wholeKindSource(const ListingTable &table, const QString &selection);
 
-// A page of rows: "selection" is "" or " WHERE ..." / a category join over the
-// table's alias. With paged true the statement takes LIMIT and OFFSET binds
-// after the selection's own: it picks the page's row ids first (the sort keys
-// only, from the order's index) and then reads just those rows, so a deep page
-// does not carry every skipped row's columns through the sorter. Rows and
-// order are those of the plain statement.
-[[nodiscard]] QString pageStatement(const ListingTable &table, SortCode code, const QString &selection, bool paged);
+// One category's rows, taking the local categories.id as its one bind: panel
+// rows through their memberships, read from the category's links first; M3U
+// channels by column.
+[[nodiscard]] ListingSource categorySource(const ListingTable &table);
+
+// "SELECT COUNT(*)" over the source.
+[[nodiscard]] QString countStatement(const ListingSource &source);
+
+// A page of rows in the code's order. With paged true the statement takes
+// LIMIT and OFFSET binds after the source's own: it picks the page's row ids
+// first (the sort keys only, from the order's index) and then reads just
+// those rows, so a deep page does not carry every skipped row's columns
+// through the sorter. Rows and order are those of the plain statement.
+[[nodiscard]] QString pageStatement(const ListingTable &table, SortCode code, const ListingSource &source,
+                                    bool paged);
 
 // CREATE INDEX IF NOT EXISTS statements of every listing order, by index name.
 struct IndexStatement {
