@@ -47,6 +47,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsOpacityEffect>
 #include <QListView>
 #include <QListWidget>
 #include <QLocale>
@@ -228,6 +229,11 @@ void TstBrowseJourney::openTab(const QString &key, int tab)
     const QPoint at = anchor->mapTo(bar, anchor->rect().center());
     QTest::mouseClick(bar, Qt::LeftButton, {}, at);
     QTRY_COMPARE(browser()->currentTab(), tab);
+    QCOMPARE(bar->currentValue().toString(), key);
+    // The pill comes to rest on the tab picked.
+    QTRY_VERIFY(!bar->isPillMoving());
+    QVERIFY2(bar->pillRect().contains(at), qPrintable(u"pill %1,%2 %3x%4, tab at %5,%6"_s.arg(bar->pillRect().x())
+        .arg(bar->pillRect().y()).arg(bar->pillRect().width()).arg(bar->pillRect().height()).arg(at.x()).arg(at.y())));
 }
 
 void TstBrowseJourney::selectCategory(const QString &name)
@@ -281,6 +287,10 @@ ovui::DetailPage *TstBrowseJourney::openPoster(int type, int xtreamId)
     if (!QTest::qWaitFor([&] { return (detail = openOverlayPage()) != nullptr; }, kWaitMs))
         return nullptr;
     if (!QTest::qWaitFor([detail] { return detail->stack()->currentWidget() == detail->contentPage(); }, kWaitMs))
+        return nullptr;
+    // Shown once its content has faded in (the fade starts when the page paints again).
+    if (!QTest::qWaitFor([detail] { return detail->updatesEnabled() && !detail->contentPanel()->graphicsEffect(); },
+                         kWaitMs))
         return nullptr;
     return detail;
 }
@@ -390,19 +400,23 @@ void TstBrowseJourney::playsAProgrammeFromTheArchive()
     QVERIFY(row >= 0);
     const qint64 start = model->index(row).data(ovui::EpgProgrammeModel::StartRole).toLongLong();
     QVERIFY(start < QDateTime::currentSecsSinceEpoch());
+    if (auto *fade = drawer->findChild<QGraphicsOpacityEffect *>())
+        QTRY_COMPARE(fade->opacity(), 1.0);
     shot(u"guide-drawer"_s);
 
     QListView *programmes = drawer->programmeList();
     programmes->scrollTo(model->index(row));
     const QRect button = ovui::EpgProgrammeDelegate::playButtonRect(programmes->visualRect(model->index(row)));
+    Player *player = pane->inlinePlayer();
+    QSignalSpy frames(player, &Player::framePresented);
     QTest::mouseClick(programmes->viewport(), Qt::LeftButton, {}, button.center());
     // The archive from the panel's wall clock.
     const QString from = QDateTime::fromSecsSinceEpoch(start + kPanelOffset, Qt::UTC).toString(u"yyyy-MM-dd:HH-mm"_s);
     const QRegularExpression timeshift(
         u"^/timeshift/%1/%2/\\d+/%3/%4\\.ts$"_s.arg(kPanelUser, kPanelPassword, from).arg(kArchiveChannel));
     QTRY_VERIFY_WITH_TIMEOUT(asked(timeshift), kWaitMs);
-    Player *player = pane->inlinePlayer();
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), Player::Playing, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, kWaitMs);
     QTRY_VERIFY(!drawer->isOpen());
     shot(u"catch-up-playing"_s);
 }
