@@ -110,6 +110,12 @@ private:
     void closeOverlay(ovui::DetailPage *detail);
     [[nodiscard]] storage::PlaylistDb *store() const { return m_page->session()->store(); }
     [[nodiscard]] CategoryBrowserView *browser() const { return m_page->browser(); }
+    // The title of the channel's programme on air now, or that many hours later.
+    [[nodiscard]] QString onAir(int channel, int hoursLater = 0) const
+    {
+        const qint64 index = (QDateTime::currentSecsSinceEpoch() - m_guideStart) / 3600 + hoursLater;
+        return u"Programme %1 on Channel %2"_s.arg(index + 1).arg(channel);
+    }
 
     BasicAccountFixture<WidgetTestEnv> m_fx;
     LocalPanel m_panel;
@@ -118,6 +124,7 @@ private:
     ApiClient::Playlist m_playlist;
     QString m_seriesCategory;
     std::unique_ptr<QSignalSpy> m_guideCompleted; // the session's epgChanged
+    qint64 m_guideStart = 0; // UTC of every channel's first programme, one hour each
     int m_step = 0;
 };
 
@@ -151,8 +158,8 @@ void TstBrowseJourney::initTestCase()
     m_panel.setCatalogue(catalogue);
     m_panel.setCredentials(kPanelUser, kPanelPassword);
     m_panel.setServerClock(u"Asia/Kolkata"_s, kPanelOffset);
-    const qint64 hour = QDateTime::currentSecsSinceEpoch() / 3600 * 3600;
-    m_panel.setGuideStart(QDateTime::fromSecsSinceEpoch(hour - 3 * 3600, Qt::UTC));
+    m_guideStart = QDateTime::currentSecsSinceEpoch() / 3600 * 3600 - 3 * 3600;
+    m_panel.setGuideStart(QDateTime::fromSecsSinceEpoch(m_guideStart, Qt::UTC));
     m_panel.setMediaFiles(ts, mp4);
     QVERIFY(m_panel.start(HttpTestServer::ThreadMode::OwnThread));
     QByteArray live = m_panel.document(u"get_live_streams"_s);
@@ -347,8 +354,7 @@ void TstBrowseJourney::browsesLiveCategoriesWithTheGuide()
     QTRY_COMPARE(pane->list()->count(), 4);
     QListWidgetItem *row = pane->list()->item(1);
     QCOMPARE(row->data(ovui::LiveChannelDelegate::XtreamIdRole).toInt(), kArchiveChannel);
-    QTRY_COMPARE(row->data(ovui::LiveChannelDelegate::NowTitleRole).toString(),
-                 u"Programme 4 on Channel 4"_s);
+    QTRY_COMPARE(row->data(ovui::LiveChannelDelegate::NowTitleRole).toString(), onAir(kArchiveChannel));
     QVERIFY(row->data(ovui::LiveChannelDelegate::HasNowRole).toBool());
     shot(u"live-categories"_s);
 }
@@ -372,8 +378,8 @@ void TstBrowseJourney::playsAChannel()
     QCOMPARE(pane->delegate()->activeXtreamId(), kArchiveChannel);
     QCOMPARE(pane->delegate()->playingState(), int(ovui::LiveChannelDelegate::Playing));
     // The strip under the player: this hour's programme and the next.
-    QCOMPARE(pane->nowNextStrip()->now().title, u"Programme 4 on Channel 4"_s);
-    QCOMPARE(pane->nowNextStrip()->next().title, u"Programme 5 on Channel 4"_s);
+    QCOMPARE(pane->nowNextStrip()->now().title, onAir(kArchiveChannel));
+    QCOMPARE(pane->nowNextStrip()->next().title, onAir(kArchiveChannel, 1));
     QTRY_VERIFY_WITH_TIMEOUT(pane->isHistoryRecorded(), kWaitMs);
     const QList<storage::ContentRow> history = store()->watchHistory(u"live"_s, {}, 10);
     QCOMPARE(history.size(), 1);
