@@ -3,6 +3,7 @@
 // is paged in, and a search keystroke in "All". Synchronous on the GUI
 // thread, so each figure is how long the thread is blocked. p50, p99, max in ms.
 #include "../storage/catalogfixture.h"
+#include "stallmeter.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/posterdelegate.h"
@@ -17,7 +18,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QEventLoop>
 #include <QScrollBar>
+#include <QTimer>
 #include <QSortFilterProxyModel>
 #include <QStyleOptionViewItem>
 
@@ -117,6 +120,41 @@ void BM_PosterGridScrollToEnd(benchmark::State &state)
 }
 BENCHMARK(BM_PosterGridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same road through the event loop, as a user drags down without
+// stopping: one scroll step of half a screen per turn, the grid paging on its
+// own (prefetch timer and list view), and a 5 ms heartbeat recording the
+// longest time the GUI thread did not come back to it.
+void BM_PosterGridDragToEnd(benchmark::State &state)
+{
+    auto &g = pane();
+    for (auto _ : state) {
+        g.clear();
+        selectAll(g);
+        QCoreApplication::processEvents();
+        QScrollBar *bar = g.gridView()->verticalScrollBar();
+        ovui::ContentModel *model = g.contentModel();
+        QEventLoop loop;
+        benchfixture::StallMeter stalls(&loop);
+        QTimer step;
+        step.setInterval(0);
+        QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+            if (!model->canFetchMore({}) && bar->value() >= bar->maximum()) {
+                loop.quit();
+                return;
+            }
+            bar->setValue(bar->value() + g.gridView()->viewport()->height() / 2);
+        });
+        stalls.start();
+        step.start();
+        loop.exec();
+        stalls.stop();
+        state.counters["total_ms"] = double(stalls.elapsedMs());
+        state.counters["longest_stall_ms"] = stalls.longestStallMs();
+        state.counters["rows"] = double(model->rowCount());
+    }
+}
+BENCHMARK(BM_PosterGridDragToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One 1920 × 1080 viewport of cards with every pixmap cached.
 void BM_PosterGridViewportPaint(benchmark::State &state)
 {
@@ -160,7 +198,7 @@ void BM_PosterCardPaint(benchmark::State &state)
         delegate->paint(&p, option, index);
     state.counters["card_us"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PosterCardPaint)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+BENCHMARK(BM_PosterCardPaint)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 
 // A keystroke in the search field with "All" selected: the store's search
 // (limit 500), the model and the proxy's sort; texts of 2 to 6 characters.

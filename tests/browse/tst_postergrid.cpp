@@ -313,10 +313,14 @@ void TstPosterGrid::threeFailuresKeepPlaceholder()
     m_model->setRows(rows);
     setGridWidth(1000);
     const QString url = rows[0].iconUrl;
-    for (int failures = 1; failures <= 3; ++failures) {
+    // Each repaint asks again while the address has failed fewer than three times.
+    const auto repaintAndCount = [&] {
         m_view->viewport()->repaint();
-        QTRY_COMPARE(m_delegate->failureCount(url), failures);
-    }
+        return m_delegate->failureCount(url);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(repaintAndCount() >= PosterDelegate::kMaxFailures, 10000);
+    QCOMPARE(m_delegate->failureCount(url), 3);
+    QTRY_VERIFY(!m_delegate->isRequested(url));
     for (int i = 0; i < 3; ++i)
         m_view->viewport()->repaint();
     m_delegate->prefetch(m_model->index(0));

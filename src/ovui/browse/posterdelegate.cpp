@@ -79,6 +79,21 @@ QPixmap coverPixmap(const QImage &image, const QSize &card)
     return pm;
 }
 
+// Draws the pixmap at its size in bands of at most 64 lines: Qt's raster
+// engine hands blends of taller areas to its thread pool, whose hand-off
+// costs more than a card's worth of pixels on a busy machine.
+void drawBanded(QPainter *painter, const QPixmap &pixmap)
+{
+    const qreal ratio = pixmap.devicePixelRatio();
+    const int physicalHeight = pixmap.height();
+    constexpr int kBand = 64;
+    for (int y = 0; y < physicalHeight; y += kBand) {
+        const int band = qMin(kBand, physicalHeight - y);
+        const QRectF source(0, y, pixmap.width(), band);
+        painter->drawPixmap(QRectF(0, y / ratio, pixmap.width() / ratio, band / ratio), pixmap, source);
+    }
+}
+
 const QImage &placeholderImage()
 {
     static const QImage image(QStringLiteral(":/images/preview.png"));
@@ -309,10 +324,10 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->drawPixmap(zoomed, poster, QRectF(poster.rect()));
         painter->restore();
     } else {
-        painter->drawPixmap(0, 0, poster);
+        drawBanded(painter, poster);
     }
 
-    painter->drawPixmap(0, 0, scrimAndRing(cardSz));
+    drawBanded(painter, scrimAndRing(cardSz));
 
     // The title, rating and heart all sit inside the inner shape, so they
     // need no clip of their own, and the ring drawn first is not covered.
