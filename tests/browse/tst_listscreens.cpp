@@ -113,6 +113,7 @@ private slots:
     void favouritesFilterAndCounts();
     void favouriteFromSearchListedAfterReload();
 
+    void screensDoNotWidenTheWindow();
     void screenshots_data();
     void screenshots();
 
@@ -756,6 +757,19 @@ void TstListScreens::favouriteFromSearchListedAfterReload()
     favourites->reload();
     QCOMPARE(favourites->pages()->currentIndex(), 1);
     QCOMPARE(chipNames(favourites->column(2)), QStringList{u"Dragon Harbour"_s});
+}
+
+void TstListScreens::screensDoNotWidenTheWindow()
+{
+    // As the browser holds them: pages of one stack in a window the user may narrow.
+    auto *stack = new QStackedWidget;
+    stack->addWidget(new ovui::SearchView(m_db.get()));
+    stack->addWidget(new ovui::HistoryView(m_db.get()));
+    stack->addWidget(new ovui::FavoritesView(m_db.get()));
+    show(stack);
+    QVERIFY2(stack->minimumSizeHint().width() < 400, qPrintable(QString::number(stack->minimumSizeHint().width())));
+    m_window->resize(800, 600);
+    QTRY_COMPARE(m_window->width(), 800);
 }
 
 void TstListScreens::screenshots_data()

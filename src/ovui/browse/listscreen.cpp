@@ -81,6 +81,12 @@ ColumnsRow addColumnsRow(QWidget *parent, QBoxLayout *into)
     return out;
 }
 
+void keepOutOfWindowMinimum(QWidget *view, QLayout *root)
+{
+    root->setSizeConstraint(QLayout::SetNoConstraint);
+    view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
 void dropFocusOnOutsidePress(const QWidget *view, QWidget *field, const QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonPress || !view->isVisible() || !field->hasFocus())

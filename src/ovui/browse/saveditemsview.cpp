@@ -27,6 +27,7 @@ SavedItemsView::SavedItemsView(storage::PlaylistDb *store, const QString &object
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
+    list_screen::keepOutOfWindowMinimum(this, root);
     m_pages = new QStackedWidget(this);
     theme::bindStyleSheet(m_pages, [] { return QStringLiteral("QStackedWidget { background: transparent; }"); });
     root->addWidget(m_pages, 1);

@@ -38,6 +38,7 @@ SearchView::SearchView(storage::PlaylistDb *store, QWidget *parent)
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(32);
+    list_screen::keepOutOfWindowMinimum(this, root);
 
     m_searchField = list_screen::makeField(this);
     m_searchField->setObjectName(QStringLiteral("SearchField"));

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QLayout;
 class QEvent;
 class QWidget;
 
@@ -37,6 +38,11 @@ struct ColumnsRow {
     QWidget *dividerB = nullptr;
 };
 [[nodiscard]] ColumnsRow addColumnsRow(QWidget *parent, QBoxLayout *into);
+
+// The three 300 px columns are wider than the window's own minimum: the
+// screen does not raise it (the browser's pane stack takes no minimum width
+// from it); a narrower window cuts the outer columns off.
+void keepOutOfWindowMinimum(QWidget *view, QLayout *root);
 
 // A mouse press anywhere outside the focused field, while view is visible,
 // takes the focus from the field. Never consumes the event.
