@@ -74,10 +74,6 @@ ColumnsRow addColumnsRow(QWidget *parent, QBoxLayout *into)
     }
     row->addStretch(1);
     into->addLayout(row, 1);
-    // The three fixed columns would make their width the minimum of the whole
-    // browser (the tab stack takes its widest page), so a window under about
-    // 1270 px could not be made: a narrow window cuts the columns instead.
-    parent->setMinimumWidth(360);
     return out;
 }
 
