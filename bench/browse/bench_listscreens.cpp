@@ -91,6 +91,17 @@ void BM_ListScreens_SearchQueries(benchmark::State &state)
 }
 BENCHMARK(BM_ListScreens_SearchQueries)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// One kind of the two-letter query: what one turn of the view holds.
+void BM_ListScreens_SearchOneKind(benchmark::State &state)
+{
+    storage::PlaylistDb &db = benchfixture::fixture().db;
+    const char *const kinds[] = {"live", "movie", "series"};
+    const char *kind = kinds[state.range(0)];
+    measure(state, [&] { return db.searchContent(QStringLiteral("ab"), QLatin1String(kind), 100).size(); });
+    state.SetLabel(std::string("ab ") + kind);
+}
+BENCHMARK(BM_ListScreens_SearchOneKind)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 ovui::SearchView &searchView()
 {
     static ovui::SearchView *view = [] {
