@@ -467,9 +467,11 @@ void TstBrowseJourney::resumesAMovieFromItsPoster()
     QTRY_VERIFY_WITH_TIMEOUT(player->resumeOverlay() && player->resumeOverlay()->isVisible(), kWaitMs);
     QCOMPARE(qint64(player->resumeOverlay()->position()), kept);
     shot(u"movie-resume-offer"_s);
+    QSignalSpy frames(player, &Player::framePresented);
     emit player->resumeOverlay()->continueRequested();
     QTRY_VERIFY_WITH_TIMEOUT(player->position() >= double(kept) - 1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(player->state(), Player::Playing, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, kWaitMs);
     shot(u"movie-resumed"_s);
     closeOverlay(detail);
 }
