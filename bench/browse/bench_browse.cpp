@@ -9,6 +9,7 @@
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/browse/livepane.h"
 #include "ovui/kit/gradientlineedit.h"
+#include "support/testenv.h"
 
 #include <benchmark/benchmark.h>
 
@@ -319,6 +320,8 @@ BENCHMARK(BM_LivePane_RowPaint)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The list screens write their limits: into a settings file of the run's own.
+    orvanto::test::TestEnv env;
     QApplication app(argc, argv);
     benchfixture::fixture();
     benchmark::Initialize(&argc, argv);

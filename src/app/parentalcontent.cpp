@@ -1,6 +1,7 @@
 #include "app/parentalcontent.h"
 
 #include "settings/customize.h"
+#include "settings/keys/customize.h"
 #include "settings/parental.h"
 #include "storage/playlistdb.h"
 
@@ -40,7 +41,9 @@ void recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row,
 {
     if (!db || row.type.isEmpty() || isInLockedCategory(db, row, publicId, apiMode))
         return;
-    const int keep = iptv::customize::settingValue(publicId, "history_retention", 100).toInt();
+    const int keep = iptv::customize::settingValue(publicId, settings::customize::kHistoryRetention,
+                                                   settings::customize::kHistoryRetentionDefault)
+                           .toInt();
     (void)db->recordWatchHistory(row, keep);
 }
 

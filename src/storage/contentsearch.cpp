@@ -19,6 +19,9 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     const QString trimmed = query.trimmed();
     if (!isOpen() || trimmed.isEmpty())
         return rows;
+    // Below 1 is "no limit" (SQLite reads a negative LIMIT so); 0 must not answer nothing.
+    if (limit < 1)
+        limit = -1;
 
     QString unified = trimmed;
     unified.replace(QChar(0x201C), QLatin1Char('"')).replace(QChar(0x201D), QLatin1Char('"'));

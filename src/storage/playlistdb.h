@@ -165,7 +165,7 @@ public:
     [[nodiscard]] QString categoryFilterClause(const QString &type, const QString &idColumn) const;
     [[nodiscard]] QString m3uCategoryFilterClause(const QString &column) const;
 
-    // Search over one content kind; a negative limit returns every match.
+    // Search over one content kind; a limit below 1 returns every match.
     [[nodiscard]] QList<ContentRow> searchContent(const QString &query, const QString &type,
                                                   int limit) const;
 

@@ -118,7 +118,8 @@ private slots:
     {
         QCOMPARE(m_db->searchContent(QStringLiteral("night"), QStringLiteral("live"), -1).size(), 3);
         QCOMPARE(m_db->searchContent(QStringLiteral("night"), QStringLiteral("live"), 2).size(), 2);
-        QCOMPARE(m_db->searchContent(QStringLiteral("night"), QStringLiteral("live"), 0).size(), 0);
+        // 0 is "no limit" like -1, never "nothing".
+        QCOMPARE(m_db->searchContent(QStringLiteral("night"), QStringLiteral("live"), 0).size(), 3);
     }
 
     void lockedAndHiddenAreNotFound()
@@ -142,6 +143,7 @@ private slots:
         m_raw->m3u({}, 0, QStringLiteral("nono plus"), QStringLiteral("http://p"));
         const auto hits = m_db->searchContent(QStringLiteral("nono"), QStringLiteral("live"), -1);
         QCOMPARE(names(hits), (QStringList{QStringLiteral("nono plus"), QStringLiteral("Ñoño TV")}));
+        QCOMPARE(m_db->searchContent(QStringLiteral("nono"), QStringLiteral("live"), 0).size(), 2);
         QCOMPARE(hits.at(1).id, first);
         QCOMPARE(hits.at(1).xtreamId, first);
         QCOMPARE(hits.at(1).categoryId, grp);

@@ -155,8 +155,9 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
         connect(grid, &PaneBase::contentSelected, this, &CategoryBrowserView::contentSelected);
         connect(grid, &GridPane::reloadRequested, this, [this] { selectCategory(m_currentCategory); });
     }
-    for (PaneBase *view : std::initializer_list<PaneBase *>{m_favorites, m_search, m_history})
-        connect(view, &PaneBase::contentSelected, this, &CategoryBrowserView::contentSelected);
+    connect(m_favorites, &FavoritesView::contentSelected, this, &CategoryBrowserView::contentSelected);
+    connect(m_search, &SearchView::contentSelected, this, &CategoryBrowserView::contentSelected);
+    connect(m_history, &HistoryView::contentSelected, this, &CategoryBrowserView::contentSelected);
     connect(m_gate, &ParentalGate::submitted, this, &CategoryBrowserView::onGateSubmitted);
 
     // The drawer covers the whole window: it lives on the window's first child.

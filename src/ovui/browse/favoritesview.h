@@ -1,16 +1,28 @@
 #pragma once
 
-#include "ovui/browse/private/panebase.h"
+#include "ovui/browse/private/saveditemsview.h"
 
 namespace ovui {
 
-// The favorites tab. A stand-in with the calls the browser makes.
-class FavoritesView : public ListViewBase {
+// The Favorites tab: the open playlist's favourites, newest first, in LIVE,
+// MOVIES and SERIES columns (CHANNELS alone for M3U). The filter narrows the
+// rows already read, 200 ms after the last key; a cross removes one.
+class FavoritesView : public SavedItemsView {
     Q_OBJECT
 public:
-    explicit FavoritesView(storage::PlaylistDb *db, QWidget *parent = nullptr);
+    // The store is not owned and may be null.
+    explicit FavoritesView(storage::PlaylistDb *store, QWidget *parent = nullptr);
 
-    void clearFilterFocus() { clearChildFocus(); }
+    void reload() override;
+
+protected:
+    void retranslate() override;
+    void clearType(const QString &type) override;
+    void removeEntry(const storage::ContentRow &row) override;
+    [[nodiscard]] QString countText(int n) const override;
+
+private:
+    [[nodiscard]] QString typeLabel(const QString &type) const;
 };
 
 } // namespace ovui

@@ -59,10 +59,4 @@ void PaneBase::clearRows()
     m_list->clear();
 }
 
-void ListViewBase::clearChildFocus()
-{
-    if (QWidget *w = focusWidget())
-        w->clearFocus();
-}
-
 } // namespace ovui

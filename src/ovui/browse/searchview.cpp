@@ -1,11 +1,278 @@
 #include "ovui/browse/searchview.h"
 
+#include "logger/logger.h"
+#include "ovui/browse/private/listscreen.h"
+#include "ovui/browse/resultchip.h"
+#include "ovui/kit/gradientlineedit.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/spinner.h"
+#include "ovui/kit/text.h"
+#include "i18n/i18n.h"
+#include "player/playertimers.h"
+#include "settings/customize.h"
+#include "settings/keys/customize.h"
+#include "storage/playlistdb.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
 namespace ovui {
 
-SearchView::SearchView(storage::PlaylistDb *db, QWidget *parent)
-    : ListViewBase(db, QStringLiteral("SearchView"), parent)
+namespace {
+
+constexpr std::array<const char *, 3> kTypes = {"live", "movie", "series"};
+
+} // namespace
+
+SearchView::SearchView(storage::PlaylistDb *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
 {
-    setTitle(tr("Search"));
+    setObjectName(QStringLiteral("SearchView"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(32);
+    list_screen::keepOutOfWindowMinimum(this, root);
+
+    m_searchField = list_screen::makeField(this);
+    m_searchField->setObjectName(QStringLiteral("SearchField"));
+    list_screen::addFieldRow(root, m_searchField);
+    m_elapsedLabel = new Text(QString(), Text::Caption, Text::Subtle, m_searchField);
+    m_elapsedLabel->setObjectName(QStringLiteral("SearchElapsed"));
+    m_elapsedLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_elapsedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_elapsedLabel->hide();
+    m_spinner = new Spinner(m_searchField, 18);
+    m_spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_spinner->hide();
+    m_searchField->installEventFilter(this);
+
+    list_screen::ColumnsRow row = list_screen::addColumnsRow(this, root);
+    m_columns = row.columns;
+    m_dividerA = row.dividerA;
+    m_dividerB = row.dividerB;
+    m_fill = new list_screen::ChipFill({&m_columns[0], &m_columns[1], &m_columns[2]},
+                                       [this](int column, const storage::ContentRow &r) { placeChip(column, r); },
+                                       this);
+    connect(m_fill, &list_screen::ChipFill::settled, this, &SearchView::finishFill);
+    showIdle();
+
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(player::timerInterval(700));
+    connect(&m_debounce, &QTimer::timeout, this, &SearchView::runSearch);
+    connect(m_searchField, &QLineEdit::textChanged, this, &SearchView::onTextChanged);
+    qApp->installEventFilter(this);
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+SearchView::~SearchView() = default;
+
+void SearchView::clearFieldFocus() { m_searchField->clearFocus(); }
+
+void SearchView::onTextChanged(const QString &text)
+{
+    if (text.trimmed().size() > 1) {
+        m_debounce.start();
+        return;
+    }
+    m_debounce.stop();
+    runSearch();
+}
+
+void SearchView::runSearch()
+{
+    ++m_queryGeneration; // a query still waiting for its turn is dropped
+    m_querying = false;
+    m_fill->cancel();
+    const QString query = m_searchField->text().trimmed();
+    if (query.size() < 2) {
+        m_searched = false;
+        for (list_column::Column &c : m_columns) {
+            c.scroll->verticalScrollBar()->setValue(0);
+            list_column::clear(c);
+        }
+        showIdle();
+        m_elapsedLabel->hide();
+        m_spinner->stop();
+        m_spinner->hide();
+        return;
+    }
+    if (!m_store)
+        return;
+    qCDebug(logger::lcUi()).noquote() << QStringLiteral("search query=\"%1\"").arg(query);
+    m_elapsedLabel->hide();
+    m_spinner->show();
+    m_spinner->start();
+    placeOverlays();
+    m_resultLimit = iptv::customize::settingValue(m_store->publicId(), settings::customize::kSearchResultLimit,
+                                                  settings::customize::kSearchResultLimitDefault)
+                        .toInt();
+    const int limit = m_resultLimit < 1 ? -1 : m_resultLimit;
+    m_elapsedMs = 0;
+    m_querying = true;
+    queryKind(query, limit, 0, {}, m_queryGeneration);
+}
+
+// A rare two-letter text walks every name of a kind: over a large catalogue
+// the three kinds together outlast a frame, so each kind gets a turn of its own.
+void SearchView::queryKind(const QString &query, int limit, int kind, std::array<QList<storage::ContentRow>, 3> rows,
+                           quint64 generation)
+{
+    if (generation != m_queryGeneration || !m_store)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    rows.at(size_t(kind)) = m_store->searchContent(query, QLatin1String(kTypes.at(size_t(kind))), limit);
+    m_elapsedMs += timer.elapsed();
+    if (kind < 2) {
+        QTimer::singleShot(0, this, [this, query, limit, kind, rows = std::move(rows), generation] {
+            queryKind(query, limit, kind + 1, rows, generation);
+        });
+        return;
+    }
+    qCInfo(logger::lcUi()).noquote()
+        << QStringLiteral("search results query=\"%1\" live=%2 movies=%3 series=%4 elapsed=%5ms")
+               .arg(query)
+               .arg(rows[0].size())
+               .arg(rows[1].size())
+               .arg(rows[2].size())
+               .arg(m_elapsedMs);
+    m_querying = false;
+    m_searched = true;
+    for (size_t i = 0; i < 3; ++i)
+        m_counts.at(i) = int(rows.at(i).size());
+    applyResults(rows);
+}
+
+void SearchView::applyResults(const std::array<QList<storage::ContentRow>, 3> &rows)
+{
+    if (m_store) {
+        for (const char *type : kTypes)
+            m_favoriteKeysByType.insert(QLatin1String(type), m_store->favoriteKeys(QLatin1String(type)));
+    }
+    m_fill->cancel();
+    for (size_t i = 0; i < 3; ++i) {
+        list_column::Column &c = m_columns.at(i);
+        c.scroll->setUpdatesEnabled(false);
+        c.scroll->verticalScrollBar()->setValue(0);
+        list_column::clear(c);
+        c.hint->setText(countText(int(rows.at(i).size())));
+        const bool empty = rows.at(i).isEmpty();
+        if (empty)
+            list_column::setEmptyState(c, QStringLiteral(":/icons/search-x.svg"), tr("No matches"));
+        list_column::setEmptyStateVisible(c, empty);
+    }
+    // Chips come in alternately, three per turn, while the columns stay frozen.
+    m_fill->start(rows, 0, true);
+}
+
+void SearchView::placeChip(int column, const storage::ContentRow &row)
+{
+    list_column::Column &c = m_columns.at(size_t(column));
+    if (!c.list || !c.scroll)
+        return;
+    auto *chip = new ResultChip(row, c.scroll->widget());
+    chip->onActivated = [this, row] { QTimer::singleShot(0, this, [this, row] { emit contentSelected(row); }); };
+    if (m_favoriteKeysByType.value(row.type).contains(row.xtreamId))
+        chip->setFavorite(true);
+    chip->setFavoriteHandler([this, row, chip] { toggleFavorite(row, chip); });
+    list_screen::insertChip(c, chip);
+}
+
+void SearchView::toggleFavorite(const storage::ContentRow &row, ResultChip *chip)
+{
+    if (!m_store)
+        return;
+    const bool wasFavorite = m_store->isFavorite(row.type, row.xtreamId);
+    if (wasFavorite)
+        (void)m_store->removeFavorite(row.type, row.xtreamId);
+    else
+        (void)m_store->addFavorite(row);
+    qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("favorite %1 name=\"%2\"")
+                                                   .arg(wasFavorite ? QStringLiteral("removed") : QStringLiteral("added"),
+                                                        row.name);
+    chip->setFavorite(!wasFavorite);
+}
+
+void SearchView::finishFill()
+{
+    for (list_column::Column &c : m_columns)
+        c.scroll->setUpdatesEnabled(true);
+    m_spinner->stop();
+    m_spinner->hide();
+    m_elapsedLabel->setText(QStringLiteral("%1 ms").arg(m_elapsedMs));
+    m_elapsedLabel->show();
+    placeOverlays();
+}
+
+void SearchView::showIdle()
+{
+    const std::array<QString, 3> texts = {tr("Find a channel"), tr("Find a movie"), tr("Find a series")};
+    for (size_t i = 0; i < 3; ++i) {
+        list_column::Column &c = m_columns.at(i);
+        list_column::setEmptyState(c, QStringLiteral(":/icons/search.svg"), texts.at(i));
+        c.root->show();
+        list_column::setEmptyStateVisible(c, true);
+        c.hint->setText(countText(0));
+    }
+}
+
+QString SearchView::countText(int n) const
+{
+    if (m_resultLimit < 1 || n < m_resultLimit)
+        return tr("%1 %2").arg(n).arg(n == 1 ? tr("result") : tr("results"));
+    return tr("First %1 of many").arg(m_resultLimit);
+}
+
+void SearchView::refreshCounts()
+{
+    for (size_t i = 0; i < 3; ++i) {
+        list_column::Column &c = m_columns.at(i);
+        c.hint->setText(countText(m_counts.at(i)));
+        if (m_counts.at(i) == 0)
+            list_column::setEmptyState(c, QStringLiteral(":/icons/search-x.svg"), tr("No matches"));
+    }
+}
+
+void SearchView::retranslate()
+{
+    m_searchField->setPlaceholderText(tr("Search across Live, Movies, Series"));
+    const std::array<QString, 3> titles = {tr("LIVE"), tr("MOVIES"), tr("SERIES")};
+    for (size_t i = 0; i < 3; ++i) {
+        m_columns.at(i).title->setText(titles.at(i));
+        m_columns.at(i).clearButton->setToolTip(tr("Clear all"));
+    }
+    if (m_searched)
+        refreshCounts();
+    else
+        showIdle();
+}
+
+void SearchView::placeOverlays()
+{
+    const QWidget *field = m_searchField;
+    m_elapsedLabel->adjustSize();
+    m_elapsedLabel->move(std::max(0, field->width() - m_elapsedLabel->width() - 28),
+                         std::max(0, field->height() - m_elapsedLabel->height() - 6));
+    m_elapsedLabel->raise();
+    m_spinner->move(std::max(0, field->width() - m_spinner->width() - 28),
+                    std::max(0, (field->height() - m_spinner->height()) / 2));
+    m_spinner->raise();
+}
+
+bool SearchView::eventFilter(QObject *watched, QEvent *event)
+{
+    list_screen::dropFocusOnOutsidePress(this, m_searchField, event);
+    if (watched == m_searchField && event->type() == QEvent::Resize)
+        placeOverlays();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace ovui

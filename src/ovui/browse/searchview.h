@@ -1,16 +1,91 @@
 #pragma once
 
-#include "ovui/browse/private/panebase.h"
+#include "ovui/kit/listcolumn.h"
+#include "storage/records.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+namespace storage {
+class PlaylistDb;
+}
 
 namespace ovui {
 
-// The search tab. A stand-in with the calls the browser makes.
-class SearchView : public ListViewBase {
+class GradientLineEdit;
+class ResultChip;
+class Spinner;
+class Text;
+
+namespace list_screen {
+class ChipFill;
+}
+
+// The Search tab: one field over three columns (LIVE, MOVIES, SERIES) of
+// the playlist's matches as result chips. Two or more characters search 700
+// ms after the last key, one store query per kind and per event-loop turn,
+// limited by the playlist's "search_result_limit" (below 1: every match).
+// Chips fill in over turns as far as each column is seen. Reads the store on
+// the GUI thread.
+class SearchView : public QWidget {
     Q_OBJECT
 public:
-    explicit SearchView(storage::PlaylistDb *db, QWidget *parent = nullptr);
+    // The store is not owned and may be null.
+    explicit SearchView(storage::PlaylistDb *store, QWidget *parent = nullptr);
+    ~SearchView() override;
 
-    void clearFieldFocus() { clearChildFocus(); }
+    void clearFieldFocus();
+
+    [[nodiscard]] GradientLineEdit *searchField() const { return m_searchField; }
+    [[nodiscard]] const list_column::Column &column(int index) const { return m_columns.at(size_t(index)); }
+    [[nodiscard]] Text *elapsedLabel() const { return m_elapsedLabel; }
+    [[nodiscard]] Spinner *spinner() const { return m_spinner; }
+    [[nodiscard]] const QTimer &debounceTimer() const { return m_debounce; }
+    [[nodiscard]] bool hasResults() const { return m_searched; }
+    // The store queries of a search are still running, one kind per turn.
+    [[nodiscard]] bool isQuerying() const { return m_querying; }
+    [[nodiscard]] list_screen::ChipFill *fill() const { return m_fill; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void contentSelected(storage::ContentRow row);
+
+private:
+    void onTextChanged(const QString &text);
+    void runSearch();
+    void queryKind(const QString &query, int limit, int kind, std::array<QList<storage::ContentRow>, 3> rows,
+                   quint64 generation);
+    void applyResults(const std::array<QList<storage::ContentRow>, 3> &rows);
+    void placeChip(int column, const storage::ContentRow &row);
+    void toggleFavorite(const storage::ContentRow &row, ResultChip *chip);
+    void finishFill();
+    void showIdle();
+    void refreshCounts();
+    void retranslate();
+    void placeOverlays();
+    [[nodiscard]] QString countText(int n) const;
+
+    storage::PlaylistDb *m_store = nullptr; // not owned
+    GradientLineEdit *m_searchField = nullptr;
+    Text *m_elapsedLabel = nullptr;
+    Spinner *m_spinner = nullptr;
+    std::array<list_column::Column, 3> m_columns;
+    QWidget *m_dividerA = nullptr;
+    QWidget *m_dividerB = nullptr;
+    QTimer m_debounce;
+    list_screen::ChipFill *m_fill = nullptr;
+    quint64 m_queryGeneration = 0;
+    qint64 m_elapsedMs = 0; // the three queries of the last search
+    QHash<QString, QSet<int>> m_favoriteKeysByType;
+    std::array<int, 3> m_counts{};
+    bool m_searched = false;
+    bool m_querying = false;
+    int m_resultLimit = 100;
 };
 
 } // namespace ovui

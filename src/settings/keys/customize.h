@@ -16,5 +16,9 @@ inline constexpr char kHistoryMinSecs[] = "history_min_secs"; // s played before
 inline constexpr int kHistoryMinSecsDefault = 10;
 inline constexpr char kConfirmClosePlayer[] = "confirm_close_player"; // bool: ask before closing a playing detail page
 inline constexpr bool kConfirmClosePlayerDefault = true;
+inline constexpr char kSearchResultLimit[] = "search_result_limit"; // per kind; below 1: no limit
+inline constexpr int kSearchResultLimitDefault = 100;
+inline constexpr char kHistoryRetention[] = "history_retention"; // entries kept per kind; below 1: all
+inline constexpr int kHistoryRetentionDefault = 100;
 
 } // namespace settings::customize

@@ -43,24 +43,4 @@ private:
     QList<storage::ContentRow> m_rows;
 };
 
-// The favourites, search and history stand-ins: reload on entry, the
-// playlist kind, and the focus their field gives up when the tab is left.
-class ListViewBase : public PaneBase {
-    Q_OBJECT
-public:
-    using PaneBase::PaneBase;
-
-    void setXtreamMode(bool xtream) { m_xtream = xtream; }
-    [[nodiscard]] bool isXtreamMode() const { return m_xtream; }
-    void reload() { ++m_reloads; }
-    [[nodiscard]] int reloads() const { return m_reloads; }
-
-protected:
-    void clearChildFocus();
-
-private:
-    bool m_xtream = false;
-    int m_reloads = 0;
-};
-
 } // namespace ovui
