@@ -3,6 +3,7 @@
 // Every call is synchronous on the GUI thread, so its duration is how long
 // the thread is blocked. p50, p99 and max in ms.
 #include "../storage/catalogfixture.h"
+#include "stallmeter.h"
 #include "guide/epgworker.h"
 #include "guide/onair.h"
 #include "ovui/browse/categorybrowserview.h"
@@ -259,17 +260,7 @@ void BM_LivePane_ScrollToEnd(benchmark::State &state)
         storage::CategoryRow all;
         all.id = -1;
         QEventLoop loop;
-        QElapsedTimer clock;
-        double longestStallMs = 0;
-        qint64 lastTick = 0;
-        QTimer heartbeat;
-        heartbeat.setTimerType(Qt::PreciseTimer);
-        heartbeat.setInterval(5);
-        QObject::connect(&heartbeat, &QTimer::timeout, &loop, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longestStallMs = std::max(longestStallMs, double(now - lastTick) / 1e6 - 5.0);
-            lastTick = now;
-        });
+        benchfixture::StallMeter stalls(&loop);
         // One scroll step per event-loop turn, as a user dragging to the end.
         QTimer scroll;
         scroll.setInterval(0);
@@ -281,14 +272,13 @@ void BM_LivePane_ScrollToEnd(benchmark::State &state)
             }
             bar->setValue(bar->maximum());
         });
-        clock.start();
-        heartbeat.start();
+        stalls.start();
         pane->showCategory(all);
         scroll.start();
         loop.exec();
-        heartbeat.stop();
-        state.counters["total_ms"] = double(clock.elapsed());
-        state.counters["longest_stall_ms"] = longestStallMs;
+        stalls.stop();
+        state.counters["total_ms"] = double(stalls.elapsedMs());
+        state.counters["longest_stall_ms"] = stalls.longestStallMs();
         state.counters["rows"] = double(pane->list()->count());
         state.counters["rss_over_empty_mb"] = double(rssKiB() - before) / 1024.0;
     }

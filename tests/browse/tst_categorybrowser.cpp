@@ -3,6 +3,7 @@
 #include "app/offlinemode.h"
 #include "app/playlistsession.h"
 #include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/livepane.h"
 #include "ovui/browse/parentalgate.h"
@@ -17,6 +18,7 @@
 #include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
+#include "support/panelload.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -110,20 +112,7 @@ void TstCategoryBrowser::initTestCase()
     m_panel->setCatalogue(catalogue);
     QVERIFY(m_panel->start());
     // One real load fills the store every case reads.
-    app::PlaylistSession session(nullptr);
-    app::PlaylistSession::Timings t;
-    t.pauseMs = 5;
-    t.importPauseMs = 0;
-    session.setTimings(t);
-    ApiClient::Playlist p;
-    p.id = kPlaylistId;
-    p.publicId = kPublicId;
-    p.name = u"Browse"_s;
-    p.url = m_panel->url(u"/player_api.php?username=user&password=pass"_s).toString();
-    QSignalSpy finished(&session, &app::PlaylistSession::finished);
-    session.open(p, true);
-    QVERIFY(finished.wait(kWaitMs));
-    session.reset();
+    QVERIFY(loadPanelIntoStore(*m_panel, kPlaylistId, kPublicId, u"Browse"_s, kWaitMs));
 }
 
 void TstCategoryBrowser::init()
@@ -189,7 +178,7 @@ void TstCategoryBrowser::columnFillsWithCountsAndFirstCategory()
     m_browser->switchTab(1);
     QCOMPARE(list->item(0)->text(), u"All Movies"_s);
     QCOMPARE(list->item(0)->data(Qt::UserRole + 2).toInt(), 17);
-    QVERIFY(m_browser->gridPane(1)->list()->count() > 0);
+    QVERIFY(m_browser->gridPane(1)->contentModel()->rowCount() > 0);
     m_browser->switchTab(3);
     QVERIFY(m_browser->categoryColumn()->isHidden());
     m_browser->switchTab(2);

@@ -3,6 +3,7 @@
 #include "app/playlistsession.h"
 #include "i18n/i18n.h"
 #include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/playlistdetailpage.h"
 #include "ovui/kit/button.h"
@@ -515,7 +516,7 @@ void TstPlaylistPage::xtreamOpenThroughSummaryAndReopenWhereLeft()
     list->setCurrentRow(3);
     const int movieCategory = browser->currentCategory().id;
     QVERIFY(movieCategory > 0);
-    QVERIFY(browser->gridPane(1)->list()->count() > 0);
+    QVERIFY(browser->gridPane(1)->contentModel()->rowCount() > 0);
     m_page->reset();
     QVERIFY(!m_page->isLoaded());
 

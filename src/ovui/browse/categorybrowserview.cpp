@@ -152,7 +152,7 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
     connect(m_live, &LivePane::playbackActiveChanged, this,
             [this](bool active) { setSegmentPlaying(0, active); });
     for (GridPane *grid : {m_movies, m_series}) {
-        connect(grid, &PaneBase::contentSelected, this, &CategoryBrowserView::contentSelected);
+        connect(grid, &GridPane::contentSelected, this, &CategoryBrowserView::contentSelected);
         connect(grid, &GridPane::reloadRequested, this, [this] { selectCategory(m_currentCategory); });
     }
     connect(m_favorites, &FavoritesView::contentSelected, this, &CategoryBrowserView::contentSelected);

@@ -1,6 +1,7 @@
 #include "ovui/kit/popupmenubase.h"
 
 #include "ovui/kit/private/painting.h"
+#include "platform/compositor.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -112,11 +113,18 @@ PopupMenuBase::PopupMenuBase(const QString &objectName, int contentWidth, QWidge
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
 {
     setObjectName(objectName);
-    setAttribute(Qt::WA_TranslucentBackground);
     setMinimumWidth(contentWidth + 16);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(12, 12, 12, 12);
     m_layout->setSpacing(2);
+    setSquareCorners(!platform::hasCompositor());
+}
+
+void PopupMenuBase::setSquareCorners(bool square)
+{
+    m_square = square;
+    setAttribute(Qt::WA_TranslucentBackground, !square);
+    update();
 }
 
 MenuItemButton *PopupMenuBase::addItem(const QString &iconPath, const QString &text, MenuItemButton::Kind kind)
@@ -146,6 +154,12 @@ void PopupMenuBase::addDivider()
 void PopupMenuBase::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (m_square) {
+        p.fillRect(rect(), theme::surfaceColor());
+        p.setPen(QPen(theme::borderColor(), 1));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        return;
+    }
     detail::SmoothHints hints(p);
     const QRectF card = QRectF(rect()).adjusted(8, 8, -8, -8);
     p.setPen(Qt::NoPen);

@@ -51,12 +51,19 @@ public:
     void addDivider();
     void addGap();
 
+    // Square and opaque: a full-rect card with a 1 px border and no shadow.
+    // On by default where windows cannot be see-through (no compositor),
+    // where rounded corners over a shadow would come out black.
+    void setSquareCorners(bool square);
+    [[nodiscard]] bool hasSquareCorners() const { return m_square; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     [[nodiscard]] QVBoxLayout *menuLayout() const { return m_layout; }
 
 private:
     QVBoxLayout *m_layout = nullptr;
+    bool m_square = false;
 };
 
 } // namespace ovui

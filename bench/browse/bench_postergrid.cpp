@@ -1,0 +1,220 @@
+// The movies grid over the 200,000-movie catalogue: paging to the end,
+// painting a 1920 × 1080 viewport and one card, memory after the whole kind
+// is paged in, and a search keystroke in "All". Synchronous on the GUI
+// thread, so each figure is how long the thread is blocked. p50, p99, max in ms.
+#include "../storage/catalogfixture.h"
+#include "stallmeter.h"
+#include "ovui/browse/contentmodel.h"
+#include "ovui/browse/gridpane.h"
+#include "ovui/browse/posterdelegate.h"
+#include "ovui/browse/postergridview.h"
+#include "ovui/kit/gradientlineedit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTimer>
+#include <QSortFilterProxyModel>
+#include <QStyleOptionViewItem>
+
+namespace {
+
+using benchfixture::measure;
+
+// This thread's CPU time in ms: the machine is shared, so wall times carry
+// other builds' load; CPU time is what the grid itself costs.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double rssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+ovui::GridPane &pane()
+{
+    static ovui::GridPane *p = [] {
+        auto *g = new ovui::GridPane(1, &benchfixture::fixture().db);
+        g->resize(1920 + 8, 1080 + 60);
+        g->show();
+        QCoreApplication::processEvents();
+        return g;
+    }();
+    return *p;
+}
+
+void selectAll(ovui::GridPane &g)
+{
+    g.clearFilter();
+    g.setCategoryId(-1);
+    g.setCategoryRows({});
+    g.setLoading(false);
+}
+
+// Each fetchMore while scrolling the whole kind to its end (offsets up to
+// 199,900, at most 100 rows a fetch), with the frame painted between fetches.
+// Counters: fetch_* for the store page plus the model's insertion, frame_* for
+// the viewport repaint after each fetch, rss_mb_delta at the end.
+void BM_PosterGridScrollToEnd(benchmark::State &state)
+{
+    auto &g = pane();
+    g.clear();
+    QCoreApplication::processEvents();
+    const double before = rssMb();
+    std::vector<double> fetches, layouts, frames, frameCpu;
+    QImage frame(g.gridView()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        selectAll(g);
+        ovui::ContentModel *model = g.contentModel();
+        QScrollBar *bar = g.gridView()->verticalScrollBar();
+        while (model->canFetchMore({})) {
+            QElapsedTimer t;
+            t.start();
+            model->fetchMore({});
+            fetches.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            QCoreApplication::processEvents(); // the view lays the new rows out
+            layouts.push_back(double(t.nsecsElapsed()) / 1e6);
+            // Not quite to the end: the list view itself pages at the very end.
+            bar->setValue(bar->maximum() - 1);
+            t.restart();
+            const double cpu = threadCpuMs();
+            frame.fill(Qt::transparent);
+            g.gridView()->viewport()->render(&frame);
+            frames.push_back(double(t.nsecsElapsed()) / 1e6);
+            frameCpu.push_back(threadCpuMs() - cpu);
+        }
+        benchmark::DoNotOptimize(model->rowCount());
+    }
+    const auto report = [&](std::vector<double> &v, const char *name) {
+        std::sort(v.begin(), v.end());
+        const auto pct = [&](double p) { return v.empty() ? 0.0 : v[std::min(v.size() - 1, size_t(p * double(v.size())))]; };
+        state.counters[std::string(name) + "_p50_ms"] = pct(0.5);
+        state.counters[std::string(name) + "_p99_ms"] = pct(0.99);
+        state.counters[std::string(name) + "_max_ms"] = v.empty() ? 0.0 : v.back();
+    };
+    report(fetches, "fetch");
+    report(layouts, "layout");
+    report(frames, "frame");
+    report(frameCpu, "frame_cpu");
+    state.counters["rows"] = g.contentModel()->rowCount();
+    state.counters["rss_mb_delta"] = rssMb() - before;
+    state.counters["poster_cache_kib"] = g.posterDelegate()->posterCacheCostKiB();
+}
+BENCHMARK(BM_PosterGridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same road through the event loop, as a user drags down without
+// stopping: one scroll step of half a screen per turn, the grid paging on its
+// own (prefetch timer and list view), and a 5 ms heartbeat recording the
+// longest time the GUI thread did not come back to it.
+void BM_PosterGridDragToEnd(benchmark::State &state)
+{
+    auto &g = pane();
+    for (auto _ : state) {
+        g.clear();
+        selectAll(g);
+        QCoreApplication::processEvents();
+        QScrollBar *bar = g.gridView()->verticalScrollBar();
+        ovui::ContentModel *model = g.contentModel();
+        QEventLoop loop;
+        benchfixture::StallMeter stalls(&loop);
+        QTimer step;
+        step.setInterval(0);
+        QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+            if (!model->canFetchMore({}) && bar->value() >= bar->maximum()) {
+                loop.quit();
+                return;
+            }
+            bar->setValue(bar->value() + g.gridView()->viewport()->height() / 2);
+        });
+        stalls.start();
+        step.start();
+        loop.exec();
+        stalls.stop();
+        state.counters["total_ms"] = double(stalls.elapsedMs());
+        state.counters["longest_stall_ms"] = stalls.longestStallMs();
+        state.counters["rows"] = double(model->rowCount());
+    }
+}
+BENCHMARK(BM_PosterGridDragToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One 1920 × 1080 viewport of cards with every pixmap cached.
+void BM_PosterGridViewportPaint(benchmark::State &state)
+{
+    auto &g = pane();
+    selectAll(g);
+    QCoreApplication::processEvents();
+    QWidget *viewport = g.gridView()->viewport();
+    QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    viewport->render(&frame); // warms the caches
+    std::vector<double> cpu;
+    measure(state, [&] {
+        const double start = threadCpuMs();
+        frame.fill(Qt::transparent);
+        viewport->render(&frame);
+        cpu.push_back(threadCpuMs() - start);
+        return viewport->width();
+    });
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
+    state.counters["cpu_p99_ms"] = cpu[std::min(cpu.size() - 1, size_t(0.99 * double(cpu.size())))];
+}
+BENCHMARK(BM_PosterGridViewportPaint)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// One card painted by the delegate, warm caches.
+void BM_PosterCardPaint(benchmark::State &state)
+{
+    auto &g = pane();
+    selectAll(g);
+    QCoreApplication::processEvents();
+    ovui::PosterDelegate *delegate = g.posterDelegate();
+    QImage canvas(delegate->cellSize(), QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(0, 0), delegate->cellSize());
+    const QModelIndex index = g.proxyModel()->index(3, 0);
+    {
+        QPainter p(&canvas);
+        delegate->paint(&p, option, index);
+    }
+    QPainter p(&canvas);
+    for (auto _ : state)
+        delegate->paint(&p, option, index);
+    state.counters["card_us"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PosterCardPaint)->Unit(benchmark::kMicrosecond)->Iterations(30000);
+
+// A keystroke in the search field with "All" selected: the store's search
+// (limit 500), the model and the proxy's sort; texts of 2 to 6 characters.
+void BM_PosterGridSearchKeystroke(benchmark::State &state)
+{
+    auto &g = pane();
+    selectAll(g);
+    const QString texts[] = {QStringLiteral("dr"), QStringLiteral("dra"), QStringLiteral("drag"),
+                             QStringLiteral("drago"), QStringLiteral("dragon")};
+    int i = 0;
+    measure(state, [&] {
+        g.searchField()->setText(texts[i++ % 5]);
+        return g.contentModel()->totalCount();
+    });
+    g.clearFilter();
+}
+BENCHMARK(BM_PosterGridSearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace

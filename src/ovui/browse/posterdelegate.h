@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QPersistentModelIndex>
+#include <QPixmap>
+#include <QSet>
+#include <QSize>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+class QImage;
+
+namespace ovui {
+
+// Paints one poster card of a grid: the poster cropped to the card, a bottom
+// scrim with the title, the rating pill, the favourite badge, the frame ring
+// and the accent hover ring with a slight zoom. Reads the roles of
+// ContentModel. Owns the pixmap caches and which posters were asked for, so
+// painting never decodes or scales once a poster is cached. GUI thread only.
+class PosterDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // Poster pixmaps are kept within this many KiB of pixel data.
+    static constexpr int kPosterCacheKiB = 64 * 1024;
+    // An address that failed this many times is not asked for again until the
+    // theme mode changes.
+    static constexpr int kMaxFailures = 3;
+
+    explicit PosterDelegate(QObject *parent = nullptr);
+
+    // Cell = card plus gap; each clears every cache when it changes.
+    void setCellSize(const QSize &size);
+    void setGap(const QSize &gap);
+    [[nodiscard]] QSize cellSize() const { return m_cellSize; }
+    [[nodiscard]] QSize gap() const { return m_gap; }
+    // At least 1 × 1.
+    [[nodiscard]] QSize cardSize() const;
+
+    // 0..1; at most 0.001 forgets the index.
+    void setHoverProgress(const QPersistentModelIndex &index, double progress);
+    [[nodiscard]] double hoverProgress(const QModelIndex &index) const;
+    // Warms the poster cache for one index, asking for the image when needed.
+    void prefetch(const QModelIndex &index);
+    // Every cache and the request bookkeeping; the hover progress stays.
+    void clearCaches();
+
+    // What the tests and the benchmark read.
+    [[nodiscard]] bool isRequested(const QString &url) const { return m_requested.contains(url); }
+    [[nodiscard]] int failureCount(const QString &url) const { return m_failures.value(url); }
+    [[nodiscard]] bool hasCachedPoster(const QString &url) const { return m_posters.contains(url); }
+    [[nodiscard]] int posterCacheCostKiB() const { return int(m_posters.totalCost()); }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    [[nodiscard]] QPixmap posterPixmap(const QString &url) const;
+    QPixmap buildPoster(const QString &url, const QImage &image) const;
+    [[nodiscard]] QPixmap placeholder(const QSize &card) const;
+    // The bottom scrim and the frame ring in one pixmap: they never overlap
+    // (the scrim lies inside the inner shape, the ring outside it), so one
+    // blend draws both.
+    [[nodiscard]] QPixmap scrimAndRing(const QSize &card) const;
+    [[nodiscard]] QPixmap ratingPill(double rating) const;
+    [[nodiscard]] const QStaticText &titleText(const QString &title, int width) const;
+    void requestPoster(const QString &url) const;
+    void onImageReady(const QString &url);
+    void onImageFailed(const QString &url);
+    void clearPosters();
+
+    QSize m_cellSize{168, 252};
+    QSize m_gap{0, 0};
+    QHash<QPersistentModelIndex, double> m_hover;
+    // Painting is const for Qt; the caches fill as it goes.
+    mutable QCache<QString, QPixmap> m_posters{kPosterCacheKiB};
+    mutable QHash<int, QPixmap> m_placeholders; // by card width
+    mutable QHash<quint64, QPixmap> m_scrims;   // scrim and ring, by card size
+    mutable QHash<quint64, QPixmap> m_pills;    // rating pill, by the rating's bits
+    mutable QHash<QString, QStaticText> m_titles; // elided to the card, laid out once
+    mutable QSet<QString> m_requested;
+    QHash<QString, int> m_failures;
+};
+
+} // namespace ovui

@@ -1,0 +1,358 @@
+// The poster grid: sizing the cards to the width, clicks, hover, the wheel,
+// and the poster bookkeeping of the card painter.
+#include "imagecache/service.h"
+#include "ovui/browse/contentmodel.h"
+#include "ovui/browse/posterdelegate.h"
+#include "ovui/browse/postergridview.h"
+#include "support/httptestserver.h"
+#include "support/widgettestenv.h"
+#include "theme/theme.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace orvanto::test;
+using ovui::ContentModel;
+using ovui::PosterDelegate;
+using ovui::PosterGridView;
+
+namespace {
+
+QList<storage::ContentRow> makeRows(int n, const QString &posterBase = {})
+{
+    QList<storage::ContentRow> rows;
+    for (int i = 0; i < n; ++i) {
+        storage::ContentRow row;
+        row.id = i + 1;
+        row.type = u"movie"_s;
+        row.xtreamId = 500 + i;
+        row.name = u"Card %1"_s.arg(i);
+        if (!posterBase.isEmpty())
+            row.iconUrl = posterBase + u"/%1.png"_s.arg(i);
+        rows << row;
+    }
+    return rows;
+}
+
+QByteArray pngOf(const QColor &color, const QSize &size = {60, 90})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class TstPosterGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layoutFollowsWidth_data();
+    void layoutFollowsWidth();
+    void firstLayoutAlwaysPushes();
+    void clickNeedsPressAndReleaseOnOneCard_data();
+    void clickNeedsPressAndReleaseOnOneCard();
+    void hoverEasesBackFromCurrentProgress();
+    void wheel_data();
+    void wheel();
+    void posterArrivesAndRepaints();
+    void threeFailuresKeepPlaceholder();
+    void prefetchPagesNearTheEnd();
+
+private:
+    // Gives the view exactly this width of viewport plus margins.
+    void setGridWidth(int width, int height = 700);
+    [[nodiscard]] QPoint centreOf(int row) const;
+
+    std::unique_ptr<WidgetTestEnv> m_env;
+    std::unique_ptr<QWidget> m_window;
+    ContentModel *m_model = nullptr;
+    PosterDelegate *m_delegate = nullptr;
+    PosterGridView *m_view = nullptr;
+};
+
+void TstPosterGrid::initTestCase()
+{
+    m_env = std::make_unique<WidgetTestEnv>();
+    theme::initialize();
+}
+
+void TstPosterGrid::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_model = new ContentModel(m_window.get());
+    m_delegate = new PosterDelegate(m_window.get());
+    m_view = new PosterGridView(m_window.get());
+    m_view->setPosterDelegate(m_delegate);
+    m_view->setModel(m_model);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TstPosterGrid::cleanup()
+{
+    m_window.reset();
+}
+
+void TstPosterGrid::setGridWidth(int width, int height)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QMargins m = m_view->gridMargins();
+        const int now = m_view->viewport()->width() + m.left() + m.right();
+        if (now == width && m_view->height() == height)
+            return;
+        m_view->resize(m_view->width() + (width - now), height);
+        m_window->resize(m_view->size());
+        QCoreApplication::processEvents();
+    }
+}
+
+QPoint TstPosterGrid::centreOf(int row) const
+{
+    return m_view->visualRect(m_model->index(row)).center();
+}
+
+void TstPosterGrid::layoutFollowsWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QSize>("tile");
+    QTest::addColumn<int>("leftMargin");
+
+    // 992 available, 5 columns of 198, 2 px left over.
+    QTest::newRow("1000 px") << 1000 << 5 << QSize(186, 279) << 1;
+    // 900 / 5 divides exactly: the cell is one pixel narrower (179).
+    QTest::newRow("exact division") << 908 << 5 << QSize(167, 250) << 4;
+    QTest::newRow("full hd") << 1920 << 10 << QSize(179, 268) << 1;
+    QTest::newRow("one narrow column") << 120 << 1 << QSize(99, 148) << 0;
+}
+
+void TstPosterGrid::layoutFollowsWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    QFETCH(QSize, tile);
+    QFETCH(int, leftMargin);
+    m_model->setRows(makeRows(30));
+    setGridWidth(width);
+    QCOMPARE(m_view->tileSize(), tile);
+    const QSize cell(tile.width() + 12, tile.height() + 16);
+    QCOMPARE(m_delegate->cellSize(), cell);
+    QCOMPARE(m_delegate->gap(), QSize(12, 16));
+    QCOMPARE(m_view->gridSize(), cell);
+    QCOMPARE(m_view->spacing(), 0);
+    QCOMPARE(m_view->gridMargins(), QMargins(leftMargin, 0, 8, 0));
+    // The cards really wrap at that many columns.
+    const int y0 = m_view->visualRect(m_model->index(0)).top();
+    QCOMPARE(m_view->visualRect(m_model->index(columns - 1)).top(), y0);
+    QVERIFY(m_view->visualRect(m_model->index(columns)).top() > y0);
+}
+
+void TstPosterGrid::firstLayoutAlwaysPushes()
+{
+    // 181 px available: one column, cell 180, tile 168 × 252, the view's stored
+    // tile, while the delegate still holds its own first cell and no gap.
+    auto *view = new PosterGridView;
+    auto *delegate = new PosterDelegate(view);
+    view->setPosterDelegate(delegate);
+    view->setModel(m_model);
+    QCOMPARE(delegate->gap(), QSize(0, 0));
+    std::unique_ptr<PosterGridView> owner(view);
+    view->resize(400, 500);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const QMargins m = view->gridMargins();
+    view->resize(view->width() + 189 - (view->viewport()->width() + m.left() + m.right()), 500);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->tileSize(), QSize(168, 252));
+    QCOMPARE(delegate->cellSize(), QSize(180, 268));
+    QCOMPARE(delegate->gap(), QSize(12, 16));
+    QCOMPARE(view->gridSize(), QSize(180, 268));
+}
+
+void TstPosterGrid::clickNeedsPressAndReleaseOnOneCard_data()
+{
+    QTest::addColumn<int>("pressRow"); // -1: empty space below the cards
+    QTest::addColumn<int>("releaseRow");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("emitted");
+
+    QTest::newRow("same card") << 2 << 2 << Qt::LeftButton << 1;
+    QTest::newRow("press on one, release on another") << 2 << 3 << Qt::LeftButton << 0;
+    QTest::newRow("press on empty space, release on a card") << -1 << 1 << Qt::LeftButton << 0;
+    QTest::newRow("press on a card, release on empty space") << 1 << -1 << Qt::LeftButton << 0;
+    QTest::newRow("right button") << 2 << 2 << Qt::RightButton << 0;
+}
+
+void TstPosterGrid::clickNeedsPressAndReleaseOnOneCard()
+{
+    QFETCH(int, pressRow);
+    QFETCH(int, releaseRow);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, emitted);
+    m_model->setRows(makeRows(4));
+    setGridWidth(1000);
+    const QPoint empty(500, 650);
+    QVERIFY(!m_view->indexAt(empty).isValid());
+    QSignalSpy activated(m_view, &PosterGridView::itemActivated);
+    QWidget *vp = m_view->viewport();
+    QTest::mousePress(vp, button, {}, pressRow < 0 ? empty : centreOf(pressRow));
+    QTest::mouseRelease(vp, button, {}, releaseRow < 0 ? empty : centreOf(releaseRow));
+    QCOMPARE(activated.size(), emitted);
+    if (emitted)
+        QCOMPARE(activated.at(0).at(0).toModelIndex().row(), releaseRow);
+}
+
+void TstPosterGrid::hoverEasesBackFromCurrentProgress()
+{
+    m_model->setRows(makeRows(4));
+    setGridWidth(1000);
+    QWidget *vp = m_view->viewport();
+    const QModelIndex a = m_model->index(0), b = m_model->index(1);
+    QTest::mouseMove(vp, centreOf(0));
+    QCOMPARE(m_view->hoveredIndex(), QModelIndex(a));
+    QCOMPARE(vp->cursor().shape(), Qt::PointingHandCursor);
+    // Hold A's animation a third of the way in (out-cubic: about 0.70).
+    QList<QVariantAnimation *> running = m_view->findChildren<QVariantAnimation *>();
+    QCOMPARE(running.size(), 1);
+    running.first()->pause();
+    running.first()->setCurrentTime(PosterGridView::kHoverMs / 3);
+    const double held = m_view->hoverAnimationProgress(a);
+    QVERIFY2(held > 0.5 && held < 0.9, qPrintable(QString::number(held)));
+    QCOMPARE(m_delegate->hoverProgress(a), held);
+
+    QTest::mouseMove(vp, centreOf(1));
+    QCOMPARE(m_view->hoveredIndex(), QModelIndex(b));
+    // A turns back from where it was, not from 1.
+    QVERIFY(m_view->hoverAnimationProgress(a) <= held + 1e-9);
+    QTRY_COMPARE(m_view->hoverAnimationProgress(b), 1.0);
+    QTRY_COMPARE(m_delegate->hoverProgress(a), 0.0);
+    QCOMPARE(m_view->hoverAnimationProgress(a), 0.0);
+
+    // Leaving the view lets B go and restores the arrow.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_view, &leave);
+    QVERIFY(!m_view->hoveredIndex().isValid());
+    QCOMPARE(vp->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(m_delegate->hoverProgress(b), 0.0);
+}
+
+void TstPosterGrid::wheel_data()
+{
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<int>("moved");
+
+    QTest::newRow("one notch down") << QPoint(0, -120) << 78;
+    QTest::newRow("one notch up") << QPoint(0, 120) << -78;
+    QTest::newRow("fine touchpad step truncates") << QPoint(0, -7) << 4;
+    QTest::newRow("horizontal only: the list view's own") << QPoint(120, 0) << 0;
+}
+
+void TstPosterGrid::wheel()
+{
+    QFETCH(QPoint, angle);
+    QFETCH(int, moved);
+    m_model->setRows(makeRows(40));
+    setGridWidth(1000, 500);
+    QScrollBar *bar = m_view->verticalScrollBar();
+    QVERIFY(bar->maximum() > 400);
+    bar->setValue(300);
+    const QPointF at(300, 200);
+    QWheelEvent event(at, m_view->viewport()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view->viewport(), &event);
+    QCOMPARE(bar->value(), 300 + moved);
+    QCOMPARE(m_view->horizontalScrollBar()->value(), 0);
+}
+
+void TstPosterGrid::posterArrivesAndRepaints()
+{
+    HttpTestServer server;
+    server.addRoute("GET", u"/p/"_s, HttpResponse::ok(pngOf(QColor(20, 160, 90)), "image/png"), HttpMatch::Prefix);
+    QVERIFY(server.start());
+    m_model->setRows(makeRows(3, server.url(u"/p"_s).toString()));
+    setGridWidth(1000);
+    const QString url = m_model->index(1).data(ContentModel::PosterUrlRole).toString();
+    QSignalSpy changed(m_model, &QAbstractItemModel::dataChanged);
+    // The first paint asks for the poster and shows the placeholder meanwhile.
+    QTRY_VERIFY(m_delegate->isRequested(url) || m_delegate->hasCachedPoster(url));
+    QTRY_VERIFY(m_delegate->hasCachedPoster(url));
+    QVERIFY(!m_delegate->isRequested(url));
+    QVERIFY(!changed.isEmpty());
+    const QRect card = m_view->visualRect(m_model->index(1));
+    const QImage shot = m_view->viewport()->grab().toImage();
+    const QColor middle = shot.pixelColor(card.center() - QPoint(0, 40));
+    QVERIFY2(qAbs(middle.green() - 160) < 12 && qAbs(middle.red() - 20) < 12,
+             qPrintable(middle.name()));
+    QVERIFY(m_delegate->posterCacheCostKiB() > 0);
+    QVERIFY(m_delegate->posterCacheCostKiB() <= PosterDelegate::kPosterCacheKiB);
+}
+
+void TstPosterGrid::threeFailuresKeepPlaceholder()
+{
+    HttpTestServer server;
+    server.addRoute("GET", u"/gone.png"_s, HttpResponse::withStatus(404, "no"));
+    QVERIFY(server.start());
+    QList<storage::ContentRow> rows = makeRows(2);
+    rows[0].iconUrl = server.url(u"/gone.png"_s).toString();
+    m_model->setRows(rows);
+    setGridWidth(1000);
+    const QString url = rows[0].iconUrl;
+    // Each repaint asks again while the address has failed fewer than three times.
+    const auto repaintAndCount = [&] {
+        m_view->viewport()->repaint();
+        return m_delegate->failureCount(url);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(repaintAndCount() >= PosterDelegate::kMaxFailures, 10000);
+    QCOMPARE(m_delegate->failureCount(url), 3);
+    QTRY_VERIFY(!m_delegate->isRequested(url));
+    for (int i = 0; i < 3; ++i)
+        m_view->viewport()->repaint();
+    m_delegate->prefetch(m_model->index(0));
+    QVERIFY(!m_delegate->isRequested(url));
+    QCOMPARE(server.requestsTo(u"/gone.png"_s).size(), 3);
+    // The card looks like the one without an address: the placeholder.
+    const QImage shot = m_view->viewport()->grab().toImage();
+    const QRect a = m_view->visualRect(m_model->index(0)), b = m_view->visualRect(m_model->index(1));
+    for (const QPoint &offset : {QPoint(0, -60), QPoint(-40, -100), QPoint(30, 20)})
+        QCOMPARE(shot.pixelColor(a.center() + offset), shot.pixelColor(b.center() + offset));
+}
+
+void TstPosterGrid::prefetchPagesNearTheEnd()
+{
+    int asked = 0;
+    m_model->setRowSource(
+        [&asked](int offset, int count) {
+            ++asked;
+            QList<storage::ContentRow> page = makeRows(offset + count).mid(offset);
+            return page;
+        },
+        1000);
+    setGridWidth(1000, 600);
+    QCOMPARE(m_model->rowCount(), 40);
+    QScrollBar *bar = m_view->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    m_view->prefetchVisible();
+    QCOMPARE(m_model->rowCount(), 40); // not near the end yet
+    bar->setValue(bar->maximum());
+    QTRY_COMPARE(m_model->rowCount(), 100); // the timer's pass fetched one batch
+    QCOMPARE(asked, 2);
+}
+
+QTEST_MAIN(TstPosterGrid)
+#include "tst_postergrid.moc"
