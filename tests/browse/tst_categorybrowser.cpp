@@ -176,6 +176,7 @@ void TstCategoryBrowser::columnFillsWithCountsAndFirstCategory()
     QCOMPARE(m_browser->livePane()->list()->count(), list->item(1)->data(Qt::UserRole + 2).toInt());
     // Movies: the same on the other kind, and the column hides on Favorites.
     m_browser->switchTab(1);
+    QCOMPARE(m_browser->tabBar()->currentValue().toString(), u"vod"_s); // a switch from code moves the bar too
     QCOMPARE(list->item(0)->text(), u"All Movies"_s);
     QCOMPARE(list->item(0)->data(Qt::UserRole + 2).toInt(), 17);
     QVERIFY(m_browser->gridPane(1)->contentModel()->rowCount() > 0);

@@ -357,6 +357,11 @@ void CategoryBrowserView::switchTab(int tab)
                                                  .arg(m_currentCategory.id);
     }
     m_tab = tab;
+    // Switches that don't come from the tab bar (a play, a reveal) move its selection too.
+    if (m_tabBar->currentValue().toString() != segmentKeyFor(tab)) {
+        const QSignalBlocker quiet(m_tabBar);
+        m_tabBar->setCurrentValue(segmentKeyFor(tab));
+    }
     markTabVisited(tab);
     m_lastTabKey = lastTabKeyFor(tab);
     qCDebug(logger::lcUi()).noquote() << QStringLiteral("position remember tab=%1").arg(m_lastTabKey);
