@@ -23,6 +23,7 @@
 #include "settings/keys/review.h"
 #include "shell/dashboardpage.h"
 #include "shell/legacyimportdialog.h"
+#include "shell/playlistcarousel.h"
 #include "shell/sidebar.h"
 #include "shell/welcomedialog.h"
 #include "storage/playlistdb.h"
@@ -250,6 +251,9 @@ void AppWindow::deletePlaylistCache(int playlistId, const QString &publicId)
     const bool ok = app::PlaylistSession::clearCache(playlistId, publicId, false);
     if (!ok)
         qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("cache clear failed publicId=%1").arg(publicId);
+    // The cleared file stays behind; its card must not go on saying it is synced.
+    if (dashboard)
+        dashboard->carousel()->refreshSyncAges();
     ovui::Toast::show(content,
                       ok ? tr("The cache for this playlist has been cleared. Open it to fetch fresh data from the "
                               "server.")

@@ -439,7 +439,9 @@ void PlaylistCard::refreshSyncAge()
 {
     const QString path = storage::PlaylistDb::cachePathFor(m_playlist.publicId);
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
+    // A cleared cache keeps its file, freshly written: it reads as never synced.
+    if (path.isEmpty() || !info.exists()
+        || !storage::PlaylistDb::holdsFinishedSync(m_playlist.publicId).value_or(true)) {
         m_syncLabel->setText(tr("Never synced"));
         return;
     }

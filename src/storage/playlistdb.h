@@ -102,6 +102,10 @@ public:
     [[nodiscard]] static QString cachePathFor(const QString &publicId);
     [[nodiscard]] static QString playlistsFolder();
     static bool deleteCacheFile(const QString &publicId);
+    // Whether the playlist's file holds a finished synchronisation: false once
+    // its content was cleared or before the first sync ends; empty when there
+    // is no file or it cannot be read.
+    [[nodiscard]] static std::optional<bool> holdsFinishedSync(const QString &publicId);
 
     bool clearAllContent(bool includeEpg);
     [[nodiscard]] QString getMeta(const QString &key) const;

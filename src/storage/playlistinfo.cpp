@@ -2,6 +2,8 @@
 
 #include "storage/private/sqlutil.h"
 
+#include <QFileInfo>
+
 namespace storage {
 
 namespace {
@@ -57,6 +59,30 @@ bool PlaylistDb::savePlaylistInfo(const PlaylistInfo &info)
         return false;
     }
     return true;
+}
+
+std::optional<bool> PlaylistDb::holdsFinishedSync(const QString &publicId)
+{
+    const QString path = cachePathFor(publicId);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return std::nullopt;
+    // A connection of its own: the open playlist's store may be in use meanwhile.
+    const QString name = connectionNameFor("iptv_sync_probe", publicId, &path);
+    std::optional<bool> held;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+            query.addBindValue(kLastFullSyncKey);
+            if (query.exec())
+                held = query.next() && toEpoch(query.value(0).toString()) > 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return held;
 }
 
 qint64 PlaylistDb::lastFullSyncAt() const

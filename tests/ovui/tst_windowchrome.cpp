@@ -65,7 +65,21 @@ void TestWindowChrome::attachedWindowsFollowThePalette()
     QWidget window;
     QWidget child(&window);
     platform::attachWindowChrome(&child); // acts on the top-level window
-    QVERIFY(window.testAttribute(Qt::WA_NativeWindow));
+    QVERIFY(window.internalWinId());
+    QVERIFY(!child.internalWinId());
+    // A window over it (a dialog) gets its handle without turning the
+    // first window's children native.
+    {
+        QWidget dialog(&window, Qt::Dialog);
+        platform::attachWindowChrome(&dialog);
+        QVERIFY(dialog.internalWinId());
+        QVERIFY(!child.internalWinId());
+        QWidget later(&window);
+        later.show();
+        QVERIFY(!later.internalWinId());
+    }
+    m_bar->calls.clear();
+    platform::applyTitleBarColors(&window);
     QCOMPARE(applies().size(), 1);
     QCOMPARE(applies().last().window, quintptr(window.winId()));
     QCOMPARE(applies().last().look.dark, false);

@@ -9,12 +9,14 @@
 #include "guide/epgmanager.h"
 #include "ovui/browse/playlistdetailpage.h"
 #include "ovui/kit/layer.h"
+#include "ovui/kit/text.h"
 #include "ovui/kit/toast.h"
 #include "player/playertimers.h"
 #include "shell/appwindow.h"
 #include "shell/dashboardpage.h"
 #include "shell/legacyimportdialog.h"
 #include "shell/pagestack.h"
+#include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
 #include "shell/welcomedialog.h"
 #include "settings/categoryhide.h"
@@ -356,12 +358,16 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist_data()
     QTest::addColumn<bool>("guideKept");
     QTest::addColumn<bool>("personalKept");
     QTest::addColumn<QString>("doneLine");
-    QTest::newRow("reload cache") << "reload" << QStringList{"cache"} << false << true << true << "cache cleared";
-    QTest::newRow("delete cache") << "cache" << QStringList{"cache"} << false << false << true << "cache cleared";
+    QTest::addColumn<QString>("syncLine"); // the card's, right after; empty: not looked at
+    QTest::newRow("reload cache") << "reload" << QStringList{"cache"} << false << true << true << "cache cleared"
+                                  << "";
+    QTest::newRow("delete cache") << "cache" << QStringList{"cache"} << false << false << true << "cache cleared"
+                                  << "Never synced";
     QTest::newRow("delete settings") << "settings"
                                      << QStringList{"epg", "connection", "videosettings", "parental", "category_hide"}
-                                     << true << true << false << "settings cleared";
-    QTest::newRow("orphaned cache") << "orphaned" << QStringList{} << false << false << false << "cache file deleted";
+                                     << true << true << false << "settings cleared" << "Synced just now";
+    QTest::newRow("orphaned cache") << "orphaned" << QStringList{} << false << false << false << "cache file deleted"
+                                    << "";
 }
 
 void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist()
@@ -372,6 +378,7 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist()
     QFETCH(bool, guideKept);
     QFETCH(bool, personalKept);
     QFETCH(QString, doneLine);
+    QFETCH(QString, syncLine);
     m_user = m_fx.service.addUser(AccountSeed{"open-" + action + "-" + kEmail, kPassword, {}, "Open", "User", {}});
     m_fx.service.addPlaylist(m_user, {{"name", "Open"}, {"url", m_panel.playlistUrl()}});
     m_fx.service.addPlaylist(m_user, {{"name", "Other"}, {"url", m_panel.playlistUrl()}});
@@ -411,6 +418,11 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist()
                              [&](const QString &k) { return inGroups(k, {group}, open.publicId); }),
                  qPrintable(group));
 
+    ovui::PlaylistCard *card = dashboard()->carousel()->cardFor(open.id);
+    QVERIFY(card);
+    card->refreshSyncAge();
+    QCOMPARE(card->syncLabel()->text(), QStringLiteral("Synced just now"));
+
     LogCapture log;
     LayerResponder question(m_window.get(), LayerResponder::closeWith(1), "MessageDialog");
     if (action == "reload")
@@ -430,6 +442,8 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist()
     QVERIFY2(lineOf(lines, doneLine) > released, qPrintable(lines.join('\n')));
     QVERIFY(!log.warned("database", QString()));
     QVERIFY(!playlistPage()->isLoaded());
+    if (!syncLine.isEmpty())
+        QCOMPARE(card->syncLabel()->text(), syncLine);
 
     // Only the named groups of the open playlist went; the other playlist
     // kept every key.

@@ -71,6 +71,7 @@ private slots:
 
 private:
     void shot(const QString &step);
+    QStringList nativeChildren() const;
     [[nodiscard]] LoginWindow *page() const { return m_window->findChild<LoginWindow *>("LoginWindow"); }
     [[nodiscard]] DashboardPage *dashboard() const { return m_window->findChild<DashboardPage *>("DashboardPage"); }
     [[nodiscard]] QWidget *current() const { return m_window->findChild<PageStack *>()->currentPage(); }
@@ -171,6 +172,18 @@ void TestJourney::shot(const QString &step)
     QVERIFY(!m_fx.env.saveScreenshot(m_window.get(), name).isEmpty());
 }
 
+// Children drawn in the window's own surface: a native child window shows
+// anything see-through on it (a toast, a translucent card) black on X11.
+QStringList TestJourney::nativeChildren() const
+{
+    QStringList named;
+    for (const QWidget *w : m_window->findChildren<QWidget *>()) {
+        if (!w->isWindow() && w->internalWinId())
+            named << QString::fromLatin1(w->metaObject()->className()) + '/' + w->objectName();
+    }
+    return named;
+}
+
 void TestJourney::opensOnSignIn()
 {
     QTRY_COMPARE(m_window->windowOpacity(), 1.0);
@@ -194,6 +207,7 @@ void TestJourney::signsInWithPassword()
     shot("plain-signed-in");
     expectDemoPlaylists();
     QVERIFY(log.has("playlists", "loaded count=2"));
+    QVERIFY2(nativeChildren().isEmpty(), qPrintable(nativeChildren().join(", ")));
     shot("dashboard");
 }
 
@@ -215,6 +229,7 @@ void TestJourney::opensThePanelPlaylist()
     QCOMPARE(current(), page);
     QCOMPARE(page->playlist().name, QStringLiteral("Demo panel"));
     QVERIFY(m_window->findChild<ovui::AppChromeBar *>()->switcher()->isVisible());
+    QVERIFY2(nativeChildren().isEmpty(), qPrintable(nativeChildren().join(", ")));
     shot("panel-opened");
 }
 

@@ -72,6 +72,8 @@ private slots:
     void syncAgeFromFileTime_data();
     void syncAgeFromFileTime();
     void syncAgeWithoutFile();
+    void syncAgeFollowsTheStoredContent_data();
+    void syncAgeFollowsTheStoredContent();
     void pressAndRelease_data();
     void pressAndRelease();
     void leavingClearsThePress();
@@ -146,6 +148,37 @@ void TestPlaylistCard::syncAgeWithoutFile()
     card.setPlaylist(playlist(1, "Never", "no-such-file"));
     QCOMPARE(card.syncLabel()->text(), QStringLiteral("Never synced"));
     QCOMPARE(PlaylistCard::syncAgeText(QDateTime(), QDateTime::currentDateTime()), QStringLiteral("Never synced"));
+}
+
+void TestPlaylistCard::syncAgeFollowsTheStoredContent_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("synced") << true << false << "Synced just now";
+    // Cleared content leaves a freshly written file behind.
+    QTest::newRow("synced, cache deleted") << true << true << "Never synced";
+    QTest::newRow("first sync unfinished") << false << false << "Never synced";
+}
+
+void TestPlaylistCard::syncAgeFollowsTheStoredContent()
+{
+    QFETCH(bool, finished);
+    QFETCH(bool, cleared);
+    QFETCH(QString, text);
+    const QString id = QStringLiteral("stored-%1").arg(QTest::currentDataTag()).replace(' ', '-').remove(',');
+    {
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, id));
+        if (finished)
+            QVERIFY(db.setLastFullSyncAt(-1));
+        if (cleared)
+            QVERIFY(db.clearAllContent(true));
+        // The card reads while the playlist's own store is open.
+        PlaylistCard card(m_window.get());
+        card.setPlaylist(playlist(1, "Stored", id));
+        QCOMPARE(card.syncLabel()->text(), text);
+    }
 }
 
 void TestPlaylistCard::pressAndRelease_data()

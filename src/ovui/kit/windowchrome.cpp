@@ -25,8 +25,13 @@ QWidget *nativeWindow(QWidget *widget)
     QWidget *window = widget->window();
     if (!window)
         return nullptr;
-    window->setAttribute(Qt::WA_NativeWindow);
-    return window->winId() ? window : nullptr;
+    // Not winId() or WA_NativeWindow: on a parented window (a dialog over the
+    // main window) either one forces a native window on every sibling, so all
+    // the main window's children turn native and anything see-through on them
+    // draws black on X11. A top-level gets its own handle without them.
+    if (!window->internalWinId())
+        window->createWinId();
+    return window->internalWinId() ? window : nullptr;
 }
 
 quint32 rgbOf(const QColor &c) { return c.rgb() & 0xFFFFFFu; }
