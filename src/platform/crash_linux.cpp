@@ -70,6 +70,9 @@ std::atomic<bool> g_installed{false};
 std::atomic<bool> g_terminateEntered{false};
 std::atomic<bool> g_abortEntered{false};
 std::atomic<bool> g_signalEntered[NSIG];
+// Set once the first thread in for a signal has finished its report: a second
+// thread can arrive before that one has claimed the writer.
+std::atomic<bool> g_signalHandled[NSIG];
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 
@@ -317,12 +320,22 @@ void waitWhileBusy()
 void fatalSignalHandler(int sig, siginfo_t *info, void *context)
 {
     const int saved = errno;
-    const bool first = sig > 0 && sig < NSIG && !g_signalEntered[sig].exchange(true);
+    const bool known = sig > 0 && sig < NSIG;
+    const bool first = known && !g_signalEntered[sig].exchange(true);
     bool report = first;
     if (sig == SIGABRT && g_abortEntered.exchange(true))
         report = false;
+    if (known && !first) {
+        const long deadline = monotonicMs() + g.writeTimeoutMs + kHookTimeoutMs;
+        while (!g_signalHandled[sig].load() && monotonicMs() < deadline) {
+            timespec pause{0, 10 * 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
+    }
     if (!report || requestReport(signalTag(sig), nullptr, info, context) == Outcome::Refused)
         waitWhileBusy();
+    if (first)
+        g_signalHandled[sig].store(true);
     // The default action: a fault re-executes and dies, a raised signal is
     // delivered again once this handler returns.
     resetToDefault(sig);
