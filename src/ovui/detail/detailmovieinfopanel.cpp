@@ -166,14 +166,7 @@ void DetailMovieInfoPanel::resizeEvent(QResizeEvent *event)
 void DetailMovieInfoPanel::clearMeta()
 {
     m_genre.clear();
-    m_rating->hide();
-    m_year->hide();
-    m_runtime->hide();
-    m_genreBadge->setText(QString());
-    m_genreBadge->setToolTip(QString());
-    m_genreBadge->hide();
-    m_metaRow->hide();
-    m_genreRow->hide();
+    detail::clearMetaBadges(m_rating, m_year, m_runtime, m_genreBadge, m_metaRow, m_genreRow);
 }
 
 void DetailMovieInfoPanel::updateMeta(const xtreamcodes::VodInfo &info)
@@ -228,19 +221,7 @@ void DetailMovieInfoPanel::updateCredits()
 
 void DetailMovieInfoPanel::layoutPlot()
 {
-    if (m_plot.isEmpty()) {
-        m_plotLabel->clear();
-        return;
-    }
-    if (width() < 165) {
-        m_plotLabel->setText(m_plot);
-        return;
-    }
-    const QFont font = m_plotLabel->font();
-    const QString lines = gfx::elideLines(m_plot, font, width() - 164, std::numeric_limits<int>::max());
-    m_plotLabel->setText(lines);
-    const QFontMetrics metrics(font);
-    m_plotLabel->setFixedHeight(int(lines.count(QLatin1Char('\n'))) * metrics.lineSpacing() + metrics.height());
+    detail::layoutPlotText(m_plotLabel, m_plot, width());
 }
 
 void DetailMovieInfoPanel::elideGenre()

@@ -128,14 +128,7 @@ void DetailSeriesInfoPanel::refreshTexts()
 void DetailSeriesInfoPanel::clearMeta()
 {
     m_genre.clear();
-    m_rating->hide();
-    m_year->hide();
-    m_runtime->hide();
-    m_genreBadge->setText(QString());
-    m_genreBadge->setToolTip(QString());
-    m_genreBadge->hide();
-    m_metaRow->hide();
-    m_genreRow->hide();
+    detail::clearMetaBadges(m_rating, m_year, m_runtime, m_genreBadge, m_metaRow, m_genreRow);
 }
 
 void DetailSeriesInfoPanel::updateMeta(const xtreamcodes::SeriesInfo &info)
@@ -177,20 +170,7 @@ void DetailSeriesInfoPanel::updateCredits()
 
 void DetailSeriesInfoPanel::layoutPlot()
 {
-    m_plotHeight = 0;
-    if (m_plot.isEmpty()) {
-        m_plotLabel->clear();
-        return;
-    }
-    if (width() < kCoverColumn + 1) {
-        m_plotLabel->setText(m_plot);
-        return;
-    }
-    const QString lines = gfx::elideLines(m_plot, m_plotLabel->font(), width() - kCoverColumn, 1 << 20);
-    m_plotLabel->setText(lines);
-    const QFontMetrics fm(m_plotLabel->font());
-    m_plotHeight = int(lines.count(QLatin1Char('\n'))) * fm.lineSpacing() + fm.height();
-    m_plotLabel->setFixedHeight(m_plotHeight);
+    m_plotHeight = detail::layoutPlotText(m_plotLabel, m_plot, width());
 }
 
 void DetailSeriesInfoPanel::elideGenre()

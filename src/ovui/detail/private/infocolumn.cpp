@@ -4,6 +4,7 @@
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/text.h"
+#include "theme/pixmaps.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace ovui::detail {
 
@@ -156,6 +158,39 @@ void elideGenreBadge(Badge *badge, const QString &genre, int panelWidth)
     else
         badge->setText(genre);
     badge->setToolTip(plainToolTip(genre));
+}
+
+void clearMetaBadges(RatingBadge *rating, Badge *year, Badge *runtime, Badge *genre, QWidget *metaRow,
+                     QWidget *genreRow)
+{
+    rating->hide();
+    year->hide();
+    runtime->hide();
+    genre->setText(QString());
+    genre->setToolTip(QString());
+    genre->hide();
+    metaRow->hide();
+    genreRow->hide();
+}
+
+int layoutPlotText(Text *label, const QString &plot, int panelWidth)
+{
+    constexpr int kCoverColumn = 164; // cover and spacing
+    if (plot.isEmpty()) {
+        label->clear();
+        return 0;
+    }
+    if (panelWidth < kCoverColumn + 1) {
+        label->setText(plot);
+        return 0;
+    }
+    const QFont font = label->font();
+    const QString lines = gfx::elideLines(plot, font, panelWidth - kCoverColumn, std::numeric_limits<int>::max());
+    label->setText(lines);
+    const QFontMetrics metrics(font);
+    const int height = int(lines.count(QLatin1Char('\n'))) * metrics.lineSpacing() + metrics.height();
+    label->setFixedHeight(height);
+    return height;
 }
 
 } // namespace ovui::detail

@@ -46,4 +46,12 @@ struct InfoColumn {
 // Nothing for an empty genre or a hidden badge.
 void elideGenreBadge(Badge *badge, const QString &genre, int panelWidth);
 
+// Hides every meta badge and both of their rows and forgets the genre text.
+void clearMetaBadges(RatingBadge *rating, Badge *year, Badge *runtime, Badge *genre, QWidget *metaRow,
+                     QWidget *genreRow);
+
+// The whole plot beside the cover column: wrapped to the panel width − 164 and
+// held at the height of its lines (returned; 0 when it is not wrapped).
+int layoutPlotText(Text *label, const QString &plot, int panelWidth);
+
 } // namespace ovui::detail
