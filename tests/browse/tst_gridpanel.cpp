@@ -130,11 +130,15 @@ void TstGridPanel::gridFillsWithPanelPosters()
     QVERIFY(delegate->hasCachedPoster(urls.last()));
     grid->verticalScrollBar()->setValue(0);
     // Each poster was asked of the panel once, and each arrival repainted.
-    int imageRequests = 0;
-    for (const HttpRequest &r : m_panel->server().requests())
-        if (r.path.startsWith(u"/images/"_s))
-            ++imageRequests;
-    QCOMPARE(imageRequests, urls.size());
+    // The server notes requests on its own thread: wait for its count rather than read it once.
+    const auto imageRequests = [&] {
+        int n = 0;
+        for (const HttpRequest &r : m_panel->server().requests())
+            if (r.path.startsWith(u"/images/"_s))
+                ++n;
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(imageRequests(), urls.size(), kWaitMs);
 
     // A poster chosen in the grid leaves through the browser's contentSelected.
     QSignalSpy selected(browser, &CategoryBrowserView::contentSelected);
