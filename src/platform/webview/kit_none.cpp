@@ -17,6 +17,4 @@ bool hasEngine()
     return false;
 }
 
-void prepareApplication() {}
-
 } // namespace webview::kit
