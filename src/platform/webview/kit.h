@@ -84,10 +84,12 @@ public:
 }
 
 // Whether this build carries an engine at all. The engine is a module loaded
-// at the first view, so a process that never shows one never loads it (its
-// start-up changes how OpenGL contexts are shared, which the video windows
-// must not see).
+// at the first view, so a process that never shows one never loads it.
 [[nodiscard]] bool hasEngine();
+
+// Start-up, before the application object. The engine needs every OpenGL
+// context shared with one global context from the start; nothing without it.
+void prepareApplication();
 
 // Tests: views come from factory; an empty function restores the engine's own.
 using Factory = std::function<std::unique_ptr<View>(const Config &config)>;

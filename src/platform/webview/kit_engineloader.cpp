@@ -11,9 +11,7 @@
 using namespace Qt::StringLiterals;
 
 // The QtWebEngine back end lives in a module of its own, loaded at the first
-// view: linked into the program, its start-up would make every OpenGL context
-// shared, and a video widget moved to another window then kept showing its
-// old, dead textures.
+// view, so its size and start-up cost only come with a trailer.
 namespace webview::kit {
 
 namespace {
@@ -78,6 +76,11 @@ std::unique_ptr<View> createEngineView(const Config &config)
 bool hasEngine()
 {
     return true;
+}
+
+void prepareApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 } // namespace webview::kit

@@ -17,4 +17,6 @@ bool hasEngine()
     return false;
 }
 
+void prepareApplication() {}
+
 } // namespace webview::kit
