@@ -84,10 +84,9 @@ FloodFigures flood(bool scrolledUp)
     ovui::LogsDialog *w = openWindow();
     w->model()->setEntries(entries(300));
     QApplication::processEvents();
+    w->listView()->scrollToBottom();
     if (scrolledUp)
         w->listView()->verticalScrollBar()->setValue(0);
-    else
-        w->listView()->scrollToBottom();
 
     FloodFigures f;
     std::atomic<int> running{kThreads};

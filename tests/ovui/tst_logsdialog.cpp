@@ -80,22 +80,6 @@ bool loggerHas(const QString &text)
     return std::any_of(all.cbegin(), all.cend(), [&](const logger::Entry &e) { return e.message.contains(text); });
 }
 
-class Writer : public QThread {
-public:
-    Writer(int id, int count) : m_id(id), m_count(count) {}
-
-protected:
-    void run() override
-    {
-        for (int i = 0; i < m_count; ++i)
-            qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("writer %1 line %2").arg(m_id).arg(i);
-    }
-
-private:
-    int m_id;
-    int m_count;
-};
-
 } // namespace
 
 class TestLogsDialog : public QObject {
@@ -350,9 +334,12 @@ void TestLogsDialog::entriesFromFourThreadsArriveInOrder()
     QVERIFY(w);
     QSignalSpy inserted(w->model(), &QAbstractItemModel::rowsInserted);
     constexpr int kPerThread = 400;
-    std::vector<std::unique_ptr<Writer>> writers;
+    std::vector<std::unique_ptr<QThread>> writers;
     for (int id = 0; id < 4; ++id)
-        writers.push_back(std::make_unique<Writer>(id, kPerThread));
+        writers.emplace_back(QThread::create([id] {
+            for (int i = 0; i < kPerThread; ++i)
+                qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("writer %1 line %2").arg(id).arg(i);
+        }));
     for (auto &writer : writers)
         writer->start();
     for (auto &writer : writers)

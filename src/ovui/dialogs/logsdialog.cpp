@@ -588,20 +588,8 @@ void LogsDialog::onLoggerCleared()
 
 QString LogsDialog::levelText(int level)
 {
-    switch (level) {
-    case 0:
-        return QStringLiteral("DEBUG");
-    case 1:
-        return QStringLiteral("INFO ");
-    case 2:
-        return QStringLiteral("WARN ");
-    case 3:
-        return QStringLiteral("ERROR");
-    case 4:
-        return QStringLiteral("VERB ");
-    default:
-        return QStringLiteral("?????");
-    }
+    const QString tag = LogDelegate::levelTag(level);
+    return tag.isEmpty() ? QStringLiteral("?????") : tag.leftJustified(5, QLatin1Char(' '));
 }
 
 QString LogsDialog::formatLine(const logger::Entry &entry)
