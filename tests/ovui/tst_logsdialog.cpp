@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -74,6 +75,14 @@ bool writeFile(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// The list's last row is inside the visible part of the list.
+bool newestRowShown(LogsDialog *w)
+{
+    QListView *list = w->listView();
+    const int rows = list->model()->rowCount();
+    return rows > 0 && list->viewport()->rect().contains(list->visualRect(list->model()->index(rows - 1, 0)).center());
+}
+
 bool loggerHas(const QString &text)
 {
     const QList<logger::Entry> all = logger::entries();
@@ -101,6 +110,7 @@ private slots:
     void entriesFromFourThreadsArriveInOrder();
     void followsTheTailUntilScrolledUp();
     void pillCountsOnlyVisibleNewEntries();
+    void floodKeepsWhatTheListHoldsAndCountsTheRest();
     void pillsCountEveryEntryWhateverTheFilter();
     void searchIsDebouncedAndClearable();
     void copyKeepsRowOrder();
@@ -382,6 +392,7 @@ void TestLogsDialog::followsTheTailUntilScrolledUp()
 
     announce(numbered(5, 3));
     flush(w);
+    QTRY_VERIFY(newestRowShown(w));
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(!w->newLogsPill()->isVisible());
 
@@ -451,8 +462,33 @@ void TestLogsDialog::pillCountsOnlyVisibleNewEntries()
     QCOMPARE(w->newCount(), 0);
     announce(numbered(20, 2));
     flush(w);
+    QTRY_VERIFY(newestRowShown(w));
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(!w->newLogsPill()->isVisible());
+}
+
+void TestLogsDialog::floodKeepsWhatTheListHoldsAndCountsTheRest()
+{
+    LogsDialog *w = openWith(numbered(300));
+    QVERIFY(w);
+    w->flushPending();
+    w->findChild<QTimer *>("LogsFlushTimer")->stop(); // all of it in one flush
+    w->levelPill(0)->click();                           // Debug off
+    QApplication::processEvents();
+    w->listView()->verticalScrollBar()->setValue(0);
+    QList<logger::Entry> flood;
+    for (int i = 0; i < 7000; ++i)
+        flood.append(entry(i % 2 ? 1 : 0, "network", QStringLiteral("flood %1").arg(i)));
+    announce(flood);
+    QApplication::processEvents();
+    QCOMPARE(w->pendingCount(), ovui::LogModel::kMaxEntries); // never more than the list can hold
+    w->flushPending();
+    QCOMPARE(w->model()->rowCount(), ovui::LogModel::kMaxEntries);
+    QCOMPARE(w->model()->entries().constFirst().message, QStringLiteral("flood 2000"));
+    QCOMPARE(w->model()->entries().constLast().message, QStringLiteral("flood 6999"));
+    // Every info line of the flood counts, also those the list had no room for.
+    QCOMPARE(w->newCount(), 3500);
+    QCOMPARE(w->newLogsPill()->text(), QStringLiteral("3500 new logs"));
 }
 
 void TestLogsDialog::pillsCountEveryEntryWhateverTheFilter()

@@ -92,46 +92,62 @@ QString levelName(int level)
     }
 }
 
-QString windowStyleSheet()
+// The fixed sheet of the window; {name} stands for a colour of the table.
+QString fillColours(QString sheet)
 {
     using namespace logcolors;
-    return QStringLiteral(
-               "QWidget#LogsDialog { background:%1; }"
-               "#LogsHeader { background:%1; border-bottom:1px solid %2; }"
-               "#LogsFooter { background:%1; border-top:1px solid %2; }"
-               "QListView#LogList { background:%1; border:none; outline:0; }"
-               "QLineEdit#LogSearch {  background:%3; color:%4; border:1px solid %5;  border-radius:8px;"
-               " padding:5px 8px;  selection-background-color:#2C5C9E; selection-color:#FFFFFF;}"
-               "QLineEdit#LogSearch:focus { border:1px solid %6; }"
-               "#LogsFooter QPushButton {  background:transparent; color:#B8BAC0;  border:1px solid transparent;"
-               " border-radius:8px; padding:6px 14px;}"
-               "#LogsFooter QPushButton:hover { background:rgba(255,255,255,0.06); color:%4; }"
-               "#LogsFooter QPushButton:pressed { background:rgba(255,255,255,0.10); }"
-               "#LogPill {  background:rgba(48,48,60,0.98); color:%4;  border:1px solid %6; border-radius:15px;"
-               " padding:6px 16px;}"
-               "#LogPill:hover { background:rgba(60,60,74,0.98); }"
-               "QScrollBar:vertical {  background:%1; width:12px; margin:0; border:none;}"
-               "QScrollBar::handle:vertical {  background:#3A3A45; min-height:36px; border-radius:5px; margin:3px;}"
-               "QScrollBar::handle:vertical:hover { background:#484854; }"
-               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {  height:0; width:0; background:none;"
-               " border:none;}"
-               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:%1; }")
-        .arg(hex(kBackground), hex(kDivider), hex(kFieldBackground), hex(kText), hex(kFieldBorder), hex(kFocusBorder));
+    const std::pair<const char *, QRgb> colours[] = {
+        {"{bg}", kBackground},          {"{divider}", kDivider},         {"{field}", kFieldBackground},
+        {"{text}", kText},              {"{fieldBorder}", kFieldBorder}, {"{focus}", kFocusBorder},
+        {"{selection}", kSelection},    {"{selectionText}", kSelectionText},
+        {"{footerText}", kFooterText},  {"{footerHover}", kFooterHover}, {"{footerPressed}", kFooterPressed},
+        {"{newLogs}", kNewLogs},        {"{newLogsHover}", kNewLogsHover},
+        {"{handle}", kScrollHandle},    {"{handleHover}", kScrollHandleHover},
+        {"{muted}", kMuted},            {"{pillHover}", kPillHover},
+    };
+    for (const auto &[token, rgb] : colours)
+        sheet.replace(QLatin1String(token), css(rgb));
+    return sheet;
+}
+
+QString windowStyleSheet()
+{
+    return fillColours(QStringLiteral(
+        "QWidget#LogsDialog { background:{bg}; }"
+        "#LogsHeader { background:{bg}; border-bottom:1px solid {divider}; }"
+        "#LogsFooter { background:{bg}; border-top:1px solid {divider}; }"
+        "QListView#LogList { background:{bg}; border:none; outline:0; }"
+        "QLineEdit#LogSearch {  background:{field}; color:{text}; border:1px solid {fieldBorder};  border-radius:8px;"
+        " padding:5px 8px;  selection-background-color:{selection}; selection-color:{selectionText};}"
+        "QLineEdit#LogSearch:focus { border:1px solid {focus}; }"
+        "#LogsFooter QPushButton {  background:transparent; color:{footerText};  border:1px solid transparent;"
+        " border-radius:8px; padding:6px 14px;}"
+        "#LogsFooter QPushButton:hover { background:{footerHover}; color:{text}; }"
+        "#LogsFooter QPushButton:pressed { background:{footerPressed}; }"
+        "#LogPill {  background:{newLogs}; color:{text};  border:1px solid {focus}; border-radius:15px;"
+        " padding:6px 16px;}"
+        "#LogPill:hover { background:{newLogsHover}; }"
+        "QScrollBar:vertical {  background:{bg}; width:12px; margin:0; border:none;}"
+        "QScrollBar::handle:vertical {  background:{handle}; min-height:36px; border-radius:5px; margin:3px;}"
+        "QScrollBar::handle:vertical:hover { background:{handleHover}; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {  height:0; width:0; background:none;"
+        " border:none;}"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:{bg}; }"));
 }
 
 QString pillStyleSheet(int level)
 {
     const QColor c = logcolors::levelColor(level, logcolors::kOtherLevelPill);
-    return QStringLiteral("QPushButton {  background: transparent;  color: %1;  border: 1px solid %2;"
-                          "  border-radius: 13px;  padding: 4px 11px;}"
-                          "QPushButton:hover { background: rgba(255,255,255,0.05); }"
-                          "QPushButton:checked {  background: rgba(%3,%4,%5,0.16);  color: %6;"
-                          "  border: 1px solid rgba(%3,%4,%5,0.42);}")
-        .arg(logcolors::hex(logcolors::kMuted), logcolors::hex(logcolors::kFieldBorder))
-        .arg(c.red())
-        .arg(c.green())
-        .arg(c.blue())
-        .arg(c.name());
+    const auto tinted = [&c](double alpha) {
+        QColor t = c;
+        t.setAlphaF(alpha);
+        return logcolors::css(t.rgba());
+    };
+    return fillColours(QStringLiteral("QPushButton {  background: transparent;  color: {muted};"
+                                      "  border: 1px solid {fieldBorder};  border-radius: 13px;  padding: 4px 11px;}"
+                                      "QPushButton:hover { background: {pillHover}; }"
+                                      "QPushButton:checked {  background: %1;  color: %2;  border: 1px solid %3;}"))
+        .arg(tinted(logcolors::kCheckedPillFill), c.name(), tinted(logcolors::kCheckedPillBorder));
 }
 
 // The window becomes visible only once it has laid itself out and painted in
@@ -537,7 +553,8 @@ void LogsDialog::flushPending()
                                             [this](const logger::Entry &e) { return m_proxy->accepts(e); }));
     m_model->appendEntries(std::move(batch));
     if (m_followTail) {
-        m_listView->scrollToBottom();
+        // On the next turn: the list lays out the new rows there, not inside this one.
+        scrollToBottomIfFollowing();
         m_newCount = 0;
         m_newLogsPill->hide();
     } else if (visible > 0) {

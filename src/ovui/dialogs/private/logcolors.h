@@ -32,6 +32,18 @@ inline constexpr QRgb kFieldBorder = 0xFF26262B;
 inline constexpr QRgb kFocusBorder = 0xFF3A3A42;
 inline constexpr QRgb kTitle = 0xFFE8E8EC;
 inline constexpr QRgb kMuted = 0xFF6B7079; // search icons, unchecked pill text
+inline constexpr QRgb kSelection = 0xFF2C5C9E;
+inline constexpr QRgb kSelectionText = 0xFFFFFFFF;
+inline constexpr QRgb kFooterText = 0xFFB8BAC0;
+inline constexpr QRgb kFooterHover = qRgba(255, 255, 255, 15);   // 0.06
+inline constexpr QRgb kFooterPressed = qRgba(255, 255, 255, 26); // 0.10
+inline constexpr QRgb kPillHover = qRgba(255, 255, 255, 13);     // 0.05, a level pill
+inline constexpr QRgb kNewLogs = qRgba(48, 48, 60, 250);         // 0.98
+inline constexpr QRgb kNewLogsHover = qRgba(60, 60, 74, 250);
+inline constexpr QRgb kScrollHandle = 0xFF3A3A45;
+inline constexpr QRgb kScrollHandleHover = 0xFF484854;
+inline constexpr double kCheckedPillFill = 0.16;   // of the level colour
+inline constexpr double kCheckedPillBorder = 0.42;
 
 [[nodiscard]] inline QColor levelColor(int level, QRgb other)
 {
@@ -40,5 +52,16 @@ inline constexpr QRgb kMuted = 0xFF6B7079; // search icons, unchecked pill text
 
 // "#rrggbb", as the style sheets want it.
 [[nodiscard]] inline QString hex(QRgb rgb) { return QColor(rgb).name(); }
+// "#rrggbb" when opaque, else "rgba(r,g,b,alpha)" with the alpha from 0 to 1.
+[[nodiscard]] inline QString css(QRgb rgb)
+{
+    if (qAlpha(rgb) == 255)
+        return hex(rgb);
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(qRed(rgb))
+        .arg(qGreen(rgb))
+        .arg(qBlue(rgb))
+        .arg(QString::number(qAlpha(rgb) / 255.0, 'f', 2));
+}
 
 } // namespace ovui::logcolors
