@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,15 @@ constexpr int kThreads = 4;
 constexpr int kFloodEntries = 100000;
 
 void quietHandler(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// This thread's CPU time: on a shared machine the wall clock also counts the
+// time other processes had the core.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 logger::Entry entry(int i)
 {
@@ -71,6 +81,7 @@ ovui::LogsDialog *openWindow()
 
 struct FloodFigures {
     double maxFlushMs = 0;
+    double maxFlushCpuMs = 0;
     double maxStallMs = 0;
     double lastEntryAfterEndMs = -1;
     int maxRows = 0;
@@ -111,7 +122,9 @@ FloodFigures flood(bool scrolledUp)
         f.maxPending = std::max(f.maxPending, w->pendingCount());
         QElapsedTimer t;
         t.start();
+        const double cpu = threadCpuMs();
         w->flushPending();
+        f.maxFlushCpuMs = std::max(f.maxFlushCpuMs, threadCpuMs() - cpu);
         f.maxFlushMs = std::max(f.maxFlushMs, t.nsecsElapsed() / 1e6);
         f.maxRows = std::max(f.maxRows, w->model()->rowCount());
     });
@@ -155,6 +168,7 @@ void BM_Flood(benchmark::State &state)
     for (auto _ : state)
         f = flood(state.range(0) != 0);
     state.counters["max_flush_ms"] = f.maxFlushMs;
+    state.counters["max_flush_cpu_ms"] = f.maxFlushCpuMs;
     state.counters["max_gui_stall_ms"] = f.maxStallMs;
     state.counters["last_entry_after_end_ms"] = f.lastEntryAfterEndMs;
     state.counters["max_rows"] = f.maxRows;
