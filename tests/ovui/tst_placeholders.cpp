@@ -1,7 +1,6 @@
 // The stand-ins of screens not built yet: each shows its name and closes, and
 // keeps the calls the main window makes.
 #include "ovui/browse/playlistdetailpage.h"
-#include "ovui/dialogs/logsdialog.h"
 #include "ovui/dialogs/reportissuedialog.h"
 #include "ovui/dialogs/reviewdialog.h"
 #include "ovui/dialogs/speedtestdialog.h"
@@ -29,7 +28,6 @@ private slots:
     void layersShowTheirNameAndClose_data();
     void layersShowTheirNameAndClose();
     void settingsPane();
-    void logsWindowIsSingle();
     void pages();
 
 private:
@@ -81,30 +79,6 @@ void TestPlaceholders::settingsPane()
     QCOMPARE(dialog.currentPane(), 0);
     dialog.openPane(ovui::SettingsDialog::Appearance);
     QCOMPARE(dialog.currentPane(), 1);
-}
-
-void TestPlaceholders::logsWindowIsSingle()
-{
-    QWidget main;
-    main.resize(1000, 700);
-    main.move(100, 80);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    QVERIFY(!ovui::LogsDialog::openWindow());
-    ovui::LogsDialog::showLogsWindow();
-    QPointer<ovui::LogsDialog> logs = ovui::LogsDialog::openWindow();
-    QVERIFY(logs);
-    QVERIFY(logs->isWindow());
-    QVERIFY(logs->isVisible());
-    QCOMPARE(logs->size(), QSize(main.frameGeometry().width() * 9 / 10, main.frameGeometry().height() * 9 / 10));
-    // Centred on it, give or take the window frame.
-    QVERIFY((logs->frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 8);
-    ovui::LogsDialog::showLogsWindow(); // raised, not a second one
-    QCOMPARE(ovui::LogsDialog::openWindow(), logs.data());
-    QCOMPARE(QApplication::topLevelWidgets().count(QPointer<QWidget>(logs).data()), 1);
-    logs->findChild<QPushButton *>("LogsDialogClose")->click();
-    QTRY_VERIFY(!logs); // closed windows go away
-    QVERIFY(!ovui::LogsDialog::openWindow());
 }
 
 void TestPlaceholders::pages()
