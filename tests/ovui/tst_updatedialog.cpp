@@ -14,6 +14,7 @@
 #include "ovui/kit/progress.h"
 #include "ovui/kit/text.h"
 #include "support/browserrecorder.h"
+#include "support/installerscript.h"
 #include "support/localupdateserver.h"
 #include "support/logcapture.h"
 #include "support/quitrecorder.h"
@@ -22,7 +23,6 @@
 #include "theme/theme.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,14 +44,9 @@ using ovui::UpdateDialog;
 namespace {
 
 // Writes its arguments beside itself, one per line, when it runs.
-const QByteArray kInstaller = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n" + QByteArray(3000, '#') + "\n";
+const QByteArray kInstaller = installerScript(3000);
 // Verifies like any download, but names an interpreter that does not exist.
 const QByteArray kUnstartable = "#!/nonexistent/orvanto-shell\n" + QByteArray(2000, '#') + "\n";
-
-QString sha256(const QByteArray &data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
 
 const QString kNotes = QStringLiteral(
     "# What's new in 4.4\n\nA faster guide and a calmer player.\n\n"
@@ -174,7 +169,7 @@ ApiClient::AppUpdate TestUpdateDialog::record(bool force, const QString &route) 
     u.force = force;
     u.url = m_files.url(route, QStringLiteral("orvanto-4.4.0.run"));
     u.sizeBytes = kInstaller.size();
-    u.sha256 = sha256(kInstaller);
+    u.sha256 = sha256Hex(kInstaller);
     u.installArgs = {QStringLiteral("--mode"), QStringLiteral("unattended"), QStringLiteral("two words")};
     u.releasedAt = QStringLiteral("2026-12-01T12:00:00Z");
     u.notes = kNotes;
@@ -466,15 +461,12 @@ void TestUpdateDialog::retryStartsFromZero()
     QVERIFY(log.has("update", "installer running quitting app"));
     QVERIFY(qApp->property("orvanto/updating").toBool());
     QVERIFY(!m_window->isVisible());
-    const QString args = d->downloader()->targetPath() + QStringLiteral(".args");
-    QTRY_VERIFY(QFileInfo(args).size() > 0);
-    QFile out(args);
-    QVERIFY(out.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(out.readAll()).split('\n', Qt::SkipEmptyParts), d->update().installArgs);
+    const QString installer = d->downloader()->targetPath();
+    QTRY_COMPARE(installerArguments(installer), d->update().installArgs);
     QCOMPARE(d->stage(), UpdateDialog::Downloading);
     QVERIFY(!d->cancelButton()->isEnabled());
     QVERIFY(browser.urls().isEmpty());
-    QDir(QFileInfo(args).path()).removeRecursively();
+    QDir(QFileInfo(installer).path()).removeRecursively();
 }
 
 void TestUpdateDialog::cancelStalledDownload_data()
@@ -521,7 +513,7 @@ void TestUpdateDialog::installerThatCannotStart()
     m_files.setInstaller(kUnstartable);
     ApiClient::AppUpdate u = record(true);
     u.sizeBytes = kUnstartable.size();
-    u.sha256 = sha256(kUnstartable);
+    u.sha256 = sha256Hex(kUnstartable);
     UpdateDialog *d = open(u);
     QSignalSpy downloaded(d->downloader(), &app::UpdateDownloader::finished);
     d->updateButton()->click();

@@ -11,12 +11,12 @@
 #include "ovui/kit/progress.h"
 #include "ovui/kit/text.h"
 #include "support/appwindowfixture.h"
+#include "support/installerscript.h"
 #include "support/layerresponder.h"
 #include "support/localupdateserver.h"
 #include "support/logcapture.h"
 #include "support/quitrecorder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,13 +32,8 @@ using ovui::UpdateDialog;
 
 namespace {
 
-const QByteArray kInstaller = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n" + QByteArray(6000, '#') + "\n";
+const QByteArray kInstaller = installerScript(6000);
 const QStringList kArgs{QStringLiteral("--unattended"), QStringLiteral("two words"), QStringLiteral("$(id)")};
-
-QString sha256(const QByteArray &data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
 
 // Counts the close requests a window receives.
 class CloseCounter : public QObject {
@@ -54,15 +49,6 @@ protected:
         return false;
     }
 };
-
-// What the installer wrote: its arguments, one per line.
-QStringList installerArgs(const QString &installer)
-{
-    QFile out(installer + QStringLiteral(".args"));
-    if (!out.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(out.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 } // namespace
 
@@ -112,7 +98,7 @@ QJsonObject TestUpdateWindow::versionDocument(bool force) const
     QJsonObject doc = LocalAccountService::versionDocument(QStringLiteral("4.4.0"), force);
     doc.insert("url", m_files.url(QStringLiteral("drip"), QStringLiteral("orvanto-4.4.0.run")));
     doc.insert("size_bytes", kInstaller.size());
-    doc.insert("sha256", sha256(kInstaller));
+    doc.insert("sha256", sha256Hex(kInstaller));
     doc.insert("install_args", QJsonArray::fromStringList(kArgs));
     doc.insert("released_at", "2026-12-01T12:00:00Z");
     doc.insert("notes", "# Orvanto 4.4\n\nA faster guide and a calmer player.\n\n## Fixes\n\n"
@@ -149,13 +135,13 @@ void TestUpdateWindow::installerClosesTheMainWindow()
         QVERIFY(!window->isHiddenToTray());
         QCOMPARE(m_fx.topLayer(), dialog.data()); // no quit question came up
         QVERIFY(QSettings().contains("window/maximized"));
-        QTRY_COMPARE(installerArgs(installer), kArgs);
+        QTRY_COMPARE(installerArguments(installer), kArgs);
         // The main window is destroyed while the dialog's exec still runs.
     });
     QCOMPARE(dialog->exec(), 0);
     QVERIFY(!dialog);
     QVERIFY(!m_fx.window());
-    QCOMPARE(installerArgs(installer), kArgs);
+    QCOMPARE(installerArguments(installer), kArgs);
     QVERIFY(!installer.isEmpty());
     QDir(QFileInfo(installer).path()).removeRecursively();
 }
@@ -244,7 +230,7 @@ void TestUpdateWindow::forcedUpdateOnlyInstalls()
     QVERIFY(log.has("update", "version check force gating all activity"));
     QVERIFY(log.warned("update", "install failed message=The downloaded file failed its integrity check."));
     QVERIFY(log.has("update", "installer running quitting app"));
-    QCOMPARE(installerArgs(installer), kArgs);
+    QCOMPARE(installerArguments(installer), kArgs);
     QDir(QFileInfo(installer).path()).removeRecursively();
 }
 

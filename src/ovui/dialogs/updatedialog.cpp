@@ -261,11 +261,16 @@ void UpdateDialog::startUpdate()
     qCInfo(logger::lcUpdate()).noquote() << QStringLiteral("download accepted version=%1").arg(m_update.latest);
     m_progressTitle->setText(tr("Downloading update..."));
     m_progressBar->setValue(0);
-    m_progressDetail->setText(tr("%1 / %2  \u00B7  %3%")
-                                  .arg(human::formatBytes(0), human::formatBytes(m_update.sizeBytes), QStringLiteral("0")));
+    m_progressDetail->setText(progressText(0, m_update.sizeBytes, 0));
     m_cancelButton->setEnabled(true);
     enterStage(Downloading);
     m_downloader->start(m_update.url, m_update.sizeBytes, m_update.sha256, m_update.installArgs);
+}
+
+QString UpdateDialog::progressText(qint64 receivedBytes, qint64 totalBytes, int percent)
+{
+    return tr("%1 / %2  \u00B7  %3%")
+        .arg(human::formatBytes(receivedBytes), human::formatBytes(totalBytes), QString::number(percent));
 }
 
 void UpdateDialog::onProgress(qlonglong receivedBytes, qlonglong totalBytes)
@@ -274,9 +279,7 @@ void UpdateDialog::onProgress(qlonglong receivedBytes, qlonglong totalBytes)
         return;
     const double fraction = std::clamp(double(receivedBytes) / double(totalBytes), 0.0, 1.0);
     m_progressBar->setValue(fraction);
-    m_progressDetail->setText(tr("%1 / %2  \u00B7  %3%")
-                                  .arg(human::formatBytes(receivedBytes), human::formatBytes(totalBytes),
-                                       QString::number(int(fraction * 100))));
+    m_progressDetail->setText(progressText(receivedBytes, totalBytes, int(fraction * 100)));
 }
 
 void UpdateDialog::onVerifying()

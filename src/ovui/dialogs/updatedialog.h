@@ -80,6 +80,8 @@ private:
     void enterStage(Stage stage);
     void startUpdate();
     void onProgress(qlonglong receivedBytes, qlonglong totalBytes);
+    // "1.5 KB / 3.0 KB  ·  50%"
+    [[nodiscard]] static QString progressText(qint64 receivedBytes, qint64 totalBytes, int percent);
     void onVerifying();
     void onDownloaded();
     void showError(const QString &message);
