@@ -4,7 +4,6 @@
 #include "ovui/dialogs/reportissuedialog.h"
 #include "ovui/dialogs/reviewdialog.h"
 #include "ovui/dialogs/speedtestdialog.h"
-#include "ovui/dialogs/updatedialog.h"
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/iconbutton.h"
@@ -42,8 +41,6 @@ void TestPlaceholders::layersShowTheirNameAndClose_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("settings") << Make([](QWidget *w) { return new ovui::SettingsDialog(w); }) << "SettingsDialog"
                               << "Settings";
-    QTest::newRow("update") << Make([](QWidget *w) { return new ovui::UpdateDialog(ApiClient::AppUpdate{}, w); })
-                            << "UpdateDialog" << "Update";
     QTest::newRow("report") << Make([](QWidget *w) { return new ovui::ReportIssueDialog(nullptr, w); })
                             << "ReportIssueDialog" << "Report an issue";
     QTest::newRow("review") << Make([](QWidget *w) { return new ovui::ReviewDialog(nullptr, w); }) << "ReviewDialog"

@@ -19,4 +19,9 @@ inline constexpr char kLegacyWebHost[] = "net/web_host";
 // absent or empty: "https://speedtest." and the product's domain.
 inline constexpr char kSpeedTestUrl[] = "net/speedtest_url";
 
+// The maker's download page, opened when an update cannot be installed here;
+// absent, empty or not an https address: the product's web site and "/download".
+inline constexpr char kDownloadPageUrl[] = "net/download_page_url";
+inline constexpr char kDownloadPagePath[] = "/download";
+
 } // namespace settings::net
