@@ -137,7 +137,7 @@ void PlaylistSession::abortM3uReply()
 void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
 {
     qCInfo(logger::lcPlaylists()).noquote() << u"opening name=\"%1\" kind=%2"_s.arg(
-        playlist.name, apiSupport ? u"xtream"_s : u"m3u"_s);
+        playlist.name, playlist.apiSupport ? u"xtream"_s : u"m3u"_s);
     m_playlist = playlist;
     m_apiSupport = apiSupport;
     ++m_generation;
@@ -146,8 +146,11 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_phaseTimer->stop();
     abortM3uReply();
 
+    // The kind follows the playlist's API support, not apiSupport: that flag
+    // only says the provider check ran, and offline it never does. Taking it
+    // for the kind wiped a panel playlist's cache on every offline opening.
     const QUrlQuery query(QUrl(playlist.url));
-    const bool xtream = apiSupport && !query.queryItemValue(u"username"_s).isEmpty()
+    const bool xtream = playlist.apiSupport && !query.queryItemValue(u"username"_s).isEmpty()
         && !query.queryItemValue(u"password"_s).isEmpty();
     const QString kind = xtream ? u"xtream"_s : u"m3u"_s;
 
