@@ -237,7 +237,7 @@ PlaylistEndpoint parsePlaylistEndpoint(const QString &playlistUrl)
             << u"playlist endpoint invalid reason=\"%1\" url=\"%2\""_s.arg(
                    reason, redactUrlCredentials(url).toString());
     }
-    // Callers without a host get nothing, as before the credentials.
+    // Without a host no part of the address is handed on, credentials included.
     return endpoint.host.isEmpty() ? PlaylistEndpoint{} : endpoint;
 }
 
