@@ -4,6 +4,7 @@
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
 #include "support/localpanel.h"
+#include "support/logcapture.h"
 #include "support/testenv.h"
 
 #include <QSignalSpy>
@@ -59,6 +60,8 @@ private slots:
     void freshCacheAsksNothing();
     void staleCacheSyncsSilently();
     void offline();
+    void offlineOpeningFollowsApiSupport_data();
+    void offlineOpeningFollowsApiSupport();
     void timeoutEndsRunAndRetryRunsOnce();
     void unreadableAnswerKeepsCatalogue_data();
     void unreadableAnswerKeepsCatalogue();
@@ -257,6 +260,51 @@ void TstPlaylistSession::offline()
     QCOMPARE(ready.size(), 1);
     QTest::qWait(50);
     QCOMPARE(m_panel->server().requestCount(), 0);
+}
+
+void TstPlaylistSession::offlineOpeningFollowsApiSupport_data()
+{
+    QTest::addColumn<bool>("apiSupport");
+    // The dashboard opens every playlist offline with the flag false; the
+    // playlist record carries the API support resolved at the click.
+    QTest::newRow("API on: served from the cache") << true;
+    QTest::newRow("API switched off: opened as M3U") << false;
+}
+
+void TstPlaylistSession::offlineOpeningFollowsApiSupport()
+{
+    QFETCH(bool, apiSupport);
+    openAndFinish(panelPlaylist());
+    const int content = m_session->store()->totalContentCount();
+    QVERIFY(content > 0);
+    storage::ContentRow favourite;
+    favourite.type = u"live"_s;
+    favourite.xtreamId = 1;
+    favourite.name = u"Channel 1"_s;
+    QVERIFY(m_session->store()->addFavorite(favourite));
+    setCache(false, true, 48);
+
+    app::OfflineMode::instance()->setEnabled(true);
+    m_panel->server().clearRequests();
+    LogCapture log;
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    ApiClient::Playlist playlist = panelPlaylist();
+    playlist.apiSupport = apiSupport;
+    m_session->reset();
+    m_session->open(playlist, false);
+
+    QCOMPARE(m_session->isXtreamKind(), apiSupport);
+    QCOMPARE(m_session->store()->playlistInfo().kind, apiSupport ? u"xtream"_s : u"m3u"_s);
+    QCOMPARE(log.has("playlists", u"metadata changed reason=type name=\"Panel\""_s), !apiSupport);
+    QCOMPARE(ready.size(), apiSupport ? 1 : 0);
+    QCOMPARE(failed.size(), apiSupport ? 0 : 1);
+    QCOMPARE(m_session->store()->totalContentCount(), apiSupport ? content : 0);
+    QCOMPARE(m_session->store()->favoritesFor(u"live"_s).size(), apiSupport ? 1 : 0);
+    QCOMPARE(iptv::playlist_settings::loadCache(u"panel-1"_s).refreshHours, apiSupport ? 48 : 24);
+    QTest::qWait(50);
+    QCOMPARE(m_panel->server().requestCount(), 0);
+    app::OfflineMode::instance()->setEnabled(false);
 }
 
 void TstPlaylistSession::timeoutEndsRunAndRetryRunsOnce()

@@ -725,14 +725,15 @@ private:
 class HttpTestServer::Engine : public QObject {
 public:
     Engine(std::shared_ptr<Shared> shared, HttpTestServer *owner, bool tls, const QSslConfiguration &config,
-           quint16 port)
-        : m_shared(std::move(shared)), m_owner(owner), m_tls(tls), m_config(config), m_port(port) {}
+           quint16 port, const QHostAddress &address)
+        : m_shared(std::move(shared)), m_owner(owner), m_tls(tls), m_config(config), m_port(port),
+          m_address(address) {}
 
     bool listen()
     {
         m_server = new TlsTcpServer(m_tls, m_config, this);
         connect(m_server, &QTcpServer::newConnection, this, &Engine::onNewConnection);
-        if (!m_server->listen(QHostAddress::LocalHost, m_port)) {
+        if (!m_server->listen(m_address, m_port)) {
             m_error = m_server->errorString();
             delete m_server;
             m_server = nullptr;
@@ -788,6 +789,7 @@ private:
     TlsTcpServer *m_server = nullptr;
     QList<QPointer<QObject>> m_connections;
     quint16 m_port = 0;
+    QHostAddress m_address;
     QString m_error;
 };
 
@@ -813,7 +815,7 @@ bool HttpTestServer::start(ThreadMode mode)
 {
     stop();
     m_shared->clock.start();
-    m_engine = new Engine(m_shared, this, m_useTls, m_tls, m_listenPort);
+    m_engine = new Engine(m_shared, this, m_useTls, m_tls, m_listenPort, m_listenAddress);
     bool ok = false;
     if (mode == ThreadMode::OwnThread) {
         m_thread = new QThread;
@@ -878,7 +880,10 @@ QUrl HttpTestServer::url(const QString &pathAndQuery) const
 {
     const QString scheme = m_useTls ? QStringLiteral("https") : QStringLiteral("http");
     QString tail = pathAndQuery.startsWith(u'/') ? pathAndQuery : u'/' + pathAndQuery;
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port()).arg(tail));
+    const QString host = m_listenAddress.protocol() == QAbstractSocket::IPv6Protocol
+                             ? u'[' + m_listenAddress.toString() + u']'
+                             : m_listenAddress.toString();
+    return QUrl(QStringLiteral("%1://%2:%3%4").arg(scheme, host).arg(port()).arg(tail));
 }
 
 QUrl HttpTestServer::localhostUrl(const QString &pathAndQuery) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -139,6 +140,9 @@ public:
     // Listen on this port instead of one chosen at run time (tools with a
     // fixed address); call before start().
     void setListenPort(quint16 port) { m_listenPort = port; }
+    // Listen on another loopback address (QHostAddress::LocalHostIPv6 for
+    // "[::1]"); call before start(). url() names it.
+    void setListenAddress(const QHostAddress &address) { m_listenAddress = address; }
 
     // Starts listening; false (and errorString()) when the port could not be bound.
     [[nodiscard]] bool start(ThreadMode mode = ThreadMode::CurrentThread);
@@ -147,7 +151,7 @@ public:
     [[nodiscard]] QString errorString() const;
     [[nodiscard]] quint16 port() const;
     [[nodiscard]] bool isTls() const;
-    // "http(s)://127.0.0.1:<port>" + path (path may carry a query).
+    // "http(s)://127.0.0.1:<port>" (or the listen address) + path (path may carry a query).
     [[nodiscard]] QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const;
     // The same with "localhost" as host (certificate name checks).
     [[nodiscard]] QUrl localhostUrl(const QString &pathAndQuery = QStringLiteral("/")) const;
@@ -202,6 +206,7 @@ private:
     QSslConfiguration m_tls;
     bool m_useTls = false;
     quint16 m_listenPort = 0;
+    QHostAddress m_listenAddress = QHostAddress(QHostAddress::LocalHost);
     QString m_error;
 };
 
