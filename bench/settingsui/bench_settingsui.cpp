@@ -149,7 +149,9 @@ void measure(benchmark::State &state, Fn &&fn)
     state.counters["max_ms"] = ms.back();
 }
 
-void BM_StatusRefresh(benchmark::State &state)
+// Times one read of a panel bound to the stored guide; with range(0) set a
+// writer replaces the guide meanwhile.
+void measurePanelRead(benchmark::State &state, void (ovui::EpgSettingsPanel::*read)())
 {
     ovui::EpgSettingsPanel panel;
     panel.setPlaylist(kId, true);
@@ -157,24 +159,17 @@ void BM_StatusRefresh(benchmark::State &state)
     std::unique_ptr<Writer> writer;
     if (state.range(0))
         writer = std::make_unique<Writer>(g_fixture->path);
-    measure(state, [&] { panel.refreshGuideStatus(); });
+    measure(state, [&] { (panel.*read)(); });
     if (writer)
         state.counters["writer_rows"] = double(writer->inserted());
     if (panel.cachedValue()->text() == QLatin1String("-"))
         state.SkipWithError("the counts were not read");
 }
+
+void BM_StatusRefresh(benchmark::State &state) { measurePanelRead(state, &ovui::EpgSettingsPanel::refreshGuideStatus); }
 BENCHMARK(BM_StatusRefresh)->Arg(0)->Arg(1)->ArgName("writing")->Iterations(200)->Unit(benchmark::kMillisecond);
 
-void BM_ChipRead(benchmark::State &state)
-{
-    ovui::EpgSettingsPanel panel;
-    panel.setPlaylist(kId, true);
-    panel.bindGuide(nullptr, &g_fixture->db);
-    std::unique_ptr<Writer> writer;
-    if (state.range(0))
-        writer = std::make_unique<Writer>(g_fixture->path);
-    measure(state, [&] { panel.refreshStatusChip(); });
-}
+void BM_ChipRead(benchmark::State &state) { measurePanelRead(state, &ovui::EpgSettingsPanel::refreshStatusChip); }
 BENCHMARK(BM_ChipRead)->Arg(0)->Arg(1)->ArgName("writing")->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

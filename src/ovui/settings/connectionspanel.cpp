@@ -148,8 +148,8 @@ void ConnectionsPanel::buildLiveStreamingCard(QVBoxLayout *layout)
     account::makeStackedRow(body, card, tr("Stream format"), tr(kFormatDescription), m_format, true, &m_formatRow.title,
                             &m_formatRow.description);
     m_streamingFooter = account::addCardSaveFooter(body, card);
-    connect(m_streamingFooter.restoreButton, &QPushButton::clicked, this, &ConnectionsPanel::restoreStreamingDefaults);
-    connect(m_streamingFooter.saveButton, &QPushButton::clicked, this, &ConnectionsPanel::saveStreaming);
+    parts::connectFooter(m_streamingFooter, this, &ConnectionsPanel::saveStreaming,
+                         &ConnectionsPanel::restoreStreamingDefaults);
     connect(m_format, &SegmentedControl::valueChanged, this, [this] { updateStreamingPending(); });
     connect(m_hostCombo, &QComboBox::currentIndexChanged, this, [this] { updateStreamingPending(); });
     layout->addWidget(m_streamingSection);
@@ -171,8 +171,8 @@ void ConnectionsPanel::buildUserAgentsCard(QVBoxLayout *layout)
         connect(field->lineEdit(), &QLineEdit::textEdited, this, [this] { updateUserAgentsPending(); });
     }
     m_uaFooter = account::addCardSaveFooter(body, card);
-    connect(m_uaFooter.restoreButton, &QPushButton::clicked, this, &ConnectionsPanel::restoreUserAgentDefaults);
-    connect(m_uaFooter.saveButton, &QPushButton::clicked, this, &ConnectionsPanel::saveUserAgents);
+    parts::connectFooter(m_uaFooter, this, &ConnectionsPanel::saveUserAgents,
+                         &ConnectionsPanel::restoreUserAgentDefaults);
     layout->addWidget(m_uaSection);
 }
 
@@ -194,8 +194,8 @@ void ConnectionsPanel::buildTimeoutsCard(QVBoxLayout *layout)
         connect(stepper, &StepperField::valueChanged, this, [this] { updateTimeoutsPending(); });
     }
     m_timeoutFooter = account::addCardSaveFooter(body, card);
-    connect(m_timeoutFooter.restoreButton, &QPushButton::clicked, this, &ConnectionsPanel::restoreTimeoutDefaults);
-    connect(m_timeoutFooter.saveButton, &QPushButton::clicked, this, &ConnectionsPanel::saveTimeouts);
+    parts::connectFooter(m_timeoutFooter, this, &ConnectionsPanel::saveTimeouts,
+                         &ConnectionsPanel::restoreTimeoutDefaults);
     layout->addWidget(m_timeoutSection);
 }
 
@@ -441,11 +441,12 @@ void ConnectionsPanel::saveTimeouts()
     for (size_t i = 0; i < m_timeouts.size(); ++i)
         copy.*kRequestRows[i].timeout = m_timeouts[i]->value();
     iptv::playlist_settings::saveConnection(m_publicId, copy);
-    qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("connection timeouts saved publicId=%1 xtream=%2 epg=%3 images=%4")
-                                                 .arg(m_publicId)
-                                                 .arg(copy.timeoutXtream)
-                                                 .arg(copy.timeoutEpg)
-                                                 .arg(copy.timeoutImages);
+    qCInfo(logger::lcNetwork()).noquote()
+        << QStringLiteral("connection timeouts saved publicId=%1 xtream=%2 epg=%3 images=%4")
+               .arg(m_publicId)
+               .arg(copy.timeoutXtream)
+               .arg(copy.timeoutEpg)
+               .arg(copy.timeoutImages);
     m_saved = copy;
     updateTimeoutsPending();
 }

@@ -44,12 +44,7 @@ constexpr int kMaxUrlLength = 500;
 const QString kInternal = QStringLiteral("internal");
 const QString kExternal = QStringLiteral("external");
 
-// Labelled rows: title, description, info text.
-struct RowText {
-    const char *title;
-    const char *description;
-    const char *info;
-};
+using parts::RowText;
 
 const RowText kManualRefresh = {
     QT_TRANSLATE_NOOP("ovui::EpgSettingsPanel", "Manual refresh"),
@@ -254,8 +249,7 @@ void EpgSettingsPanel::buildEpgCard(QVBoxLayout *layout)
                             &m_shiftRow.title, &m_shiftRow.description, &m_shiftRow.info);
 
     m_guideFooter = account::addCardSaveFooter(body, card);
-    connect(m_guideFooter.saveButton, &QPushButton::clicked, this, &EpgSettingsPanel::saveGuide);
-    connect(m_guideFooter.restoreButton, &QPushButton::clicked, this, &EpgSettingsPanel::restoreGuideDefaults);
+    parts::connectFooter(m_guideFooter, this, &EpgSettingsPanel::saveGuide, &EpgSettingsPanel::restoreGuideDefaults);
     layout->addWidget(m_epgSection);
 }
 
@@ -283,8 +277,8 @@ void EpgSettingsPanel::buildDisplayCard(QVBoxLayout *layout)
     body->addWidget(m_deviceClock);
 
     m_displayFooter = account::addCardSaveFooter(body, card);
-    connect(m_displayFooter.saveButton, &QPushButton::clicked, this, &EpgSettingsPanel::saveDisplay);
-    connect(m_displayFooter.restoreButton, &QPushButton::clicked, this, &EpgSettingsPanel::restoreDisplayDefaults);
+    parts::connectFooter(m_displayFooter, this, &EpgSettingsPanel::saveDisplay,
+                         &EpgSettingsPanel::restoreDisplayDefaults);
     layout->addWidget(m_displaySection);
 }
 
@@ -365,7 +359,6 @@ void EpgSettingsPanel::updateShiftLabel()
 
 void EpgSettingsPanel::retranslate()
 {
-    const QString infoTip = tr("Show info");
     m_updatesSection->setTitle(tr("Updates"));
     m_epgSection->setTitle(tr("Program guide"));
     m_displaySection->setTitle(tr("Display"));
@@ -373,8 +366,8 @@ void EpgSettingsPanel::retranslate()
     m_lastUpdateRow.title->setText(tr("Last update"));
     m_nextUpdateRow.title->setText(tr("Next update"));
     m_cachedRow.title->setText(tr("Cached"));
-    const auto rowTexts = [&](const account::RowTexts &row, const RowText &text) {
-        account::setRowTexts(row, tr(text.title), tr(text.description), infoTip, tr(text.info));
+    const auto rowTexts = [](const account::RowTexts &row, const RowText &text) {
+        parts::applyRowText(row, text, staticMetaObject.className());
     };
     rowTexts(m_refreshRow, kManualRefresh);
     rowTexts(m_fetchingRow, kFetching);
@@ -415,11 +408,7 @@ void EpgSettingsPanel::retranslate()
 
 void EpgSettingsPanel::fillRefreshChoices()
 {
-    parts::refill(m_refreshCombo, [this] {
-        for (const account::IntervalChoice &row : account::kGuideRefreshChoices)
-            addTintedIconItem(m_refreshCombo, QString::fromLatin1(row.icon), account::guideRefreshLabel(row.hours),
-                              row.hours);
-    });
+    parts::fillIntervalChoices(m_refreshCombo, account::kGuideRefreshChoices, &account::guideRefreshLabel);
 }
 
 void EpgSettingsPanel::fillTimezoneChoices()

@@ -29,11 +29,7 @@ constexpr int kComboWidth = 220;
 constexpr int kToastMs = 3000;
 constexpr int kUnlockMinutes[] = {1, 5, 15, 30};
 
-struct RowText {
-    const char *title;
-    const char *description;
-    const char *info;
-};
+using parts::RowText;
 
 const RowText kIntervalText = {
     QT_TRANSLATE_NOOP("ovui::PlaylistSettingsPanel", "Refresh interval"),
@@ -112,8 +108,8 @@ PlaylistSettingsPanel::PlaylistSettingsPanel(QWidget *parent)
     row(m_dataSection, kBackgroundText, m_background, true, m_backgroundRow);
     connect(m_background, &ToggleSwitch::toggled, this, [this] { updatePending(); });
     m_footer = account::addCardSaveFooter(m_dataSection->cardLayout(), m_dataSection->card());
-    connect(m_footer.restoreButton, &QPushButton::clicked, this, &PlaylistSettingsPanel::restorePlaylistDataDefaults);
-    connect(m_footer.saveButton, &QPushButton::clicked, this, &PlaylistSettingsPanel::savePlaylistData);
+    parts::connectFooter(m_footer, this, &PlaylistSettingsPanel::savePlaylistData,
+                         &PlaylistSettingsPanel::restorePlaylistDataDefaults);
     layout->addWidget(m_dataSection);
 
     m_watchSection = new Section(QString(), QStringLiteral(":/icons/history.svg"), this);
@@ -144,12 +140,11 @@ PlaylistSettingsPanel::~PlaylistSettingsPanel() = default;
 
 void PlaylistSettingsPanel::retranslate()
 {
-    const QString infoTip = tr("Show info");
     m_dataSection->setTitle(tr("Playlist data"));
     m_watchSection->setTitle(tr("Watch history"));
     m_parentalSection->setTitle(tr("Parental controls"));
-    const auto texts = [&](const account::RowTexts &row, const RowText &text) {
-        account::setRowTexts(row, tr(text.title), tr(text.description), infoTip, tr(text.info));
+    const auto texts = [](const account::RowTexts &row, const RowText &text) {
+        parts::applyRowText(row, text, staticMetaObject.className());
     };
     texts(m_intervalRow, kIntervalText);
     texts(m_refreshOnOpenRow, kRefreshOnOpenText);
@@ -165,11 +160,7 @@ void PlaylistSettingsPanel::retranslate()
 
 void PlaylistSettingsPanel::fillRefreshChoices()
 {
-    parts::refill(m_refreshCombo, [this] {
-        for (const account::IntervalChoice &row : account::kContentRefreshChoices)
-            addTintedIconItem(m_refreshCombo, QString::fromLatin1(row.icon), account::contentRefreshLabel(row.hours),
-                              row.hours);
-    });
+    parts::fillIntervalChoices(m_refreshCombo, account::kContentRefreshChoices, &account::contentRefreshLabel);
 }
 
 void PlaylistSettingsPanel::fillUnlockTimeoutChoices()
@@ -282,7 +273,8 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool checked)
         return;
     if (checked) {
         setResumeEnabled(m_publicId, true);
-        qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("continue watching enabled publicId=%1").arg(m_publicId);
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("continue watching enabled publicId=%1").arg(m_publicId);
         updateClearButton();
         return;
     }

@@ -5,6 +5,7 @@
 #include "ovui/kit/textfield.h"
 #include "theme/theme.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace ovui::settings_panel {
@@ -24,6 +25,23 @@ GappedComboBox *makeCombo(QWidget *parent, QObject *wheelFilter, int fixedWidth)
         combo->installEventFilter(wheelFilter);
     theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet(); });
     return combo;
+}
+
+void applyRowText(const account::RowTexts &row, const RowText &text, const char *context)
+{
+    const auto tr = [context](const char *source) {
+        return source ? QCoreApplication::translate(context, source) : QString();
+    };
+    account::setRowTexts(row, tr(text.title), tr(text.description), tr("Show info"), tr(text.info));
+}
+
+void fillIntervalChoices(QComboBox *combo, std::span<const account::IntervalChoice> table,
+                         QString (*label)(int hours))
+{
+    refill(combo, [&] {
+        for (const account::IntervalChoice &row : table)
+            addTintedIconItem(combo, QString::fromLatin1(row.icon), label(row.hours), row.hours);
+    });
 }
 
 TextField *makeUnlabelledField(int maxLength)

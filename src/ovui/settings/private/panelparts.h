@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ovui/kit/button.h"
+#include "ovui/settings/accountform.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <span>
 
 class QComboBox;
 class QObject;
@@ -16,6 +20,30 @@ class TextField;
 
 // Pieces every per-playlist settings panel builds its lists from. GUI thread.
 namespace ovui::settings_panel {
+
+// A labelled row's source texts, translated on use in the panel's context.
+struct RowText {
+    const char *title = nullptr;
+    const char *description = nullptr;
+    const char *info = nullptr;
+};
+
+// Sets the row's texts from their source, translated in the context, with
+// the info button's tool tip.
+void applyRowText(const account::RowTexts &row, const RowText &text, const char *context);
+
+// Refills an interval list from a choice table: the row's icon, its label
+// and the hours as data, keeping the current choice.
+void fillIntervalChoices(QComboBox *combo, std::span<const account::IntervalChoice> table,
+                         QString (*label)(int hours));
+
+// Wires a card's footer: Save and Restore defaults run the panel's own steps.
+template <typename Panel>
+void connectFooter(const account::CardFooter &footer, Panel *panel, void (Panel::*save)(), void (Panel::*restore)())
+{
+    QObject::connect(footer.saveButton, &QPushButton::clicked, panel, save);
+    QObject::connect(footer.restoreButton, &QPushButton::clicked, panel, restore);
+}
 
 // A themed combo box with 14 px icons that takes focus by click and tab, with
 // wheelFilter installed as its event filter (the wheel guard). fixedWidth 0:
