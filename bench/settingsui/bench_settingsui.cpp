@@ -5,6 +5,9 @@
 //                  counts), alone and while a writer replaces the guide on its
 //                  own connection as the guide worker does (indexes dropped,
 //                  rows deleted, new rows inserted, all in one transaction).
+//                  "changed": the database changed before every refresh, so
+//                  the store counts afresh each time (the first refresh after
+//                  a guide replacement); otherwise its kept counts answer.
 //   ChipRead:      the status chip's once-a-second refresh.
 #include "ovui/settings/epgsettingspanel.h"
 #include "storage/playlistdb.h"
@@ -23,6 +26,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -32,6 +36,7 @@ namespace {
 
 constexpr int kChannels = 10000;
 constexpr int kPerChannel = 200; // 2,000,000 programmes
+constexpr int kWriterBatch = 1000;
 const QString kId = QStringLiteral("bench-guide");
 
 struct Fixture {
@@ -111,13 +116,18 @@ private:
                     "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)"));
                 m_started.store(true);
                 qint64 n = 0;
+                // About the guide worker's pace: batches of rows, at most
+                // one new guide's worth, so the write never ends early.
                 while (!m_stop.load()) {
-                    insert.bindValue(0, QStringLiteral("new.%1").arg(n % kChannels));
-                    insert.bindValue(1, n);
-                    insert.bindValue(2, n + 1800);
-                    insert.bindValue(3, QStringLiteral("New programme"));
-                    insert.exec();
-                    m_inserted.store(++n);
+                    for (int i = 0; i < kWriterBatch && n < qint64(kChannels) * kPerChannel; ++i, ++n) {
+                        insert.bindValue(0, QStringLiteral("new.%1").arg(n % kChannels));
+                        insert.bindValue(1, n);
+                        insert.bindValue(2, n + 1800);
+                        insert.bindValue(3, QStringLiteral("New programme"));
+                        insert.exec();
+                    }
+                    m_inserted.store(n);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 }
                 conn.rollback();
             }
@@ -132,11 +142,12 @@ private:
     std::thread m_thread;
 };
 
-template <typename Fn>
-void measure(benchmark::State &state, Fn &&fn)
+template <typename Fn, typename Before>
+void measure(benchmark::State &state, Fn &&fn, Before &&before)
 {
     std::vector<double> ms;
     for (auto _ : state) {
+        before();
         QElapsedTimer t;
         t.start();
         fn();
@@ -150,7 +161,8 @@ void measure(benchmark::State &state, Fn &&fn)
 }
 
 // Times one read of a panel bound to the stored guide; with range(0) set a
-// writer replaces the guide meanwhile.
+// writer replaces the guide meanwhile, with range(1) set the store's own
+// connection writes before each read.
 void measurePanelRead(benchmark::State &state, void (ovui::EpgSettingsPanel::*read)())
 {
     ovui::EpgSettingsPanel panel;
@@ -159,7 +171,14 @@ void measurePanelRead(benchmark::State &state, void (ovui::EpgSettingsPanel::*re
     std::unique_ptr<Writer> writer;
     if (state.range(0))
         writer = std::make_unique<Writer>(g_fixture->path);
-    measure(state, [&] { (panel.*read)(); });
+    qint64 tick = 0;
+    const bool change = state.range(1) != 0;
+    measure(
+        state, [&] { (panel.*read)(); },
+        [&] {
+            if (change)
+                g_fixture->db.setMeta(QStringLiteral("bench_tick"), QString::number(++tick));
+        });
     if (writer)
         state.counters["writer_rows"] = double(writer->inserted());
     if (panel.cachedValue()->text() == QLatin1String("-"))
@@ -167,10 +186,18 @@ void measurePanelRead(benchmark::State &state, void (ovui::EpgSettingsPanel::*re
 }
 
 void BM_StatusRefresh(benchmark::State &state) { measurePanelRead(state, &ovui::EpgSettingsPanel::refreshGuideStatus); }
-BENCHMARK(BM_StatusRefresh)->Arg(0)->Arg(1)->ArgName("writing")->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusRefresh)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"writing", "changed"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChipRead(benchmark::State &state) { measurePanelRead(state, &ovui::EpgSettingsPanel::refreshStatusChip); }
-BENCHMARK(BM_ChipRead)->Arg(0)->Arg(1)->ArgName("writing")->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChipRead)
+    ->ArgsProduct({{0, 1}, {0}})
+    ->ArgNames({"writing", "changed"})
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
