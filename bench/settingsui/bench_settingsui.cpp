@@ -37,6 +37,7 @@ namespace {
 constexpr int kChannels = 10000;
 constexpr int kPerChannel = 200; // 2,000,000 programmes
 constexpr int kWriterBatch = 1000;
+constexpr qint64 kWriterHeadStart = 300000;
 const QString kId = QStringLiteral("bench-guide");
 
 struct Fixture {
@@ -169,8 +170,12 @@ void measurePanelRead(benchmark::State &state, void (ovui::EpgSettingsPanel::*re
     panel.setPlaylist(kId, true);
     panel.bindGuide(nullptr, &g_fixture->db);
     std::unique_ptr<Writer> writer;
-    if (state.range(0))
+    if (state.range(0)) {
         writer = std::make_unique<Writer>(g_fixture->path);
+        // Reads start once the write is well under way.
+        while (writer->inserted() < kWriterHeadStart)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     qint64 tick = 0;
     const bool change = state.range(1) != 0;
     measure(
@@ -186,8 +191,11 @@ void measurePanelRead(benchmark::State &state, void (ovui::EpgSettingsPanel::*re
 }
 
 void BM_StatusRefresh(benchmark::State &state) { measurePanelRead(state, &ovui::EpgSettingsPanel::refreshGuideStatus); }
+// No writing and changed together: the writer holds the write lock.
 BENCHMARK(BM_StatusRefresh)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
     ->ArgNames({"writing", "changed"})
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
