@@ -1,12 +1,14 @@
 #include "app/offlinemode.h"
 #include "app/playlistsession.h"
 #include "guide/epgmanager.h"
+#include "settings/keys/net.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
 #include "support/testenv.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -353,13 +355,18 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
     QTest::addColumn<QString>("endpoint");
     QTest::addColumn<int>("fault");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("endless"); // an answer without end, past the reply cap
 
-    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray();
-    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)");
-    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null");
+    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray()
+                                                << false;
+    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)")
+                                   << false;
+    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null") << false;
     QTest::newRow("HTML page instead of categories") << u"get_live_categories"_s << int(PanelFault::HtmlErrorPage)
-                                                     << QByteArray();
-    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray();
+                                                     << QByteArray() << false;
+    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
+                                               << false;
+    QTest::newRow("endless items") << u"get_vod_streams"_s << -1 << QByteArray() << true;
 }
 
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
@@ -367,13 +374,18 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     QFETCH(QString, endpoint);
     QFETCH(int, fault);
     QFETCH(QByteArray, body);
+    QFETCH(bool, endless);
     openAndFinish(panelPlaylist());
     const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
     setCache(true, false);
-    if (fault >= 0)
+    if (endless) {
+        QSettings().setValue(QLatin1String(settings::net::kPanelReplyMaxBytes), 1 << 20);
+        m_panel->setResponse(endpoint, HttpResponse::generated(qint64(1) << 40, "application/json").withChunked(65536));
+    } else if (fault >= 0) {
         m_panel->setFault(endpoint, PanelFault(fault));
-    else
+    } else {
         m_panel->setBody(endpoint, body);
+    }
 
     QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
     QSignalSpy finished(m_session.get(), &PlaylistSession::finished);

@@ -40,7 +40,7 @@ void setColorSpace(ColorUniforms &u, const QString &space)
 Nv12Layout nv12Layout(int width, int height)
 {
     Nv12Layout l;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide)
         return l;
     l.width = width;
     l.height = height;
@@ -140,9 +140,12 @@ unsigned VideoFrameStore::formatSetup(void **opaque, char *chroma, unsigned *wid
 {
     auto *store = static_cast<VideoFrameStore *>(*opaque);
     std::memcpy(chroma, "NV12", 4);
-    const Nv12Layout l = nv12Layout(int(*width), int(*height));
-    if (l.isEmpty())
+    const bool inRange = *width <= unsigned(kMaxFrameSide) && *height <= unsigned(kMaxFrameSide);
+    const Nv12Layout l = inRange ? nv12Layout(int(*width), int(*height)) : Nv12Layout{};
+    if (l.isEmpty()) {
+        qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("video format refused size=%1x%2").arg(*width).arg(*height);
         return 0; // libVLC treats 0 as a refused format
+    }
     pitches[0] = unsigned(l.yPitch);
     pitches[1] = unsigned(l.uvPitch);
     lines[0] = unsigned(l.yLines);
