@@ -5,6 +5,7 @@
 #include "ovui/kit/tabbar.h"
 #include "ovui/kit/text.h"
 #include "ovui/settings/connectionspanel.h"
+#include "ovui/settings/customizepanel.h"
 #include "ovui/settings/epgsettingspanel.h"
 #include "ovui/settings/playlistsettingspanel.h"
 #include "ovui/settings/private/resumeflag.h"
@@ -180,10 +181,11 @@ QWidget *AccountView::createPanel(TabKind kind)
         return new PlaylistSettingsPanel;
     case TabKind::Connections:
         return new ConnectionsPanel;
+    case TabKind::Customize:
+        return new CustomizePanel;
     case TabKind::GeneralInfo:
     case TabKind::Player:
     case TabKind::Categories:
-    case TabKind::Customize:
         break;
     }
     return new QWidget;
@@ -271,10 +273,12 @@ void AccountView::refreshPanel(TabKind kind)
         static_cast<ConnectionsPanel *>(panel)->setPlaylist(m_publicId, m_xtream, m_playlistUrl,
                                                             m_info.serverInfo);
         break;
+    case TabKind::Customize:
+        static_cast<CustomizePanel *>(panel)->loadPlaylist(m_publicId);
+        break;
     case TabKind::GeneralInfo:
     case TabKind::Player:
     case TabKind::Categories:
-    case TabKind::Customize:
         break;
     }
 }
