@@ -7,6 +7,7 @@
 #include "ovui/settings/connectionspanel.h"
 #include "ovui/settings/customizepanel.h"
 #include "ovui/settings/epgsettingspanel.h"
+#include "ovui/settings/generalinfopanel.h"
 #include "ovui/settings/playlistsettingspanel.h"
 #include "ovui/settings/private/resumeflag.h"
 #include "theme/theme.h"
@@ -184,6 +185,7 @@ QWidget *AccountView::createPanel(TabKind kind)
     case TabKind::Customize:
         return new CustomizePanel;
     case TabKind::GeneralInfo:
+        return new GeneralInfoPanel;
     case TabKind::Player:
     case TabKind::Categories:
         break;
@@ -276,7 +278,13 @@ void AccountView::refreshPanel(TabKind kind)
     case TabKind::Customize:
         static_cast<CustomizePanel *>(panel)->loadPlaylist(m_publicId);
         break;
-    case TabKind::GeneralInfo:
+    case TabKind::GeneralInfo: {
+        auto *general = static_cast<GeneralInfoPanel *>(panel);
+        general->xtream = m_xtream;
+        general->info = m_info;
+        general->refresh();
+        break;
+    }
     case TabKind::Player:
     case TabKind::Categories:
         break;
