@@ -8,6 +8,7 @@
 #include "ovui/settings/customizepanel.h"
 #include "ovui/settings/epgsettingspanel.h"
 #include "ovui/settings/generalinfopanel.h"
+#include "ovui/settings/hiddencategoriespanel.h"
 #include "ovui/settings/playlistsettingspanel.h"
 #include "ovui/settings/private/resumeflag.h"
 #include "theme/theme.h"
@@ -186,8 +187,9 @@ QWidget *AccountView::createPanel(TabKind kind)
         return new CustomizePanel;
     case TabKind::GeneralInfo:
         return new GeneralInfoPanel;
-    case TabKind::Player:
     case TabKind::Categories:
+        return new HiddenCategoriesPanel;
+    case TabKind::Player:
         break;
     }
     return new QWidget;
@@ -285,8 +287,13 @@ void AccountView::refreshPanel(TabKind kind)
         general->refresh();
         break;
     }
+    case TabKind::Categories: {
+        auto *categories = static_cast<HiddenCategoriesPanel *>(panel);
+        categories->db = m_db;
+        categories->setPlaylist(m_publicId, m_xtream);
+        break;
+    }
     case TabKind::Player:
-    case TabKind::Categories:
         break;
     }
 }
