@@ -9,6 +9,7 @@
 #include "ovui/settings/epgsettingspanel.h"
 #include "ovui/settings/generalinfopanel.h"
 #include "ovui/settings/hiddencategoriespanel.h"
+#include "ovui/settings/playersettingspanel.h"
 #include "ovui/settings/playlistsettingspanel.h"
 #include "ovui/settings/private/resumeflag.h"
 #include "theme/theme.h"
@@ -190,9 +191,9 @@ QWidget *AccountView::createPanel(TabKind kind)
     case TabKind::Categories:
         return new HiddenCategoriesPanel;
     case TabKind::Player:
-        break;
+        return new PlayerSettingsPanel;
     }
-    return new QWidget;
+    return nullptr;
 }
 
 QWidget *AccountView::pageFor(TabKind kind)
@@ -293,8 +294,12 @@ void AccountView::refreshPanel(TabKind kind)
         categories->setPlaylist(m_publicId, m_xtream);
         break;
     }
-    case TabKind::Player:
+    case TabKind::Player: {
+        auto *player = static_cast<PlayerSettingsPanel *>(panel);
+        player->setPlaylist(m_publicId);
+        player->updateVlcParamsPending();
         break;
+    }
     }
 }
 
