@@ -5,8 +5,13 @@
 #include "ovui/kit/toggleswitch.h"
 #include "ovui/settings/accountform.h"
 
+#include "support/widgettestenv.h"
+#include "theme/theme.h"
+
 #include <QCoreApplication>
 #include <QTest>
+
+#include <memory>
 
 // What the settings panel tests read off a card and how they act as a user.
 namespace panelchecks {
@@ -46,6 +51,24 @@ inline bool settle(QWidget *root)
     const bool still = QTest::qWaitFor([&] { return !moving(); }, 5000);
     QCoreApplication::processEvents();
     return still;
+}
+
+// Makes the widget afresh in the light and the dark theme, shows it at rest
+// and saves "<name>-light" and "<name>-dark"; the light theme is set again after.
+template <typename Make>
+bool screenshotBothThemes(const orvanto::test::WidgetTestEnv &env, const QString &name, Make make)
+{
+    bool ok = true;
+    for (const char *look : {"light", "dark"}) {
+        theme::setThemeKey(QLatin1String(look));
+        QCoreApplication::processEvents();
+        std::unique_ptr<QWidget> widget = make();
+        widget->show();
+        ok = settle(widget.get()) && ok;
+        ok = !env.saveScreenshot(widget.get(), name + QLatin1Char('-') + QLatin1String(look)).isEmpty() && ok;
+    }
+    theme::setThemeKey(QStringLiteral("light"));
+    return ok;
 }
 
 } // namespace panelchecks

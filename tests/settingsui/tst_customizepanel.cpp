@@ -173,19 +173,13 @@ private slots:
 
     void screenshots()
     {
-        for (const char *look : {"light", "dark"}) {
-            theme::setThemeKey(QLatin1String(look));
-            QCoreApplication::processEvents();
-            CustomizePanel panel;
-            panel.loadPlaylist(kId);
-            flip(panel.autoNextSwitch());
-            panel.resize(630, panel.sizeHint().height());
-            panel.show();
-            QVERIFY(settle(&panel));
-            QVERIFY(!m_env.saveScreenshot(&panel, QStringLiteral("customizepanel-%1").arg(QLatin1String(look)))
-                         .isEmpty());
-        }
-        theme::setThemeKey(QStringLiteral("light"));
+        QVERIFY(screenshotBothThemes(m_env, "customizepanel", [] {
+            auto panel = std::make_unique<CustomizePanel>();
+            panel->loadPlaylist(kId);
+            flip(panel->autoNextSwitch());
+            panel->resize(630, panel->sizeHint().height());
+            return panel;
+        }));
     }
 
 private:

@@ -188,20 +188,14 @@ private slots:
 
     void screenshots()
     {
-        for (const char *look : {"light", "dark"}) {
-            theme::setThemeKey(QLatin1String(look));
-            QCoreApplication::processEvents();
-            GeneralInfoPanel panel;
-            panel.info = full();
-            panel.info.serverInfo.timestampNow = QDateTime::fromSecsSinceEpoch(1700000000);
-            panel.refresh();
-            panel.resize(630, panel.sizeHint().height());
-            panel.show();
-            QVERIFY(panelchecks::settle(&panel));
-            QVERIFY(!m_env.saveScreenshot(&panel, QStringLiteral("generalinfopanel-%1").arg(QLatin1String(look)))
-                         .isEmpty());
-        }
-        theme::setThemeKey(QStringLiteral("light"));
+        QVERIFY(panelchecks::screenshotBothThemes(m_env, "generalinfopanel", [] {
+            auto panel = std::make_unique<GeneralInfoPanel>();
+            panel->info = full();
+            panel->info.serverInfo.timestampNow = QDateTime::fromSecsSinceEpoch(1700000000);
+            panel->refresh();
+            panel->resize(630, panel->sizeHint().height());
+            return panel;
+        }));
     }
 
 private:

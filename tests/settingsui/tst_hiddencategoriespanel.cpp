@@ -189,18 +189,12 @@ private slots:
         category(3, "vod", "Action");
         category(4, "series", "Drama");
         iptv::category_hide::setHidden(kId, true, "live|x2", true);
-        for (const char *look : {"light", "dark"}) {
-            theme::setThemeKey(QLatin1String(look));
-            QCoreApplication::processEvents();
-            HiddenCategoriesPanel panel;
-            bind(panel, true);
-            panel.resize(1000, 420);
-            panel.show();
-            QVERIFY(panelchecks::settle(&panel));
-            QVERIFY(!m_env.saveScreenshot(&panel, QStringLiteral("hiddencategories-%1").arg(QLatin1String(look)))
-                         .isEmpty());
-        }
-        theme::setThemeKey(QStringLiteral("light"));
+        QVERIFY(panelchecks::screenshotBothThemes(m_env, "hiddencategories", [this] {
+            auto panel = std::make_unique<HiddenCategoriesPanel>();
+            bind(*panel, true);
+            panel->resize(1000, 420);
+            return panel;
+        }));
     }
 
 private:
