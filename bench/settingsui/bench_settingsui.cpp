@@ -48,6 +48,21 @@ struct Fixture {
 
 Fixture *g_fixture = nullptr;
 
+bool fill(storage::PlaylistDb &db);
+
+// The guide is made when a guide benchmark first runs, so the other
+// benchmarks of this program start at once.
+bool ensureGuide()
+{
+    if (!g_fixture->path.isEmpty())
+        return true;
+    storage::PlaylistDb::deleteCacheFile(kId);
+    if (!g_fixture->db.open(1, kId) || !fill(g_fixture->db))
+        return false;
+    g_fixture->path = g_fixture->db.filePath();
+    return true;
+}
+
 bool fill(storage::PlaylistDb &db)
 {
     QSqlDatabase conn = QSqlDatabase::database(db.connectionName());
@@ -166,6 +181,10 @@ void measure(benchmark::State &state, Fn &&fn, Before &&before)
 // connection writes before each read.
 void measurePanelRead(benchmark::State &state, void (ovui::EpgSettingsPanel::*read)())
 {
+    if (!ensureGuide()) {
+        state.SkipWithError("could not build the guide");
+        return;
+    }
     ovui::EpgSettingsPanel panel;
     panel.setPlaylist(kId, true);
     panel.bindGuide(nullptr, &g_fixture->db);
@@ -216,12 +235,6 @@ int main(int argc, char **argv)
     Fixture fixture;
     g_fixture = &fixture;
     theme::initialize();
-    storage::PlaylistDb::deleteCacheFile(kId);
-    if (!fixture.db.open(1, kId) || !fill(fixture.db)) {
-        std::fprintf(stderr, "could not build the guide\n");
-        return 1;
-    }
-    fixture.path = fixture.db.filePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
