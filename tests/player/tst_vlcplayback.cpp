@@ -357,6 +357,25 @@ private slots:
         if (http)
             QVERIFY(m_log->anyContains("playback error url=http://127.0.0.1"));
     }
+
+    // A movie cut before its index (moov at the end, never arrived) ends at
+    // once in libVLC: the engine reports it as an error, never as an end.
+    void aMovieCutBeforeItsIndexIsAnError()
+    {
+        QFile whole(m_clips.h264Mp4Long());
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray cut = whole.readAll().left(int(whole.size() / 2));
+        QVERIFY(!cut.contains("moov"));
+        orvanto::test::HttpTestServer server;
+        server.addRoute("GET", QStringLiteral("/movie/u/p/7.mp4"), orvanto::test::HttpResponse::ok(cut, "video/mp4"));
+        QVERIFY(server.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread));
+        auto r = rig();
+        QVERIFY(r);
+        QVERIFY(r->play(server.url("/movie/u/p/7.mp4").toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!r->errors->isEmpty(), 15000);
+        QVERIFY(!r->errors->at(0).at(0).toString().isEmpty());
+        QVERIFY(r->ended->isEmpty());
+    }
 };
 
 QTEST_MAIN(TestVlcPlayback)
