@@ -174,6 +174,30 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(r->ended->count() == 1, 10000);
         QVERIFY(!r->engine->isPlaying());
+        // The format answer never sends libVLC hunting for converters.
+        QVERIFY(!m_log->anyContains("Failed to create video converter"));
+        QVERIFY(!m_log->anyContains("Too high level of recursion"));
+    }
+
+    // An audio output that cannot open (here: a file output into a missing
+    // folder, as a machine without a sound device fails) is reported once,
+    // and the clip still plays to its end.
+    void aMissingSoundDeviceIsReportedOnce()
+    {
+        player::VlcParams params = player::defaultVlcGlobalParams();
+        params.append(player::VlcParam{"aout", "afile"});
+        params.append(player::VlcParam{"audiofile-file", QDir::temp().filePath("orvanto-no-such-folder/out.wav")});
+        player::saveVlcGlobalParams(params);
+        auto r = rig();
+        QVERIFY(r);
+        QVERIFY(r->play(m_clips.h264Mp4()));
+        QTRY_VERIFY_WITH_TIMEOUT(r->ended->count() == 1, 15000);
+        QVERIFY(!r->frames->isEmpty());
+        QCOMPARE(m_log->messages("player").filter("audio output unavailable, playing without sound").size(), 1);
+        // A burst while the switch is on its way, then none: not one per buffer
+        // of the clip (a 2 s clip has about 100 audio buffers).
+        const int failures = int(m_log->messages("vlc").filter("failed to create audio output").size());
+        QVERIFY2(failures >= 1 && failures < 60, QByteArray::number(failures).constData());
     }
 
     void tracksOfAnMkv()

@@ -174,6 +174,13 @@ struct VlcCallbacks {
                 module = QString::fromUtf8(name);
         }
         const QString text = vlcshared::formatLogMessage(format, args);
+        // The decoder retries its audio output for every buffer; the first
+        // failure switches the player to a silent output and stops the flood.
+        if (level >= 4 && text == QLatin1String("failed to create audio output")
+            && !c->m_destroying.load() && !c->m_audioFailed.exchange(true)) {
+            const QPointer<VlcController> guard = c->m_self;
+            postToGui(guard, [](VlcController *self) { self->playWithoutSound(); });
+        }
         captureVlcError(level, module, text);
         throttledVlcLog(level, logger::lcVlc(), QStringLiteral("module=%1 msg=\"%2\"").arg(module, text));
     }
@@ -598,6 +605,16 @@ void VlcController::onStopped()
 {
     m_statsTimer.stop();
     emit streamStopped();
+}
+
+void VlcController::playWithoutSound()
+{
+    if (!m_api || !m_mediaPlayer || m_destroying.load() || !m_api->libvlc_audio_output_set)
+        return;
+    // Kept for this player's life: the device was missing a moment ago.
+    const int rc = m_api->libvlc_audio_output_set(m_mediaPlayer, "adummy");
+    qCWarning(logger::lcPlayer()).noquote()
+        << QStringLiteral("audio output unavailable, playing without sound switched=%1").arg(rc == 0 ? "true" : "false");
 }
 
 void VlcController::onEndReached()

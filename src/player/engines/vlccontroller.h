@@ -153,6 +153,7 @@ private:
     void onPaused();
     void onStopped();
     void onEndReached();
+    void playWithoutSound();
     void onMutedEvent(bool muted);
 
     std::unique_ptr<VlcApi> m_api;
@@ -177,6 +178,7 @@ private:
     float m_bufferingPercent = 100;
     bool m_buffering = false;
     bool m_live = false;
+    std::atomic<bool> m_audioFailed{false}; // set on libVLC's log thread
     bool m_played = false; // the clock moved past zero since the last open
     qint64 m_lengthMs = 0;  // the stream's length as libVLC last told it, 0 unknown
     libvlc_equalizer_t *m_equalizer = nullptr;
