@@ -33,6 +33,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 
 #include <csignal>
 #include <memory>
@@ -134,6 +135,20 @@ QByteArray m3uList(const LocalPanel &panel, const QUrl &guide)
     return "#EXTM3U url-tvg=\"" + guide.toEncoded() + "\"" + m3u;
 }
 
+// Every way out of main stops the drawing thread first.
+struct JoinOnExit {
+    std::atomic<bool> &stop;
+    QThread *thread;
+    JoinOnExit(std::atomic<bool> &s, QThread *t) : stop(s), thread(t) {}
+    JoinOnExit(const JoinOnExit &) = delete;
+    JoinOnExit &operator=(const JoinOnExit &) = delete;
+    ~JoinOnExit()
+    {
+        stop = true;
+        thread->wait();
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -230,6 +245,27 @@ int main(int argc, char **argv)
             return HttpResponse::withStatus(404, "no such picture");
         return HttpResponse::ok(bytes, request.path.contains(QLatin1String("/live/")) ? "image/png" : "image/jpeg");
     }, HttpMatch::Prefix);
+    // Drawn at start-up on a thread of their own; a request that comes first draws its own.
+    QStringList picturePaths;
+    const auto add = [&picturePaths](const char *kind, int id) {
+        picturePaths.append(QStringLiteral("/images/%1/%2.png").arg(QLatin1String(kind)).arg(id));
+    };
+    for (int i = 1; i <= catalogue.liveStreams; ++i)
+        add("live", i);
+    for (int i = 1; i <= catalogue.movies; ++i)
+        add("movie", i);
+    for (int s = 1; s <= catalogue.series; ++s) {
+        add("series", s);
+        add("backdrop", s);
+        for (int k = 1; k <= catalogue.seasonsPerSeries; ++k)
+            add("season", s * 100 + k);
+    }
+    std::atomic<bool> stopDrawing{false};
+    std::unique_ptr<QThread> drawing(QThread::create([pictures, picturePaths, &stopDrawing] {
+        pictures->drawAll(picturePaths, stopDrawing);
+    }));
+    drawing->start(QThread::LowPriority);
+    const JoinOnExit joinDrawing{stopDrawing, drawing.get()};
     const QUrl guide = panel.url(QStringLiteral("/xmltv.php?username=demo&password=demo"));
     panel.server().addRoute("GET", QStringLiteral("/demo.m3u"),
                             HttpResponse::ok(m3uList(panel, guide), "audio/x-mpegurl"));

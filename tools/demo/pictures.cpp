@@ -64,6 +64,15 @@ QImage draw(const Kind &kind, int id)
 
 } // namespace
 
+void DemoPictures::drawAll(const QStringList &paths, const std::atomic<bool> &stop)
+{
+    for (const QString &path : paths) {
+        if (stop.load())
+            return;
+        (void)picture(path);
+    }
+}
+
 QByteArray DemoPictures::picture(const QString &path)
 {
     {
