@@ -150,6 +150,13 @@ HttpResponse HttpResponse::redirect(int status, const QUrl &location)
     return r;
 }
 
+HttpResponse HttpResponse::looped(const QByteArray &block, qint64 size, const QByteArray &contentType)
+{
+    HttpResponse r = generated(block.isEmpty() ? 0 : size, contentType);
+    r.loop = block;
+    return r;
+}
+
 HttpResponse HttpResponse::generated(qint64 size, const QByteArray &contentType)
 {
     HttpResponse r;
@@ -576,9 +583,10 @@ private:
         // generated bodies are produced piece by piece while sending.
         m_body = r.body;
         m_generated = -1;
+        m_loop = r.loop;
         if (r.generatedSize >= 0) {
             if (r.gzip)
-                m_body = HttpTestServer::patternBytes(0, r.generatedSize);
+                m_body = generatedBytes(0, r.generatedSize);
             else
                 m_generated = r.generatedSize;
         }
@@ -625,13 +633,25 @@ private:
         pump();
     }
 
+    QByteArray generatedBytes(qint64 offset, qint64 size) const
+    {
+        if (m_loop.isEmpty())
+            return HttpTestServer::patternBytes(offset, size);
+        QByteArray out;
+        out.reserve(qsizetype(size));
+        while (out.size() < size) {
+            const qsizetype at = qsizetype((offset + out.size()) % m_loop.size());
+            out.append(m_loop.constData() + at, qsizetype(std::min<qint64>(m_loop.size() - at, size - out.size())));
+        }
+        return out;
+    }
+
     QByteArray nextPiece(qint64 max)
     {
         const qint64 n = std::min(max, m_total - m_sent);
         if (n <= 0)
             return {};
-        QByteArray piece = m_generated >= 0 ? HttpTestServer::patternBytes(m_sent, n)
-                                            : m_body.mid(qsizetype(m_sent), qsizetype(n));
+        QByteArray piece = m_generated >= 0 ? generatedBytes(m_sent, n) : m_body.mid(qsizetype(m_sent), qsizetype(n));
         m_sent += n;
         return piece;
     }
@@ -708,6 +728,7 @@ private:
     HttpResponse m_response;
     QByteArray m_body;
     qint64 m_generated = -1;
+    QByteArray m_loop;
     qint64 m_total = 0;
     qint64 m_sent = 0;
     bool m_chunked = false;
