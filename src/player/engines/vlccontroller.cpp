@@ -1,9 +1,9 @@
 #include "player/engines/vlccontroller.h"
 
-#include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "platform/vlcpaths.h"
 #include "player/engines/private/vlcapi.h"
+#include "player/engines/private/vlccontrollertable.h"
 #include "player/engines/private/vlcshared.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlclog.h"
@@ -181,39 +181,16 @@ struct VlcCallbacks {
             const QPointer<VlcController> guard = c->m_self;
             postToGui(guard, [](VlcController *self) { self->playWithoutSound(); });
         }
-        captureVlcError(level, module, text);
-        throttledVlcLog(level, logger::lcVlc(), QStringLiteral("module=%1 msg=\"%2\"").arg(module, text));
+        VlcController::forwardVlcLog(level, module, text);
     }
 };
 
+template class VlcControllerTable<VlcApi>;
+
 VlcController::VlcController(QObject *parent)
-    : QObject(parent), m_self(this)
+    : VlcControllerTable<VlcApi>(parent, QString()), m_self(this)
 {
-    registerTrackMetaTypes();
-    m_statsTimer.setParent(this);
-    m_statsTimer.setInterval(1000);
-    connect(&m_statsTimer, &QTimer::timeout, this, &VlcController::refreshStats);
-    m_delayTimer.setParent(this);
-    m_delayTimer.setInterval(1000);
-    m_delayTimer.setSingleShot(true);
-    connect(&m_delayTimer, &QTimer::timeout, this, [this] {
-        applyAudioDelayFromSettings();
-        applySubtitleDelayFromSettings();
-    });
-    m_trackRefreshTimer.setParent(this);
-    m_trackRefreshTimer.setInterval(250);
-    m_trackRefreshTimer.setSingleShot(true);
-    connect(&m_trackRefreshTimer, &QTimer::timeout, this, [this] {
-        if (m_destroying.load())
-            return;
-        refreshAudioTracks();
-        refreshSubtitleTracks();
-        refreshTrackDetails();
-    });
-    connect(TrackDelayStore::instance(), &TrackDelayStore::changed, this, [this](const QString &key) {
-        if (!m_url.isEmpty() && key == m_url)
-            m_delayTimer.start();
-    });
+    m_paused = true; // until libVLC says it plays
 }
 
 VlcController::~VlcController()
@@ -238,21 +215,6 @@ VlcController::~VlcController()
         }
     }
     m_api.reset();
-}
-
-VideoOutputSource::SetCallbacksFn VlcController::videoSetCallbacks() const
-{
-    return m_api ? m_api->libvlc_video_set_callbacks : nullptr;
-}
-
-VideoOutputSource::SetFormatCallbacksFn VlcController::videoSetFormatCallbacks() const
-{
-    return m_api ? m_api->libvlc_video_set_format_callbacks : nullptr;
-}
-
-bool VlcController::ready() const
-{
-    return m_api && m_mediaPlayer && !m_destroying.load();
 }
 
 bool VlcController::initialize()
@@ -371,12 +333,6 @@ void VlcController::prepareDestroy()
     releaseRenderers();
 }
 
-bool VlcController::isPlaying() const
-{
-    return m_api && m_mediaPlayer && m_api->libvlc_media_player_is_playing
-        && m_api->libvlc_media_player_is_playing(m_mediaPlayer) != 0;
-}
-
 // --- media and playback ---------------------------------------------------
 
 void VlcController::openUrl(const QString &url)
@@ -484,28 +440,6 @@ void VlcController::loadMediaNow(const QString &url, const QStringList &options)
                                                 .arg(redacted(url), options.join(QLatin1Char(' ')));
 }
 
-void VlcController::play()
-{
-    if (!ready())
-        return;
-    m_api->libvlc_media_player_play(m_mediaPlayer);
-    if (m_api->libvlc_audio_set_volume)
-        m_api->libvlc_audio_set_volume(m_mediaPlayer, clampVolume(m_volume));
-    if (m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, m_muted ? 1 : 0);
-    applyEqualizerToPlayer();
-}
-
-void VlcController::togglePause()
-{
-    if (!ready())
-        return;
-    if (m_api->libvlc_media_player_pause)
-        m_api->libvlc_media_player_pause(m_mediaPlayer);
-    else if (m_api->libvlc_media_player_set_pause)
-        m_api->libvlc_media_player_set_pause(m_mediaPlayer, m_paused ? 0 : 1);
-}
-
 void VlcController::stop()
 {
     if (!ready())
@@ -522,26 +456,6 @@ void VlcController::setVolume(int percent)
     m_volume = percent;
 }
 
-void VlcController::setMuted(bool muted)
-{
-    if (m_destroying.load() || muted == m_muted)
-        return;
-    m_muted = muted;
-    if (m_api && m_mediaPlayer && m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, muted ? 1 : 0);
-    emit mutedChanged(m_muted);
-}
-
-void VlcController::toggleMute()
-{
-    if (m_destroying.load())
-        return;
-    m_muted = !m_muted;
-    if (m_api && m_mediaPlayer && m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, m_muted ? 1 : 0);
-    emit mutedChanged(m_muted);
-}
-
 void VlcController::setPosition(double seconds)
 {
     if (!ready() || !std::isfinite(seconds) || seconds < 0)
@@ -550,34 +464,7 @@ void VlcController::setPosition(double seconds)
         m_api->libvlc_media_player_set_time(m_mediaPlayer, int64_t(seconds * 1000.0));
 }
 
-void VlcController::setRate(float rate)
-{
-    if (!ready())
-        return;
-    if (m_api->libvlc_media_player_set_rate)
-        m_api->libvlc_media_player_set_rate(m_mediaPlayer, rate);
-}
-
 // --- events ----------------------------------------------------------------
-
-void VlcController::onOpening()
-{
-    if (!m_buffering) {
-        m_buffering = true;
-        emit bufferingChanged(true);
-    }
-}
-
-void VlcController::onBuffering(float percent)
-{
-    const bool now = percent < 100.0f;
-    if (now != m_buffering) {
-        m_buffering = now;
-        emit bufferingChanged(now);
-    }
-    m_bufferingPercent = percent;
-    emit bufferingPercentChanged(percent);
-}
 
 void VlcController::onPlaying()
 {
@@ -624,9 +511,7 @@ void VlcController::onEndReached()
     if (!m_live && !m_played && m_lengthMs <= 0) {
         // Nothing was shown: libVLC's reason ("no moov before mdat", a cut body) is the message.
         qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("ended before playing url=%1").arg(redacted(m_url));
-        const QString text = VlcErrorText::instance().take();
-        emit errorMessage(text.isEmpty() ? tr("The stream ended before it could be played.")
-                                         : human::redactCredentials(text));
+        emit errorMessage(takeErrorText(tr("The stream ended before it could be played.")));
         return;
     }
     emit streamEndReached();
@@ -640,10 +525,7 @@ void VlcController::onMutedEvent(bool muted)
 
 void VlcController::handlePlaybackError()
 {
-    m_statsTimer.stop();
-    qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("playback error url=%1").arg(redacted(m_url));
-    const QString text = VlcErrorText::instance().take();
-    emit errorMessage(text.isEmpty() ? tr("VLC playback error") : human::redactCredentials(text));
+    reportPlaybackError(tr("VLC playback error"));
 }
 
 // --- tracks and statistics -----------------------------------------------------
@@ -806,16 +688,6 @@ void VlcController::applyEqualizerToPlayer()
     m_api->libvlc_media_player_set_equalizer(m_mediaPlayer, m_equalizerEnabled ? m_equalizer : nullptr);
 }
 
-bool VlcController::ensureEqualizer()
-{
-    if (m_equalizer)
-        return true;
-    if (!m_api || !m_api->libvlc_audio_equalizer_new)
-        return false;
-    m_equalizer = m_api->libvlc_audio_equalizer_new();
-    return m_equalizer != nullptr;
-}
-
 void VlcController::releaseEqualizer()
 {
     if (m_equalizer && m_api && m_api->libvlc_audio_equalizer_release)
@@ -911,44 +783,6 @@ bool VlcController::loadEqualizerInfo()
     m_api = std::move(api);
     qCDebug(logger::lcPlayer()).noquote() << "equalizer lib loaded for idle query";
     return true;
-}
-
-QStringList VlcController::equalizerPresetNames() const
-{
-    return vlcshared::equalizerPresetNames(m_api.get());
-}
-
-QList<int> VlcController::equalizerBandFrequencies() const
-{
-    return vlcshared::equalizerBandFrequencies(m_api.get());
-}
-
-float VlcController::equalizerPreamp() const
-{
-    return vlcshared::equalizerPreamp(m_api.get(), m_equalizer);
-}
-
-float VlcController::equalizerBandValue(int band) const
-{
-    return vlcshared::equalizerBandValue(m_api.get(), m_equalizer, band);
-}
-
-void VlcController::applyAudioDelayFromSettings()
-{
-    if (!ready() || !m_api->libvlc_audio_set_delay)
-        return;
-    const int ms = TrackDelayStore::instance()->audioDelay(m_url);
-    m_api->libvlc_audio_set_delay(m_mediaPlayer, int64_t(ms) * 1000);
-    qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("audio delay=%1ms").arg(ms);
-}
-
-void VlcController::applySubtitleDelayFromSettings()
-{
-    if (!ready() || !m_api->libvlc_video_set_spu_delay)
-        return;
-    const int ms = TrackDelayStore::instance()->subtitleDelay(m_url);
-    m_api->libvlc_video_set_spu_delay(m_mediaPlayer, int64_t(ms) * 1000);
-    qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("subtitle delay=%1ms").arg(ms);
 }
 
 void VlcController::setAspectRatio(const QString &ratio)
