@@ -468,18 +468,7 @@ void VlcController::setPosition(double seconds)
 
 void VlcController::onPlaying()
 {
-    m_paused = false;
-    emit pausedChanged(false);
-    m_buffering = false;
-    emit bufferingChanged(false);
-    emit playingStarted();
-    applySubtitleDelayFromSettings();
-    applyAudioDelayFromSettings();
-    refreshAudioTracks();
-    refreshSubtitleTracks();
-    refreshTrackDetails();
-    refreshStats();
-    m_statsTimer.start();
+    onStreamStarted();
 }
 
 void VlcController::onPaused()
@@ -758,29 +747,15 @@ void VlcController::applyEqualizerState(bool enabled, int presetIndex, float pre
         applyEqualizerPreset(presetIndex);
         return;
     }
-    if (!ensureEqualizer())
-        return;
-    if (m_api->libvlc_audio_equalizer_set_preamp)
-        m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, preamp);
-    if (m_api->libvlc_audio_equalizer_set_amp_at_index) {
-        for (int i = 0; i < bands.size(); ++i)
-            m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, bands.at(i), unsigned(i));
-    }
-    applyEqualizerToPlayer();
+    applyEqualizerValues(preamp, bands);
 }
 
 bool VlcController::loadEqualizerInfo()
 {
     if (m_api)
         return true;
-    if (m_destroying.load())
+    if (!loadTableForQueries(vlcEngineDir(), "equalizer query lib load failed"))
         return false;
-    auto api = std::make_unique<VlcApi>();
-    if (!api->load(vlcEngineDir().toStdString())) {
-        qCWarning(logger::lcPlayer()).noquote() << "equalizer query lib load failed";
-        return false;
-    }
-    m_api = std::move(api);
     qCDebug(logger::lcPlayer()).noquote() << "equalizer lib loaded for idle query";
     return true;
 }

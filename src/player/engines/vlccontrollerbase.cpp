@@ -59,6 +59,22 @@ void VlcControllerBase::onBuffering(float percent)
     emit bufferingPercentChanged(percent);
 }
 
+void VlcControllerBase::onStreamStarted()
+{
+    m_paused = false;
+    m_buffering = false;
+    emit pausedChanged(false);
+    emit bufferingChanged(false);
+    emit playingStarted();
+    applySubtitleDelayFromSettings();
+    applyAudioDelayFromSettings();
+    refreshAudioTracks();
+    refreshSubtitleTracks();
+    refreshTrackDetails();
+    refreshStats();
+    m_statsTimer.start();
+}
+
 void VlcControllerBase::reportPlaybackError(const QString &fallback)
 {
     m_statsTimer.stop();

@@ -65,6 +65,8 @@ protected:
 
     void onOpening();
     void onBuffering(float percent);
+    // The stream plays: the start-of-stream work (delays, tracks, statistics).
+    void onStreamStarted();
     // Stops the statistics and reports libVLC's last error, else fallback.
     void reportPlaybackError(const QString &fallback);
     // libVLC's last error for this stream, credentials removed, else fallback.
@@ -125,7 +127,11 @@ protected:
     using VlcControllerBase::VlcControllerBase;
 
     [[nodiscard]] bool ready() const; // table and media player exist, not destroying
+    // Loads the table alone, for the equalizer queries; failure is logged as given.
+    bool loadTableForQueries(const QString &engineDir, const char *failure);
     bool ensureEqualizer();
+    // Sets preamp and bands on our own equalizer (made when missing) and applies it.
+    void applyEqualizerValues(float preamp, const QList<float> &bands);
     virtual void applyEqualizerToPlayer() = 0;
 
     std::unique_ptr<Api> m_api;

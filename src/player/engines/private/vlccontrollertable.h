@@ -63,6 +63,34 @@ float VlcControllerTable<Api>::equalizerBandValue(int band) const
 }
 
 template <typename Api>
+bool VlcControllerTable<Api>::loadTableForQueries(const QString &engineDir, const char *failure)
+{
+    if (m_destroying.load())
+        return false;
+    auto api = std::make_unique<Api>();
+    if (!api->load(engineDir.toStdString())) {
+        qCWarning(logger::lcPlayer()).noquote() << failure;
+        return false;
+    }
+    m_api = std::move(api);
+    return true;
+}
+
+template <typename Api>
+void VlcControllerTable<Api>::applyEqualizerValues(float preamp, const QList<float> &bands)
+{
+    if (!ensureEqualizer())
+        return;
+    if (m_api->libvlc_audio_equalizer_set_preamp)
+        m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, preamp);
+    if (m_api->libvlc_audio_equalizer_set_amp_at_index) {
+        for (int i = 0; i < bands.size(); ++i)
+            m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, bands.at(i), unsigned(i));
+    }
+    applyEqualizerToPlayer();
+}
+
+template <typename Api>
 bool VlcControllerTable<Api>::ensureEqualizer()
 {
     if (!m_equalizer && m_api && m_api->libvlc_audio_equalizer_new)

@@ -339,18 +339,7 @@ void Vlc4Controller::onPlaying()
     if (m_started || m_destroying.load())
         return;
     m_started = true;
-    m_paused = false;
-    m_buffering = false;
-    emit pausedChanged(false);
-    emit bufferingChanged(false);
-    emit playingStarted();
-    applySubtitleDelayFromSettings();
-    applyAudioDelayFromSettings();
-    refreshAudioTracks();
-    refreshSubtitleTracks();
-    refreshTrackDetails();
-    refreshStats();
-    m_statsTimer.start();
+    onStreamStarted();
 }
 
 void Vlc4Controller::onLengthChanged(double seconds)
@@ -653,30 +642,12 @@ void Vlc4Controller::applyEqualizerState(bool enabled, int presetIndex, float pr
         applyEqualizerPreset(presetIndex);
         return;
     }
-    if (!ensureEqualizer())
-        return;
-    if (m_api->libvlc_audio_equalizer_set_preamp)
-        m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, preamp);
-    if (m_api->libvlc_audio_equalizer_set_amp_at_index) {
-        for (int i = 0; i < bands.size(); ++i)
-            m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, bands.at(i), unsigned(i));
-    }
-    applyEqualizerToPlayer();
+    applyEqualizerValues(preamp, bands);
 }
 
 bool Vlc4Controller::loadEqualizerInfo(const QString &engineDir)
 {
-    if (m_api)
-        return true;
-    if (m_destroying.load())
-        return false;
-    auto api = std::make_unique<Vlc4Api>();
-    if (!api->load(engineDir.toStdString())) {
-        qCWarning(logger::lcPlayer()).noquote() << "vlc4 equalizer query lib load failed";
-        return false;
-    }
-    m_api = std::move(api);
-    return true;
+    return m_api || loadTableForQueries(engineDir, "vlc4 equalizer query lib load failed");
 }
 
 } // namespace player::vlc4
