@@ -698,37 +698,22 @@ void VlcController::setEqualizerEnabled(bool enabled)
 
 void VlcController::applyEqualizerPreset(int presetIndex)
 {
-    if (m_destroying.load() || !m_api || !m_api->libvlc_audio_equalizer_new_from_preset)
+    if (m_destroying.load())
         return;
-    releaseEqualizer();
-    // A negative index would wrap to a huge unsigned preset number.
-    if (presetIndex < 0)
-        return;
-    m_equalizer = m_api->libvlc_audio_equalizer_new_from_preset(unsigned(presetIndex));
-    if (!m_equalizer)
-        return;
-    m_equalizerEnabled = true;
-    if (m_mediaPlayer)
-        applyEqualizerToPlayer();
-    qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("equalizer preset=%1").arg(presetIndex);
+    if (usePresetEqualizer(presetIndex))
+        qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("equalizer preset=%1").arg(presetIndex);
 }
 
 void VlcController::setEqualizerPreamp(float v)
 {
-    if (m_destroying.load() || !ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_preamp)
-        return;
-    m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, v);
-    if (m_equalizerEnabled)
-        applyEqualizerToPlayer();
+    if (!m_destroying.load())
+        setEqualizerPreampValue(v);
 }
 
 void VlcController::setEqualizerBand(int band, float v)
 {
-    if (m_destroying.load() || band < 0 || !ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_amp_at_index)
-        return;
-    m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, v, unsigned(band));
-    if (m_equalizerEnabled)
-        applyEqualizerToPlayer();
+    if (!m_destroying.load())
+        setEqualizerBandValue(band, v);
 }
 
 void VlcController::applyEqualizerState(bool enabled, int presetIndex, float preamp, const QList<float> &bands)

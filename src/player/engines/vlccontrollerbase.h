@@ -132,6 +132,12 @@ protected:
     bool ensureEqualizer();
     // Sets preamp and bands on our own equalizer (made when missing) and applies it.
     void applyEqualizerValues(float preamp, const QList<float> &bands);
+    // Replaces our equalizer by preset presetIndex and applies it; false when
+    // there is none (a negative index included).
+    bool usePresetEqualizer(int presetIndex);
+    // One value on our equalizer (made when missing), applied while it is on.
+    void setEqualizerPreampValue(float v);
+    void setEqualizerBandValue(int band, float v);
     virtual void applyEqualizerToPlayer() = 0;
 
     std::unique_ptr<Api> m_api;

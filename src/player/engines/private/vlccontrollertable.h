@@ -91,6 +91,45 @@ void VlcControllerTable<Api>::applyEqualizerValues(float preamp, const QList<flo
 }
 
 template <typename Api>
+bool VlcControllerTable<Api>::usePresetEqualizer(int presetIndex)
+{
+    if (!m_api || !m_api->libvlc_audio_equalizer_new_from_preset)
+        return false;
+    if (m_equalizer && m_api->libvlc_audio_equalizer_release)
+        m_api->libvlc_audio_equalizer_release(m_equalizer);
+    m_equalizer = nullptr;
+    // A negative index would wrap to a huge unsigned preset number.
+    if (presetIndex < 0)
+        return false;
+    m_equalizer = m_api->libvlc_audio_equalizer_new_from_preset(unsigned(presetIndex));
+    if (!m_equalizer)
+        return false;
+    m_equalizerEnabled = true;
+    applyEqualizerToPlayer();
+    return true;
+}
+
+template <typename Api>
+void VlcControllerTable<Api>::setEqualizerPreampValue(float v)
+{
+    if (!ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_preamp)
+        return;
+    m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, v);
+    if (m_equalizerEnabled)
+        applyEqualizerToPlayer();
+}
+
+template <typename Api>
+void VlcControllerTable<Api>::setEqualizerBandValue(int band, float v)
+{
+    if (band < 0 || !ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_amp_at_index)
+        return;
+    m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, v, unsigned(band));
+    if (m_equalizerEnabled)
+        applyEqualizerToPlayer();
+}
+
+template <typename Api>
 bool VlcControllerTable<Api>::ensureEqualizer()
 {
     if (!m_equalizer && m_api && m_api->libvlc_audio_equalizer_new)

@@ -598,37 +598,17 @@ void Vlc4Controller::setEqualizerEnabled(bool enabled)
 
 void Vlc4Controller::applyEqualizerPreset(int presetIndex)
 {
-    if (!m_api || !m_api->libvlc_audio_equalizer_new_from_preset)
-        return;
-    if (m_equalizer && m_api->libvlc_audio_equalizer_release)
-        m_api->libvlc_audio_equalizer_release(m_equalizer);
-    m_equalizer = nullptr;
-    // A negative index would wrap to a huge preset number.
-    if (presetIndex < 0)
-        return;
-    m_equalizer = m_api->libvlc_audio_equalizer_new_from_preset(unsigned(presetIndex));
-    if (!m_equalizer)
-        return;
-    m_equalizerEnabled = true;
-    applyEqualizerToPlayer();
+    usePresetEqualizer(presetIndex);
 }
 
 void Vlc4Controller::setEqualizerPreamp(float v)
 {
-    if (!ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_preamp)
-        return;
-    m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, v);
-    if (m_equalizerEnabled)
-        applyEqualizerToPlayer();
+    setEqualizerPreampValue(v);
 }
 
 void Vlc4Controller::setEqualizerBand(int band, float v)
 {
-    if (band < 0 || !ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_amp_at_index)
-        return;
-    m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, v, unsigned(band));
-    if (m_equalizerEnabled)
-        applyEqualizerToPlayer();
+    setEqualizerBandValue(band, v);
 }
 
 void Vlc4Controller::applyEqualizerState(bool enabled, int presetIndex, float preamp, const QList<float> &bands)
