@@ -48,15 +48,29 @@ QString boolText(bool value)
     return value ? u"true"_s : u"false"_s;
 }
 
+// A refused line answers its account object where a list belongs.
+bool refusedAccount(const QVariant &root)
+{
+    const QVariant auth = root.toMap().value(u"user_info"_s).toMap().value(u"auth"_s);
+    const QString text = auth.toString().trimmed();
+    return auth.isValid() && (text == "0"_L1 || text == "false"_L1);
+}
+
 // The lenient panel client answers an unreadable body (not JSON, an HTML
 // page, a cut-off document, a bare value) with an empty list and a warning
-// at the document root. Storing that would wipe the kind.
-bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why)
+// at the document root, and an object at the root with a list made of it.
+// Storing either would wipe the kind.
+bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why, bool *refused = nullptr)
 {
+    namespace code = xtreamcodes::warningcode;
     for (const xtreamcodes::ParseWarning &w : warnings) {
-        if (w.code == xtreamcodes::warningcode::kInvalidJson
-            || (w.code == xtreamcodes::warningcode::kInvalidList && w.path == "$"_L1)) {
+        const bool root = w.path == "$"_L1;
+        if (w.code == code::kInvalidJson
+            || (root && (w.code == code::kInvalidList || w.code == code::kSingleObjectListNormalized
+                         || w.code == code::kMapValuesListNormalized))) {
             *why = w.message;
+            if (refused)
+                *refused = refusedAccount(w.value);
             return true;
         }
     }
@@ -453,6 +467,38 @@ std::function<void(const std::exception &)> PlaylistSession::failureFor(quint64 
     };
 }
 
+bool PlaylistSession::failedOnUnreadable(const QList<xtreamcodes::ParseWarning> &warnings)
+{
+    QString why;
+    bool refused = false;
+    if (!unreadable(warnings, &why, &refused))
+        return false;
+    if (!refused) {
+        failSync(why);
+        return true;
+    }
+    qCWarning(logger::lcAuth()).noquote() << u"sync refused name=\"%1\" reason=auth-0"_s.arg(m_playlist.name);
+    emit failed(tr("The panel refused this playlist's account while syncing. The saved catalogue is kept."), why);
+    return true;
+}
+
+// A well-formed empty list for a kind that holds items is what a suspended
+// line or a restarting panel sends. The kind is emptied only when its
+// category list came back empty too: a provider that really dropped it.
+bool PlaylistSession::keptOnEmptyList(const char *request, int stored, const QString &message)
+{
+    if (stored < 1 || m_categoriesReceived < 1)
+        return false;
+    qCWarning(logger::lcPlaylists()).noquote()
+        << u"sync kept stored kind name=\"%1\" request=\"%2\" stored=%3 categories=%4 reason=empty-list"_s
+               .arg(m_playlist.name, QLatin1String(request))
+               .arg(stored)
+               .arg(m_categoriesReceived);
+    emit failed(message, u"%1 answered an empty list while %2 categories were listed."_s.arg(
+                             QLatin1String(request)).arg(m_categoriesReceived));
+    return true;
+}
+
 void PlaylistSession::scheduleNext(quint64 generation, Step next)
 {
     QTimer::singleShot(m_timings.pauseMs, this, [this, generation, next] {
@@ -474,11 +520,8 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                   if (!current(gen))
                       return;
                   m_phaseTimer->stop();
-                  QString why;
-                  if (unreadable(result.warnings, &why)) {
-                      failSync(why);
+                  if (failedOnUnreadable(result.warnings))
                       return;
-                  }
                   QList<storage::CategoryRow> rows;
                   for (const xtreamcodes::Category &category : result.value) {
                       if (!category.categoryName || category.categoryName->isEmpty())
@@ -496,6 +539,7 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                                  .arg(result.value.size())
                                  .arg(rows.size());
                   }
+                  m_categoriesReceived = int(rows.size());
                   emit progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
                   m_worker->replaceCategoriesForType(typeKey, std::move(rows))
                       .then(this, [this, gen, title, next](bool ok) {
@@ -517,7 +561,9 @@ template <typename Item, typename Row, typename Request, typename Convert, typen
 void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phaseTitle, const char *request,
                                     Request issue, Keep keep, Convert convert, const char *droppedType,
                                     Write write, storage::SyncTypeDiff storage::SyncContentDiff::*part,
-                                    const char *failLog, const QString &failText, Step next)
+                                    const char *failLog, const QString &failText,
+                                    int storage::PlaylistDb::ContentCountsByType::*stored,
+                                    const QString &emptyText, Step next)
 {
     if (!m_client)
         return;
@@ -528,11 +574,10 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                   if (!current(gen))
                       return;
                   m_phaseTimer->stop();
-                  QString why;
-                  if (unreadable(result.warnings, &why)) {
-                      failSync(why);
+                  if (failedOnUnreadable(result.warnings))
                       return;
-                  }
+                  if (result.value.isEmpty() && keptOnEmptyList(request, m_countsBefore.*stored, emptyText))
+                      return;
                   // Hundreds of thousands of records are converted, and the
                   // panel's copies freed (the task holds the last reference
                   // once this continuation returns), on the pool.
@@ -592,6 +637,7 @@ void PlaylistSession::syncLiveItems()
         [this](QList<storage::LiveStreamRow> rows) { return m_worker->insertLiveStreams(std::move(rows)); },
         &storage::SyncContentDiff::live, "live save failed name=\"%1\"",
         tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
+        &storage::PlaylistDb::ContentCountsByType::live, tr("The panel sent no channels; the saved ones are kept."),
         &PlaylistSession::syncVodCategories);
 }
 
@@ -611,6 +657,7 @@ void PlaylistSession::syncVodItems()
         [this](QList<storage::VodStreamRow> rows) { return m_worker->insertVodStreams(std::move(rows)); },
         &storage::SyncContentDiff::movies, "movies save failed name=\"%1\"",
         tr("Couldn't save Movies to the cache. The cache file may be locked."),
+        &storage::PlaylistDb::ContentCountsByType::movies, tr("The panel sent no movies; the saved ones are kept."),
         &PlaylistSession::syncSeriesCategories);
 }
 
@@ -630,7 +677,9 @@ void PlaylistSession::syncSeriesItems()
         [](const xtreamcodes::SeriesItem &item) { return storage::toSeriesRow(item); }, "series",
         [this](QList<storage::SeriesRow> rows) { return m_worker->insertSeries(std::move(rows)); },
         &storage::SyncContentDiff::series, "series save failed name=\"%1\"",
-        tr("Couldn't save Series to the cache. The cache file may be locked."), &PlaylistSession::syncFinish);
+        tr("Couldn't save Series to the cache. The cache file may be locked."),
+        &storage::PlaylistDb::ContentCountsByType::series, tr("The panel sent no series; the saved ones are kept."),
+        &PlaylistSession::syncFinish);
 }
 
 void PlaylistSession::syncFinish()

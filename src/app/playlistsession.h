@@ -15,8 +15,9 @@
 //   for a person, technical may hold a reply's error text; neither holds
 //   credentials.
 // - A panel answer that could not be read as a list (not JSON, an HTML page,
-//   a cut-off body) fails its phase; it never empties a stored kind. Only a
-//   well-formed empty list does.
+//   a cut-off body, an object) fails its phase; it never empties a stored
+//   kind. Only a well-formed empty list does, and only when the kind's
+//   category list came back empty too.
 // - reset() blocks until the writer has closed its connection, so a
 //   following open or cache deletion finds the file released.
 
@@ -142,7 +143,12 @@ private:
     void runItemsPhase(const char *debugPhase, const QString &phaseTitle, const char *request,
                        Request issue, Keep keep, Convert convert, const char *droppedType, Write write,
                        storage::SyncTypeDiff storage::SyncContentDiff::*part, const char *failLog,
-                       const QString &failText, Step next);
+                       const QString &failText, int storage::PlaylistDb::ContentCountsByType::*stored,
+                       const QString &emptyText, Step next);
+    // Fails the run on an answer that is no list; true when it did.
+    bool failedOnUnreadable(const QList<xtreamcodes::ParseWarning> &warnings);
+    // Fails the run on an empty list that would empty a stored kind; true when it did.
+    bool keptOnEmptyList(const char *request, int stored, const QString &message);
     // Logs, titles and guards a panel request; answers its generation.
     quint64 beginPhase(const char *debugPhase, const QString &phaseTitle, const char *request);
     // The failure continuation of a panel request of that generation.
@@ -180,6 +186,7 @@ private:
     qint64 m_serverInfoAtMs = 0;
     storage::PlaylistDb::ContentCountsByType m_countsBefore;
     storage::SyncContentDiff m_diff;
+    int m_categoriesReceived = 0; // of the kind being synchronised
     QElapsedTimer m_syncClock;
     QElapsedTimer m_parseClock;
     qint64 m_parseSize = 0;

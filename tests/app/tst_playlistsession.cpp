@@ -66,6 +66,8 @@ private slots:
     void unreadableAnswerKeepsCatalogue_data();
     void unreadableAnswerKeepsCatalogue();
     void emptyListEmptiesKind();
+    void doubtfulListKeepsKind_data();
+    void doubtfulListKeepsKind();
     void changedCatalogueReportsDifferences();
     void resetDropsLateSteps();
     void m3uPlaylist();
@@ -82,6 +84,8 @@ private:
     ApiClient::Playlist m3uPlaylist(const QString &url) const;
     void openAndFinish(const ApiClient::Playlist &playlist, bool apiSupport = true);
     void setCache(bool refreshOnEveryOpen, bool silent, int hours = 24);
+    void addLiveFavourite();
+    void verifyCatalogueKept(const PlaylistDb::ContentCountsByType &before);
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<LocalPanel> m_panel;
@@ -391,14 +395,106 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     QCOMPARE(after.liveCategories, before.liveCategories);
 }
 
+void TstPlaylistSession::addLiveFavourite()
+{
+    storage::ContentRow favourite;
+    favourite.type = u"live"_s;
+    favourite.xtreamId = 1;
+    favourite.name = u"Channel 1"_s;
+    QVERIFY(m_session->store()->addFavorite(favourite));
+}
+
+// Counts as stored before the failing run, and the favourite still reaching
+// a stored channel (its category comes through the channel's row).
+void TstPlaylistSession::verifyCatalogueKept(const PlaylistDb::ContentCountsByType &before)
+{
+    const PlaylistDb::ContentCountsByType after = m_session->store()->contentCounts();
+    QCOMPARE(after.live, before.live);
+    QCOMPARE(after.movies, before.movies);
+    QCOMPARE(after.series, before.series);
+    QCOMPARE(after.liveCategories, before.liveCategories);
+    QCOMPARE(after.vodCategories, before.vodCategories);
+    QCOMPARE(after.seriesCategories, before.seriesCategories);
+    const QList<storage::ContentRow> favourites = m_session->store()->favoritesFor(u"live"_s);
+    QCOMPARE(favourites.size(), 1);
+    QVERIFY(!favourites.first().categoryName.isEmpty());
+}
+
 void TstPlaylistSession::emptyListEmptiesKind()
 {
     openAndFinish(panelPlaylist());
     setCache(true, false);
+    // A provider that dropped the kind sends no categories for it either.
     m_panel->setBody(u"get_series"_s, "[]");
+    m_panel->setBody(u"get_series_categories"_s, "[]");
     openAndFinish(panelPlaylist());
     QCOMPARE(m_session->store()->contentCounts().series, 0);
+    QCOMPARE(m_session->store()->contentCounts().seriesCategories, 0);
     QCOMPARE(m_session->store()->contentCounts().movies, 10);
+
+    // A kind that holds nothing stays empty without a complaint.
+    m_panel->clearOverrides();
+    PanelCatalogue noSeries = m_panel->catalogue();
+    noSeries.series = 0;
+    m_panel->setCatalogue(noSeries);
+    openAndFinish(panelPlaylist());
+    QCOMPARE(m_session->store()->contentCounts().series, 0);
+    QCOMPARE(m_session->store()->contentCounts().seriesCategories, 3);
+}
+
+void TstPlaylistSession::doubtfulListKeepsKind_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
+
+    const int none = int(PanelFault::None);
+    QTest::newRow("no channels") << u"get_live_streams"_s << int(PanelFault::EmptyList) << QByteArray()
+                                 << u"The panel sent no channels; the saved ones are kept."_s;
+    QTest::newRow("no movies") << u"get_vod_streams"_s << int(PanelFault::EmptyList) << QByteArray()
+                               << u"The panel sent no movies; the saved ones are kept."_s;
+    QTest::newRow("no series") << u"get_series"_s << int(PanelFault::EmptyList) << QByteArray()
+                               << u"The panel sent no series; the saved ones are kept."_s;
+    QTest::newRow("refused line instead of movies")
+        << u"get_vod_streams"_s << int(PanelFault::RefusedObject) << QByteArray()
+        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s;
+    QTest::newRow("refused line instead of categories")
+        << u"get_live_categories"_s << int(PanelFault::RefusedObject) << QByteArray()
+        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s;
+    QTest::newRow("object instead of channels")
+        << u"get_live_streams"_s << none << QByteArray(R"({"stream_id":1,"name":"A"})")
+        << u"The server returned an error while syncing."_s;
+    QTest::newRow("object of objects instead of series")
+        << u"get_series"_s << none << QByteArray(R"({"error":{"code":5}})")
+        << u"The server returned an error while syncing."_s;
+}
+
+void TstPlaylistSession::doubtfulListKeepsKind()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(int, fault);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    openAndFinish(panelPlaylist());
+    addLiveFavourite();
+    const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
+    setCache(true, false);
+    if (fault != int(PanelFault::None))
+        m_panel->setFault(endpoint, PanelFault(fault));
+    else
+        m_panel->setBody(endpoint, body);
+
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QVERIFY(failed.wait(kWaitMs));
+    QCOMPARE(failed.first().first().toString(), message);
+    QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 0);
+    verifyCatalogueKept(before);
 }
 
 void TstPlaylistSession::changedCatalogueReportsDifferences()
