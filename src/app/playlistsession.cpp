@@ -116,6 +116,10 @@ PlaylistSession::~PlaylistSession()
     qCDebug(logger::lcPlaylists()).noquote() << u"session destroyed name=\"%1\""_s.arg(nameForLog());
     // Stops and joins the writer before the store and the guide go.
     m_worker.reset();
+    // A request still in flight (a stalled panel) ends its promise with the
+    // client; that must happen while this object can still take the
+    // continuation, not among the children after it is gone.
+    delete m_client.data();
 }
 
 void PlaylistSession::setTimings(const Timings &timings)
@@ -414,6 +418,26 @@ bool PlaylistSession::clearCache(int playlistId, const QString &publicId, bool k
     return ok;
 }
 
+bool PlaylistSession::markForReload(int playlistId, const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return false;
+    bool ok = false;
+    {
+        storage::PlaylistDb store;
+        if (store.open(playlistId, publicId)) {
+            ok = store.setLastFullSyncAt(0);
+            store.close();
+        }
+    }
+    iptv::playlist_settings::removeCache(publicId);
+    if (ok)
+        qCInfo(logger::lcDatabase()).noquote() << u"cache marked for reload publicId=\"%1\""_s.arg(publicId);
+    else
+        qCWarning(logger::lcDatabase()).noquote() << u"cache reload mark failed publicId=\"%1\""_s.arg(publicId);
+    return ok;
+}
+
 bool PlaylistSession::clearSettings(int playlistId, const QString &publicId)
 {
     if (publicId.isEmpty())
@@ -494,8 +518,7 @@ bool PlaylistSession::keptOnEmptyList(const char *request, int stored, const QSt
                .arg(m_playlist.name, QLatin1String(request))
                .arg(stored)
                .arg(m_categoriesReceived);
-    emit failed(message, u"%1 answered an empty list while %2 categories were listed."_s.arg(
-                             QLatin1String(request)).arg(m_categoriesReceived));
+    emit failed(message, u"%1: []"_s.arg(QLatin1String(request)));
     return true;
 }
 

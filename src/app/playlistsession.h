@@ -82,6 +82,9 @@ public:
 
     // Called by the main window for a playlist that is not open (or released).
     static bool clearCache(int playlistId, const QString &publicId, bool keepEpg);
+    // "Reload cache": the next opening runs a full synchronisation while the
+    // stored catalogue stays; each kind is replaced only by a complete answer.
+    static bool markForReload(int playlistId, const QString &publicId);
     static bool clearSettings(int playlistId, const QString &publicId);
 
     [[nodiscard]] ApiClient *api() const { return m_api; }

@@ -132,6 +132,8 @@ private slots:
     void openings_data();
     void openings();
     void ipv6Panel();
+    void brokenPanelKeepsCatalogue_data();
+    void brokenPanelKeepsCatalogue();
 
 private:
     // A new user with one panel playlist at the address, signed in, on the dashboard.
@@ -383,6 +385,55 @@ void TestPlaylistOpening::ipv6Panel()
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
     QVERIFY(panel.server().waitForRequests(1, kWaitMs));
     QCOMPARE(panel.server().lastRequest().path, QStringLiteral("/live/u6/p&6/1.ts"));
+}
+
+void TestPlaylistOpening::brokenPanelKeepsCatalogue_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("reload, channels answer an HTML page")
+        << "get_live_streams" << int(PanelFault::HtmlErrorPage) << "The server returned an error while syncing.";
+    QTest::newRow("reload, no movies") << "get_vod_streams" << int(PanelFault::EmptyList)
+                                       << "The panel sent no movies; the saved ones are kept.";
+    QTest::newRow("reload, series stall")
+        << "get_series" << int(PanelFault::Stall)
+        << "The server didn't respond within 30 seconds. Check your connection or try again.";
+}
+
+// A synchronised playlist, then "Reload cache" with the panel broken: the
+// catalogue and its favourites stay, and the error is shown.
+void TestPlaylistOpening::brokenPanelKeepsCatalogue()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+
+    const ApiClient::Playlist playlist = openWindowWith(m_panel.playlistUrl());
+    QVERIFY(!playlist.publicId.isEmpty());
+    app::PlaylistSession::Timings fast = session()->timings();
+    fast.phaseTimeoutMs = 1500;
+    session()->setTimings(fast);
+    openAndSync(playlist);
+    if (QTest::currentTestFailed())
+        return;
+    backToList();
+    QVERIFY(addFavourite(playlist));
+    const Held before = heldBy(playlist);
+    QVERIFY(before.content > 0);
+
+    m_panel.setFault(endpoint, PanelFault(fault));
+    QSignalSpy failed(session(), &app::PlaylistSession::failed);
+    emit dashboard()->carousel()->reloadCacheRequested(playlist.id, playlist.publicId);
+    QVERIFY(failed.wait(kWaitMs));
+    m_panel.clearOverrides();
+    QCOMPARE(failed.first().first().toString(), message);
+    QCOMPARE(playlistPage()->currentPane(), playlistPage()->errorPane());
+    const Held after = heldBy(playlist);
+    QCOMPARE(after.content, before.content);
+    QCOMPARE(after.favourites, 1);
+    m_fx.env.saveScreenshot(m_window.get(), QStringLiteral("broken-panel-%1").arg(QTest::currentDataTag()).replace(' ', '-').remove(','));
 }
 
 QTEST_MAIN(TestPlaylistOpening)
