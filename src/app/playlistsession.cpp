@@ -16,10 +16,13 @@
 #include "storage/panelrows.h"
 #include "storage/syncworker.h"
 #include "xtreamcodes/client.h"
+#include "xtreamcodes/requesterror.h"
 #include "xtreamcodes/urls.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFutureWatcher>
+#include <QSet>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QUrlQuery>
@@ -60,7 +63,8 @@ bool refusedAccount(const QVariant &root)
 // page, a cut-off document, a bare value) with an empty list and a warning
 // at the document root, and an object at the root with a list made of it.
 // Storing either would wipe the kind.
-bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why, bool *refused = nullptr)
+bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why, bool *refused = nullptr,
+                bool *notJson = nullptr)
 {
     namespace code = xtreamcodes::warningcode;
     for (const xtreamcodes::ParseWarning &w : warnings) {
@@ -71,10 +75,41 @@ bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why, 
             *why = w.message;
             if (refused)
                 *refused = refusedAccount(w.value);
+            if (notJson)
+                *notJson = w.code == code::kInvalidJson;
             return true;
         }
     }
     return false;
+}
+
+// A sentence for a person from a failed panel request; the reply's own text
+// goes under Details.
+QString requestFailureText(const std::exception &error)
+{
+    const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&error);
+    const int status = request ? request->httpStatus() : 0;
+    // Qt reports a body cut short of its Content-Length with the 200 it began with.
+    if (status == 200)
+        return PlaylistSession::tr("The connection closed before the panel's answer was complete. Try again.");
+    if (status > 0)
+        return PlaylistSession::tr("The panel answered with an error (HTTP %1). Try again later.").arg(status);
+    return PlaylistSession::tr("The panel stopped answering or could not be reached. Check your connection or try "
+                               "again.");
+}
+
+QString unreadableText(bool notJson)
+{
+    return notJson ? PlaylistSession::tr("The panel sent something other than its answer (an error or sign-in "
+                                         "page, for example). Try again later.")
+                   : PlaylistSession::tr("The panel's answer was not the list that was asked for. Try again later.");
+}
+
+// Public identifiers whose next opening serves the saved copy. GUI thread.
+QSet<QString> &savedCopyRequests()
+{
+    static QSet<QString> requests;
+    return requests;
 }
 
 void appendDiff(storage::SyncTypeDiff &into, const storage::SyncTypeDiff &from)
@@ -158,6 +193,7 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
         playlist.name, playlist.apiSupport ? u"xtream"_s : u"m3u"_s);
     m_playlist = playlist;
     m_apiSupport = apiSupport;
+    m_savedCopyOnly = savedCopyRequests().remove(playlist.publicId);
     ++m_generation;
     releaseClient();
     // A retry supersedes whatever the previous attempt still had in flight.
@@ -257,7 +293,7 @@ void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformati
 bool PlaylistSession::decideLoad(bool xtream)
 {
     const QString &name = m_playlist.name;
-    if (OfflineMode::instance()->isEnabled()) {
+    if (OfflineMode::instance()->isEnabled() || m_savedCopyOnly) {
         if (m_store->totalContentCount() < 1) {
             qCWarning(logger::lcPlaylists()).noquote()
                 << u"open blocked reason=offline-no-cache name=\"%1\""_s.arg(name);
@@ -265,7 +301,9 @@ bool PlaylistSession::decideLoad(bool xtream)
                            "will be available offline."));
         } else {
             qCInfo(logger::lcPlaylists()).noquote()
-                << u"offline mode serving cached content name=\"%1\""_s.arg(name);
+                << (m_savedCopyOnly ? u"saved copy serving cached content name=\"%1\""_s
+                                    : u"offline mode serving cached content name=\"%1\""_s)
+                       .arg(name);
             m_guide->start();
             emit readyToBrowse();
         }
@@ -340,8 +378,9 @@ void PlaylistSession::startXtreamLoad()
                   if (!current(gen))
                       return;
                   QString why;
-                  if (unreadable(result.warnings, &why)) {
-                      failSync(why);
+                  bool notJson = false;
+                  if (unreadable(result.warnings, &why, nullptr, &notJson)) {
+                      failSync(unreadableText(notJson), why);
                       return;
                   }
                   m_userInfo = result.value.userInfo;
@@ -438,6 +477,22 @@ bool PlaylistSession::markForReload(int playlistId, const QString &publicId)
     return ok;
 }
 
+bool PlaylistSession::hasSavedCatalogue(int playlistId, const QString &publicId)
+{
+    // Opening the store would create a file for a playlist never synchronised.
+    if (publicId.isEmpty() || !QFile::exists(storage::PlaylistDb::cachePathFor(publicId)))
+        return false;
+    storage::PlaylistDb store;
+    const bool saved = store.open(playlistId, publicId) && store.totalContentCount() >= 1;
+    store.close();
+    return saved;
+}
+
+void PlaylistSession::openSavedCopyNext(const QString &publicId)
+{
+    savedCopyRequests().insert(publicId);
+}
+
 bool PlaylistSession::clearSettings(int playlistId, const QString &publicId)
 {
     if (publicId.isEmpty())
@@ -487,7 +542,7 @@ std::function<void(const std::exception &)> PlaylistSession::failureFor(quint64 
 {
     return [this, generation](const std::exception &error) {
         if (current(generation))
-            failSync(QString::fromUtf8(error.what()));
+            failSync(requestFailureText(error), QString::fromUtf8(error.what()));
     };
 }
 
@@ -495,10 +550,11 @@ bool PlaylistSession::failedOnUnreadable(const QList<xtreamcodes::ParseWarning> 
 {
     QString why;
     bool refused = false;
-    if (!unreadable(warnings, &why, &refused))
+    bool notJson = false;
+    if (!unreadable(warnings, &why, &refused, &notJson))
         return false;
     if (!refused) {
-        failSync(why);
+        failSync(unreadableText(notJson), why);
         return true;
     }
     qCWarning(logger::lcAuth()).noquote() << u"sync refused name=\"%1\" reason=auth-0"_s.arg(m_playlist.name);
@@ -760,12 +816,12 @@ void PlaylistSession::emitSyncSummary()
     emit finished(m_countsBefore, after, m_diff, elapsed, m_isXtreamKind, name);
 }
 
-void PlaylistSession::failSync(const QString &message)
+void PlaylistSession::failSync(const QString &text, const QString &technical)
 {
     qCWarning(logger::lcPlaylists()).noquote()
-        << u"sync failed name=\"%1\" error=%2"_s.arg(m_playlist.name, message);
+        << u"sync failed name=\"%1\" error=%2"_s.arg(m_playlist.name, technical);
     m_phaseTimer->stop();
-    emit failed(tr("The server returned an error while syncing."), message);
+    emit failed(text, technical);
 }
 
 void PlaylistSession::onPhaseTimeout()

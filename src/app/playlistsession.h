@@ -85,6 +85,11 @@ public:
     // "Reload cache": the next opening runs a full synchronisation while the
     // stored catalogue stays; each kind is replaced only by a complete answer.
     static bool markForReload(int playlistId, const QString &publicId);
+    // True when the playlist has a catalogue on disk.
+    [[nodiscard]] static bool hasSavedCatalogue(int playlistId, const QString &publicId);
+    // The next open() of that playlist serves its stored catalogue as offline
+    // mode does, asking the panel nothing (a failed account check's choice).
+    static void openSavedCopyNext(const QString &publicId);
     static bool clearSettings(int playlistId, const QString &publicId);
 
     [[nodiscard]] ApiClient *api() const { return m_api; }
@@ -160,7 +165,8 @@ private:
     void syncFinish();
     void finishWithSummary(quint64 generation);
     void emitSyncSummary();
-    void failSync(const QString &message);
+    // text: for a person; technical: the reply's or reader's own words.
+    void failSync(const QString &text, const QString &technical);
     void onPhaseTimeout();
     [[nodiscard]] bool current(quint64 generation) const { return generation == m_generation; }
 
@@ -184,6 +190,7 @@ private:
     bool m_apiSupport = true;
     bool m_isXtreamKind = false;
     bool m_silentSync = false;
+    bool m_savedCopyOnly = false; // this opening serves the stored catalogue
     xtreamcodes::UserInfo m_userInfo;
     xtreamcodes::ServerInfo m_serverInfo;
     qint64 m_serverInfoAtMs = 0;

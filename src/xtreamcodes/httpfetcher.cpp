@@ -111,7 +111,7 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
                            .arg(errorText, QString::number(elapsed));
                 message = QStringLiteral("Request to %1 failed: %2").arg(address, errorText);
             }
-            promise->setException(std::make_exception_ptr(RequestError(message)));
+            promise->setException(std::make_exception_ptr(RequestError(message, status)));
         } else {
             RawResponse response;
             appendAvailable(*body, reply);

@@ -357,13 +357,28 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
     QTest::addColumn<QString>("endpoint");
     QTest::addColumn<int>("fault");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray();
-    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)");
-    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null");
+    const QString page = u"The panel sent something other than its answer (an error or sign-in page, for example). "
+                         "Try again later."_s;
+    const QString notList = u"The panel's answer was not the list that was asked for. Try again later."_s;
+    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray()
+                                                << page;
+    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)")
+                                   << page;
+    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null") << page;
+    QTest::newRow("object instead of movies") << u"get_vod_streams"_s << -1 << QByteArray(R"({"total":3})")
+                                              << notList;
     QTest::newRow("HTML page instead of categories") << u"get_live_categories"_s << int(PanelFault::HtmlErrorPage)
-                                                     << QByteArray();
-    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray();
+                                                     << QByteArray() << page;
+    QTest::newRow("connection drops mid-body")
+        << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
+        << u"The connection closed before the panel's answer was complete. Try again."_s;
+    QTest::newRow("HTML 403 page") << u"get_vod_streams"_s << int(PanelFault::HtmlForbidden) << QByteArray()
+                                   << u"The panel answered with an error (HTTP 403). Try again later."_s;
+    QTest::newRow("connection dropped")
+        << u"get_series"_s << int(PanelFault::DropConnection) << QByteArray()
+        << u"The panel stopped answering or could not be reached. Check your connection or try again."_s;
 }
 
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
@@ -371,7 +386,9 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     QFETCH(QString, endpoint);
     QFETCH(int, fault);
     QFETCH(QByteArray, body);
+    QFETCH(QString, message);
     openAndFinish(panelPlaylist());
+    addLiveFavourite();
     const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
     setCache(true, false);
     if (fault >= 0)
@@ -384,7 +401,8 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     m_session->reset();
     m_session->open(panelPlaylist(), true);
     QVERIFY(failed.wait(kWaitMs));
-    QCOMPARE(failed.first().first().toString(), u"The server returned an error while syncing."_s);
+    QCOMPARE(failed.first().first().toString(), message);
+    QVERIFY(!failed.first().at(1).toString().isEmpty()); // the reply's own words, under Details
     QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
     QTest::qWait(50);
     QCOMPARE(finished.size(), 0);
@@ -393,6 +411,7 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     QCOMPARE(after.movies, before.movies);
     QCOMPARE(after.series, before.series);
     QCOMPARE(after.liveCategories, before.liveCategories);
+    verifyCatalogueKept(before);
 }
 
 void TstPlaylistSession::addLiveFavourite()
@@ -464,10 +483,10 @@ void TstPlaylistSession::doubtfulListKeepsKind_data()
         << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s;
     QTest::newRow("object instead of channels")
         << u"get_live_streams"_s << none << QByteArray(R"({"stream_id":1,"name":"A"})")
-        << u"The server returned an error while syncing."_s;
+        << u"The panel's answer was not the list that was asked for. Try again later."_s;
     QTest::newRow("object of objects instead of series")
         << u"get_series"_s << none << QByteArray(R"({"error":{"code":5}})")
-        << u"The server returned an error while syncing."_s;
+        << u"The panel's answer was not the list that was asked for. Try again later."_s;
 }
 
 void TstPlaylistSession::doubtfulListKeepsKind()
