@@ -40,6 +40,8 @@ namespace {
 // takes several times its size in memory.
 constexpr qint64 kMaxM3uBytes = 512LL * 1024 * 1024;
 constexpr qint64 kServerInfoFresh = 30000;
+// A long answer shows its bytes received in steps of this size.
+constexpr qint64 kBytesShownStep = 256 * 1024;
 
 qint64 nowMs()
 {
@@ -359,6 +361,7 @@ void PlaylistSession::startXtreamLoad()
     // The provider check's own reading: an IPv6 host keeps its brackets.
     const xtreamcodes::ClientConfig config = xtreamcodes::panelClientConfig(endpoint, m_playlist.publicId);
     m_client = new xtreamcodes::Client(config, this);
+    m_client->setBodyProgressHandler([this](qint64 received) { onBodyProgress(received); });
 
     if (!decideLoad(true))
         return;
@@ -534,8 +537,23 @@ quint64 PlaylistSession::beginPhase(const char *debugPhase, const QString &phase
         << u"sync phase=%1 name=\"%2\""_s.arg(QLatin1String(debugPhase), m_playlist.name);
     emit phaseTitleChanged(phaseTitle);
     emit progressIndeterminate(QLatin1String(request));
+    m_phaseRequest = QLatin1String(request);
+    m_bytesShown = 0;
     m_phaseTimer->start();
     return m_generation;
+}
+
+void PlaylistSession::onBodyProgress(qint64 received)
+{
+    if (!m_phaseTimer->isActive())
+        return;
+    // The time-out counts silence: a slow answer that keeps coming (a
+    // 200,000-movie list on a modest line) must be allowed to finish.
+    m_phaseTimer->start();
+    if (received - m_bytesShown < kBytesShownStep)
+        return;
+    m_bytesShown = received;
+    emit progressIndeterminate(tr("%1  ·  %2 received").arg(m_phaseRequest, human::formatBytes(received)));
 }
 
 std::function<void(const std::exception &)> PlaylistSession::failureFor(quint64 generation)

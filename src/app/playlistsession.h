@@ -60,7 +60,7 @@ class PlaylistSession : public QObject {
 public:
     // Durations of the load, in milliseconds. Tests shorten them.
     struct Timings {
-        int phaseTimeoutMs = 30000;     // guard of each panel request
+        int phaseTimeoutMs = 30000;     // silence allowed in each panel request
         int pauseMs = 800;              // between phases and M3U steps
         int prevalidatedMaxAgeMs = 30000; // the dashboard's answer is reused while younger
         int importPauseMs = 800;        // the writer's pacing of the M3U import steps
@@ -168,6 +168,7 @@ private:
     // text: for a person; technical: the reply's or reader's own words.
     void failSync(const QString &text, const QString &technical);
     void onPhaseTimeout();
+    void onBodyProgress(qint64 received);
     [[nodiscard]] bool current(quint64 generation) const { return generation == m_generation; }
 
     void downloadM3u();
@@ -200,7 +201,9 @@ private:
     QElapsedTimer m_syncClock;
     QElapsedTimer m_parseClock;
     qint64 m_parseSize = 0;
-    QTimer *m_phaseTimer = nullptr;
+    QTimer *m_phaseTimer = nullptr; // restarted by every arrival of bytes
+    QString m_phaseRequest;
+    qint64 m_bytesShown = 0;
     Timings m_timings;
 };
 

@@ -281,6 +281,13 @@ Client::Client(const ClientConfig &config, QObject *parent)
     d->password = config.password;
 }
 
+void Client::setBodyProgressHandler(std::function<void(qint64 received)> handler)
+{
+    disconnect(d->fetcher, &HttpFetcher::bodyProgress, this, nullptr);
+    if (handler)
+        connect(d->fetcher, &HttpFetcher::bodyProgress, this, std::move(handler));
+}
+
 Client::~Client()
 {
     // Replies and watchers are children: deleting them now, while the state

@@ -76,13 +76,14 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
     // The body is taken as it arrives: one readAll() of a 90 MB catalogue at
     // the end would hold the GUI thread for tens of milliseconds.
     auto body = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::readyRead, this, [reply, body] {
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, body] {
         if (body->isEmpty()) {
             const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
             if (announced > 0 && announced <= kMaxReserveBytes)
                 body->reserve(qsizetype(announced));
         }
         appendAvailable(*body, reply);
+        emit bodyProgress(body->size());
     });
 
     connect(reply, &QNetworkReply::finished, this, [reply, url, promise, started, body] {

@@ -7,6 +7,7 @@
 #include "support/logcapture.h"
 #include "support/testenv.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -63,6 +64,7 @@ private slots:
     void offlineOpeningFollowsApiSupport_data();
     void offlineOpeningFollowsApiSupport();
     void timeoutEndsRunAndRetryRunsOnce();
+    void slowSteadyAnswerFinishes();
     void unreadableAnswerKeepsCatalogue_data();
     void unreadableAnswerKeepsCatalogue();
     void emptyListEmptiesKind();
@@ -350,6 +352,36 @@ void TstPlaylistSession::timeoutEndsRunAndRetryRunsOnce()
         seriesPhases += args.first().toString() == "Loading Series"_L1;
     QCOMPARE(seriesPhases, 1);
     QCOMPARE(m_session->store()->contentCounts().movies, 10);
+}
+
+// The phase time-out counts silence: a movie list that takes three time-outs
+// to arrive, bytes flowing all along, is stored, and its bytes are shown.
+void TstPlaylistSession::slowSteadyAnswerFinishes()
+{
+    PanelCatalogue big = m_panel->catalogue();
+    big.movies = 3000;
+    m_panel->setCatalogue(big);
+    PlaylistSession::Timings t = fastTimings();
+    t.phaseTimeoutMs = 1000;
+    m_session->setTimings(t);
+    const qsizetype size = m_panel->document(u"get_vod_streams"_s).size();
+    QVERIFY(size > 512 * 1024);
+    m_panel->setTricklePace(int(size / 60) + 1, 50); // about 3 s
+    m_panel->setFault(u"get_vod_streams"_s, PanelFault::Trickle);
+
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    QSignalSpy subtitles(m_session.get(), &PlaylistSession::progressIndeterminate);
+    QElapsedTimer clock;
+    clock.start();
+    openAndFinish(panelPlaylist());
+    QVERIFY(clock.elapsed() > t.phaseTimeoutMs * 2);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(m_session->store()->contentCounts().movies, 3000);
+    bool shown = false;
+    for (const auto &args : subtitles)
+        shown = shown || args.first().toString().startsWith(u"GET get_vod_streams  ·  "_s);
+    QVERIFY(shown);
+    QCOMPARE(subtitles.last().first().toString().contains(u"received"_s), false); // later phases go on as before
 }
 
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
