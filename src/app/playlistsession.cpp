@@ -107,6 +107,19 @@ QString unreadableText(bool notJson)
                    : PlaylistSession::tr("The panel's answer was not the list that was asked for. Try again later.");
 }
 
+// Runs the task on a short-lived store of the playlist; false when it does
+// not open.
+bool withShortStore(int playlistId, const QString &publicId,
+                    const std::function<bool(storage::PlaylistDb &)> &task)
+{
+    storage::PlaylistDb store;
+    if (!store.open(playlistId, publicId))
+        return false;
+    const bool ok = task(store);
+    store.close();
+    return ok;
+}
+
 // Public identifiers whose next opening serves the saved copy. GUI thread.
 QSet<QString> &savedCopyRequests()
 {
@@ -441,14 +454,8 @@ bool PlaylistSession::clearCache(int playlistId, const QString &publicId, bool k
 {
     if (publicId.isEmpty())
         return false;
-    bool ok = false;
-    {
-        storage::PlaylistDb store;
-        if (store.open(playlistId, publicId)) {
-            ok = store.clearAllContent(!keepEpg);
-            store.close();
-        }
-    }
+    const bool ok = withShortStore(playlistId, publicId,
+                                   [keepEpg](storage::PlaylistDb &store) { return store.clearAllContent(!keepEpg); });
     iptv::playlist_settings::removeCache(publicId);
     if (ok) {
         qCInfo(logger::lcDatabase()).noquote()
@@ -464,14 +471,8 @@ bool PlaylistSession::markForReload(int playlistId, const QString &publicId)
 {
     if (publicId.isEmpty())
         return false;
-    bool ok = false;
-    {
-        storage::PlaylistDb store;
-        if (store.open(playlistId, publicId)) {
-            ok = store.setLastFullSyncAt(0);
-            store.close();
-        }
-    }
+    const bool ok = withShortStore(playlistId, publicId,
+                                   [](storage::PlaylistDb &store) { return store.setLastFullSyncAt(0); });
     iptv::playlist_settings::removeCache(publicId);
     if (ok)
         qCInfo(logger::lcDatabase()).noquote() << u"cache marked for reload publicId=\"%1\""_s.arg(publicId);
@@ -485,10 +486,8 @@ bool PlaylistSession::hasSavedCatalogue(int playlistId, const QString &publicId)
     // Opening the store would create a file for a playlist never synchronised.
     if (publicId.isEmpty() || !QFile::exists(storage::PlaylistDb::cachePathFor(publicId)))
         return false;
-    storage::PlaylistDb store;
-    const bool saved = store.open(playlistId, publicId) && store.totalContentCount() >= 1;
-    store.close();
-    return saved;
+    return withShortStore(playlistId, publicId,
+                          [](storage::PlaylistDb &store) { return store.totalContentCount() >= 1; });
 }
 
 void PlaylistSession::openSavedCopyNext(const QString &publicId)

@@ -68,8 +68,6 @@ private slots:
     void unreadableAnswerKeepsCatalogue_data();
     void unreadableAnswerKeepsCatalogue();
     void emptyListEmptiesKind();
-    void doubtfulListKeepsKind_data();
-    void doubtfulListKeepsKind();
     void changedCatalogueReportsDifferences();
     void resetDropsLateSteps();
     void m3uPlaylist();
@@ -411,6 +409,24 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
     QTest::newRow("connection dropped")
         << u"get_series"_s << int(PanelFault::DropConnection) << QByteArray()
         << u"The panel stopped answering or could not be reached. Check your connection or try again."_s;
+        QTest::newRow("no channels") << u"get_live_streams"_s << int(PanelFault::EmptyList) << QByteArray()
+                                 << u"The panel sent no channels; the saved ones are kept."_s;
+    QTest::newRow("no movies") << u"get_vod_streams"_s << int(PanelFault::EmptyList) << QByteArray()
+                               << u"The panel sent no movies; the saved ones are kept."_s;
+    QTest::newRow("no series") << u"get_series"_s << int(PanelFault::EmptyList) << QByteArray()
+                               << u"The panel sent no series; the saved ones are kept."_s;
+    QTest::newRow("refused line instead of movies")
+        << u"get_vod_streams"_s << int(PanelFault::RefusedObject) << QByteArray()
+        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s;
+    QTest::newRow("refused line instead of categories")
+        << u"get_live_categories"_s << int(PanelFault::RefusedObject) << QByteArray()
+        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s;
+    QTest::newRow("object instead of channels")
+        << u"get_live_streams"_s << -1 << QByteArray(R"({"stream_id":1,"name":"A"})")
+        << u"The panel's answer was not the list that was asked for. Try again later."_s;
+    QTest::newRow("object of objects instead of series")
+        << u"get_series"_s << -1 << QByteArray(R"({"error":{"code":5}})")
+        << u"The panel's answer was not the list that was asked for. Try again later."_s;
 }
 
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
@@ -493,60 +509,6 @@ void TstPlaylistSession::emptyListEmptiesKind()
     QCOMPARE(m_session->store()->contentCounts().seriesCategories, 3);
 }
 
-void TstPlaylistSession::doubtfulListKeepsKind_data()
-{
-    QTest::addColumn<QString>("endpoint");
-    QTest::addColumn<int>("fault");
-    QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("message");
-
-    const int none = int(PanelFault::None);
-    QTest::newRow("no channels") << u"get_live_streams"_s << int(PanelFault::EmptyList) << QByteArray()
-                                 << u"The panel sent no channels; the saved ones are kept."_s;
-    QTest::newRow("no movies") << u"get_vod_streams"_s << int(PanelFault::EmptyList) << QByteArray()
-                               << u"The panel sent no movies; the saved ones are kept."_s;
-    QTest::newRow("no series") << u"get_series"_s << int(PanelFault::EmptyList) << QByteArray()
-                               << u"The panel sent no series; the saved ones are kept."_s;
-    QTest::newRow("refused line instead of movies")
-        << u"get_vod_streams"_s << int(PanelFault::RefusedObject) << QByteArray()
-        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s;
-    QTest::newRow("refused line instead of categories")
-        << u"get_live_categories"_s << int(PanelFault::RefusedObject) << QByteArray()
-        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s;
-    QTest::newRow("object instead of channels")
-        << u"get_live_streams"_s << none << QByteArray(R"({"stream_id":1,"name":"A"})")
-        << u"The panel's answer was not the list that was asked for. Try again later."_s;
-    QTest::newRow("object of objects instead of series")
-        << u"get_series"_s << none << QByteArray(R"({"error":{"code":5}})")
-        << u"The panel's answer was not the list that was asked for. Try again later."_s;
-}
-
-void TstPlaylistSession::doubtfulListKeepsKind()
-{
-    QFETCH(QString, endpoint);
-    QFETCH(int, fault);
-    QFETCH(QByteArray, body);
-    QFETCH(QString, message);
-    openAndFinish(panelPlaylist());
-    addLiveFavourite();
-    const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
-    setCache(true, false);
-    if (fault != int(PanelFault::None))
-        m_panel->setFault(endpoint, PanelFault(fault));
-    else
-        m_panel->setBody(endpoint, body);
-
-    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
-    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
-    m_session->reset();
-    m_session->open(panelPlaylist(), true);
-    QVERIFY(failed.wait(kWaitMs));
-    QCOMPARE(failed.first().first().toString(), message);
-    QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
-    QTest::qWait(50);
-    QCOMPARE(finished.size(), 0);
-    verifyCatalogueKept(before);
-}
 
 void TstPlaylistSession::changedCatalogueReportsDifferences()
 {
