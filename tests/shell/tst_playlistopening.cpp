@@ -473,7 +473,14 @@ void TestPlaylistOpening::savedCopyAfterFailedCheck()
     m_panel.server().clearRequests();
     QSignalSpy ready(session(), &app::PlaylistSession::readyToBrowse);
     QSignalSpy starting(session(), &app::PlaylistSession::syncStarting);
-    LayerResponder dialog(m_window.get(), LayerResponder::closeWith(1), "MessageDialog");
+    const QString shot = QStringLiteral("saved-copy-offer-%1").arg(fault);
+    LayerResponder dialog(
+        m_window.get(),
+        [this, shot](ovui::LayerWidget *layer) {
+            QVERIFY(!m_fx.env.saveScreenshot(m_window.get(), shot).isEmpty());
+            layer->done(1);
+        },
+        "MessageDialog");
     clickCard(playlist.id);
     QTRY_VERIFY_WITH_TIMEOUT(dialog.answered(), kWaitMs);
     QCOMPARE(dialog.seen().title, title);
