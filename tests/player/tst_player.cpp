@@ -1,6 +1,7 @@
 #include "app/keepawake.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
+#include "ovui/kit/videolayer.h"
 #include "platform/keepawake.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/overlays/bufferingoverlay.h"
@@ -593,20 +594,20 @@ void TestPlayer::keepAwakeHeldOnlyWhilePlaying()
 void TestPlayer::activeVideoPropertyAndRepaintSeam()
 {
     Rig rig;
-    QWidget *asWidget = rig.player;
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), false);
+    ovui::VideoLayer *asLayer = rig.player; // as the kit's drawer sees it
+    QCOMPARE(asLayer->isVideoActive(), false);
     rig.player->play(context(QStringLiteral("http://example.test/p.ts")));
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     QVERIFY(rig.dispatched(1));
     emit rig.engine->playingStarted();
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     emit rig.engine->pausedChanged(true);
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     rig.engine->clearCalls();
-    QVERIFY(QMetaObject::invokeMethod(asWidget, "repaintVideo"));
+    asLayer->repaintVideo();
     QCOMPARE(rig.engine->count(QStringLiteral("repaintVideo")), 1);
     rig.player->stop();
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), false);
+    QCOMPARE(asLayer->isVideoActive(), false);
 }
 
 void TestPlayer::openLatencyOncePerOpening()
