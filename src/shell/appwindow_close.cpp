@@ -141,7 +141,7 @@ void AppWindow::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, [this] { showPendingUpdateDialog(); });
     if (hiddenToTray) {
         hiddenToTray = false;
-        setProperty("ovui/trayHide", false);
+        setProperty(kTrayHideProperty, false);
         platform::applyTitleBarColors(this);
         platform::flushRepaint(this);
         if (QWidget *page = pageStack->currentPage())
@@ -261,7 +261,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         qCInfo(logger::lcUi()).noquote() << "tray hiding window";
         hiddenToTray = true;
-        setProperty("ovui/trayHide", true);
+        setProperty(kTrayHideProperty, true);
         if (fullscreenActive) {
             fullscreenReturnsToPip = false;
             exitFullscreen();
