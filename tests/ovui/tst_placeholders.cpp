@@ -2,9 +2,6 @@
 // keeps the calls the main window makes.
 #include "ovui/browse/playlistdetailpage.h"
 #include "ovui/dialogs/logsdialog.h"
-#include "ovui/dialogs/reportissuedialog.h"
-#include "ovui/dialogs/reviewdialog.h"
-#include "ovui/dialogs/speedtestdialog.h"
 #include "ovui/dialogs/updatedialog.h"
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/dialogheader.h"
@@ -46,12 +43,6 @@ void TestPlaceholders::layersShowTheirNameAndClose_data()
                               << "Settings";
     QTest::newRow("update") << Make([](QWidget *w) { return new ovui::UpdateDialog(ApiClient::AppUpdate{}, w); })
                             << "UpdateDialog" << "Update";
-    QTest::newRow("report") << Make([](QWidget *w) { return new ovui::ReportIssueDialog(nullptr, w); })
-                            << "ReportIssueDialog" << "Report an issue";
-    QTest::newRow("review") << Make([](QWidget *w) { return new ovui::ReviewDialog(nullptr, w); }) << "ReviewDialog"
-                            << "Rate Orvanto";
-    QTest::newRow("speed test") << Make([](QWidget *w) { return new ovui::SpeedTestDialog(w); }) << "SpeedTestDialog"
-                                << "Speed test";
 }
 
 void TestPlaceholders::layersShowTheirNameAndClose()
