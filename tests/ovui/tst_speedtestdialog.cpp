@@ -69,6 +69,11 @@ private slots:
 private:
     ovui::SpeedTestDialog *present();
     void verifyReady(ovui::SpeedTestDialog *d);
+    void snap(const QString &name)
+    {
+        QCoreApplication::processEvents(); // pending layouts first
+        m_env.saveScreenshot(m_window.get(), name);
+    }
 
     WidgetTestEnv m_env;
     LocalSpeedTestServer m_speed;
@@ -129,7 +134,7 @@ void TestSpeedTestDialog::realRun()
     LogCapture log;
     ovui::SpeedTestDialog *d = present();
     verifyReady(d);
-    m_env.saveScreenshot(m_window.get(), "speedtest-ready");
+    snap("speedtest-ready");
     QSignalSpy finished(d->engine(), &net::SpeedTest::finished);
     QSignalSpy readings(d->engine(), &net::SpeedTest::reading);
     d->startButton()->click();
@@ -140,7 +145,7 @@ void TestSpeedTestDialog::realRun()
                              10000);
     QCOMPARE(d->statusText()->text(), QStringLiteral("Testing download…"));
     QCOMPARE(d->pingUnit()->text(), QStringLiteral("ms"));
-    m_env.saveScreenshot(m_window.get(), "speedtest-running");
+    snap("speedtest-running");
     QVERIFY(finished.wait(20000));
 
     const Result r = finished.at(0).at(0).value<Result>();
@@ -155,7 +160,7 @@ void TestSpeedTestDialog::realRun()
     QCOMPARE(d->uploadUnit()->text(), QStringLiteral("Mbps"));
     QVERIFY(d->gauge()->isComplete());
     QVERIFY(!d->gauge()->isAnimating());
-    m_env.saveScreenshot(m_window.get(), "speedtest-done");
+    snap("speedtest-done");
     QVERIFY(log.has("network", QStringLiteral("speed test starting")));
     QVERIFY(log.has("network", QStringLiteral("speed test complete download=")));
 
@@ -227,7 +232,7 @@ void TestSpeedTestDialog::unreachableServer()
     QCOMPARE(d->serverText()->tone(), ovui::Text::Danger);
     QVERIFY(!d->gauge()->isComplete());
     QVERIFY(log.warned("network", QStringLiteral("speed test failed reason=") + reason));
-    m_env.saveScreenshot(m_window.get(), "speedtest-failed");
+    snap("speedtest-failed");
 
     // The next start shows the server line again.
     QSettings().setValue(QLatin1String(settings::net::kSpeedTestUrl), m_speed.baseUrl());

@@ -283,8 +283,9 @@ QWidget *SpeedTestDialog::makeTile(const QString &label, Text **value, Text **un
     *value = new Text(u"—"_s, Text::Title, Text::Primary, card);
     *unit = new Text(QString(), Text::Caption, Text::Muted, card);
     for (Text *t : {caption, *value, *unit}) {
+        // Full width, centred text: a longer number never finds its label narrow.
         t->setAlignment(Qt::AlignHCenter);
-        layout->addWidget(t, 0, Qt::AlignHCenter);
+        layout->addWidget(t);
     }
     return card;
 }
