@@ -452,6 +452,11 @@ void TestReportIssueDialog::logCut_data()
     for (int i = 0; i < 4000; ++i)
         lines.append(entry(QString(1000, QLatin1Char('a' + i % 26))));
     QTest::newRow("lines") << lines << true;
+    // Two-, three- and four-byte characters: the cut counts bytes, not characters.
+    QList<logger::Entry> mixed;
+    for (int i = 0; i < 4000; ++i)
+        mixed.append(entry(QString::fromUtf8("\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80x").repeated(100)));
+    QTest::newRow("mixed scripts") << mixed << true;
     // One line of four-byte characters past the cut: no line feed to start at.
     QTest::newRow("one long line") << QList<logger::Entry>{entry(QString(1'100'001, QChar(0x20AC)) +
                                                                  QString::fromUtf8("\xF0\x9F\x98\x80").repeated(10))}

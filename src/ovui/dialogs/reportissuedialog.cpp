@@ -49,19 +49,19 @@ constexpr int kJpegQuality = 85;
 constexpr int kWarningTextWidth = 418;
 const QSize kThumbIconSize(58, 30);
 
-QString levelWord(int level)
+QLatin1StringView levelWord(int level)
 {
     switch (level) {
     case 0:
-        return u"DEBUG"_s;
+        return QLatin1StringView("DEBUG");
     case 2:
-        return u"WARN"_s;
+        return QLatin1StringView("WARN");
     case 3:
-        return u"ERROR"_s;
+        return QLatin1StringView("ERROR");
     case 4:
-        return u"VERB"_s;
+        return QLatin1StringView("VERB");
     default:
-        return u"INFO"_s;
+        return QLatin1StringView("INFO");
     }
 }
 
@@ -72,6 +72,59 @@ QString rgbaText(const QColor &c, double alpha)
         .arg(c.green())
         .arg(c.blue())
         .arg(std::clamp(alpha, 0.0, 1.0), 0, 'f', 3);
+}
+
+// "yyyy-MM-dd HH:mm:ss.zzz" written by hand: QDateTime::toString parses its
+// format on every call, a fifth of the log text's cost.
+void appendTime(QString &out, const QDateTime &time)
+{
+    if (!time.isValid())
+        return;
+    const QDate d = time.date();
+    const QTime t = time.time();
+    char buf[23];
+    const auto put = [&buf](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i) {
+            buf[at + i] = char('0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, std::clamp(d.year(), 0, 9999), 4);
+    buf[4] = '-';
+    put(5, d.month(), 2);
+    buf[7] = '-';
+    put(8, d.day(), 2);
+    buf[10] = ' ';
+    put(11, t.hour(), 2);
+    buf[13] = ':';
+    put(14, t.minute(), 2);
+    buf[16] = ':';
+    put(17, t.second(), 2);
+    buf[19] = '.';
+    put(20, t.msec(), 3);
+    out += QLatin1StringView(buf, sizeof buf);
+}
+
+// The UTF-8 length of a text without encoding it (a lone surrogate becomes
+// the three-byte replacement character, as QString::toUtf8 writes it).
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype size = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            size += 1;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            size += 4;
+            ++i;
+        } else {
+            size += 3;
+        }
+    }
+    return size;
 }
 
 // Every address or "key=value" item the redaction masks has one of these; the
@@ -588,36 +641,59 @@ QString reportLogText()
 
 QString reportLogText(const QList<logger::Entry> &entries)
 {
-    QString text;
-    text.reserve(entries.size() * 96);
-    for (const logger::Entry &e : entries) {
-        text += e.time.toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s);
-        text += u" ["_s;
-        text += levelWord(e.level);
-        text += u"] "_s;
-        text += e.category;
-        text += u": "_s;
+    // Newest entry first, counting UTF-8 bytes, until the cut: older entries
+    // are neither redacted nor measured, and the text is written once.
+    constexpr qsizetype kFixedBytes = 23 + 2 + 2 + 2 + 1; // time, " [", "] ", ": ", line feed
+    const qsizetype n = entries.size();
+    QList<QString> messages(n); // shared with the entries unless redacted
+    qsizetype first = n;
+    qsizetype bytes = 0;
+    qsizetype chars = 0;
+    while (first > 0) {
+        const logger::Entry &e = entries.at(first - 1);
         // The log leaves the machine: no credentials in the addresses it names.
-        text += mayHoldAddress(e.message) ? logger::redactText(e.message) : e.message;
-        text += QLatin1Char('\n');
+        QString message = mayHoldAddress(e.message) ? logger::redactText(e.message) : e.message;
+        const qsizetype size =
+            kFixedBytes + levelWord(e.level).size() + utf8Size(e.category) + utf8Size(message);
+        if (bytes + size > kLogMaxBytes)
+            break;
+        bytes += size;
+        chars += kFixedBytes + levelWord(e.level).size() + e.category.size() + message.size();
+        messages[--first] = std::move(message);
     }
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() <= kLogMaxBytes)
-        return text;
-    QByteArrayView tail = QByteArrayView(utf8).last(kLogMaxBytes);
-    // The line feed that ends the text starts no line: a tail that is one
-    // long line is kept, not dropped whole.
-    const qsizetype feed = tail.first(tail.size() - 1).indexOf('\n');
-    if (feed >= 0) {
-        tail = tail.sliced(feed + 1);
-    } else {
-        // No whole line: start at a whole UTF-8 sequence, never inside one.
+    const auto appendLine = [&](QString &out, qsizetype i) {
+        const logger::Entry &e = entries.at(i);
+        appendTime(out, e.time);
+        out += u" ["_s;
+        out += levelWord(e.level);
+        out += u"] "_s;
+        out += e.category;
+        out += u": "_s;
+        out += messages.at(i);
+        out += QLatin1Char('\n');
+    };
+    const QString marker = u"[log truncated to last 3 MB]\n"_s;
+    QString text;
+    if (first > 0 && first == n) {
+        // The newest line alone is past the cut: its end, from a whole UTF-8
+        // sequence on (never from inside one).
+        const logger::Entry &e = entries.constLast();
+        messages.last() = mayHoldAddress(e.message) ? logger::redactText(e.message) : e.message;
+        QString line;
+        appendLine(line, n - 1);
+        const QByteArray utf8 = line.toUtf8();
+        QByteArrayView tail = QByteArrayView(utf8).last(kLogMaxBytes);
         qsizetype skip = 0;
         while (skip < tail.size() && (static_cast<unsigned char>(tail[skip]) & 0xC0) == 0x80)
             ++skip;
-        tail = tail.sliced(skip);
+        return marker + QString::fromUtf8(tail.sliced(skip));
     }
-    return u"[log truncated to last 3 MB]\n"_s + QString::fromUtf8(tail);
+    text.reserve(chars + (first > 0 ? marker.size() : 0));
+    if (first > 0)
+        text += marker;
+    for (qsizetype i = first; i < n; ++i)
+        appendLine(text, i);
+    return text;
 }
 
 QPixmap grabWindowWithVideo(QWidget *window)
