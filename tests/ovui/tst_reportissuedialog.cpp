@@ -1,6 +1,7 @@
 // The issue report form against the local account service.
 #include "account/accountfixture.h"
 
+#include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/dialogs/reportissuedialog.h"
 #include "ovui/kit/button.h"
@@ -13,6 +14,8 @@
 #include "settings/keys/app.h"
 #include "support/layerresponder.h"
 #include "support/widgettestenv.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -72,6 +75,7 @@ private slots:
     void screenshotWithVideo();
     void previewClosesOnScrim();
     void warningLinksTheSupportAddress();
+    void darkTheme();
     void logLines();
     void logHidesCredentials();
     void logCut_data();
@@ -297,6 +301,10 @@ void TestReportIssueDialog::sendingLocksTheForm()
     QVERIFY(d->messageEdit()->isReadOnly());
     QVERIFY(!d->subjectField()->lineEdit()->isEnabled());
     m_fx.env.saveScreenshot(m_window.get(), "report-sending");
+    // A language switch meanwhile keeps the sending text.
+    i18n::setLanguage(QStringLiteral("de"));
+    i18n::setLanguage(QStringLiteral("en-US"));
+    QCOMPARE(d->sendButton()->text(), QStringLiteral("Sending…"));
     // A second click while sending sends nothing more.
     d->sendButton()->click();
     // Esc still closes it; the form is unlocked on the way out.
@@ -401,6 +409,20 @@ void TestReportIssueDialog::previewClosesOnScrim()
     QVERIFY(d->attachButton()->isVisible());
     QVERIFY(!d->thumbnailButton()->isVisible());
     QVERIFY(!d->removeScreenshotButton()->isVisible());
+}
+
+void TestReportIssueDialog::darkTheme()
+{
+    theme::setThemeKey(QStringLiteral("dark"));
+    ovui::ReportIssueDialog *d = present();
+    d->subjectField()->lineEdit()->setText(kSubject);
+    d->messageEdit()->setPlainText(kMessage);
+    m_fx.env.saveScreenshot(m_window.get(), "report-dark");
+    // The link takes the warning colour of the palette now shown.
+    const QString colour = theme::parseColor(theme::palette().warningText).name(QColor::HexRgb);
+    QVERIFY(d->warningLabel()->text().contains("color:" + colour));
+    theme::setThemeKey(QStringLiteral("light"));
+    QVERIFY(!d->warningLabel()->text().contains("color:" + colour));
 }
 
 void TestReportIssueDialog::warningLinksTheSupportAddress()

@@ -330,13 +330,8 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
     contentLayout->addWidget(m_warning);
     root->addWidget(content);
 
-    m_footer = new QWidget(this);
-    m_footer->setObjectName(u"ReportIssueFooter"_s);
-    m_footer->setAttribute(Qt::WA_StyledBackground);
-    m_footer->setFixedHeight(56);
-    auto *footerLayout = new QHBoxLayout(m_footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
+    QHBoxLayout *footerLayout = detail::addFormFooter(root, this, u"ReportIssueFooter"_s);
+    m_footer = footerLayout->parentWidget();
     m_attach = new Button(QString(), Button::Ghost, Button::Small, m_footer);
     m_attach->setObjectName(u"ReportIssueAttach"_s);
     m_attach->setCursor(Qt::PointingHandCursor);
@@ -370,7 +365,6 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
     footerLayout->addStretch(1);
     footerLayout->addWidget(m_cancel);
     footerLayout->addWidget(m_send);
-    root->addWidget(m_footer);
 
     connect(m_header, &DialogHeader::closeRequested, this, &LayerWidget::reject);
     connect(m_subject->lineEdit(), &QLineEdit::textChanged, this, [this] {

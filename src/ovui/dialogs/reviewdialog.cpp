@@ -158,13 +158,8 @@ ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
     layout->addWidget(m_comment);
     root->addWidget(content);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(u"ReviewDialogFooter"_s);
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(56);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
+    QHBoxLayout *footerLayout = detail::addFormFooter(root, this, u"ReviewDialogFooter"_s);
+    QWidget *footer = footerLayout->parentWidget();
     footerLayout->addStretch(1);
     m_notNow = new Button(QString(), Button::Outlined, Button::Small, footer);
     m_notNow->setObjectName(u"ReviewNotNow"_s);
@@ -173,7 +168,6 @@ ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
     m_submit->setDefault(true);
     footerLayout->addWidget(m_notNow);
     footerLayout->addWidget(m_submit);
-    root->addWidget(footer);
 
     connect(m_header, &DialogHeader::closeRequested, this, &LayerWidget::reject);
     connect(m_notNow, &QPushButton::clicked, this, &LayerWidget::reject);

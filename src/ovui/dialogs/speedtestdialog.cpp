@@ -1,6 +1,7 @@
 #include "ovui/dialogs/speedtestdialog.h"
 
 #include "logger/logger.h"
+#include "ovui/dialogs/private/formparts.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/card.h"
 #include "ovui/kit/dialogheader.h"
@@ -248,13 +249,8 @@ void SpeedTestDialog::buildUi()
     layout->addLayout(tiles);
     root->addWidget(body);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(u"SpeedTestFooter"_s);
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(56);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
+    QHBoxLayout *footerLayout = detail::addFormFooter(root, this, u"SpeedTestFooter"_s);
+    QWidget *footer = footerLayout->parentWidget();
     footerLayout->addStretch(1);
     m_startButton = new Button(tr("Start test"), Button::Solid, Button::Medium, footer);
     m_startButton->setObjectName(u"SpeedTestStart"_s);
@@ -270,7 +266,6 @@ void SpeedTestDialog::buildUi()
     connect(m_stopButton, &QPushButton::clicked, this, [this] { onStopClicked(); });
     footerLayout->addWidget(m_startButton);
     footerLayout->addWidget(m_stopButton);
-    root->addWidget(footer);
 }
 
 QWidget *SpeedTestDialog::makeTile(const QString &label, Text **value, Text **unit)
