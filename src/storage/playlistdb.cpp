@@ -3,6 +3,7 @@
 #include "logger/logger.h"
 #include "settings/publicid.h"
 #include "storage/private/readaids.h"
+#include "storage/private/rawstatement.h"
 #include "storage/private/sqlutil.h"
 
 #include <QDir>
@@ -172,6 +173,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     restrictToOwner(path + QStringLiteral("-shm"));
     ensureSpeedIndexes();
     detail::ensureReadAids(m_db);
+    if (!detail::registerCaseFold(m_db))
+        qCWarning(logger::lcDatabase()).noquote() << QStringLiteral("case fold function unavailable path=%1").arg(path);
 
     if (!backfillFoldedNames())
         qCWarning(logger::lcDatabase()).noquote()

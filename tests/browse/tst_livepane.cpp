@@ -11,6 +11,7 @@
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +47,7 @@ private slots:
     void searchInCategory();
     void allChannelsPaging();
     void allChannelsSearchFindsPastTheFirstPage();
+    void allChannelsSearchShowsTheGuide();
     void sortCycle();
     void revealChannel_data();
     void revealChannel();
@@ -190,6 +192,26 @@ void TstLivePane::allChannelsSearchFindsPastTheFirstPage()
     pane->searchField()->clear();
     QCOMPARE(pane->list()->count(), 1000);
     QVERIFY(pane->isPaging());
+}
+
+void TstLivePane::allChannelsSearchShowsTheGuide()
+{
+    // Found through All Channels' search, a channel shows its programme and
+    // its guide as it does in its category.
+    category(1, 3);
+    m_raw->exec(u"UPDATE live_streams SET name = 'DE: DAS ERSTE HEVC', folded_name = 'de: das erste hevc' "
+                "WHERE stream_id = 10002"_s);
+    m_raw->programme(u"ch10002.tv"_s, kNow - 600, kNow + 1200, u"Tagesschau"_s);
+    auto pane = makePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    pane->searchField()->setText(u"erste"_s);
+    QCOMPARE(names(*pane), QStringList{u"DE: DAS ERSTE HEVC"_s});
+    QListWidgetItem *item = pane->list()->item(0);
+    QCOMPARE(item->data(LiveChannelDelegate::EpgChannelIdRole).toString(), u"ch10002.tv"_s);
+    QVERIFY(item->data(LiveChannelDelegate::HasNowRole).toBool());
+    QCOMPARE(item->data(LiveChannelDelegate::NowTitleRole).toString(), u"Tagesschau"_s);
 }
 
 void TstLivePane::sortCycle()
