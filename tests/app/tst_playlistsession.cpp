@@ -4,6 +4,7 @@
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
 #include "support/localpanel.h"
+#include "support/logcapture.h"
 #include "support/testenv.h"
 
 #include <QSignalSpy>
@@ -68,6 +69,8 @@ private slots:
     void m3uPlaylist();
     void m3uBadBodiesKeepCatalogue_data();
     void m3uBadBodiesKeepCatalogue();
+    void m3uDroppedEntriesLeaveATrace_data();
+    void m3uDroppedEntriesLeaveATrace();
     void favouritesFollowReimport();
     void loadDecision_data();
     void loadDecision();
@@ -458,6 +461,39 @@ void TstPlaylistSession::m3uBadBodiesKeepCatalogue()
     QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
     QCOMPARE(m_session->store()->contentCounts().m3uChannels, stored);
     QCOMPARE(m_session->store()->lastFullSyncAt(), syncedAt);
+}
+
+void TstPlaylistSession::m3uDroppedEntriesLeaveATrace_data()
+{
+    QTest::addColumn<int>("broken");
+    QTest::addColumn<int>("warningLines");
+    QTest::newRow("one entry without an address") << 1 << 1;
+    // A playlist of broken entries does not flood the log.
+    QTest::newRow("fifty of them") << 50 << 3;
+}
+
+void TstPlaylistSession::m3uDroppedEntriesLeaveATrace()
+{
+    QFETCH(int, broken);
+    QFETCH(int, warningLines);
+    QByteArray body = "#EXTM3U\n#EXTINF:-1 tvg-id=\"a\",Kept A\nhttp://h/a\n";
+    for (int i = 0; i < broken; ++i)
+        body += "#EXTINF:-1,No address " + QByteArray::number(i) + "\n";
+    body += "#EXTINF:-1,Kept B\nhttp://h/b\n";
+    m_panel->setBody(u"get.php"_s, body, "audio/x-mpegurl");
+    orvanto::test::LogCapture log;
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    openAndFinish(m3uPlaylist(m_panel->playlistUrl()), false);
+    QCOMPARE(finished.size(), 1);
+    const auto diff = finished.first().at(2).value<storage::SyncContentDiff>();
+    QCOMPARE(diff.skippedEntries, broken);
+    QCOMPARE(diff.channels.added.size(), 2);
+    int lines = 0;
+    for (const QString &m : log.messages("playlists"))
+        lines += m.startsWith(u"m3u parse warning "_s) ? 1 : 0;
+    QCOMPARE(lines, warningLines);
+    QVERIFY(log.warned("playlists", u"m3u parse warnings count=%1 logged=%2 skippedEntries=%1"_s.arg(broken)
+                                        .arg(warningLines)));
 }
 
 void TstPlaylistSession::favouritesFollowReimport()
