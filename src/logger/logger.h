@@ -65,6 +65,8 @@ bool clear();
 void flush();
 
 [[nodiscard]] QString logFilePath();
+// The log of the session before, beside it (empty when logFilePath is).
+[[nodiscard]] QString previousLogFilePath();
 [[nodiscard]] QString categoryTag(const QString &categoryName);
 [[nodiscard]] Notifier *notifier();
 
