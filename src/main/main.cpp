@@ -109,8 +109,8 @@ int main(int argc, char *argv[])
         app::startSingletonServer(window.get(), [w = window.get()] { w->bringToFront(); });
     startLock.reset();
 
-    // The end of the session quits through the normal shutdown below.
-    platform::onTerminationRequest(window.get(), [] { QCoreApplication::quit(); });
+    // The end of the session quits through the normal shutdown below, unasked.
+    platform::onTerminationRequest(window.get(), [w = window.get()] { w->quitOnSystemRequest(); });
 
     window->show();
     qCInfo(logger::lcSystem()).noquote() << "ready";
