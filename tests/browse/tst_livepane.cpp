@@ -157,7 +157,8 @@ void TstLivePane::allChannelsPaging()
     all.id = -1;
     pane->showCategory(all);
     QCOMPARE(pane->list()->count(), 1000);
-    QCOMPARE(pane->searchField()->placeholderText(), u"Search in 2500 live channels"_s);
+    // Counts read as the language writes them.
+    QCOMPARE(pane->searchField()->placeholderText(), u"Search in 2,500 live channels"_s);
     QScrollBar *bar = pane->list()->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     // Just short of 85 % reads nothing.

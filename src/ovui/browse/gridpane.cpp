@@ -294,7 +294,7 @@ void GridPane::updateSearchPlaceholder()
     m_shownTotal = m_model ? m_model->totalCount() : 0;
     const QString word = m_type == 1 ? tr("movies") : tr("series");
     m_search->setPlaceholderText(m_shownTotal < 1 ? tr("Search in %1").arg(word)
-                                                  : tr("Search in %1 %2").arg(m_shownTotal).arg(word));
+                                                  : tr("Search in %1 %2").arg(human::formatCount(m_shownTotal), word));
     m_capHint->setText(tr("First %1 of many").arg(human::formatCount(kSearchLimit)));
     m_capHint->setVisible(m_capped);
 }
