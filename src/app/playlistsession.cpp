@@ -139,7 +139,7 @@ void PlaylistSession::abortM3uReply()
 void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
 {
     qCInfo(logger::lcPlaylists()).noquote() << u"opening name=\"%1\" kind=%2"_s.arg(
-        playlist.name, apiSupport ? u"xtream"_s : u"m3u"_s);
+        playlist.name, playlist.apiSupport ? u"xtream"_s : u"m3u"_s);
     m_playlist = playlist;
     m_apiSupport = apiSupport;
     ++m_generation;
@@ -148,9 +148,10 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_phaseTimer->stop();
     abortM3uReply();
 
-    const QUrlQuery query(QUrl(playlist.url));
-    const bool xtream = apiSupport && !query.queryItemValue(u"username"_s).isEmpty()
-        && !query.queryItemValue(u"password"_s).isEmpty();
+    // The kind follows the playlist's API support, not apiSupport: that flag
+    // only says the provider check ran, and offline it never does. Taking it
+    // for the kind wiped a panel playlist's cache on every offline opening.
+    const bool xtream = playlist.apiSupport && xtreamcodes::parsePlaylistAddress(playlist.url).hasCredentials();
     const QString kind = xtream ? u"xtream"_s : u"m3u"_s;
 
     if (playlist.publicId.isEmpty()) {
@@ -287,33 +288,22 @@ bool PlaylistSession::decideLoad(bool xtream)
 
 void PlaylistSession::startXtreamLoad()
 {
-    const QUrl url(m_playlist.url);
-    if (!url.isValid() || url.host().isEmpty()) {
+    const xtreamcodes::PlaylistEndpoint endpoint = xtreamcodes::parsePlaylistAddress(m_playlist.url);
+    if (endpoint.host.isEmpty()) {
         qCWarning(logger::lcPlaylists()).noquote()
             << u"xtream load failed reason=invalid-url name=\"%1\""_s.arg(m_playlist.name);
         emit failed(tr("This playlist URL is not valid."));
         return;
     }
-    const QUrlQuery query(url);
-    const QString username = query.queryItemValue(u"username"_s, QUrl::FullyDecoded);
-    const QString password = query.queryItemValue(u"password"_s, QUrl::FullyDecoded);
-    if (username.isEmpty() || password.isEmpty()) {
+    if (!endpoint.hasCredentials()) {
         qCWarning(logger::lcPlaylists()).noquote()
             << u"xtream load failed reason=missing-credentials name=\"%1\""_s.arg(m_playlist.name);
         emit failed(tr("The playlist URL does not contain Xtream credentials.\nUsername and password query "
                        "parameters are required."));
         return;
     }
-    xtreamcodes::ClientConfig config;
-    config.baseUrl = u"%1://%2"_s.arg(url.scheme(), url.host());
-    config.port = url.port() >= 0 ? QString::number(url.port()) : QString();
-    config.username = username;
-    config.password = password;
-    config.playlistKey = m_playlist.publicId;
-    config.parseMode = 0;
-    config.asyncDecode = 1;
-    config.asyncDecodeMinBytes = 131072;
-    config.asyncDecodeAltMinBytes = 98304;
+    // The provider check's own reading: an IPv6 host keeps its brackets.
+    const xtreamcodes::ClientConfig config = xtreamcodes::panelClientConfig(endpoint, m_playlist.publicId);
     m_client = new xtreamcodes::Client(config, this);
 
     if (!decideLoad(true))
@@ -376,7 +366,7 @@ QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, int kind) 
     const iptv::playlist_settings::ConnectionSettings connection =
         iptv::playlist_settings::loadConnection(m_playlist.publicId);
     if (endpoint.valid)
-        endpoint.baseUrl = xtreamcodes::streamBaseUrl(connection.hostSource, m_playlist.url, m_serverInfo);
+        endpoint.baseUrl = xtreamcodes::streamBaseUrl(connection.hostSource, endpoint, m_serverInfo);
     switch (kind) {
     case 1: return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
     case 2: return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
@@ -721,9 +711,9 @@ void PlaylistSession::onPhaseTimeout()
 
 void PlaylistSession::downloadM3u()
 {
-    QUrl url(m_playlist.url);
-    QUrlQuery query(url);
-    if (!query.queryItemValue(u"username"_s).isEmpty()) {
+    QUrl url(m_playlist.url.trimmed());
+    if (!xtreamcodes::parsePlaylistAddress(m_playlist.url).username.isEmpty()) {
+        QUrlQuery query(url);
         const QString path = url.path(QUrl::FullyDecoded);
         if (path.contains("player_api.php"_L1)) {
             QString replaced = path;

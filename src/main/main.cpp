@@ -10,6 +10,7 @@
 #include "platform/firewall.h"
 #include "platform/identity.h"
 #include "platform/termination.h"
+#include "platform/webview/kit.h"
 #include "player/overlays/playererroroverlay.h"
 #include "product/product.h"
 #include "settings/keys/ui.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
         return helperExit;
 
     platform::applyDefaultWindowingPlatform();
+    webview::kit::prepareApplication();
     forceCNumericLocale();
 
     QApplication application(argc, argv);

@@ -187,6 +187,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
 
 void PlaylistDb::close()
 {
+    m_programmeCount = {};
+    m_channelCount = {};
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
