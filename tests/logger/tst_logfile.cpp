@@ -530,6 +530,7 @@ void LogFileTest::previousSessionIsKeptBeside()
     QVERIFY(!read(previous).contains("the session that went wrong"));
     QVERIFY(read(path).contains("===== Session started at"));
     QVERIFY(!read(path).contains("the next session"));
+}
 
 // A stream that logs without end: the file stays under its cap and keeps the
 // session's first lines and its newest ones.
