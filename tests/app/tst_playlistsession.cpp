@@ -65,6 +65,8 @@ private slots:
     void emptyListEmptiesKind();
     void changedCatalogueReportsDifferences();
     void resetDropsLateSteps();
+    void deletedMidSync_data();
+    void deletedMidSync();
     void m3uPlaylist();
     void m3uBadBodiesKeepCatalogue_data();
     void m3uBadBodiesKeepCatalogue();
@@ -394,6 +396,62 @@ void TstPlaylistSession::resetDropsLateSteps()
     QVERIFY(check.open(1, u"panel-1"_s));
     QCOMPARE(check.contentCounts().movies, 0);
     QCOMPARE(check.lastFullSyncAt(), 0);
+}
+
+void TstPlaylistSession::deletedMidSync_data()
+{
+    QTest::addColumn<QString>("stalled");     // endpoint that never answers; "-" none
+    QTest::addColumn<int>("requests");        // delete once this many were asked
+    QTest::addColumn<bool>("bigCatalogue");   // answers large enough to decode on the pool
+    QTest::addColumn<bool>("whileWriting");   // delete once the writer reports progress
+    QTest::addColumn<bool>("resetFirst");
+
+    QTest::newRow("connecting") << u""_s << 1 << false << false << false;
+    QTest::newRow("live categories asked") << u"get_live_categories"_s << 2 << false << false << false;
+    QTest::newRow("movies asked") << u"get_vod_streams"_s << 5 << false << false << false;
+    QTest::newRow("series asked, reset first") << u"get_series"_s << 7 << false << false << true;
+    QTest::newRow("channels decoding") << u"-"_s << 3 << true << false << false;
+    QTest::newRow("channels writing") << u"-"_s << 3 << true << true << false;
+    QTest::newRow("channels writing, reset first") << u"-"_s << 3 << true << true << true;
+}
+
+void TstPlaylistSession::deletedMidSync()
+{
+    QFETCH(QString, stalled);
+    QFETCH(int, requests);
+    QFETCH(bool, bigCatalogue);
+    QFETCH(bool, whileWriting);
+    QFETCH(bool, resetFirst);
+
+    if (bigCatalogue) {
+        PanelCatalogue big;
+        big.liveStreams = 20000;
+        big.movies = 20000;
+        m_panel->setCatalogue(big);
+    }
+    if (stalled != "-"_L1)
+        m_panel->setFault(stalled, PanelFault::Stall);
+    QSignalSpy progress(m_session.get(), &PlaylistSession::syncProgress);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->server().requestsTo(u"/player_api.php"_s).size() >= requests, kWaitMs);
+    if (whileWriting)
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), kWaitMs);
+    if (resetFirst)
+        m_session->reset();
+    // Whatever was in flight ends with the session, not after it.
+    m_session.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    // The cache is free again: a new session synchronises it to the end.
+    m_panel->clearOverrides();
+    m_panel->server().closeAllConnections();
+    m_panel->setCatalogue(PanelCatalogue());
+    m_session = std::make_unique<PlaylistSession>(nullptr);
+    m_session->setTimings(fastTimings());
+    openAndFinish(panelPlaylist());
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
 }
 
 void TstPlaylistSession::m3uPlaylist()
