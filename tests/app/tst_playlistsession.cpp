@@ -6,6 +6,7 @@
 #include "support/localpanel.h"
 #include "support/testenv.h"
 
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -67,6 +68,8 @@ private slots:
     void resetDropsLateSteps();
     void deletedMidSync_data();
     void deletedMidSync();
+    void passwordStaysOutOfPlaylistFolder_data();
+    void passwordStaysOutOfPlaylistFolder();
     void m3uPlaylist();
     void m3uBadBodiesKeepCatalogue_data();
     void m3uBadBodiesKeepCatalogue();
@@ -452,6 +455,77 @@ void TstPlaylistSession::deletedMidSync()
     m_session->setTimings(fastTimings());
     openAndFinish(panelPlaylist());
     QCOMPARE(m_session->store()->contentCounts().live, 10);
+}
+
+void TstPlaylistSession::passwordStaysOutOfPlaylistFolder_data()
+{
+    QTest::addColumn<bool>("olderClearCopy"); // a file from a release that kept the address in the clear
+    QTest::newRow("first sync") << false;
+    QTest::newRow("older file with the address in the clear") << true;
+}
+
+void TstPlaylistSession::passwordStaysOutOfPlaylistFolder()
+{
+    QFETCH(bool, olderClearCopy);
+    const QString password = u"Zq7!p@ss/w+rd"_s;
+    m_panel->setCredentials(u"user"_s, password);
+    ApiClient::Playlist playlist = panelPlaylist();
+    QUrl address = m_panel->url(u"/player_api.php"_s);
+    QUrlQuery query;
+    query.addQueryItem(u"username"_s, u"user"_s);
+    query.addQueryItem(u"password"_s, QString::fromLatin1(QUrl::toPercentEncoding(password)));
+    address.setQuery(query);
+    playlist.url = address.toString();
+
+    openAndFinish(playlist);
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    if (olderClearCopy) {
+        m_session->reset();
+        {
+            PlaylistDb old;
+            QVERIFY(old.open(1, u"panel-1"_s));
+            QVERIFY(old.setMeta(u"url"_s, playlist.url));
+        }
+        // The clear value still counts as the same address, and is sealed on open.
+        m_session->open(playlist, true);
+        QCOMPARE(ready.size(), 1);
+    }
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
+
+    const QList<QByteArray> forms = {password.toUtf8(), QUrl::toPercentEncoding(password),
+                                     password.toUtf8().toBase64(),
+                                     password.toUtf8().toBase64(QByteArray::OmitTrailingEquals)};
+    const auto scan = [&] {
+        QDirIterator it(PlaylistDb::playlistsFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QByteArray bytes = file.readAll();
+            ++files;
+            for (const QByteArray &form : forms)
+                QVERIFY2(!bytes.contains(form), qPrintable(file.fileName() + u" holds "_s + QString::fromUtf8(form)));
+        }
+        QVERIFY(files > 0);
+    };
+    scan();
+    m_session->reset();
+    scan();
+
+    // The address rule still holds on the stored form: the same address keeps
+    // the catalogue, another one wipes it.
+    ready.clear();
+    m_session->open(playlist, true);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(m_session->store()->playlistInfo().url, playlist.url);
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
+    QVERIFY(m_session->store()->lastFullSyncAt() > 0);
+    m_session->reset();
+    ApiClient::Playlist moved = playlist;
+    moved.url = m_panel->url(u"/player_api.php?username=user&password=other"_s).toString();
+    m_session->open(moved, true);
+    QCOMPARE(m_session->store()->playlistInfo().url, moved.url);
+    QCOMPARE(m_session->store()->contentCounts().live, 0);
 }
 
 void TstPlaylistSession::m3uPlaylist()
