@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "platform/crash.h"
+#include "platform/privatefiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -56,12 +57,15 @@ bool resolveFolder(char *buffer, std::size_t size)
 QString crashDirectory()
 {
     QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty())
+    // Reports hold memory and addresses: the user's own, like the data folder.
+    if (!base.isEmpty())
+        platform::makePrivateFolder(base);
+    else
         base = QDir::tempPath();
     if (base.isEmpty())
         return {};
     const QString dir = QDir(base).filePath(QStringLiteral("crashes"));
-    QDir().mkpath(dir);
+    platform::makePrivateFolder(dir);
     return dir;
 }
 

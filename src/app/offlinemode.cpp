@@ -1,6 +1,7 @@
 #include "app/offlinemode.h"
 
 #include "logger/logger.h"
+#include "platform/privatefiles.h"
 #include "platform/protect.h"
 
 #include <QDir>
@@ -91,7 +92,7 @@ void OfflineMode::setEnabled(bool value)
 QString OfflineMode::cacheFilePath()
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
+    platform::makePrivateFolder(dir);
     return dir + QLatin1Char('/') + QLatin1String(kFileName);
 }
 

@@ -118,6 +118,8 @@ void TestStartup::startsWithGivenWindowingPlatform()
 
 void TestStartup::firewallHelperModeEndsBeforeAnything()
 {
+    // The environment makes the settings file (private) up front; the helper must not.
+    QFile::remove(m_env->settingsFile());
     QProcess *p = start({"--firewall-add-cast"});
     QVERIFY(p->waitForFinished(kStartMs));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
