@@ -197,11 +197,13 @@ void TestStartup::versionAroundTheLogoFade()
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     } else {
-        // Long enough that the logo fade ends first even on a loaded machine.
-        m_fx.service.setVersionDelay(4000);
+        // The answer is held until the logo fade has ended.
+        const auto hold = m_fx.service.holdVersion();
         openWindow();
         QTRY_VERIFY_WITH_TIMEOUT(log.has("update", "startup waiting version check pending"), 10000);
         QCOMPARE(cascadeRequests(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(hold->waiting(), 1, 10000);
+        hold->release();
     }
     QTRY_COMPARE_WITH_TIMEOUT(cascadeRequests().size(), 2, 10000);
     QCOMPARE(log.has("update", "startup waiting version check pending"), !answerFirst);
