@@ -57,14 +57,12 @@ bool resolveFolder(char *buffer, std::size_t size)
 QString crashDirectory()
 {
     QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // Reports hold memory and addresses: the user's own, like the data folder.
-    if (!base.isEmpty())
-        platform::makePrivateFolder(base);
-    else
+    if (base.isEmpty())
         base = QDir::tempPath();
     if (base.isEmpty())
         return {};
     const QString dir = QDir(base).filePath(QStringLiteral("crashes"));
+    // Reports hold memory and addresses: for the user's eyes only.
     platform::makePrivateFolder(dir);
     return dir;
 }

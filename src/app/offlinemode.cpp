@@ -1,7 +1,6 @@
 #include "app/offlinemode.h"
 
 #include "logger/logger.h"
-#include "platform/privatefiles.h"
 #include "platform/protect.h"
 
 #include <QDir>
@@ -92,7 +91,7 @@ void OfflineMode::setEnabled(bool value)
 QString OfflineMode::cacheFilePath()
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    platform::makePrivateFolder(dir);
+    QDir().mkpath(dir);
     return dir + QLatin1Char('/') + QLatin1String(kFileName);
 }
 

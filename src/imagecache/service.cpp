@@ -130,7 +130,6 @@ Service::Service(QObject *parent)
     if (!location.isEmpty())
         m_cacheRoot = location + QStringLiteral("/images");
     if (!m_cacheRoot.isEmpty()) {
-        platform::makePrivateFolder(location);
         platform::makePrivateFolder(m_cacheRoot);
         for (const KindInfo &kind : kKinds) {
             const QString folder = m_cacheRoot + QLatin1Char('/') + QLatin1String(kind.folder);

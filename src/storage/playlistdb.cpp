@@ -107,9 +107,7 @@ bool PlaylistDb::ensurePlaylistsFolder()
         return false;
     }
     const QString folder = playlistsFolder();
-    // Catalogues, history and guide are private to the user, and so is the
-    // data folder above them.
-    platform::makePrivateFolder(QFileInfo(folder).absolutePath());
+    // Catalogues, history and guide are private to the user.
     if (!platform::makePrivateFolder(folder) && !QFileInfo(folder).isDir()) {
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("open failed reason=cannot create directory dir=\"%1\"").arg(folder);

@@ -3,6 +3,7 @@
 #include "guide/epgmanager.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
+#include "support/filemodes.h"
 #include "support/localpanel.h"
 #include "support/testenv.h"
 
@@ -511,6 +512,7 @@ void TstPlaylistSession::passwordStaysOutOfPlaylistFolder()
     scan();
     m_session->reset();
     scan();
+    QVERIFY(!othersMayAccess(PlaylistDb::playlistsFolder()));
 
     // The address rule still holds on the stored form: the same address keeps
     // the catalogue, another one wipes it.

@@ -1,3 +1,4 @@
+#include "support/filemodes.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -114,6 +115,9 @@ void TestStartup::startsWithGivenWindowingPlatform()
     QVERIFY(log.indexOf("SYSTEM    starting") < log.indexOf("SYSTEM    ready"));
     QCOMPARE(p->state(), QProcess::Running);
     QVERIFY(QFileInfo(socketPath()).exists());
+    // Catalogues, keys and reports live below it.
+    QVERIFY(QFileInfo(m_env->appDataDir()).isDir());
+    QVERIFY(!orvanto::test::othersMayAccess(m_env->appDataDir()));
 }
 
 void TestStartup::firewallHelperModeEndsBeforeAnything()

@@ -510,7 +510,7 @@ void TestImageCache::cacheIsOwnerOnly()
     const auto openDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                          | QFileDevice::ExeOther;
-    for (const QString &folder : {location, root, root + "/poster"})
+    for (const QString &folder : {root, root + "/poster"})
         QVERIFY(QFile::setPermissions(folder, openDir));
     QFile old(root + "/poster/old.jpg");
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -521,7 +521,7 @@ void TestImageCache::cacheIsOwnerOnly()
 
     m_server->addRoute("GET", "/img", HttpResponse::ok(encode(picture(200, 300, false), "JPEG"), "image/*"));
     auto service = makeService();
-    for (const QString &folder : {location, root, root + "/poster", root + "/icon", root + "/backdrop"})
+    for (const QString &folder : {root, root + "/poster", root + "/icon", root + "/backdrop"})
         QVERIFY2(!orvanto::test::othersMayAccess(folder), qPrintable(folder));
     QTRY_VERIFY(!orvanto::test::othersMayAccess(old.fileName()));
 
