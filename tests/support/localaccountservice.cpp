@@ -302,6 +302,17 @@ std::shared_ptr<HttpHold> LocalAccountService::holdVersion()
     return m_versionHold;
 }
 
+void LocalAccountService::releaseVersion()
+{
+    std::shared_ptr<HttpHold> hold;
+    {
+        QMutexLocker lock(&m_mutex);
+        hold.swap(m_versionHold);
+    }
+    if (hold)
+        hold->release();
+}
+
 void LocalAccountService::setVersionFailure(int status)
 {
     QMutexLocker lock(&m_mutex);

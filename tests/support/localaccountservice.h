@@ -115,6 +115,8 @@ public:
     void setVersionDelay(int ms);
     // The version answer waits until the returned gate is released.
     [[nodiscard]] std::shared_ptr<HttpHold> holdVersion();
+    // Sends a held version answer and holds no more.
+    void releaseVersion();
     // Non-zero: the version answer is this HTTP status with the error envelope.
     void setVersionFailure(int status);
     // On: every request that needs a sign-in answers 401 "session_revoked",
