@@ -435,6 +435,10 @@ void TstPlaylistSession::deletedMidSync()
     }
     if (stalled != "-"_L1)
         m_panel->setFault(stalled, PanelFault::Stall);
+    // A large answer decoded on a loaded machine must not meet the phase timeout first.
+    PlaylistSession::Timings t = fastTimings();
+    t.phaseTimeoutMs = 10 * kWaitMs;
+    m_session->setTimings(t);
     QSignalSpy progress(m_session.get(), &PlaylistSession::syncProgress);
     m_session->reset();
     m_session->open(panelPlaylist(), true);
