@@ -11,6 +11,7 @@
 #include "platform/identity.h"
 #include "platform/privatefiles.h"
 #include "platform/termination.h"
+#include "platform/webview/kit.h"
 #include "player/overlays/playererroroverlay.h"
 #include "product/product.h"
 #include "settings/keys/ui.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
         return helperExit;
 
     platform::applyDefaultWindowingPlatform();
+    webview::kit::prepareApplication();
     forceCNumericLocale();
 
     QApplication application(argc, argv);
@@ -113,8 +115,8 @@ int main(int argc, char *argv[])
         app::startSingletonServer(window.get(), [w = window.get()] { w->bringToFront(); });
     startLock.reset();
 
-    // The end of the session quits through the normal shutdown below.
-    platform::onTerminationRequest(window.get(), [] { QCoreApplication::quit(); });
+    // The end of the session quits through the normal shutdown below, unasked.
+    platform::onTerminationRequest(window.get(), [w = window.get()] { w->quitOnSystemRequest(); });
 
     window->show();
     qCInfo(logger::lcSystem()).noquote() << "ready";

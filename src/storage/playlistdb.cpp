@@ -4,6 +4,7 @@
 #include "platform/privatefiles.h"
 #include "settings/publicid.h"
 #include "storage/private/readaids.h"
+#include "storage/private/rawstatement.h"
 #include "storage/private/sqlutil.h"
 
 #include <QDir>
@@ -172,6 +173,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     protectStoredUrl();
     ensureSpeedIndexes();
     detail::ensureReadAids(m_db);
+    if (!detail::registerCaseFold(m_db))
+        qCWarning(logger::lcDatabase()).noquote() << QStringLiteral("case fold function unavailable path=%1").arg(path);
 
     if (!backfillFoldedNames())
         qCWarning(logger::lcDatabase()).noquote()
@@ -184,6 +187,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
 
 void PlaylistDb::close()
 {
+    m_programmeCount = {};
+    m_channelCount = {};
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();

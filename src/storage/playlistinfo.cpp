@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace storage {
 
 namespace {
@@ -92,14 +94,14 @@ void PlaylistDb::protectStoredUrl()
         << QStringLiteral("playlist address protected written=%1").arg(written ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-std::optional<bool> PlaylistDb::holdsFinishedSync(const QString &publicId)
+std::optional<qint64> PlaylistDb::lastFinishedSyncAt(const QString &publicId)
 {
     const QString path = cachePathFor(publicId);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return std::nullopt;
     // A connection of its own: the open playlist's store may be in use meanwhile.
     const QString name = connectionNameFor("iptv_sync_probe", publicId, &path);
-    std::optional<bool> held;
+    std::optional<qint64> at;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
@@ -108,12 +110,20 @@ std::optional<bool> PlaylistDb::holdsFinishedSync(const QString &publicId)
             query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
             query.addBindValue(kLastFullSyncKey);
             if (query.exec())
-                held = query.next() && toEpoch(query.value(0).toString()) > 0;
+                at = query.next() ? std::max<qint64>(0, toEpoch(query.value(0).toString())) : 0;
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return held;
+    return at;
+}
+
+std::optional<bool> PlaylistDb::holdsFinishedSync(const QString &publicId)
+{
+    const std::optional<qint64> at = lastFinishedSyncAt(publicId);
+    if (!at)
+        return std::nullopt;
+    return *at > 0;
 }
 
 qint64 PlaylistDb::lastFullSyncAt() const

@@ -1,13 +1,16 @@
 #include "app/offlinemode.h"
 #include "app/playlistsession.h"
 #include "guide/epgmanager.h"
+#include "settings/keys/net.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
 #include "support/filemodes.h"
 #include "support/localpanel.h"
+#include "support/logcapture.h"
 #include "support/testenv.h"
 
 #include <QDirIterator>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -61,6 +64,8 @@ private slots:
     void freshCacheAsksNothing();
     void staleCacheSyncsSilently();
     void offline();
+    void offlineOpeningFollowsApiSupport_data();
+    void offlineOpeningFollowsApiSupport();
     void timeoutEndsRunAndRetryRunsOnce();
     void unreadableAnswerKeepsCatalogue_data();
     void unreadableAnswerKeepsCatalogue();
@@ -74,6 +79,8 @@ private slots:
     void m3uPlaylist();
     void m3uBadBodiesKeepCatalogue_data();
     void m3uBadBodiesKeepCatalogue();
+    void m3uDroppedEntriesLeaveATrace_data();
+    void m3uDroppedEntriesLeaveATrace();
     void favouritesFollowReimport();
     void loadDecision_data();
     void loadDecision();
@@ -265,6 +272,51 @@ void TstPlaylistSession::offline()
     QCOMPARE(m_panel->server().requestCount(), 0);
 }
 
+void TstPlaylistSession::offlineOpeningFollowsApiSupport_data()
+{
+    QTest::addColumn<bool>("apiSupport");
+    // The dashboard opens every playlist offline with the flag false; the
+    // playlist record carries the API support resolved at the click.
+    QTest::newRow("API on: served from the cache") << true;
+    QTest::newRow("API switched off: opened as M3U") << false;
+}
+
+void TstPlaylistSession::offlineOpeningFollowsApiSupport()
+{
+    QFETCH(bool, apiSupport);
+    openAndFinish(panelPlaylist());
+    const int content = m_session->store()->totalContentCount();
+    QVERIFY(content > 0);
+    storage::ContentRow favourite;
+    favourite.type = u"live"_s;
+    favourite.xtreamId = 1;
+    favourite.name = u"Channel 1"_s;
+    QVERIFY(m_session->store()->addFavorite(favourite));
+    setCache(false, true, 48);
+
+    app::OfflineMode::instance()->setEnabled(true);
+    m_panel->server().clearRequests();
+    LogCapture log;
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    ApiClient::Playlist playlist = panelPlaylist();
+    playlist.apiSupport = apiSupport;
+    m_session->reset();
+    m_session->open(playlist, false);
+
+    QCOMPARE(m_session->isXtreamKind(), apiSupport);
+    QCOMPARE(m_session->store()->playlistInfo().kind, apiSupport ? u"xtream"_s : u"m3u"_s);
+    QCOMPARE(log.has("playlists", u"metadata changed reason=type name=\"Panel\""_s), !apiSupport);
+    QCOMPARE(ready.size(), apiSupport ? 1 : 0);
+    QCOMPARE(failed.size(), apiSupport ? 0 : 1);
+    QCOMPARE(m_session->store()->totalContentCount(), apiSupport ? content : 0);
+    QCOMPARE(m_session->store()->favoritesFor(u"live"_s).size(), apiSupport ? 1 : 0);
+    QCOMPARE(iptv::playlist_settings::loadCache(u"panel-1"_s).refreshHours, apiSupport ? 48 : 24);
+    QTest::qWait(50);
+    QCOMPARE(m_panel->server().requestCount(), 0);
+    app::OfflineMode::instance()->setEnabled(false);
+}
+
 void TstPlaylistSession::timeoutEndsRunAndRetryRunsOnce()
 {
     PlaylistSession::Timings t = fastTimings();
@@ -311,13 +363,18 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
     QTest::addColumn<QString>("endpoint");
     QTest::addColumn<int>("fault");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("endless"); // an answer without end, past the reply cap
 
-    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray();
-    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)");
-    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null");
+    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray()
+                                                << false;
+    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)")
+                                   << false;
+    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null") << false;
     QTest::newRow("HTML page instead of categories") << u"get_live_categories"_s << int(PanelFault::HtmlErrorPage)
-                                                     << QByteArray();
-    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray();
+                                                     << QByteArray() << false;
+    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
+                                               << false;
+    QTest::newRow("endless items") << u"get_vod_streams"_s << -1 << QByteArray() << true;
 }
 
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
@@ -325,13 +382,18 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     QFETCH(QString, endpoint);
     QFETCH(int, fault);
     QFETCH(QByteArray, body);
+    QFETCH(bool, endless);
     openAndFinish(panelPlaylist());
     const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
     setCache(true, false);
-    if (fault >= 0)
+    if (endless) {
+        QSettings().setValue(QLatin1String(settings::net::kPanelReplyMaxBytes), 1 << 20);
+        m_panel->setResponse(endpoint, HttpResponse::generated(qint64(1) << 40, "application/json").withChunked(65536));
+    } else if (fault >= 0) {
         m_panel->setFault(endpoint, PanelFault(fault));
-    else
+    } else {
         m_panel->setBody(endpoint, body);
+    }
 
     QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
     QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
@@ -596,6 +658,39 @@ void TstPlaylistSession::m3uBadBodiesKeepCatalogue()
     QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
     QCOMPARE(m_session->store()->contentCounts().m3uChannels, stored);
     QCOMPARE(m_session->store()->lastFullSyncAt(), syncedAt);
+}
+
+void TstPlaylistSession::m3uDroppedEntriesLeaveATrace_data()
+{
+    QTest::addColumn<int>("broken");
+    QTest::addColumn<int>("warningLines");
+    QTest::newRow("one entry without an address") << 1 << 1;
+    // A playlist of broken entries does not flood the log.
+    QTest::newRow("fifty of them") << 50 << 3;
+}
+
+void TstPlaylistSession::m3uDroppedEntriesLeaveATrace()
+{
+    QFETCH(int, broken);
+    QFETCH(int, warningLines);
+    QByteArray body = "#EXTM3U\n#EXTINF:-1 tvg-id=\"a\",Kept A\nhttp://h/a\n";
+    for (int i = 0; i < broken; ++i)
+        body += "#EXTINF:-1,No address " + QByteArray::number(i) + "\n";
+    body += "#EXTINF:-1,Kept B\nhttp://h/b\n";
+    m_panel->setBody(u"get.php"_s, body, "audio/x-mpegurl");
+    orvanto::test::LogCapture log;
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    openAndFinish(m3uPlaylist(m_panel->playlistUrl()), false);
+    QCOMPARE(finished.size(), 1);
+    const auto diff = finished.first().at(2).value<storage::SyncContentDiff>();
+    QCOMPARE(diff.skippedEntries, broken);
+    QCOMPARE(diff.channels.added.size(), 2);
+    int lines = 0;
+    for (const QString &m : log.messages("playlists"))
+        lines += m.startsWith(u"m3u parse warning "_s) ? 1 : 0;
+    QCOMPARE(lines, warningLines);
+    QVERIFY(log.warned("playlists", u"m3u parse warnings count=%1 logged=%2 skippedEntries=%1"_s.arg(broken)
+                                        .arg(warningLines)));
 }
 
 void TstPlaylistSession::favouritesFollowReimport()

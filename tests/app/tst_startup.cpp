@@ -143,6 +143,9 @@ void TestStartup::terminationRequestShutsDownCleanly()
     QVERIFY2(p->exitCode() == 0, qPrintable(out(p)));
     const QString log = logText();
     QVERIFY(log.indexOf("SYSTEM    ready") < log.indexOf("SYSTEM    shutting down"));
+    QVERIFY(log.contains("SYSTEM    termination requested quitting"));
+    // What a quit saves is saved.
+    QVERIFY(QSettings(m_env->settingsFile(), QSettings::IniFormat).contains("window/geometry"));
     // The name is free again for the next start.
     QProcess *next = start();
     QTRY_VERIFY_WITH_TIMEOUT(out(next).contains("system: ready"), kStartMs);

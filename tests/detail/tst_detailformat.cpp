@@ -178,6 +178,13 @@ void TstDetailFormat::trailerAddresses_data()
     QTest::newRow("watch without v") << u"https://www.youtube.com/watch"_s << QString()
                                      << u"https://www.youtube.com/watch"_s;
     QTest::newRow("other host, no scheme") << u"example.com/t.mp4"_s << QString() << u"https://example.com/t.mp4"_s;
+    QTest::newRow("other host") << u"https://cdn.example/t.mp4"_s << QString() << u"https://cdn.example/t.mp4"_s;
+    QTest::newRow("watch with more query") << u"https://m.youtube.com/watch?t=10&v=dQw4w9WgXcQ"_s << u"dQw4w9WgXcQ"_s
+                                           << watch;
+    QTest::newRow("bare text with a space is an address") << u"dQw4 w9WgXcQ"_s << QString()
+                                                          << u"https://dQw4 w9WgXcQ"_s;
+    QTest::newRow("odd id encoded in the watch address") << u"https://youtu.be/a b&c"_s << u"a b&c"_s
+                                                         << u"https://www.youtube.com/watch?v=a%20b%26c"_s;
 }
 
 void TstDetailFormat::trailerAddresses()

@@ -1,11 +1,9 @@
 // The stand-ins of screens not built yet: each shows its name and closes, and
 // keeps the calls the main window makes.
 #include "ovui/browse/playlistdetailpage.h"
-#include "ovui/dialogs/logsdialog.h"
 #include "ovui/dialogs/reportissuedialog.h"
 #include "ovui/dialogs/reviewdialog.h"
 #include "ovui/dialogs/speedtestdialog.h"
-#include "ovui/dialogs/updatedialog.h"
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/iconbutton.h"
@@ -29,7 +27,6 @@ private slots:
     void layersShowTheirNameAndClose_data();
     void layersShowTheirNameAndClose();
     void settingsPane();
-    void logsWindowIsSingle();
     void pages();
 
 private:
@@ -44,8 +41,6 @@ void TestPlaceholders::layersShowTheirNameAndClose_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("settings") << Make([](QWidget *w) { return new ovui::SettingsDialog(w); }) << "SettingsDialog"
                               << "Settings";
-    QTest::newRow("update") << Make([](QWidget *w) { return new ovui::UpdateDialog(ApiClient::AppUpdate{}, w); })
-                            << "UpdateDialog" << "Update";
     QTest::newRow("report") << Make([](QWidget *w) { return new ovui::ReportIssueDialog(nullptr, w); })
                             << "ReportIssueDialog" << "Report an issue";
     QTest::newRow("review") << Make([](QWidget *w) { return new ovui::ReviewDialog(nullptr, w); }) << "ReviewDialog"
@@ -81,30 +76,6 @@ void TestPlaceholders::settingsPane()
     QCOMPARE(dialog.currentPane(), 0);
     dialog.openPane(ovui::SettingsDialog::Appearance);
     QCOMPARE(dialog.currentPane(), 1);
-}
-
-void TestPlaceholders::logsWindowIsSingle()
-{
-    QWidget main;
-    main.resize(1000, 700);
-    main.move(100, 80);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    QVERIFY(!ovui::LogsDialog::openWindow());
-    ovui::LogsDialog::showLogsWindow();
-    QPointer<ovui::LogsDialog> logs = ovui::LogsDialog::openWindow();
-    QVERIFY(logs);
-    QVERIFY(logs->isWindow());
-    QVERIFY(logs->isVisible());
-    QCOMPARE(logs->size(), QSize(main.frameGeometry().width() * 9 / 10, main.frameGeometry().height() * 9 / 10));
-    // Centred on it, give or take the window frame.
-    QVERIFY((logs->frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 8);
-    ovui::LogsDialog::showLogsWindow(); // raised, not a second one
-    QCOMPARE(ovui::LogsDialog::openWindow(), logs.data());
-    QCOMPARE(QApplication::topLevelWidgets().count(QPointer<QWidget>(logs).data()), 1);
-    logs->findChild<QPushButton *>("LogsDialogClose")->click();
-    QTRY_VERIFY(!logs); // closed windows go away
-    QVERIFY(!ovui::LogsDialog::openWindow());
 }
 
 void TestPlaceholders::pages()

@@ -20,6 +20,7 @@
 #include "shell/dashboardpage.h"
 #include "shell/loginwindow.h"
 #include "shell/pagestack.h"
+#include "shell/playlistcarousel.h"
 #include "shell/sidebar.h"
 #include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
@@ -76,6 +77,8 @@ private slots:
     void storedTokenStart();
     void signOutAndSignInAgain();
     void tokenRejectedDuringFullscreen();
+    void signOutClearsTheSwitcher_data();
+    void signOutClearsTheSwitcher();
     void switchingOnlyForASwitch();
     void sidebarFromSignInIsSignedOut();
     void browserSignInRaisesWindow();
@@ -503,6 +506,46 @@ void TestStartup::tokenRejectedDuringFullscreen()
     QVERIFY(!m_window->api->hasAccessToken());
     QCOMPARE(m_window->api->storedUser().id, 0);
     QVERIFY(!app::OfflineMode::hasCachedPlaylists());
+}
+
+void TestStartup::signOutClearsTheSwitcher_data()
+{
+    QTest::addColumn<bool>("rejected");
+    QTest::newRow("sign out") << false;
+    QTest::newRow("token rejected") << true;
+}
+
+// The next account must never see this one's playlists in the chrome bar.
+void TestStartup::signOutClearsTheSwitcher()
+{
+    QFETCH(bool, rejected);
+    storeToken();
+    openWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
+    dashboard()->openPlaylist(dashboard()->playlists().first().id);
+    QTRY_COMPARE(current(), playlistPage());
+    QCOMPARE(chrome()->playlists().size(), 2);
+    QVERIFY(chrome()->switcher()->isVisible());
+
+    LogCapture log;
+    if (rejected) {
+        m_fx.service.setTokensRejected(true);
+        m_window->api->listPlaylists();
+        QTRY_VERIFY_WITH_TIMEOUT(log.warned("auth", "session expired"), 10000);
+        m_fx.service.setTokensRejected(false);
+    } else {
+        emit sidebar()->logoutTriggered();
+    }
+    QCOMPARE(current(), loginPage());
+    QVERIFY(chrome()->playlists().isEmpty());
+    QVERIFY(chrome()->switcher()->isHidden());
+    QVERIFY(dashboard()->playlists().isEmpty());
+    QVERIFY(dashboard()->carousel()->cards().isEmpty());
+
+    signIn();
+    QCOMPARE(current(), dashboard());
+    QVERIFY(chrome()->playlists().isEmpty());
+    QVERIFY(chrome()->switcher()->isHidden());
 }
 
 void TestStartup::switchingOnlyForASwitch()

@@ -150,6 +150,13 @@ HttpResponse HttpResponse::redirect(int status, const QUrl &location)
     return r;
 }
 
+HttpResponse HttpResponse::looped(const QByteArray &block, qint64 size, const QByteArray &contentType)
+{
+    HttpResponse r = generated(block.isEmpty() ? 0 : size, contentType);
+    r.loop = block;
+    return r;
+}
+
 HttpResponse HttpResponse::generated(qint64 size, const QByteArray &contentType)
 {
     HttpResponse r;
@@ -626,9 +633,10 @@ private:
         // generated bodies are produced piece by piece while sending.
         m_body = r.body;
         m_generated = -1;
+        m_loop = r.loop;
         if (r.generatedSize >= 0) {
             if (r.gzip)
-                m_body = HttpTestServer::patternBytes(0, r.generatedSize);
+                m_body = generatedBytes(0, r.generatedSize);
             else
                 m_generated = r.generatedSize;
         }
@@ -675,13 +683,25 @@ private:
         pump();
     }
 
+    QByteArray generatedBytes(qint64 offset, qint64 size) const
+    {
+        if (m_loop.isEmpty())
+            return HttpTestServer::patternBytes(offset, size);
+        QByteArray out;
+        out.reserve(qsizetype(size));
+        while (out.size() < size) {
+            const qsizetype at = qsizetype((offset + out.size()) % m_loop.size());
+            out.append(m_loop.constData() + at, qsizetype(std::min<qint64>(m_loop.size() - at, size - out.size())));
+        }
+        return out;
+    }
+
     QByteArray nextPiece(qint64 max)
     {
         const qint64 n = std::min(max, m_total - m_sent);
         if (n <= 0)
             return {};
-        QByteArray piece = m_generated >= 0 ? HttpTestServer::patternBytes(m_sent, n)
-                                            : m_body.mid(qsizetype(m_sent), qsizetype(n));
+        QByteArray piece = m_generated >= 0 ? generatedBytes(m_sent, n) : m_body.mid(qsizetype(m_sent), qsizetype(n));
         m_sent += n;
         return piece;
     }
@@ -758,6 +778,7 @@ private:
     HttpResponse m_response;
     QByteArray m_body;
     qint64 m_generated = -1;
+    QByteArray m_loop;
     qint64 m_total = 0;
     qint64 m_sent = 0;
     bool m_chunked = false;
@@ -775,14 +796,15 @@ private:
 class HttpTestServer::Engine : public QObject {
 public:
     Engine(std::shared_ptr<Shared> shared, HttpTestServer *owner, bool tls, const QSslConfiguration &config,
-           quint16 port)
-        : m_shared(std::move(shared)), m_owner(owner), m_tls(tls), m_config(config), m_port(port) {}
+           quint16 port, const QHostAddress &address)
+        : m_shared(std::move(shared)), m_owner(owner), m_tls(tls), m_config(config), m_port(port),
+          m_address(address) {}
 
     bool listen()
     {
         m_server = new TlsTcpServer(m_tls, m_config, this);
         connect(m_server, &QTcpServer::newConnection, this, &Engine::onNewConnection);
-        if (!m_server->listen(QHostAddress::LocalHost, m_port)) {
+        if (!m_server->listen(m_address, m_port)) {
             m_error = m_server->errorString();
             delete m_server;
             m_server = nullptr;
@@ -838,6 +860,7 @@ private:
     TlsTcpServer *m_server = nullptr;
     QList<QPointer<QObject>> m_connections;
     quint16 m_port = 0;
+    QHostAddress m_address;
     QString m_error;
 };
 
@@ -863,7 +886,7 @@ bool HttpTestServer::start(ThreadMode mode)
 {
     stop();
     m_shared->clock.start();
-    m_engine = new Engine(m_shared, this, m_useTls, m_tls, m_listenPort);
+    m_engine = new Engine(m_shared, this, m_useTls, m_tls, m_listenPort, m_listenAddress);
     bool ok = false;
     if (mode == ThreadMode::OwnThread) {
         m_thread = new QThread;
@@ -928,7 +951,10 @@ QUrl HttpTestServer::url(const QString &pathAndQuery) const
 {
     const QString scheme = m_useTls ? QStringLiteral("https") : QStringLiteral("http");
     QString tail = pathAndQuery.startsWith(u'/') ? pathAndQuery : u'/' + pathAndQuery;
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port()).arg(tail));
+    const QString host = m_listenAddress.protocol() == QAbstractSocket::IPv6Protocol
+                             ? u'[' + m_listenAddress.toString() + u']'
+                             : m_listenAddress.toString();
+    return QUrl(QStringLiteral("%1://%2:%3%4").arg(scheme, host).arg(port()).arg(tail));
 }
 
 QUrl HttpTestServer::localhostUrl(const QString &pathAndQuery) const

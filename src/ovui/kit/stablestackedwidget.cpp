@@ -7,19 +7,25 @@ StableStackedWidget::StableStackedWidget(QWidget *parent)
 {
 }
 
+// Both hints start invalid, so an empty stack reports -1 x -1 like a plain
+// widget without a layout.
 QSize StableStackedWidget::sizeHint() const
 {
-    QSize size(0, 0);
-    for (int i = 0; i < count(); ++i)
-        size = size.expandedTo(widget(i)->sizeHint());
+    QSize size;
+    for (int i = 0; i < count(); ++i) {
+        if (const QWidget *page = widget(i))
+            size = size.expandedTo(page->sizeHint());
+    }
     return size;
 }
 
 QSize StableStackedWidget::minimumSizeHint() const
 {
-    QSize size(0, 0);
-    for (int i = 0; i < count(); ++i)
-        size = size.expandedTo(widget(i)->minimumSizeHint());
+    QSize size;
+    for (int i = 0; i < count(); ++i) {
+        if (const QWidget *page = widget(i))
+            size = size.expandedTo(page->minimumSizeHint());
+    }
     return size;
 }
 

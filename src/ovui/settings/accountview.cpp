@@ -1,8 +1,7 @@
 #include "ovui/settings/accountview.h"
 
 #include "ovui/kit/text.h"
-#include "settings/keys/playlist.h"
-#include "settings/playlistgroup.h"
+#include "ovui/settings/private/resumeflag.h"
 
 #include <QSettings>
 #include <QVBoxLayout>
@@ -23,12 +22,11 @@ AccountView::AccountView(QWidget *parent)
 
 bool AccountView::isResumeEnabled(const QString &publicId)
 {
-    namespace keys = ::settings::playlist;
     if (publicId.isEmpty())
         return true;
-    const QString key = ::settings::playlistKey(publicId, QLatin1StringView(keys::kWatch),
-                                                QLatin1StringView(keys::kResumeEnabled));
-    return QSettings().value(key, keys::kResumeEnabledDefault).toBool();
+    return QSettings()
+        .value(settings_panel::resumeFlagKey(publicId), settings_panel::kResumeFlagDefault)
+        .toBool();
 }
 
 void AccountView::setEpgManager(guide::EpgManager *, storage::PlaylistDb *) {}
