@@ -102,6 +102,12 @@ PlaylistSession::PlaylistSession(ApiClient *api, QObject *parent)
 PlaylistSession::~PlaylistSession()
 {
     qCDebug(logger::lcPlaylists()).noquote() << u"session destroyed name=\"%1\""_s.arg(nameForLog());
+    ++m_generation;
+    // The panel clients (released ones too) go while this object still takes
+    // their futures' continuations: left to the child teardown, their promises
+    // would finish after this context is gone.
+    qDeleteAll(findChildren<xtreamcodes::Client *>(Qt::FindDirectChildrenOnly));
+    abortM3uReply();
     // Stops and joins the writer before the store and the guide go.
     m_worker.reset();
 }

@@ -122,6 +122,9 @@ public:
     bool runMigrationStep(const QStringList &statements, int version);
     bool recordSchemaVersion(int version);
     bool backfillFoldedNames();
+    // An older release kept the playlist address, credentials and all, in the
+    // clear: it is rewritten protected, and its old bytes wiped from the file.
+    void protectStoredUrl();
 
     // Meta keys.
     [[nodiscard]] PlaylistInfo playlistInfo() const;

@@ -1,3 +1,4 @@
+#include "support/filemodes.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -114,10 +115,15 @@ void TestStartup::startsWithGivenWindowingPlatform()
     QVERIFY(log.indexOf("SYSTEM    starting") < log.indexOf("SYSTEM    ready"));
     QCOMPARE(p->state(), QProcess::Running);
     QVERIFY(QFileInfo(socketPath()).exists());
+    // Catalogues, keys and reports live below it.
+    QVERIFY(QFileInfo(m_env->appDataDir()).isDir());
+    QVERIFY(!orvanto::test::othersMayAccess(m_env->appDataDir()));
 }
 
 void TestStartup::firewallHelperModeEndsBeforeAnything()
 {
+    // The environment makes the settings file (private) up front; the helper must not.
+    QFile::remove(m_env->settingsFile());
     QProcess *p = start({"--firewall-add-cast"});
     QVERIFY(p->waitForFinished(kStartMs));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);

@@ -204,6 +204,7 @@ void TestPlayer::init()
 
 void TestPlayer::cleanup()
 {
+    player::holdTimerLengthForTests(0);
     player::setTimerScaleForTests(1.0);
     player::setClockForTests({});
     QCOMPARE(util::keepAwakeHolderCount(), 0);
@@ -523,8 +524,12 @@ void TestPlayer::watchdogTrips()
     LogCapture log;
     player::setTimerScaleForTests(0.01); // 12 s watchdog: 120 ms
     Rig rig;
+    // Where the trip must come later, the first watchdog is held: on a loaded
+    // machine it could run out while the test waits for the open.
+    player::holdTimerLengthForTests(afterPlaying ? 12000 : 0);
     rig.player->play(context(QStringLiteral("http://example.test/w.ts")));
     QVERIFY(rig.dispatched(1));
+    player::holdTimerLengthForTests(0);
     if (afterPlaying) {
         emit rig.engine->playingStarted();
         QCOMPARE(rig.player->state(), Player::Playing);
@@ -542,8 +547,10 @@ void TestPlayer::watchdogTrips()
     QVERIFY(log.has("player", QStringLiteral("connect watchdog tripped state=%1")
                                   .arg(afterPlaying ? QStringLiteral("Buffering") : QStringLiteral("Connecting"))));
     // A stop while connecting stops the watchdog instead.
+    player::holdTimerLengthForTests(12000);
     rig.player->play(context(QStringLiteral("http://example.test/w2.ts")));
     QVERIFY(rig.dispatched(2));
+    player::holdTimerLengthForTests(0);
     QVERIFY(!rig.player->errorOverlay()->isVisible());
     rig.player->stop();
     QTest::qWait(200);
