@@ -25,6 +25,7 @@
 #include <QUrlQuery>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,7 @@ namespace {
 // Larger bodies are refused while downloading: the parsed copy of a playlist
 // takes several times its size in memory.
 constexpr qint64 kMaxM3uBytes = 512LL * 1024 * 1024;
+constexpr qsizetype kLoggedParseWarnings = 3;
 constexpr qint64 kServerInfoFresh = 30000;
 
 qint64 nowMs()
@@ -100,6 +102,12 @@ PlaylistSession::PlaylistSession(ApiClient *api, QObject *parent)
 PlaylistSession::~PlaylistSession()
 {
     qCDebug(logger::lcPlaylists()).noquote() << u"session destroyed name=\"%1\""_s.arg(nameForLog());
+    ++m_generation;
+    // The panel clients (released ones too) go while this object still takes
+    // their futures' continuations: left to the child teardown, their promises
+    // would finish after this context is gone.
+    qDeleteAll(findChildren<xtreamcodes::Client *>(Qt::FindDirectChildrenOnly));
+    abortM3uReply();
     // Stops and joins the writer before the store and the guide go.
     m_worker.reset();
 }
@@ -137,7 +145,7 @@ void PlaylistSession::abortM3uReply()
 void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
 {
     qCInfo(logger::lcPlaylists()).noquote() << u"opening name=\"%1\" kind=%2"_s.arg(
-        playlist.name, apiSupport ? u"xtream"_s : u"m3u"_s);
+        playlist.name, playlist.apiSupport ? u"xtream"_s : u"m3u"_s);
     m_playlist = playlist;
     m_apiSupport = apiSupport;
     ++m_generation;
@@ -146,9 +154,10 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_phaseTimer->stop();
     abortM3uReply();
 
-    const QUrlQuery query(QUrl(playlist.url));
-    const bool xtream = apiSupport && !query.queryItemValue(u"username"_s).isEmpty()
-        && !query.queryItemValue(u"password"_s).isEmpty();
+    // The kind follows the playlist's API support, not apiSupport: that flag
+    // only says the provider check ran, and offline it never does. Taking it
+    // for the kind wiped a panel playlist's cache on every offline opening.
+    const bool xtream = playlist.apiSupport && xtreamcodes::parsePlaylistAddress(playlist.url).hasCredentials();
     const QString kind = xtream ? u"xtream"_s : u"m3u"_s;
 
     if (playlist.publicId.isEmpty()) {
@@ -285,33 +294,22 @@ bool PlaylistSession::decideLoad(bool xtream)
 
 void PlaylistSession::startXtreamLoad()
 {
-    const QUrl url(m_playlist.url);
-    if (!url.isValid() || url.host().isEmpty()) {
+    const xtreamcodes::PlaylistEndpoint endpoint = xtreamcodes::parsePlaylistAddress(m_playlist.url);
+    if (endpoint.host.isEmpty()) {
         qCWarning(logger::lcPlaylists()).noquote()
             << u"xtream load failed reason=invalid-url name=\"%1\""_s.arg(m_playlist.name);
         emit failed(tr("This playlist URL is not valid."));
         return;
     }
-    const QUrlQuery query(url);
-    const QString username = query.queryItemValue(u"username"_s, QUrl::FullyDecoded);
-    const QString password = query.queryItemValue(u"password"_s, QUrl::FullyDecoded);
-    if (username.isEmpty() || password.isEmpty()) {
+    if (!endpoint.hasCredentials()) {
         qCWarning(logger::lcPlaylists()).noquote()
             << u"xtream load failed reason=missing-credentials name=\"%1\""_s.arg(m_playlist.name);
         emit failed(tr("The playlist URL does not contain Xtream credentials.\nUsername and password query "
                        "parameters are required."));
         return;
     }
-    xtreamcodes::ClientConfig config;
-    config.baseUrl = u"%1://%2"_s.arg(url.scheme(), url.host());
-    config.port = url.port() >= 0 ? QString::number(url.port()) : QString();
-    config.username = username;
-    config.password = password;
-    config.playlistKey = m_playlist.publicId;
-    config.parseMode = 0;
-    config.asyncDecode = 1;
-    config.asyncDecodeMinBytes = 131072;
-    config.asyncDecodeAltMinBytes = 98304;
+    // The provider check's own reading: an IPv6 host keeps its brackets.
+    const xtreamcodes::ClientConfig config = xtreamcodes::panelClientConfig(endpoint, m_playlist.publicId);
     m_client = new xtreamcodes::Client(config, this);
 
     if (!decideLoad(true))
@@ -374,7 +372,7 @@ QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, int kind) 
     const iptv::playlist_settings::ConnectionSettings connection =
         iptv::playlist_settings::loadConnection(m_playlist.publicId);
     if (endpoint.valid)
-        endpoint.baseUrl = xtreamcodes::streamBaseUrl(connection.hostSource, m_playlist.url, m_serverInfo);
+        endpoint.baseUrl = xtreamcodes::streamBaseUrl(connection.hostSource, endpoint, m_serverInfo);
     switch (kind) {
     case 1: return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
     case 2: return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
@@ -506,7 +504,7 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                                  .arg(result.value.size())
                                  .arg(rows.size());
                   }
-                  emit progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
+                  emit progressIndeterminate(tr("Saving %1 categories").arg(human::formatCount(rows.size())));
                   m_worker->replaceCategoriesForType(typeKey, std::move(rows))
                       .then(this, [this, gen, title, next](bool ok) {
                           if (!current(gen))
@@ -566,7 +564,7 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                                      .arg(received)
                                      .arg(rows.size());
                       }
-                      emit progressDeterminate(0, int(rows.size()), tr("0 / %L1  ·  0%").arg(rows.size()));
+                      emit progressDeterminate(0, int(rows.size()), tr("0 / %1  ·  0%").arg(human::formatCount(rows.size())));
                       write(std::move(rows)).then(this, [=, this](const storage::SyncWriteResult &written) {
                           if (!current(gen))
                               return;
@@ -719,9 +717,9 @@ void PlaylistSession::onPhaseTimeout()
 
 void PlaylistSession::downloadM3u()
 {
-    QUrl url(m_playlist.url);
-    QUrlQuery query(url);
-    if (!query.queryItemValue(u"username"_s).isEmpty()) {
+    QUrl url(m_playlist.url.trimmed());
+    if (!xtreamcodes::parsePlaylistAddress(m_playlist.url).username.isEmpty()) {
+        QUrlQuery query(url);
         const QString path = url.path(QUrl::FullyDecoded);
         if (path.contains("player_api.php"_L1)) {
             QString replaced = path;
@@ -825,6 +823,24 @@ void PlaylistSession::parseM3uBody(const QByteArray &body, quint64 generation)
     watcher->setFuture(QtConcurrent::run([body] { return playlist::parse(QString::fromUtf8(body)); }));
 }
 
+// A few lines tell what went wrong; a playlist of thousands of broken
+// entries must not flood the log, the count says the rest.
+void PlaylistSession::logParseWarnings(const playlist::Playlist &parsed) const
+{
+    if (parsed.warnings.isEmpty())
+        return;
+    const qsizetype shown = std::min<qsizetype>(parsed.warnings.size(), kLoggedParseWarnings);
+    for (qsizetype i = 0; i < shown; ++i)
+        qCWarning(logger::lcPlaylists()).noquote()
+            << u"m3u parse warning name=\"%1\" text=\"%2\""_s.arg(m_playlist.name, parsed.warnings.at(i));
+    qCWarning(logger::lcPlaylists()).noquote()
+        << u"m3u parse warnings count=%1 logged=%2 skippedEntries=%3 name=\"%4\""_s
+               .arg(parsed.warnings.size())
+               .arg(shown)
+               .arg(parsed.skippedEntries)
+               .arg(m_playlist.name);
+}
+
 void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, quint64 generation)
 {
     playlist::Playlist parsed = watcher->future().resultCount() > 0 ? watcher->result() : playlist::Playlist();
@@ -840,11 +856,13 @@ void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, q
                                            : parsed.error);
         return;
     }
+    logParseWarnings(parsed);
     if (parsed.entries.isEmpty()) {
         qCWarning(logger::lcPlaylists()).noquote() << u"m3u parse produced no entries name=\"%1\""_s.arg(name);
         emit failed(tr("Playlist downloaded but contains no entries."));
         return;
     }
+    m_diff.skippedEntries = parsed.skippedEntries;
     auto entries = std::make_shared<QList<playlist::Channel>>(std::move(parsed.entries));
     QTimer::singleShot(m_timings.pauseMs, this, [this, entries, generation] {
         if (!current(generation))

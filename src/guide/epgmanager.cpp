@@ -2,6 +2,7 @@
 
 #include "guide/epgworker.h"
 #include "logger/logger.h"
+#include "xtreamcodes/urls.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -72,19 +73,18 @@ EpgManager::SourceKind EpgManager::sourceKind() const
 
 QString EpgManager::buildInternalUrl() const
 {
-    QUrl url(m_playlist.url, QUrl::TolerantMode);
-    const QUrlQuery query(url);
-    const QString username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
-    const QString password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
-    if (username.isEmpty() || password.isEmpty())
+    const xtreamcodes::PlaylistEndpoint endpoint = xtreamcodes::parsePlaylistAddress(m_playlist.url);
+    if (!endpoint.hasCredentials())
         return {};
+    // The address itself stays the playlist's own, user information included.
+    QUrl url(m_playlist.url.trimmed(), QUrl::TolerantMode);
     url.setPath(QStringLiteral("/xmltv.php"));
     QUrlQuery credentials;
     // Encoded by hand: QUrlQuery leaves '+' and '&' alone, and a panel reads
     // '+' as a blank.
     credentials.setQuery(QStringLiteral("username=%1&password=%2")
-                             .arg(QString::fromLatin1(QUrl::toPercentEncoding(username)),
-                                  QString::fromLatin1(QUrl::toPercentEncoding(password))));
+                             .arg(QString::fromLatin1(QUrl::toPercentEncoding(endpoint.username)),
+                                  QString::fromLatin1(QUrl::toPercentEncoding(endpoint.password))));
     url.setQuery(credentials);
     return url.toString(QUrl::FullyEncoded);
 }

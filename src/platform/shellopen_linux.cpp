@@ -1,14 +1,12 @@
 #include "platform/shellopen.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 namespace platform {
 
 bool shellOpen(const QString &path, const QStringList &arguments)
 {
+    Q_UNUSED(path)
     Q_UNUSED(arguments)
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return false;
 }
 
 } // namespace platform

@@ -230,9 +230,11 @@ void AppWindow::showPendingUpdateDialog()
 
 void AppWindow::runUpdateDialog()
 {
-    auto *dialog = new ovui::UpdateDialog(pendingUpdate, this);
+    // The dialog goes with its host when the window is destroyed meanwhile.
+    const QPointer<ovui::UpdateDialog> dialog = new ovui::UpdateDialog(pendingUpdate, this);
     dialog->exec();
-    dialog->deleteLater();
+    if (dialog)
+        dialog->deleteLater();
 }
 
 void AppWindow::onStartupBackendMaintenance() { haltStartup(true); }

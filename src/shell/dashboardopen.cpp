@@ -18,8 +18,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
-#include <QUrlQuery>
 
 #include <exception>
 
@@ -112,25 +110,7 @@ bool DashboardPage::passwordGate(QWidget *parent, const ApiClient::Playlist &pla
 
 xtreamcodes::ClientConfig DashboardPage::providerCheckConfig(const ApiClient::Playlist &playlist)
 {
-    const QUrl url(playlist.url.trimmed(), QUrl::TolerantMode);
-    const QUrlQuery query(url);
-    xtreamcodes::ClientConfig config;
-    // makeBaseUrl keeps an IPv6 host in brackets; the port travels apart.
-    config.baseUrl = xtreamcodes::makeBaseUrl(url.scheme(), url.host(QUrl::FullyDecoded), -1);
-    config.port = url.port() >= 1 ? QString::number(url.port()) : QString();
-    // Fully decoded, as the panel must receive them: "&", "%" and "+" survive.
-    config.username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
-    config.password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
-    config.playlistKey = playlist.publicId;
-    config.parseMode = 0;
-    config.asyncDecode = 1;
-    config.asyncDecodeMinBytes = 131072;
-    config.asyncDecodeAltMinBytes = 98304;
-    config.apiPath = QStringLiteral("player_api.php");
-    config.xmltvPath = QStringLiteral("xmltv.php");
-    config.getPath = QStringLiteral("get.php");
-    config.extraQuery.clear();
-    return config;
+    return xtreamcodes::panelClientConfig(xtreamcodes::parsePlaylistAddress(playlist.url), playlist.publicId);
 }
 
 void DashboardPage::setCardBusy(int playlistId, bool on)

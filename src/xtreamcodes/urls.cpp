@@ -1,6 +1,7 @@
 #include "xtreamcodes/urls.h"
 
 #include "logger/logger.h"
+#include "xtreamcodes/client.h"
 
 #include <QUrlQuery>
 
@@ -194,28 +195,41 @@ QString makeBaseUrl(const QString &scheme, const QString &host, int port)
     return u"%1://%2:%3"_s.arg(s, bracketedHost(host), QString::number(port));
 }
 
-PlaylistEndpoint parsePlaylistEndpoint(const QString &playlistUrl)
+PlaylistEndpoint parsePlaylistAddress(const QString &playlistUrl)
 {
     PlaylistEndpoint endpoint;
+    const QUrl url(playlistUrl.trimmed(), QUrl::TolerantMode);
+    if (!url.isValid())
+        return endpoint;
+    const QString host = url.host(QUrl::FullyDecoded);
+    if (!host.isEmpty()) {
+        endpoint.scheme = url.scheme().toLower();
+        endpoint.host = bracketedHost(host);
+        endpoint.port = url.port(-1);
+        endpoint.baseUrl = makeBaseUrl(endpoint.scheme, host, endpoint.port);
+    }
+    // Credentials are read without a host too: such an address still asks
+    // for the panel load, which then explains that the address is not valid.
+    const QUrlQuery query(url);
+    endpoint.username = query.queryItemValue(u"username"_s, QUrl::FullyDecoded);
+    endpoint.password = query.queryItemValue(u"password"_s, QUrl::FullyDecoded);
+    endpoint.valid = !endpoint.baseUrl.isEmpty() && endpoint.hasCredentials();
+    return endpoint;
+}
+
+PlaylistEndpoint parsePlaylistEndpoint(const QString &playlistUrl)
+{
+    const PlaylistEndpoint endpoint = parsePlaylistAddress(playlistUrl);
+    if (endpoint.valid)
+        return endpoint;
     const QUrl url(playlistUrl.trimmed(), QUrl::TolerantMode);
     if (!url.isValid()) {
         qCWarning(logger::lcPlaylists()).noquote()
             << "playlist endpoint invalid reason=malformed_url";
-        return endpoint;
-    }
-    const QString host = url.host(QUrl::FullyDecoded);
-    if (host.isEmpty()) {
+    } else if (endpoint.host.isEmpty()) {
         qCWarning(logger::lcPlaylists()).noquote()
             << "playlist endpoint invalid reason=missing_host";
-        return endpoint;
-    }
-    endpoint.baseUrl = makeBaseUrl(url.scheme(), host, url.port(-1));
-    const QUrlQuery query(url);
-    endpoint.username = query.queryItemValue(u"username"_s, QUrl::FullyDecoded);
-    endpoint.password = query.queryItemValue(u"password"_s, QUrl::FullyDecoded);
-    endpoint.valid =
-        !endpoint.baseUrl.isEmpty() && !endpoint.username.isEmpty() && !endpoint.password.isEmpty();
-    if (!endpoint.valid) {
+    } else {
         const QString reason = endpoint.baseUrl.isEmpty()    ? u"missing base host"_s
                                : endpoint.username.isEmpty() ? u"missing username"_s
                                                              : u"missing password"_s;
@@ -223,7 +237,28 @@ PlaylistEndpoint parsePlaylistEndpoint(const QString &playlistUrl)
             << u"playlist endpoint invalid reason=\"%1\" url=\"%2\""_s.arg(
                    reason, redactUrlCredentials(url).toString());
     }
-    return endpoint;
+    // Without a host no part of the address is handed on, credentials included.
+    return endpoint.host.isEmpty() ? PlaylistEndpoint{} : endpoint;
+}
+
+ClientConfig panelClientConfig(const PlaylistEndpoint &endpoint, const QString &playlistKey)
+{
+    ClientConfig config;
+    // The port travels apart, as written in the address.
+    config.baseUrl = makeBaseUrl(endpoint.scheme, endpoint.host, -1);
+    config.port = endpoint.port >= 1 ? QString::number(endpoint.port) : QString();
+    config.username = endpoint.username;
+    config.password = endpoint.password;
+    config.playlistKey = playlistKey;
+    config.parseMode = 0;
+    config.asyncDecode = 1;
+    config.asyncDecodeMinBytes = 131072;
+    config.asyncDecodeAltMinBytes = 98304;
+    config.apiPath = u"player_api.php"_s;
+    config.xmltvPath = u"xmltv.php"_s;
+    config.getPath = u"get.php"_s;
+    config.extraQuery.clear();
+    return config;
 }
 
 QString serverHttpUrl(const ServerInfo &server)
@@ -245,14 +280,18 @@ QString serverHttpsUrl(const ServerInfo &server)
 QString streamBaseUrl(const QString &hostSource, const QString &playlistUrl,
                       const ServerInfo &server)
 {
-    const QString endpointBase = parsePlaylistEndpoint(playlistUrl).baseUrl;
+    return streamBaseUrl(hostSource, parsePlaylistEndpoint(playlistUrl), server);
+}
+
+QString streamBaseUrl(const QString &hostSource, const PlaylistEndpoint &endpoint,
+                      const ServerInfo &server)
+{
+    const QString &endpointBase = endpoint.baseUrl;
     QString inputHttp;
     QString inputHttps;
-    const QUrl input(playlistUrl.trimmed(), QUrl::TolerantMode);
-    const QString inputHost = input.host(QUrl::FullyDecoded);
-    if (input.isValid() && !inputHost.isEmpty()) {
-        inputHttp = makeBaseUrl(u"http"_s, inputHost, input.port(-1));
-        inputHttps = makeBaseUrl(u"https"_s, inputHost, input.port(-1));
+    if (!endpoint.host.isEmpty()) {
+        inputHttp = makeBaseUrl(u"http"_s, endpoint.host, endpoint.port);
+        inputHttps = makeBaseUrl(u"https"_s, endpoint.host, endpoint.port);
     }
     const QString apiHttp = serverHttpUrl(server);
     const QString apiHttps = serverHttpsUrl(server);

@@ -24,12 +24,22 @@ struct EndpointUrls {
     QUrl seriesBaseUrl; // base/series/<user>/<password>
 };
 
-// What a playlist address says about its panel.
+struct ClientConfig;
+
+// What a playlist address says about its panel. Every reader of a playlist's
+// address (the provider check, the session's client and kind, the M3U
+// download, the guide, stream addresses) takes it from here, so they agree
+// on host, port and credentials.
 struct PlaylistEndpoint {
-    QString baseUrl; // scheme://host[:port]
-    QString username;
+    QString baseUrl;  // scheme://host[:port], http:80 and https:443 left out
+    QString username; // fully decoded: "&", "%", "+" and blanks as the panel expects them
     QString password;
-    bool valid = false; // all three texts non-empty
+    bool valid = false; // a panel address: base, user name and password all non-empty
+    QString scheme;     // lower case
+    QString host;       // decoded; an IPv6 literal in brackets
+    int port = -1;      // -1: none in the address
+
+    [[nodiscard]] bool hasCredentials() const { return !username.isEmpty() && !password.isEmpty(); }
 };
 
 [[nodiscard]] EndpointUrls buildEndpointUrls(const QString &baseUrl, const QString &port,
@@ -52,7 +62,14 @@ struct PlaylistEndpoint {
 [[nodiscard]] QString trimLeadingSlashes(const QString &text);
 [[nodiscard]] QMap<QString, QString> queryItemMap(const QUrl &url);
 
+// Surrounding blanks are ignored; an address that is no URL reads as empty.
+[[nodiscard]] PlaylistEndpoint parsePlaylistAddress(const QString &playlistUrl);
+// The same, with a warning when the address is no panel address.
 [[nodiscard]] PlaylistEndpoint parsePlaylistEndpoint(const QString &playlistUrl);
+// The panel client of a playlist: the address's base, port and credentials
+// with the values every playlist client shares (lenient decoding, the
+// standard paths, the playlist's own connection settings through its key).
+[[nodiscard]] ClientConfig panelClientConfig(const PlaylistEndpoint &endpoint, const QString &playlistKey);
 [[nodiscard]] QString urlScheme(const QString &url);
 // port: -1 for none; http:80 and https:443 are left out.
 [[nodiscard]] QString makeBaseUrl(const QString &scheme, const QString &host, int port);
@@ -60,6 +77,8 @@ struct PlaylistEndpoint {
 [[nodiscard]] QString serverHttpsUrl(const ServerInfo &server);
 // hostSource: "input" (default), "input_http", "input_https", "api_http", "api_https", "api".
 [[nodiscard]] QString streamBaseUrl(const QString &hostSource, const QString &playlistUrl,
+                                    const ServerInfo &server);
+[[nodiscard]] QString streamBaseUrl(const QString &hostSource, const PlaylistEndpoint &endpoint,
                                     const ServerInfo &server);
 
 // streamFormat: "compat", "m3u8", anything else is "ts".

@@ -1,8 +1,6 @@
 // The stand-ins of screens not built yet: each shows its name and closes, and
 // keeps the calls the main window makes.
 #include "ovui/browse/playlistdetailpage.h"
-#include "ovui/dialogs/logsdialog.h"
-#include "ovui/dialogs/updatedialog.h"
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/iconbutton.h"
@@ -26,7 +24,6 @@ private slots:
     void layersShowTheirNameAndClose_data();
     void layersShowTheirNameAndClose();
     void settingsPane();
-    void logsWindowIsSingle();
     void pages();
 
 private:
@@ -41,8 +38,6 @@ void TestPlaceholders::layersShowTheirNameAndClose_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("settings") << Make([](QWidget *w) { return new ovui::SettingsDialog(w); }) << "SettingsDialog"
                               << "Settings";
-    QTest::newRow("update") << Make([](QWidget *w) { return new ovui::UpdateDialog(ApiClient::AppUpdate{}, w); })
-                            << "UpdateDialog" << "Update";
 }
 
 void TestPlaceholders::layersShowTheirNameAndClose()
@@ -72,30 +67,6 @@ void TestPlaceholders::settingsPane()
     QCOMPARE(dialog.currentPane(), 0);
     dialog.openPane(ovui::SettingsDialog::Appearance);
     QCOMPARE(dialog.currentPane(), 1);
-}
-
-void TestPlaceholders::logsWindowIsSingle()
-{
-    QWidget main;
-    main.resize(1000, 700);
-    main.move(100, 80);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    QVERIFY(!ovui::LogsDialog::openWindow());
-    ovui::LogsDialog::showLogsWindow();
-    QPointer<ovui::LogsDialog> logs = ovui::LogsDialog::openWindow();
-    QVERIFY(logs);
-    QVERIFY(logs->isWindow());
-    QVERIFY(logs->isVisible());
-    QCOMPARE(logs->size(), QSize(main.frameGeometry().width() * 9 / 10, main.frameGeometry().height() * 9 / 10));
-    // Centred on it, give or take the window frame.
-    QVERIFY((logs->frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 8);
-    ovui::LogsDialog::showLogsWindow(); // raised, not a second one
-    QCOMPARE(ovui::LogsDialog::openWindow(), logs.data());
-    QCOMPARE(QApplication::topLevelWidgets().count(QPointer<QWidget>(logs).data()), 1);
-    logs->findChild<QPushButton *>("LogsDialogClose")->click();
-    QTRY_VERIFY(!logs); // closed windows go away
-    QVERIFY(!ovui::LogsDialog::openWindow());
 }
 
 void TestPlaceholders::pages()

@@ -10,6 +10,7 @@
 #include "account/accountfixture.h"
 
 #include "ovui/browse/playlistdetailpage.h"
+#include "ovui/dialogs/logsdialog.h"
 #include "ovui/kit/appchromebar.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/iconbutton.h"
@@ -34,6 +35,7 @@
 #include "theme/theme.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +67,7 @@ private slots:
     void goesBackToTheList();
     void addsAPlaylistThroughGenerate();
     void deletesTheNewPlaylist();
+    void opensTheLogsFromTheMenu();
     void signsOutFromTheMenu();
     void signsInWithTwoFactorCode();
     void startsOnTheStoredSignIn();
@@ -310,6 +313,23 @@ void TestJourney::deletesTheNewPlaylist()
     QCOMPARE(order, QStringList{QStringLiteral("DELETE /v1/playlists/%1").arg(added.id)});
     expectDemoPlaylists();
     shot("deleted");
+}
+
+void TestJourney::opensTheLogsFromTheMenu()
+{
+    QTest::mouseClick(m_window->findChild<ovui::AppChromeBar *>()->menuButton(), Qt::LeftButton);
+    QTRY_COMPARE(sidebar()->x(), 0);
+    QTest::mouseClick(sidebar()->findChild<QPushButton *>("SidebarLogsItem"), Qt::LeftButton);
+    QTRY_VERIFY(!sidebar()->isOpen());
+    QPointer<ovui::LogsDialog> logs = ovui::LogsDialog::openWindow();
+    QVERIFY(logs);
+    QVERIFY(logs->isVisible());
+    // Its own window, centred over the main one.
+    QVERIFY((logs->frameGeometry().center() - m_window->frameGeometry().center()).manhattanLength() <= 8);
+    QVERIFY(!m_fx.env.saveScreenshot(logs, QStringLiteral("%1-%2-logs").arg(m_prefix).arg(++m_step, 2, 10, QLatin1Char('0')))
+                 .isEmpty());
+    logs->close();
+    QTRY_VERIFY(!logs);
 }
 
 void TestJourney::signsOutFromTheMenu()

@@ -1,6 +1,7 @@
 #include "xtreamcodes/urls.h"
 
 #include "logger/redactioncases.h"
+#include "xtreamcodes/client.h"
 
 #include <QUrlQuery>
 #include <QtTest>
@@ -26,7 +27,12 @@ EndpointUrls endpoints(const QString &user, const QString &password)
 
 PlaylistEndpoint endpoint(const QString &base, const QString &user, const QString &password)
 {
-    return PlaylistEndpoint{base, user, password, true};
+    PlaylistEndpoint ep;
+    ep.baseUrl = base;
+    ep.username = user;
+    ep.password = password;
+    ep.valid = true;
+    return ep;
 }
 
 } // namespace
@@ -46,6 +52,8 @@ private slots:
     void makeBaseUrl();
     void playlistEndpoint_data();
     void playlistEndpoint();
+    void playlistAddress_data();
+    void playlistAddress();
     void serverBases();
     void streamBase_data();
     void streamBase();
@@ -297,6 +305,92 @@ void TstUrls::playlistEndpoint()
     QCOMPARE(ep.password, password);
     QCOMPARE(ep.valid, valid);
     QVERIFY(!PlaylistEndpoint{}.valid);
+}
+
+void TstUrls::playlistAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("panel");
+
+    QTest::newRow("IPv4 with port") << u"http://192.0.2.7:25461/get.php?username=u&password=p"_s << u"http"_s
+                                    << u"192.0.2.7"_s << 25461 << u"http://192.0.2.7:25461"_s << u"u"_s << u"p"_s
+                                    << true;
+    QTest::newRow("host name, upper-case scheme") << u"HTTPS://Panel.Example/get.php?username=u&password=p"_s
+                                                  << u"https"_s << u"panel.example"_s << -1
+                                                  << u"https://panel.example"_s << u"u"_s << u"p"_s << true;
+    QTest::newRow("IPv6 without port") << u"http://[::1]/get.php?username=u&password=p"_s << u"http"_s
+                                       << u"[::1]"_s << -1 << u"http://[::1]"_s << u"u"_s << u"p"_s << true;
+    QTest::newRow("IPv6 with port") << u"http://[::1]:8080/player_api.php?username=u&password=p"_s << u"http"_s
+                                    << u"[::1]"_s << 8080 << u"http://[::1]:8080"_s << u"u"_s << u"p"_s << true;
+    QTest::newRow("default port kept apart") << u"http://panel.example:80/get.php?username=u&password=p"_s
+                                             << u"http"_s << u"panel.example"_s << 80 << u"http://panel.example"_s
+                                             << u"u"_s << u"p"_s << true;
+    QTest::newRow("encoded & and %") << u"http://h/get.php?username=a%26b&password=100%25"_s << u"http"_s
+                                     << u"h"_s << -1 << u"http://h"_s << u"a&b"_s << u"100%"_s << true;
+    // A panel reads "+" as itself in these items; only "%2B" is a plus too.
+    QTest::newRow("+ stays, %2B decodes") << u"http://h/get.php?username=a+b&password=c%2Bd"_s << u"http"_s
+                                          << u"h"_s << -1 << u"http://h"_s << u"a+b"_s << u"c+d"_s << true;
+    QTest::newRow("encoded and raw spaces") << u"http://h/get.php?username=a%20b&password=c d"_s << u"http"_s
+                                            << u"h"_s << -1 << u"http://h"_s << u"a b"_s << u"c d"_s << true;
+    QTest::newRow("lone percent sign") << u"http://h/get.php?username=u&password=5%off"_s << u"http"_s << u"h"_s
+                                       << -1 << u"http://h"_s << u"u"_s << u"5%off"_s << true;
+    QTest::newRow("user information ignored") << u"http://x:y@h:81/get.php?username=u&password=p"_s << u"http"_s
+                                              << u"h"_s << 81 << u"http://h:81"_s << u"u"_s << u"p"_s << true;
+    QTest::newRow("player_api.php path") << u"http://h/player_api.php?username=u&password=p"_s << u"http"_s
+                                         << u"h"_s << -1 << u"http://h"_s << u"u"_s << u"p"_s << true;
+    QTest::newRow("missing password") << u"http://h/get.php?username=u"_s << u"http"_s << u"h"_s << -1
+                                      << u"http://h"_s << u"u"_s << QString() << false;
+    QTest::newRow("empty password") << u"http://h/get.php?username=u&password="_s << u"http"_s << u"h"_s << -1
+                                    << u"http://h"_s << u"u"_s << QString() << false;
+    QTest::newRow("no scheme") << u"panel.example/get.php?username=u&password=p"_s << QString() << QString() << -1
+                               << QString() << u"u"_s << u"p"_s << false;
+    QTest::newRow("trailing spaces") << u"  http://h:8080/get.php?username=u&password=p  "_s << u"http"_s
+                                     << u"h"_s << 8080 << u"http://h:8080"_s << u"u"_s << u"p"_s << true;
+    QTest::newRow("not a URL") << u"http://exa mple.com/get.php?username=u&password=p"_s << QString() << QString()
+                               << -1 << QString() << QString() << QString() << false;
+}
+
+void TstUrls::playlistAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, scheme);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, base);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, panel);
+
+    QTest::failOnWarning(QRegularExpression(u".*"_s)); // the reading itself is quiet
+    const PlaylistEndpoint ep = parsePlaylistAddress(address);
+    QCOMPARE(ep.scheme, scheme);
+    QCOMPARE(ep.host, host);
+    QCOMPARE(ep.port, port);
+    QCOMPARE(ep.baseUrl, base);
+    QCOMPARE(ep.username, user);
+    QCOMPARE(ep.password, password);
+    QCOMPARE(ep.valid, panel);
+
+    // The client of every playlist opening is built from the same reading.
+    const ClientConfig config = panelClientConfig(ep, u"pl_1"_s);
+    QCOMPARE(config.baseUrl, xtreamcodes::makeBaseUrl(scheme, host, -1));
+    QCOMPARE(config.port, port >= 1 ? QString::number(port) : QString());
+    QCOMPARE(config.username, user);
+    QCOMPARE(config.password, password);
+    QCOMPARE(config.playlistKey, u"pl_1"_s);
+    if (panel) {
+        // What the client makes of it reaches the same host and port.
+        const QUrl origin = baseUrlWithPort(config.baseUrl, config.port);
+        QVERIFY2(origin.isValid(), qPrintable(origin.errorString()));
+        QCOMPARE(origin.host(), QString(host).remove(u'[').remove(u']'));
+        QCOMPARE(origin.port(), port);
+    }
 }
 
 void TstUrls::serverBases()

@@ -21,11 +21,6 @@ std::unique_ptr<View> create(const Config &config)
     return detail::createEngineView(config);
 }
 
-QString resourceOrigin()
-{
-    return QStringLiteral("https://appassets.orvanto.invalid/");
-}
-
 void setFactoryForTests(Factory factory)
 {
     testFactory() = std::move(factory);

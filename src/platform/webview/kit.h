@@ -78,12 +78,17 @@ public:
 
 // The fixed https origin in-memory pages load under, with a trailing slash,
 // so scripts and embedded players see a secure origin.
-[[nodiscard]] QString resourceOrigin();
+[[nodiscard]] inline QString resourceOrigin()
+{
+    return QStringLiteral("https://appassets.orvanto.invalid/");
+}
 
-// Whether this build carries an engine at all.
+// Whether this build carries an engine at all. The engine is a module loaded
+// at the first view, so a process that never shows one never loads it.
 [[nodiscard]] bool hasEngine();
 
-// Start-up, before the application object: what the engine needs set that early.
+// Start-up, before the application object. The engine needs every OpenGL
+// context shared with one global context from the start; nothing without it.
 void prepareApplication();
 
 // Tests: views come from factory; an empty function restores the engine's own.

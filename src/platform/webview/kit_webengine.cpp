@@ -1,4 +1,4 @@
-#include "platform/webview/private/engine_p.h"
+#include "platform/webview/kit.h"
 
 #include "platform/private/log_p.h"
 
@@ -12,28 +12,15 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
-// QtWebEngine: one profile for the process, pages that ask the kit's handlers
-// before every main-frame navigation and never open a window of their own.
+// QtWebEngine, built as a module that kit_engineloader.cpp loads at the first
+// view: one profile for the process, pages that ask the kit's handlers before
+// every main-frame navigation and never open a window of their own.
 namespace webview::kit {
 
 namespace {
-
-// Chromium refuses to start its renderer as root unless its sandbox is off;
-// a view then stays blank for ever, so report no view and let callers take
-// their browser path.
-bool sandboxRefusesUser()
-{
-    if (::geteuid() != 0)
-        return false;
-    const QByteArray disabled = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
-    if (!disabled.isEmpty() && disabled != "0")
-        return false;
-    return !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox"_s);
-}
 
 QWebEngineProfile *sharedProfile(const QString &folder)
 {
@@ -217,28 +204,10 @@ private:
 
 } // namespace
 
-namespace detail {
-
-std::unique_ptr<View> createEngineView(const Config &config)
-{
-    if (sandboxRefusesUser()) {
-        qCWarning(platform::lcSystem()).noquote()
-            << "webview unavailable: the browser engine's sandbox does not run as root";
-        return nullptr;
-    }
-    return std::make_unique<EngineView>(config);
-}
-
-} // namespace detail
-
-bool hasEngine()
-{
-    return true;
-}
-
-void prepareApplication()
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
 } // namespace webview::kit
+
+extern "C" __attribute__((visibility("default"))) webview::kit::View *
+orvanto_webview_create_view(const webview::kit::Config &config)
+{
+    return new webview::kit::EngineView(config);
+}

@@ -2,6 +2,8 @@
 
 #include "product/product.h"
 
+#include <QtGlobal>
+
 // Keys of the "net/" group. Stored in the user's INI file: never rename a key.
 namespace settings::net {
 
@@ -18,5 +20,15 @@ inline constexpr char kLegacyWebHost[] = "net/web_host";
 // Base address of the speed-test server (its "/ping", "/down" and "/up");
 // absent or empty: "https://speedtest." and the product's domain.
 inline constexpr char kSpeedTestUrl[] = "net/speedtest_url";
+
+// The maker's download page, opened when an update cannot be installed here;
+// absent, empty or not an https address: the product's web site and "/download".
+inline constexpr char kDownloadPageUrl[] = "net/download_page_url";
+inline constexpr char kDownloadPagePath[] = "/download";
+
+// Largest panel API reply taken in, in bytes; absent or below 1: the default,
+// far above the largest real catalogue. A reply past it fails its request.
+inline constexpr char kPanelReplyMaxBytes[] = "net/panel_reply_max_bytes";
+inline constexpr qint64 kPanelReplyMaxBytesDefault = qint64(1) << 30;
 
 } // namespace settings::net

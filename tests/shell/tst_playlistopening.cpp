@@ -1,0 +1,389 @@
+// Opening a playlist through the whole chain (dashboard card, main window,
+// playlist page, session, store) against the local panel: online and offline,
+// with the playlist's API support on and off, over each kind of stored
+// catalogue; what is served, what the panel is asked and what is wiped. And
+// a panel on the IPv6 loopback, reached by the check, the sync and a stream.
+#include "account/accountfixture.h"
+
+#include "app/offlinemode.h"
+#include "app/playlistsession.h"
+#include "ovui/kit/button.h"
+#include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/playlistdetailpage.h"
+#include "settings/playlistsettings.h"
+#include "shell/appwindow.h"
+#include "shell/dashboardpage.h"
+#include "shell/playlistcard.h"
+#include "shell/playlistcarousel.h"
+#include "storage/playlistdb.h"
+#include "support/localpanel.h"
+#include "support/logcapture.h"
+#include "support/widgettestenv.h"
+#include "theme/theme.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+using namespace orvanto::test;
+
+namespace {
+
+constexpr int kWaitMs = 30000; // sanitizer builds on a shared machine are slow
+const QString kPassword = QStringLiteral("pw-opening");
+
+const QStringList kFullSync{"info", "get_live_categories", "get_live_streams", "get_vod_categories",
+                            "get_vod_streams", "get_series_categories", "get_series"};
+
+// The panel requests of the opening. The guide runs on its own timer and
+// icons are fetched as the browser shows them; neither is the opening's.
+QStringList asked(HttpTestServer &server)
+{
+    QStringList out;
+    for (const HttpRequest &r : server.requests()) {
+        if (r.path == QLatin1String("/xmltv.php") || r.path.startsWith(QLatin1String("/images/")))
+            continue;
+        if (r.path == QLatin1String("/player_api.php"))
+            out << (r.queryValue("action").isEmpty() ? QStringLiteral("info") : r.queryValue("action"));
+        else
+            out << r.path;
+    }
+    return out;
+}
+
+// The playlist's settings groups an opening may wipe; a value in each.
+const QStringList kWipedGroups{"cache", "epg", "connection"};
+
+void seedSettings(const QString &publicId)
+{
+    namespace ps = iptv::playlist_settings;
+    ps::CacheSettings cache;
+    cache.refreshHours = 48; // a synchronised catalogue stays fresh
+    ps::saveCache(publicId, cache);
+    ps::EpgSettings epg;
+    epg.refreshHours = 12;
+    ps::saveEpg(publicId, epg);
+    ps::ConnectionSettings connection;
+    connection.streamFormat = QStringLiteral("m3u8");
+    ps::saveConnection(publicId, connection);
+}
+
+// The groups still holding the seeded values (a wiped group reads its defaults,
+// whether it is gone or the guide wrote its defaults back on attaching).
+QStringList groupsKept(const QString &publicId)
+{
+    namespace ps = iptv::playlist_settings;
+    QStringList kept;
+    if (ps::loadCache(publicId).refreshHours == 48)
+        kept << QStringLiteral("cache");
+    if (ps::loadEpg(publicId).refreshHours == 12)
+        kept << QStringLiteral("epg");
+    if (ps::loadConnection(publicId).streamFormat == QLatin1String("m3u8"))
+        kept << QStringLiteral("connection");
+    return kept;
+}
+
+struct Held {
+    QString kind;
+    int content = 0;
+    int favourites = 0;
+};
+
+Held heldBy(const ApiClient::Playlist &p)
+{
+    storage::PlaylistDb db;
+    if (!db.open(p.id, p.publicId))
+        return {};
+    return {db.playlistInfo().kind, db.totalContentCount(), int(db.favoritesFor(QStringLiteral("live")).size())};
+}
+
+bool addFavourite(const ApiClient::Playlist &p)
+{
+    storage::ContentRow row;
+    row.type = QStringLiteral("live");
+    row.xtreamId = 1;
+    row.name = QStringLiteral("Channel 1");
+    storage::PlaylistDb db;
+    return db.open(p.id, p.publicId) && db.addFavorite(row);
+}
+
+bool hasIpv6Loopback()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHostIPv6, 0);
+}
+
+} // namespace
+
+class TestPlaylistOpening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void openings_data();
+    void openings();
+    void ipv6Panel();
+
+private:
+    // A new user with one panel playlist at the address, signed in, on the dashboard.
+    ApiClient::Playlist openWindowWith(const QString &url);
+    // A card click, as the user makes it.
+    void clickCard(int playlistId);
+    // Opens through the card and waits for the end of the synchronisation.
+    void openAndSync(const ApiClient::Playlist &playlist);
+    void backToList();
+    // "Continue offline" after the account service stopped answering.
+    void continueOffline();
+
+    [[nodiscard]] DashboardPage *dashboard() const { return m_window->findChild<DashboardPage *>(); }
+    [[nodiscard]] ovui::PlaylistDetailPage *playlistPage() const
+    {
+        return m_window->findChild<ovui::PlaylistDetailPage *>();
+    }
+    [[nodiscard]] app::PlaylistSession *session() const { return playlistPage()->session(); }
+
+    BasicAccountFixture<WidgetTestEnv> m_fx;
+    LocalPanel m_panel;
+    std::unique_ptr<AppWindow> m_window;
+    int m_users = 0;
+};
+
+void TestPlaylistOpening::initTestCase()
+{
+    if (!m_fx.ready())
+        QSKIP(qPrintable(m_fx.why()));
+    qRegisterMetaType<storage::PlaylistDb::ContentCountsByType>();
+    qRegisterMetaType<storage::SyncContentDiff>();
+    m_panel.setCredentials(QStringLiteral("u"), QStringLiteral("p"));
+    QVERIFY(m_panel.start());
+}
+
+void TestPlaylistOpening::cleanupTestCase() { m_window.reset(); }
+
+void TestPlaylistOpening::init()
+{
+    m_fx.reset();
+    QSettings().setValue("ui/theme", "light");
+    QSettings().setValue("app/onboarding_done", true);
+    theme::initialize();
+    app::OfflineMode::instance()->setEnabled(false);
+    m_fx.service.setMode(AccountServiceMode::Serving);
+    m_fx.service.setFault(HttpFault::None);
+}
+
+void TestPlaylistOpening::cleanup()
+{
+    m_window.reset();
+    app::OfflineMode::instance()->setEnabled(false);
+}
+
+ApiClient::Playlist TestPlaylistOpening::openWindowWith(const QString &url)
+{
+    const int user = m_fx.service.addUser(
+        AccountSeed{QStringLiteral("opening%1@orvanto.test").arg(++m_users), kPassword, {}, "Open", "User", {}});
+    m_fx.service.addPlaylist(user, {{"name", "Panel"}, {"url", url}});
+    {
+        ApiClient client;
+        client.setAccessToken(m_fx.service.openSession(user));
+    }
+    m_window = std::make_unique<AppWindow>();
+    m_window->resize(1280, 800);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return {};
+    if (!QTest::qWaitFor([this] { return dashboard() && dashboard()->playlists().size() == 1 && playlistPage(); },
+                         kWaitMs))
+        return {};
+    app::PlaylistSession::Timings fast;
+    fast.pauseMs = 5;
+    fast.importPauseMs = 0;
+    session()->setTimings(fast);
+    return dashboard()->playlists().at(0);
+}
+
+void TestPlaylistOpening::clickCard(int playlistId)
+{
+    ovui::PlaylistCard *card = dashboard()->carousel()->cardFor(playlistId);
+    QVERIFY(card);
+    emit card->clicked(playlistId);
+}
+
+void TestPlaylistOpening::openAndSync(const ApiClient::Playlist &playlist)
+{
+    QSignalSpy finished(session(), &app::PlaylistSession::finished);
+    QSignalSpy failed(session(), &app::PlaylistSession::failed);
+    clickCard(playlist.id);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !failed.isEmpty(), kWaitMs);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+}
+
+void TestPlaylistOpening::backToList()
+{
+    emit playlistPage()->backToListRequested();
+    QTRY_VERIFY(dashboard()->isVisible());
+}
+
+void TestPlaylistOpening::continueOffline()
+{
+    m_fx.service.setFault(HttpFault::CloseBeforeStatus);
+    m_window->api->listPlaylists();
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->offlineButton()->isVisible(), kWaitMs);
+    QTest::mouseClick(dashboard()->offlineButton(), Qt::LeftButton);
+    QVERIFY(app::OfflineMode::instance()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->carousel()->cardFor(dashboard()->playlists().value(0).id), kWaitMs);
+}
+
+void TestPlaylistOpening::openings_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("api");
+    QTest::addColumn<QString>("stored"); // the kind a former opening left: "", "xtream" or "m3u"
+    QTest::addColumn<QString>("served"); // "sync", "cache" or "failed"
+    QTest::addColumn<QStringList>("fetched");
+    QTest::addColumn<bool>("wiped");
+
+    const QStringList none;
+    const QStringList check{"info"};
+    const QStringList m3u{"/get.php"};
+    QTest::newRow("online, API on, nothing stored") << true << true << "" << "sync" << kFullSync << false;
+    QTest::newRow("online, API on, stored xtream") << true << true << "xtream" << "cache" << check << false;
+    QTest::newRow("online, API on, stored m3u") << true << true << "m3u" << "sync" << kFullSync << true;
+    QTest::newRow("online, API off, nothing stored") << true << false << "" << "sync" << m3u << false;
+    QTest::newRow("online, API off, stored xtream") << true << false << "xtream" << "sync" << m3u << true;
+    QTest::newRow("online, API off, stored m3u") << true << false << "m3u" << "cache" << none << false;
+    QTest::newRow("offline, API on, nothing stored") << false << true << "" << "failed" << none << false;
+    QTest::newRow("offline, API on, stored xtream") << false << true << "xtream" << "cache" << none << false;
+    QTest::newRow("offline, API on, stored m3u") << false << true << "m3u" << "failed" << none << true;
+    QTest::newRow("offline, API off, nothing stored") << false << false << "" << "failed" << none << false;
+    QTest::newRow("offline, API off, stored xtream") << false << false << "xtream" << "failed" << none << true;
+    QTest::newRow("offline, API off, stored m3u") << false << false << "m3u" << "cache" << none << false;
+}
+
+void TestPlaylistOpening::openings()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, api);
+    QFETCH(QString, stored);
+    QFETCH(QString, served);
+    QFETCH(QStringList, fetched);
+    QFETCH(bool, wiped);
+
+    const ApiClient::Playlist playlist = openWindowWith(m_panel.playlistUrl());
+    QVERIFY(!playlist.publicId.isEmpty());
+    namespace ps = iptv::playlist_settings;
+    if (!stored.isEmpty()) {
+        // A former opening of the other or the same kind left its catalogue.
+        ps::setApiSupport(playlist.publicId, stored == QLatin1String("xtream"));
+        openAndSync(playlist);
+        if (QTest::currentTestFailed())
+            return;
+        backToList();
+        QCOMPARE(heldBy(playlist).kind, stored);
+        QVERIFY(addFavourite(playlist));
+    }
+    seedSettings(playlist.publicId);
+    ps::setApiSupport(playlist.publicId, api);
+    const Held before = heldBy(playlist);
+    if (!online)
+        continueOffline();
+    if (QTest::currentTestFailed())
+        return;
+
+    m_panel.server().clearRequests();
+    LogCapture log;
+    QSignalSpy finished(session(), &app::PlaylistSession::finished);
+    QSignalSpy failed(session(), &app::PlaylistSession::failed);
+    QSignalSpy ready(session(), &app::PlaylistSession::readyToBrowse);
+    QSignalSpy starting(session(), &app::PlaylistSession::syncStarting);
+    clickCard(playlist.id);
+    if (served == QLatin1String("sync")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || !failed.isEmpty(), kWaitMs);
+    } else if (served == QLatin1String("cache")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty() || !failed.isEmpty(), kWaitMs);
+        QVERIFY(starting.isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() || !ready.isEmpty(), kWaitMs);
+        QVERIFY(ready.isEmpty());
+        QCOMPARE(failed.first().first().toString(),
+                 QStringLiteral("This playlist has no offline content yet.\nConnect once to download it, then it "
+                                "will be available offline."));
+    }
+    if (served != QLatin1String("failed"))
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+    QCOMPARE(playlistPage()->currentPane() == playlistPage()->errorPane(), served == QLatin1String("failed"));
+
+    // What the panel was asked.
+    QCOMPARE(asked(m_panel.server()), fetched);
+    QCOMPARE(session()->isXtreamKind(), api);
+
+    // What was wiped: the catalogue, the favourites and the settings groups together.
+    const QString wipeLine = QStringLiteral("metadata changed reason=type name=\"Panel\"");
+    QCOMPARE(log.has("playlists", wipeLine), wiped);
+    const Held after = heldBy(playlist);
+    QCOMPARE(after.kind, api ? QStringLiteral("xtream") : QStringLiteral("m3u"));
+    QCOMPARE(after.favourites, wiped ? 0 : before.favourites);
+    QCOMPARE(groupsKept(playlist.publicId), wiped ? QStringList() : kWipedGroups);
+    if (served == QLatin1String("cache"))
+        QCOMPARE(after.content, before.content);
+    else if (served == QLatin1String("sync"))
+        QVERIFY(after.content > 0);
+    else
+        QCOMPARE(after.content, 0);
+
+    // A cached catalogue shows at once in the browser; a synchronisation
+    // ends on its summary, from which the user goes on to browse.
+    if (served != QLatin1String("failed"))
+        QVERIFY(playlistPage()->isLoaded());
+    if (served == QLatin1String("cache"))
+        QTRY_COMPARE_WITH_TIMEOUT(playlistPage()->currentPane(), playlistPage()->browser(), kWaitMs);
+    if (QTest::currentDataTag() == QLatin1String("offline, API on, stored xtream"))
+        m_fx.env.saveScreenshot(m_window.get(), QStringLiteral("opening-offline-panel-cache"));
+}
+
+void TestPlaylistOpening::ipv6Panel()
+{
+    if (!hasIpv6Loopback())
+        QSKIP("this machine has no IPv6 loopback (::1) to listen on");
+    LocalPanel panel;
+    panel.setCredentials(QStringLiteral("u6"), QStringLiteral("p&6"));
+    panel.server().setListenAddress(QHostAddress(QHostAddress::LocalHostIPv6));
+    QVERIFY(panel.start());
+    QVERIFY(panel.playlistUrl().startsWith(QLatin1String("http://[::1]:")));
+
+    const ApiClient::Playlist playlist = openWindowWith(panel.playlistUrl());
+    QVERIFY(!playlist.publicId.isEmpty());
+    QSignalSpy opened(dashboard(), &DashboardPage::playlistOpened);
+    openAndSync(playlist);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first().at(1).toBool()); // the provider check ran and passed
+    QCOMPARE(asked(panel.server()), kFullSync);
+    QVERIFY(heldBy(playlist).content > 0);
+
+    // A live channel's address goes to the same panel.
+    storage::ContentRow row;
+    row.type = QStringLiteral("live");
+    row.name = QStringLiteral("Channel 1");
+    row.xtreamId = 1;
+    const QString address = session()->streamUrlFor(row, 0);
+    QVERIFY2(address.startsWith(QStringLiteral("http://[::1]:%1/live/").arg(panel.server().port())),
+             qPrintable(address));
+    panel.server().clearRequests();
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
+    QVERIFY(panel.server().waitForRequests(1, kWaitMs));
+    QCOMPARE(panel.server().lastRequest().path, QStringLiteral("/live/u6/p&6/1.ts"));
+}
+
+QTEST_MAIN(TestPlaylistOpening)
+#include "tst_playlistopening.moc"
