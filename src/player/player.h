@@ -369,6 +369,7 @@ private:
     void showLiveSourceClosedError();
     // kind 1: the engine's message (or the live source closed), 2: start timed out.
     void enterError(int kind, const QString &detail);
+    [[nodiscard]] bool endedBeforePlaying();
     void refreshErrorOverlay();
     void updateBufferingOverlay();
     void onBufferingHideTimeout();

@@ -201,6 +201,23 @@ void AppWindow::quitFromTray()
     QCoreApplication::quit();
 }
 
+void AppWindow::quitOnSystemRequest()
+{
+    qCInfo(logger::lcSystem()).noquote() << "termination requested quitting";
+    if (askingToQuit) {
+        // The close that asked finishes the quit once its question is answered.
+        const QList<ovui::MessageDialog *> open = findChildren<ovui::MessageDialog *>();
+        if (!open.isEmpty()) {
+            open.last()->done(1);
+            return;
+        }
+    }
+    // Qt's own quit closes every window first, and this one would ask.
+    quitRequested = true;
+    close();
+    QCoreApplication::quit();
+}
+
 bool AppWindow::isPlannedExit()
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -283,8 +300,10 @@ void AppWindow::closeEvent(QCloseEvent *event)
         bool quit = false;
         {
             const CloseRefusal refusal(windowHandle());
+            askingToQuit = true;
             quit = ovui::MessageDialog::ask(this, tr("Quit Orvanto"), tr("Are you sure you want to quit?"),
                                             ovui::MessageDialog::Warning, tr("Quit"), tr("Stay"));
+            askingToQuit = false;
         }
         if (!quit) {
             event->ignore();

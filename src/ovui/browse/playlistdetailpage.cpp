@@ -95,7 +95,10 @@ void PlaylistDetailPage::connectSession()
         if (total <= 0)
             return;
         const int percent = int(std::lround(double(current) * 100.0 / double(total)));
-        setDeterminate(current, total, QStringLiteral("%L1 / %L2  ·  %3%").arg(current).arg(total).arg(percent));
+        setDeterminate(current, total,
+                       QStringLiteral("%1 / %2  ·  %3%")
+                           .arg(human::formatCount(current), human::formatCount(total))
+                           .arg(percent));
     });
     connect(m_session, &S::workerPhaseChanged, this, [this](const QString &title) {
         m_loadingTitle->setText(title);
