@@ -28,6 +28,7 @@
 #include <QUrlQuery>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,7 @@ namespace {
 // Larger bodies are refused while downloading: the parsed copy of a playlist
 // takes several times its size in memory.
 constexpr qint64 kMaxM3uBytes = 512LL * 1024 * 1024;
+constexpr qsizetype kLoggedParseWarnings = 3;
 constexpr qint64 kServerInfoFresh = 30000;
 // A long answer shows its bytes received in steps of this size.
 constexpr qint64 kBytesShownStep = 256 * 1024;
@@ -164,6 +166,12 @@ PlaylistSession::PlaylistSession(ApiClient *api, QObject *parent)
 PlaylistSession::~PlaylistSession()
 {
     qCDebug(logger::lcPlaylists()).noquote() << u"session destroyed name=\"%1\""_s.arg(nameForLog());
+    ++m_generation;
+    // The panel clients (released ones too) go while this object still takes
+    // their futures' continuations: left to the child teardown, their promises
+    // would finish after this context is gone.
+    qDeleteAll(findChildren<xtreamcodes::Client *>(Qt::FindDirectChildrenOnly));
+    abortM3uReply();
     // Stops and joins the writer before the store and the guide go.
     m_worker.reset();
     // A request still in flight (a stalled panel) ends its promise with the
@@ -636,7 +644,7 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                                  .arg(rows.size());
                   }
                   m_categoriesReceived = int(rows.size());
-                  emit progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
+                  emit progressIndeterminate(tr("Saving %1 categories").arg(human::formatCount(rows.size())));
                   m_worker->replaceCategoriesForType(typeKey, std::move(rows))
                       .then(this, [this, gen, title, next](bool ok) {
                           if (!current(gen))
@@ -697,7 +705,7 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                                      .arg(received)
                                      .arg(rows.size());
                       }
-                      emit progressDeterminate(0, int(rows.size()), tr("0 / %L1  ·  0%").arg(rows.size()));
+                      emit progressDeterminate(0, int(rows.size()), tr("0 / %1  ·  0%").arg(human::formatCount(rows.size())));
                       write(std::move(rows)).then(this, [=, this](const storage::SyncWriteResult &written) {
                           if (!current(gen))
                               return;
@@ -960,6 +968,24 @@ void PlaylistSession::parseM3uBody(const QByteArray &body, quint64 generation)
     watcher->setFuture(QtConcurrent::run([body] { return playlist::parse(QString::fromUtf8(body)); }));
 }
 
+// A few lines tell what went wrong; a playlist of thousands of broken
+// entries must not flood the log, the count says the rest.
+void PlaylistSession::logParseWarnings(const playlist::Playlist &parsed) const
+{
+    if (parsed.warnings.isEmpty())
+        return;
+    const qsizetype shown = std::min<qsizetype>(parsed.warnings.size(), kLoggedParseWarnings);
+    for (qsizetype i = 0; i < shown; ++i)
+        qCWarning(logger::lcPlaylists()).noquote()
+            << u"m3u parse warning name=\"%1\" text=\"%2\""_s.arg(m_playlist.name, parsed.warnings.at(i));
+    qCWarning(logger::lcPlaylists()).noquote()
+        << u"m3u parse warnings count=%1 logged=%2 skippedEntries=%3 name=\"%4\""_s
+               .arg(parsed.warnings.size())
+               .arg(shown)
+               .arg(parsed.skippedEntries)
+               .arg(m_playlist.name);
+}
+
 void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, quint64 generation)
 {
     playlist::Playlist parsed = watcher->future().resultCount() > 0 ? watcher->result() : playlist::Playlist();
@@ -975,11 +1001,13 @@ void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, q
                                            : parsed.error);
         return;
     }
+    logParseWarnings(parsed);
     if (parsed.entries.isEmpty()) {
         qCWarning(logger::lcPlaylists()).noquote() << u"m3u parse produced no entries name=\"%1\""_s.arg(name);
         emit failed(tr("Playlist downloaded but contains no entries."));
         return;
     }
+    m_diff.skippedEntries = parsed.skippedEntries;
     auto entries = std::make_shared<QList<playlist::Channel>>(std::move(parsed.entries));
     QTimer::singleShot(m_timings.pauseMs, this, [this, entries, generation] {
         if (!current(generation))

@@ -175,6 +175,7 @@ private:
     void onM3uDownloadFinished(QNetworkReply *reply, quint64 generation);
     void parseM3uBody(const QByteArray &body, quint64 generation);
     void onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, quint64 generation);
+    void logParseWarnings(const playlist::Playlist &parsed) const;
 
     void releaseClient();
     void abortM3uReply();

@@ -42,6 +42,8 @@ public:
     void showMaintenanceError();
     // (id, name) of each listed playlist, in order.
     [[nodiscard]] QList<QPair<int, QString>> playlistEntries() const;
+    // Forgets the signed-out account's playlists and their cards.
+    void clearPlaylists();
     // The card-click flow for that id.
     void openPlaylist(int playlistId);
 

@@ -28,6 +28,11 @@ struct PanelCatalogue {
     int seasonsPerSeries = 2;
     int episodesPerSeason = 3;
     int programmesPerChannel = 6; // one hour each, from guideStart
+    int archiveDays = 7;          // tv_archive_duration of the catch-up channels (every fourth)
+    // Series of unequal length: series s has 1 + (s - 1) % seasonsPerSeries
+    // seasons, season k of it episodesPerSeason - (s + k) % 3 episodes (at
+    // least one); episode ids keep the formula above.
+    bool unevenSeasons = false;
 };
 
 // How the JSON bodies are typed.

@@ -164,6 +164,7 @@ void Vlc3xEngineBase::applyEqualizerState(bool enabled, int presetIndex, float p
 }
 void Vlc3xEngineBase::castToRenderer(const QString &deviceName) { ORVANTO_TO_CONTROLLER(castToRenderer(deviceName)) }
 void Vlc3xEngineBase::stopCasting() { ORVANTO_TO_CONTROLLER(stopCasting()) }
+void Vlc3xEngineBase::setLiveStream(bool live) { ORVANTO_TO_CONTROLLER(setLiveStream(live)) }
 
 #undef ORVANTO_TO_CONTROLLER
 

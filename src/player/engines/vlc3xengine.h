@@ -59,6 +59,7 @@ public:
     void applyEqualizerState(bool enabled, int presetIndex, float preamp, const QList<float> &bands) override;
     void castToRenderer(const QString &deviceName) override;
     void stopCasting() override;
+    void setLiveStream(bool live) override;
 
     [[nodiscard]] VlcController *controller() const { return m_controller.data(); }
     [[nodiscard]] VlcVideoWidget *widget() const { return m_widget.data(); }

@@ -78,12 +78,19 @@ struct VlcCallbacks {
             break;
         case libvlc_MediaPlayerTimeChanged: {
             const double seconds = double(event->u.media_player_time_changed.new_time) / 1000.0;
-            postToGui(guard, [seconds](VlcController *self) { emit self->positionChanged(seconds); });
+            postToGui(guard, [seconds](VlcController *self) {
+                if (seconds > 0)
+                    self->m_played = true;
+                emit self->positionChanged(seconds);
+            });
             break;
         }
         case libvlc_MediaPlayerLengthChanged: {
-            const double seconds = double(event->u.media_player_length_changed.new_length) / 1000.0;
-            postToGui(guard, [seconds](VlcController *self) { emit self->durationChanged(seconds); });
+            const qint64 ms = event->u.media_player_length_changed.new_length;
+            postToGui(guard, [ms](VlcController *self) {
+                self->m_lengthMs = ms;
+                emit self->durationChanged(double(ms) / 1000.0);
+            });
             break;
         }
         case libvlc_MediaPlayerSeekableChanged: {
@@ -167,6 +174,13 @@ struct VlcCallbacks {
                 module = QString::fromUtf8(name);
         }
         const QString text = vlcshared::formatLogMessage(format, args);
+        // The decoder retries its audio output for every buffer; the first
+        // failure switches the player to a silent output and stops the flood.
+        if (level >= 4 && text == QLatin1String("failed to create audio output")
+            && !c->m_destroying.load() && !c->m_audioFailed.exchange(true)) {
+            const QPointer<VlcController> guard = c->m_self;
+            postToGui(guard, [](VlcController *self) { self->playWithoutSound(); });
+        }
         captureVlcError(level, module, text);
         throttledVlcLog(level, logger::lcVlc(), QStringLiteral("module=%1 msg=\"%2\"").arg(module, text));
     }
@@ -376,6 +390,8 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
         return;
     m_url = url;
     m_mediaOptions = mediaOptions;
+    m_played = false;
+    m_lengthMs = 0;
     resetVlcErrorText(hostOf(url));
     const quint64 token = ++m_swapToken;
     if (!m_swapThread) {
@@ -448,6 +464,8 @@ void VlcController::loadMediaNow(const QString &url, const QStringList &options)
 {
     if (!m_api || !m_instance || !m_mediaPlayer || m_destroying.load())
         return;
+    m_played = false;
+    m_lengthMs = 0;
     resetVlcErrorText(hostOf(url));
     libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData());
     if (!media) {
@@ -589,9 +607,28 @@ void VlcController::onStopped()
     emit streamStopped();
 }
 
+void VlcController::playWithoutSound()
+{
+    if (!m_api || !m_mediaPlayer || m_destroying.load() || !m_api->libvlc_audio_output_set)
+        return;
+    // Kept for this player's life: the device was missing a moment ago.
+    const int rc = m_api->libvlc_audio_output_set(m_mediaPlayer, "adummy");
+    qCWarning(logger::lcPlayer()).noquote()
+        << QStringLiteral("audio output unavailable, playing without sound switched=%1").arg(rc == 0 ? "true" : "false");
+}
+
 void VlcController::onEndReached()
 {
     m_statsTimer.stop();
+    // Audio into the silent output moves no clock, but its length is known.
+    if (!m_live && !m_played && m_lengthMs <= 0) {
+        // Nothing was shown: libVLC's reason ("no moov before mdat", a cut body) is the message.
+        qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("ended before playing url=%1").arg(redacted(m_url));
+        const QString text = VlcErrorText::instance().take();
+        emit errorMessage(text.isEmpty() ? tr("The stream ended before it could be played.")
+                                         : human::redactCredentials(text));
+        return;
+    }
     emit streamEndReached();
 }
 

@@ -99,6 +99,8 @@ signals:
 public slots:
     void openUrl(const QString &url, const QStringList &mediaOptions);
     void openUrl(const QString &url);
+    // A finite stream that ends before its clock moved reports an error, not an end.
+    void setLiveStream(bool live) { m_live = live; }
     void play();
     void togglePause();
     void stop();
@@ -151,6 +153,7 @@ private:
     void onPaused();
     void onStopped();
     void onEndReached();
+    void playWithoutSound();
     void onMutedEvent(bool muted);
 
     std::unique_ptr<VlcApi> m_api;
@@ -174,6 +177,10 @@ private:
     QTimer m_trackRefreshTimer;
     float m_bufferingPercent = 100;
     bool m_buffering = false;
+    bool m_live = false;
+    std::atomic<bool> m_audioFailed{false}; // set on libVLC's log thread
+    bool m_played = false; // the clock moved past zero since the last open
+    qint64 m_lengthMs = 0;  // the stream's length as libVLC last told it, 0 unknown
     libvlc_equalizer_t *m_equalizer = nullptr;
     bool m_equalizerEnabled = false;
     // Copied by libVLC's threads into posted calls; null once this object is gone.
