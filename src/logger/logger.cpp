@@ -355,6 +355,18 @@ void init()
     QFile::setPermissions(folder, kOwnerFile | QFileDevice::ExeOwner);
     applyLevel(level());
 
+    // The session that went wrong is the one a user looks at after a restart:
+    // it moves aside instead of being emptied.
+    QString keepFailure;
+    if (const QFileInfo last(path); last.isFile() && last.size() > 0) {
+        const QString previous = previousLogFilePath();
+        QFile::remove(previous);
+        if (QFile::rename(path, previous))
+            QFile::setPermissions(previous, kOwnerFile);
+        else
+            keepFailure = previous;
+    }
+
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, kOwnerFile)) {
         qCWarning(lcSystem()).noquote()
@@ -383,6 +395,9 @@ void init()
 
     if (!privateFile)
         qCWarning(lcSystem()).noquote() << QStringLiteral("log file permissions not restricted path=\"%1\"").arg(path);
+    if (!keepFailure.isEmpty())
+        qCWarning(lcSystem()).noquote()
+            << QStringLiteral("previous log not kept path=\"%1\"").arg(keepFailure);
 
     g_flushTimer = new QTimer;
     g_flushTimer->setInterval(kFlushIntervalMs);
@@ -469,6 +484,12 @@ QString logFilePath()
     if (base.isEmpty())
         return {};
     return base + QLatin1String("/logs/app.log");
+}
+
+QString previousLogFilePath()
+{
+    const QString path = logFilePath();
+    return path.isEmpty() ? path : QFileInfo(path).absolutePath() + QLatin1String("/app.previous.log");
 }
 
 QString categoryTag(const QString &categoryName) { return QString(tagFor(categoryName)); }

@@ -67,6 +67,8 @@ void flush();
 void setFileCapForTests(qint64 headBytes, qint64 capBytes);
 
 [[nodiscard]] QString logFilePath();
+// The log of the session before, beside it (empty when logFilePath is).
+[[nodiscard]] QString previousLogFilePath();
 [[nodiscard]] QString categoryTag(const QString &categoryName);
 [[nodiscard]] Notifier *notifier();
 

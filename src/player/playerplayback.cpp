@@ -206,13 +206,14 @@ void Player::dispatchPlay(qint64 generation, const QString &url, const QString &
 
 // ---- states ---------------------------------------------------------------
 
+bool Player::isVideoActive() const { return activeVideoState(m_state); }
+
 void Player::setState(PlaybackState state)
 {
     if (state == m_state)
         return;
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("state %1 to %2").arg(stateName(m_state), stateName(state));
     m_state = state;
-    setProperty("ovuiActiveVideo", activeVideoState(state));
 
     if (state == Ended && !isLiveStream() && !m_shutDown && m_surface)
         m_surface->hideVideo();

@@ -156,6 +156,7 @@ private slots:
     void unopenableFileKeepsNothing();
     void processEndWithoutShutdownKeepsLines();
     void fileAndFolderAreOwnerOnly();
+    void previousSessionIsKeptBeside();
     void sizeCapKeepsHeadAndNewest();
 
 private:
@@ -502,6 +503,33 @@ void LogFileTest::fileAndFolderAreOwnerOnly()
     logger::init();
     QCOMPARE(QFileInfo(path).permissions() & kOthers, QFileDevice::Permissions());
     QCOMPARE(QFileInfo(folder).permissions() & kOthers, QFileDevice::Permissions());
+}
+
+void LogFileTest::previousSessionIsKeptBeside()
+{
+    const QString path = logger::logFilePath();
+    const QString previous = QFileInfo(path).absolutePath() + QStringLiteral("/app.previous.log");
+    const auto read = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    qCWarning(logger::lcApp()).noquote() << "the session that went wrong";
+    logger::shutdown();
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    logger::init();
+    QVERIFY(read(previous).contains("APP       the session that went wrong"));
+    QVERIFY(!read(path).contains("the session that went wrong"));
+    QCOMPARE(QFileInfo(previous).permissions() & kOthers, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(path).permissions() & kOthers, QFileDevice::Permissions());
+
+    // One session back, not more: the next start replaces it.
+    qCWarning(logger::lcApp()).noquote() << "the next session";
+    logger::shutdown();
+    logger::init();
+    QVERIFY(read(previous).contains("the next session"));
+    QVERIFY(!read(previous).contains("the session that went wrong"));
+    QVERIFY(read(path).contains("===== Session started at"));
+    QVERIFY(!read(path).contains("the next session"));
 }
 
 // A stream that logs without end: the file stays under its cap and keeps the

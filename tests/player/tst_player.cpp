@@ -1,6 +1,7 @@
 #include "app/keepawake.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
+#include "ovui/kit/videolayer.h"
 #include "platform/keepawake.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/overlays/bufferingoverlay.h"
@@ -204,6 +205,7 @@ void TestPlayer::init()
 
 void TestPlayer::cleanup()
 {
+    player::holdTimerLengthForTests(0);
     player::setTimerScaleForTests(1.0);
     player::setClockForTests({});
     QCOMPARE(util::keepAwakeHolderCount(), 0);
@@ -523,8 +525,12 @@ void TestPlayer::watchdogTrips()
     LogCapture log;
     player::setTimerScaleForTests(0.01); // 12 s watchdog: 120 ms
     Rig rig;
+    // Where the trip must come later, the first watchdog is held: on a loaded
+    // machine it could run out while the test waits for the open.
+    player::holdTimerLengthForTests(afterPlaying ? 12000 : 0);
     rig.player->play(context(QStringLiteral("http://example.test/w.ts")));
     QVERIFY(rig.dispatched(1));
+    player::holdTimerLengthForTests(0);
     if (afterPlaying) {
         emit rig.engine->playingStarted();
         QCOMPARE(rig.player->state(), Player::Playing);
@@ -542,8 +548,10 @@ void TestPlayer::watchdogTrips()
     QVERIFY(log.has("player", QStringLiteral("connect watchdog tripped state=%1")
                                   .arg(afterPlaying ? QStringLiteral("Buffering") : QStringLiteral("Connecting"))));
     // A stop while connecting stops the watchdog instead.
+    player::holdTimerLengthForTests(12000);
     rig.player->play(context(QStringLiteral("http://example.test/w2.ts")));
     QVERIFY(rig.dispatched(2));
+    player::holdTimerLengthForTests(0);
     QVERIFY(!rig.player->errorOverlay()->isVisible());
     rig.player->stop();
     QTest::qWait(200);
@@ -600,20 +608,20 @@ void TestPlayer::keepAwakeHeldOnlyWhilePlaying()
 void TestPlayer::activeVideoPropertyAndRepaintSeam()
 {
     Rig rig;
-    QWidget *asWidget = rig.player;
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), false);
+    ovui::VideoLayer *asLayer = rig.player; // as the kit's drawer sees it
+    QCOMPARE(asLayer->isVideoActive(), false);
     rig.player->play(context(QStringLiteral("http://example.test/p.ts")));
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     QVERIFY(rig.dispatched(1));
     emit rig.engine->playingStarted();
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     emit rig.engine->pausedChanged(true);
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     rig.engine->clearCalls();
-    QVERIFY(QMetaObject::invokeMethod(asWidget, "repaintVideo"));
+    asLayer->repaintVideo();
     QCOMPARE(rig.engine->count(QStringLiteral("repaintVideo")), 1);
     rig.player->stop();
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), false);
+    QCOMPARE(asLayer->isVideoActive(), false);
 }
 
 void TestPlayer::openLatencyOncePerOpening()

@@ -11,6 +11,7 @@
 #include "theme/theme.h"
 
 #include <QSettings>
+#include <QTimer>
 
 using orvanto::test::BehaviourRig;
 using orvanto::test::FakeVideoEngine;
@@ -341,6 +342,11 @@ void TestPlayerLive::reconnectKeepsOpenCards()
     QVERIFY(card->isVisible());
     card->tabBar()->setCurrentIndex(2, false);
     QCOMPARE(card->currentPage(), 2);
+    // The card's own idle close (10 s, scaled to 100 ms here) is not what this
+    // checks; on a loaded machine a reconnect takes longer than that.
+    auto *idle = card->findChild<QTimer *>(QStringLiteral("videoSettingsIdleTimer"));
+    QVERIFY(idle);
+    idle->stop();
 
     for (int i = 0; i < 2; ++i) {
         const int before = rig.opens();

@@ -218,6 +218,49 @@ HttpResponse &HttpResponse::withClose()
     return *this;
 }
 
+HttpResponse &HttpResponse::withHold(std::shared_ptr<HttpHold> gate)
+{
+    hold = std::move(gate);
+    return *this;
+}
+
+// ---- hold --------------------------------------------------------------------
+
+void HttpHold::release()
+{
+    QList<QPair<QPointer<QObject>, std::function<void()>>> waiting;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_released = true;
+        waiting.swap(m_waiting);
+    }
+    for (auto &[receiver, go] : waiting) {
+        if (receiver)
+            QMetaObject::invokeMethod(receiver.data(), std::move(go), Qt::QueuedConnection);
+    }
+}
+
+bool HttpHold::isReleased() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_released;
+}
+
+int HttpHold::waiting() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_waiting.size());
+}
+
+bool HttpHold::wait(QObject *receiver, std::function<void()> go)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_released)
+        return false;
+    m_waiting.append({QPointer<QObject>(receiver), std::move(go)});
+    return true;
+}
+
 // ---- shared state ----------------------------------------------------------
 
 struct HttpTestServer::Shared {
@@ -540,6 +583,13 @@ private:
 
         m_state = State::Responding;
         m_response = handler ? handler(req) : HttpResponse::withStatus(500, "no handler");
+        if (m_response.hold && m_response.hold->wait(this, [this] { delayResponse(); }))
+            return;
+        delayResponse();
+    }
+
+    void delayResponse()
+    {
         if (m_response.delayMs > 0)
             QTimer::singleShot(m_response.delayMs, this, &Connection::beginResponse);
         else

@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QHostAddress>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
@@ -53,6 +55,30 @@ enum class HttpFault {
     WrongLength,       // declare declaredLength (more than sent), send the body, then close
 };
 
+// A gate answers wait at until the test opens it, so which of two things
+// comes first is the test's choice, not the machine's load. Any thread.
+class HttpHold {
+public:
+    HttpHold() = default;
+    HttpHold(const HttpHold &) = delete;
+    HttpHold &operator=(const HttpHold &) = delete;
+
+    // Sends every answer waiting here, and lets later ones through at once.
+    void release();
+    [[nodiscard]] bool isReleased() const;
+    // Answers waiting here now.
+    [[nodiscard]] int waiting() const;
+
+    // The server's side: false when released (answer now), else calls go on
+    // the receiver's thread once it is.
+    bool wait(QObject *receiver, std::function<void()> go);
+
+private:
+    mutable QMutex m_mutex;
+    bool m_released = false;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> m_waiting;
+};
+
 // What the server answers. Build with the static helpers and the with*() chain.
 struct HttpResponse {
     int status = 200;
@@ -75,6 +101,7 @@ struct HttpResponse {
     int chunkSize = 4096;      // chunked: bytes per chunk
     bool gzip = false;         // body gzip-compressed, Content-Encoding: gzip
     bool closeConnection = false; // send "Connection: close" and close after the answer
+    std::shared_ptr<HttpHold> hold; // the answer (and its delay) waits until this is released
 
     [[nodiscard]] static HttpResponse ok(const QByteArray &body,
                                          const QByteArray &contentType = "text/plain; charset=utf-8");
@@ -96,6 +123,7 @@ struct HttpResponse {
     HttpResponse &withChunked(int size = 4096);
     HttpResponse &withGzip();
     HttpResponse &withClose();
+    HttpResponse &withHold(std::shared_ptr<HttpHold> gate);
 };
 
 // The data in a gzip wrapper (as Content-Encoding: gzip and .gz files carry

@@ -815,6 +815,13 @@ void LocalPanel::setFault(const QString &endpoint, PanelFault fault, int redirec
         m_faults.insert(endpoint, Fault{fault, qMax(1, redirectHops)});
 }
 
+void LocalPanel::setTricklePace(int bytes, int intervalMs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_trickleBytes = qMax(1, bytes);
+    m_trickleIntervalMs = qMax(1, intervalMs);
+}
+
 void LocalPanel::setBody(const QString &endpoint, const QByteArray &body,
                          const QByteArray &contentType)
 {
@@ -1038,6 +1045,14 @@ HttpResponse LocalPanel::answer(const HttpRequest &request, bool applyFaults)
         return HttpResponse::ok(kHtmlErrorPage, "text/html");
     case PanelFault::ServerError:
         return HttpResponse::withStatus(503, kHtmlErrorPage).withHeader("Content-Type", "text/html");
+    case PanelFault::EmptyList:
+        return HttpResponse::json("[]");
+    case PanelFault::RefusedObject:
+        return HttpResponse::json(R"({"user_info":{"auth":0}})");
+    case PanelFault::HtmlForbidden:
+        return HttpResponse::withStatus(403, kHtmlErrorPage).withHeader("Content-Type", "text/html");
+    case PanelFault::InternalError:
+        return HttpResponse::withStatus(500, kHtmlErrorPage).withHeader("Content-Type", "text/html");
     case PanelFault::Stall:
         return HttpResponse::faulty(HttpFault::Stall);
     case PanelFault::DropConnection:
@@ -1045,6 +1060,7 @@ HttpResponse LocalPanel::answer(const HttpRequest &request, bool applyFaults)
     case PanelFault::None:
     case PanelFault::BreakAfterHeaders:
     case PanelFault::BreakMidBody:
+    case PanelFault::Trickle:
         break;
     }
 
@@ -1099,6 +1115,8 @@ HttpResponse LocalPanel::answer(const HttpRequest &request, bool applyFaults)
         response.withFault(HttpFault::CloseAfterHeaders);
     else if (fault.fault == PanelFault::BreakMidBody)
         response.withFault(HttpFault::WrongLength);
+    else if (fault.fault == PanelFault::Trickle)
+        response.withDrip(m_trickleBytes, m_trickleIntervalMs);
     return response;
 }
 
