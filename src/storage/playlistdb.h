@@ -106,6 +106,9 @@ public:
     // its content was cleared or before the first sync ends; empty when there
     // is no file or it cannot be read.
     [[nodiscard]] static std::optional<bool> holdsFinishedSync(const QString &publicId);
+    // When the playlist's last synchronisation finished, epoch milliseconds;
+    // 0 when none did, empty as for holdsFinishedSync.
+    [[nodiscard]] static std::optional<qint64> lastFinishedSyncAt(const QString &publicId);
 
     bool clearAllContent(bool includeEpg);
     [[nodiscard]] QString getMeta(const QString &key) const;
@@ -119,6 +122,9 @@ public:
     bool runMigrationStep(const QStringList &statements, int version);
     bool recordSchemaVersion(int version);
     bool backfillFoldedNames();
+    // An older release kept the playlist address, credentials and all, in the
+    // clear: it is rewritten protected, and its old bytes wiped from the file.
+    void protectStoredUrl();
 
     // Meta keys.
     [[nodiscard]] PlaylistInfo playlistInfo() const;

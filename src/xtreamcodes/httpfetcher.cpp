@@ -93,7 +93,7 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
     // the end would hold the GUI thread for tens of milliseconds.
     auto transfer = std::make_shared<Transfer>();
     transfer->cap = config.maxBodyBytes;
-    connect(reply, &QNetworkReply::readyRead, this, [reply, transfer] {
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, transfer] {
         if (transfer->tooLarge)
             return;
         if (transfer->body.isEmpty()) {
@@ -103,8 +103,11 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
             else if (announced > 0 && announced <= kMaxReserveBytes)
                 transfer->body.reserve(qsizetype(announced));
         }
-        if (!appendAvailable(*transfer, reply))
+        if (!appendAvailable(*transfer, reply)) {
             reply->abort(); // finishes the reply now, as a failure
+            return;
+        }
+        emit bodyProgress(transfer->body.size());
     });
 
     connect(reply, &QNetworkReply::finished, this, [reply, url, promise, started, transfer] {
@@ -141,7 +144,7 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
                            .arg(errorText, QString::number(elapsed));
                 message = QStringLiteral("Request to %1 failed: %2").arg(address, errorText);
             }
-            promise->setException(std::make_exception_ptr(RequestError(message)));
+            promise->setException(std::make_exception_ptr(RequestError(message, status)));
         } else {
             RawResponse response;
             response.body = std::move(transfer->body);

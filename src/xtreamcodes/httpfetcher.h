@@ -27,6 +27,11 @@ public:
 
     [[nodiscard]] QString playlistKey() const { return m_playlistKey; }
 
+signals:
+    // Bytes of a body received so far, as they arrive; a slow answer that
+    // keeps coming is alive.
+    void bodyProgress(qint64 received);
+
 private:
     QString m_playlistKey;
 };

@@ -1,9 +1,6 @@
 // The stand-ins of screens not built yet: each shows its name and closes, and
 // keeps the calls the main window makes.
 #include "ovui/browse/playlistdetailpage.h"
-#include "ovui/dialogs/reportissuedialog.h"
-#include "ovui/dialogs/reviewdialog.h"
-#include "ovui/dialogs/speedtestdialog.h"
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/iconbutton.h"
@@ -41,12 +38,6 @@ void TestPlaceholders::layersShowTheirNameAndClose_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("settings") << Make([](QWidget *w) { return new ovui::SettingsDialog(w); }) << "SettingsDialog"
                               << "Settings";
-    QTest::newRow("report") << Make([](QWidget *w) { return new ovui::ReportIssueDialog(nullptr, w); })
-                            << "ReportIssueDialog" << "Report an issue";
-    QTest::newRow("review") << Make([](QWidget *w) { return new ovui::ReviewDialog(nullptr, w); }) << "ReviewDialog"
-                            << "Rate Orvanto";
-    QTest::newRow("speed test") << Make([](QWidget *w) { return new ovui::SpeedTestDialog(w); }) << "SpeedTestDialog"
-                                << "Speed test";
 }
 
 void TestPlaceholders::layersShowTheirNameAndClose()
