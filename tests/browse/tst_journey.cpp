@@ -454,14 +454,16 @@ void TstBrowseJourney::resumesAMovieFromItsPoster()
     QTRY_VERIFY_WITH_TIMEOUT(detail->isHistoryRecorded(), kWaitMs);
     shot(u"movie-playing"_s);
     closeOverlay(detail);
-    const qint64 kept = store()->watchProgress(u"movie"_s, kMovie)->positionSecs;
-    QVERIFY(kept >= saved->positionSecs);
     shot(u"movie-closed"_s);
 
     // Opened again: the position is offered and the movie goes on from there.
     detail = openPoster(1, kMovie);
     QVERIFY(detail);
     player = detail->player();
+    // Read once the page is open again: the close saves the position last,
+    // and on a loaded machine that write can land after the close returns.
+    const qint64 kept = store()->watchProgress(u"movie"_s, kMovie)->positionSecs;
+    QVERIFY(kept >= saved->positionSecs);
     emit player->playRequested();
     QCOMPARE(player->request().resumePositionSec, double(kept));
     QTRY_VERIFY_WITH_TIMEOUT(player->resumeOverlay() && player->resumeOverlay()->isVisible(), kWaitMs);
