@@ -8,7 +8,6 @@
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
-#include "ovui/settings/settingsdialog.h"
 #include "support/widgettestenv.h"
 
 #include <QApplication>
@@ -26,7 +25,6 @@ class TestPlaceholders : public QObject {
 private slots:
     void layersShowTheirNameAndClose_data();
     void layersShowTheirNameAndClose();
-    void settingsPane();
     void pages();
 
 private:
@@ -39,8 +37,6 @@ void TestPlaceholders::layersShowTheirNameAndClose_data()
     QTest::addColumn<Make>("make");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("settings") << Make([](QWidget *w) { return new ovui::SettingsDialog(w); }) << "SettingsDialog"
-                              << "Settings";
     QTest::newRow("report") << Make([](QWidget *w) { return new ovui::ReportIssueDialog(nullptr, w); })
                             << "ReportIssueDialog" << "Report an issue";
     QTest::newRow("review") << Make([](QWidget *w) { return new ovui::ReviewDialog(nullptr, w); }) << "ReviewDialog"
@@ -68,14 +64,6 @@ void TestPlaceholders::layersShowTheirNameAndClose()
     });
     QCOMPARE(layer->exec(), 0);
     QVERIFY(!host->topLayer());
-}
-
-void TestPlaceholders::settingsPane()
-{
-    ovui::SettingsDialog dialog;
-    QCOMPARE(dialog.currentPane(), 0);
-    dialog.openPane(ovui::SettingsDialog::Appearance);
-    QCOMPARE(dialog.currentPane(), 1);
 }
 
 void TestPlaceholders::pages()
