@@ -531,6 +531,8 @@ void TestSettingsDialog::languageRelabelsAtOnce()
         // The refilled lists keep their values.
         QCOMPARE(rowCombo(m_dialog, QStringLiteral("Détail du journal"))->currentData().toString(),
                  QStringLiteral("3"));
+        for (int i = 0; i < 8; ++i) // the new texts' layouts settle one level per round
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         m_env.saveScreenshot(m_window.get(), "settings-dialog-french");
     });
 }
