@@ -92,8 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (state == guide::XmltvReader::State::NeedData)
         state = reader.finish();
     // Where the whole read ended cleanly, reading in pieces must take the
-    // same programmes (it may stop earlier only at the end of the root).
-    if (!result.hasError) {
+    // same programmes (it may stop earlier only at the end of the root, or
+    // refuse a token past its bound, which whole bodies this small never hold).
+    if (!result.hasError && state != guide::XmltvReader::State::TokenTooLong) {
         check(rows.size() == result.programmes.size());
         for (qsizetype i = 0; i < rows.size(); ++i)
             check(sameRow(rows.at(i), result.programmes.at(i)));

@@ -151,7 +151,9 @@ void BM_SearchKeystroke(benchmark::State &state)
     auto &db = fixture().db;
     static const QStringList kTyped = {QStringLiteral("c"), QStringLiteral("ca"), QStringLiteral("cap"),
                                        QStringLiteral("capt"), QStringLiteral("captain"), QStringLiteral("captain n"),
-                                       QStringLiteral("captain ni"), QStringLiteral("captain night 1")};
+                                       QStringLiteral("captain ni"), QStringLiteral("captain night 1"),
+                                       // Quoted: the folded names pick, the case-folded names decide.
+                                       QStringLiteral("\"Captain Night 1\""), QStringLiteral("\"c\"")};
     const QString query = kTyped.at(int(state.range(0)));
     const int limit = int(state.range(1));
     useReadAids(state.range(2) != 0);
@@ -169,6 +171,9 @@ void SearchArgs(benchmark::internal::Benchmark *b)
         b->Args({q, 100, 1});
     b->Args({0, 500, 1});
     b->Args({7, 500, 1});
+    b->Args({8, 100, 1});
+    b->Args({9, 100, 1});
+    b->Args({9, 500, 1});
     // The plain statements, for the same texts in the same run.
     b->Args({4, 100, 0});
     b->Args({7, 100, 0});

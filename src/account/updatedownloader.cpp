@@ -130,6 +130,17 @@ void UpdateDownloader::onReadyRead()
     const QByteArray data = m_reply->readAll();
     if (data.isEmpty())
         return;
+    // A server sending more than announced is stopped at once, not once it
+    // has filled the disk.
+    if (data.size() > m_expectedSize - m_written) {
+        const qint64 got = m_written + data.size();
+        qCWarning(logger::lcUpdate()).noquote() << QStringLiteral("download size mismatch got=%1 expected=%2")
+                                                       .arg(QString::number(got), QString::number(m_expectedSize));
+        abandon(false);
+        emit failed(tr("The downloaded file is incomplete (%1 of %2 bytes).")
+                        .arg(QString::number(got), QString::number(m_expectedSize)));
+        return;
+    }
     m_hash.addData(data);
     const qint64 written = m_file->write(data);
     if (written == data.size()) {

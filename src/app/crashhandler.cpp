@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "platform/crash.h"
+#include "platform/privatefiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,7 +62,8 @@ QString crashDirectory()
     if (base.isEmpty())
         return {};
     const QString dir = QDir(base).filePath(QStringLiteral("crashes"));
-    QDir().mkpath(dir);
+    // Reports hold memory and addresses: for the user's eyes only.
+    platform::makePrivateFolder(dir);
     return dir;
 }
 

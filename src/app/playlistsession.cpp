@@ -16,15 +16,19 @@
 #include "storage/panelrows.h"
 #include "storage/syncworker.h"
 #include "xtreamcodes/client.h"
+#include "xtreamcodes/requesterror.h"
 #include "xtreamcodes/urls.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFutureWatcher>
+#include <QSet>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +40,10 @@ namespace {
 // Larger bodies are refused while downloading: the parsed copy of a playlist
 // takes several times its size in memory.
 constexpr qint64 kMaxM3uBytes = 512LL * 1024 * 1024;
+constexpr qsizetype kLoggedParseWarnings = 3;
 constexpr qint64 kServerInfoFresh = 30000;
+// A long answer shows its bytes received in steps of this size.
+constexpr qint64 kBytesShownStep = 256 * 1024;
 
 qint64 nowMs()
 {
@@ -48,19 +55,78 @@ QString boolText(bool value)
     return value ? u"true"_s : u"false"_s;
 }
 
+// A refused line answers its account object where a list belongs.
+bool refusedAccount(const QVariant &root)
+{
+    const QVariant auth = root.toMap().value(u"user_info"_s).toMap().value(u"auth"_s);
+    const QString text = auth.toString().trimmed();
+    return auth.isValid() && (text == "0"_L1 || text == "false"_L1);
+}
+
 // The lenient panel client answers an unreadable body (not JSON, an HTML
 // page, a cut-off document, a bare value) with an empty list and a warning
-// at the document root. Storing that would wipe the kind.
-bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why)
+// at the document root, and an object at the root with a list made of it.
+// Storing either would wipe the kind.
+bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why, bool *refused = nullptr,
+                bool *notJson = nullptr)
 {
+    namespace code = xtreamcodes::warningcode;
     for (const xtreamcodes::ParseWarning &w : warnings) {
-        if (w.code == xtreamcodes::warningcode::kInvalidJson
-            || (w.code == xtreamcodes::warningcode::kInvalidList && w.path == "$"_L1)) {
+        const bool root = w.path == "$"_L1;
+        if (w.code == code::kInvalidJson
+            || (root && (w.code == code::kInvalidList || w.code == code::kSingleObjectListNormalized
+                         || w.code == code::kMapValuesListNormalized))) {
             *why = w.message;
+            if (refused)
+                *refused = refusedAccount(w.value);
+            if (notJson)
+                *notJson = w.code == code::kInvalidJson;
             return true;
         }
     }
     return false;
+}
+
+// A sentence for a person from a failed panel request; the reply's own text
+// goes under Details.
+QString requestFailureText(const std::exception &error)
+{
+    const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&error);
+    const int status = request ? request->httpStatus() : 0;
+    // Qt reports a body cut short of its Content-Length with the 200 it began with.
+    if (status == 200)
+        return PlaylistSession::tr("The connection closed before the panel's answer was complete. Try again.");
+    if (status > 0)
+        return PlaylistSession::tr("The panel answered with an error (HTTP %1). Try again later.").arg(status);
+    return PlaylistSession::tr("The panel stopped answering or could not be reached. Check your connection or try "
+                               "again.");
+}
+
+QString unreadableText(bool notJson)
+{
+    return notJson ? PlaylistSession::tr("The panel sent something other than its answer (an error or sign-in "
+                                         "page, for example). Try again later.")
+                   : PlaylistSession::tr("The panel's answer was not the list that was asked for. Try again later.");
+}
+
+// Runs the task on a short-lived store of the playlist; false when it does
+// not open.
+bool withShortStore(int playlistId, const QString &publicId,
+                    const std::function<bool(storage::PlaylistDb &)> &task)
+{
+    storage::PlaylistDb store;
+    if (!store.open(playlistId, publicId))
+        return false;
+    const bool ok = task(store);
+    store.close();
+    return ok;
+}
+
+// Public identifiers whose next opening serves the saved copy. GUI thread.
+QSet<QString> &savedCopyRequests()
+{
+    static QSet<QString> requests;
+    return requests;
 }
 
 void appendDiff(storage::SyncTypeDiff &into, const storage::SyncTypeDiff &from)
@@ -100,8 +166,18 @@ PlaylistSession::PlaylistSession(ApiClient *api, QObject *parent)
 PlaylistSession::~PlaylistSession()
 {
     qCDebug(logger::lcPlaylists()).noquote() << u"session destroyed name=\"%1\""_s.arg(nameForLog());
+    ++m_generation;
+    // The panel clients (released ones too) go while this object still takes
+    // their futures' continuations: left to the child teardown, their promises
+    // would finish after this context is gone.
+    qDeleteAll(findChildren<xtreamcodes::Client *>(Qt::FindDirectChildrenOnly));
+    abortM3uReply();
     // Stops and joins the writer before the store and the guide go.
     m_worker.reset();
+    // A request still in flight (a stalled panel) ends its promise with the
+    // client; that must happen while this object can still take the
+    // continuation, not among the children after it is gone.
+    delete m_client.data();
 }
 
 void PlaylistSession::setTimings(const Timings &timings)
@@ -140,6 +216,7 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
         playlist.name, playlist.apiSupport ? u"xtream"_s : u"m3u"_s);
     m_playlist = playlist;
     m_apiSupport = apiSupport;
+    m_savedCopyOnly = savedCopyRequests().remove(playlist.publicId);
     ++m_generation;
     releaseClient();
     // A retry supersedes whatever the previous attempt still had in flight.
@@ -239,7 +316,7 @@ void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformati
 bool PlaylistSession::decideLoad(bool xtream)
 {
     const QString &name = m_playlist.name;
-    if (OfflineMode::instance()->isEnabled()) {
+    if (OfflineMode::instance()->isEnabled() || m_savedCopyOnly) {
         if (m_store->totalContentCount() < 1) {
             qCWarning(logger::lcPlaylists()).noquote()
                 << u"open blocked reason=offline-no-cache name=\"%1\""_s.arg(name);
@@ -247,7 +324,9 @@ bool PlaylistSession::decideLoad(bool xtream)
                            "will be available offline."));
         } else {
             qCInfo(logger::lcPlaylists()).noquote()
-                << u"offline mode serving cached content name=\"%1\""_s.arg(name);
+                << (m_savedCopyOnly ? u"saved copy serving cached content name=\"%1\""_s
+                                    : u"offline mode serving cached content name=\"%1\""_s)
+                       .arg(name);
             m_guide->start();
             emit readyToBrowse();
         }
@@ -303,6 +382,7 @@ void PlaylistSession::startXtreamLoad()
     // The provider check's own reading: an IPv6 host keeps its brackets.
     const xtreamcodes::ClientConfig config = xtreamcodes::panelClientConfig(endpoint, m_playlist.publicId);
     m_client = new xtreamcodes::Client(config, this);
+    m_client->setBodyProgressHandler([this](qint64 received) { onBodyProgress(received); });
 
     if (!decideLoad(true))
         return;
@@ -322,8 +402,9 @@ void PlaylistSession::startXtreamLoad()
                   if (!current(gen))
                       return;
                   QString why;
-                  if (unreadable(result.warnings, &why)) {
-                      failSync(why);
+                  bool notJson = false;
+                  if (unreadable(result.warnings, &why, nullptr, &notJson)) {
+                      failSync(unreadableText(notJson), why);
                       return;
                   }
                   m_userInfo = result.value.userInfo;
@@ -381,14 +462,8 @@ bool PlaylistSession::clearCache(int playlistId, const QString &publicId, bool k
 {
     if (publicId.isEmpty())
         return false;
-    bool ok = false;
-    {
-        storage::PlaylistDb store;
-        if (store.open(playlistId, publicId)) {
-            ok = store.clearAllContent(!keepEpg);
-            store.close();
-        }
-    }
+    const bool ok = withShortStore(playlistId, publicId,
+                                   [keepEpg](storage::PlaylistDb &store) { return store.clearAllContent(!keepEpg); });
     iptv::playlist_settings::removeCache(publicId);
     if (ok) {
         qCInfo(logger::lcDatabase()).noquote()
@@ -398,6 +473,34 @@ bool PlaylistSession::clearCache(int playlistId, const QString &publicId, bool k
             << u"cache clear failed publicId=\"%1\" keepEpg=%2"_s.arg(publicId, boolText(keepEpg));
     }
     return ok;
+}
+
+bool PlaylistSession::markForReload(int playlistId, const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return false;
+    const bool ok = withShortStore(playlistId, publicId,
+                                   [](storage::PlaylistDb &store) { return store.setLastFullSyncAt(0); });
+    iptv::playlist_settings::removeCache(publicId);
+    if (ok)
+        qCInfo(logger::lcDatabase()).noquote() << u"cache marked for reload publicId=\"%1\""_s.arg(publicId);
+    else
+        qCWarning(logger::lcDatabase()).noquote() << u"cache reload mark failed publicId=\"%1\""_s.arg(publicId);
+    return ok;
+}
+
+bool PlaylistSession::hasSavedCatalogue(int playlistId, const QString &publicId)
+{
+    // Opening the store would create a file for a playlist never synchronised.
+    if (publicId.isEmpty() || !QFile::exists(storage::PlaylistDb::cachePathFor(publicId)))
+        return false;
+    return withShortStore(playlistId, publicId,
+                          [](storage::PlaylistDb &store) { return store.totalContentCount() >= 1; });
+}
+
+void PlaylistSession::openSavedCopyNext(const QString &publicId)
+{
+    savedCopyRequests().insert(publicId);
 }
 
 bool PlaylistSession::clearSettings(int playlistId, const QString &publicId)
@@ -441,16 +544,63 @@ quint64 PlaylistSession::beginPhase(const char *debugPhase, const QString &phase
         << u"sync phase=%1 name=\"%2\""_s.arg(QLatin1String(debugPhase), m_playlist.name);
     emit phaseTitleChanged(phaseTitle);
     emit progressIndeterminate(QLatin1String(request));
+    m_phaseRequest = QLatin1String(request);
+    m_bytesShown = 0;
     m_phaseTimer->start();
     return m_generation;
+}
+
+void PlaylistSession::onBodyProgress(qint64 received)
+{
+    if (!m_phaseTimer->isActive())
+        return;
+    // The time-out counts silence: a slow answer that keeps coming (a
+    // 200,000-movie list on a modest line) must be allowed to finish.
+    m_phaseTimer->start();
+    if (received - m_bytesShown < kBytesShownStep)
+        return;
+    m_bytesShown = received;
+    emit progressIndeterminate(tr("%1  ·  %2 received").arg(m_phaseRequest, human::formatBytes(received)));
 }
 
 std::function<void(const std::exception &)> PlaylistSession::failureFor(quint64 generation)
 {
     return [this, generation](const std::exception &error) {
         if (current(generation))
-            failSync(QString::fromUtf8(error.what()));
+            failSync(requestFailureText(error), QString::fromUtf8(error.what()));
     };
+}
+
+bool PlaylistSession::failedOnUnreadable(const QList<xtreamcodes::ParseWarning> &warnings)
+{
+    QString why;
+    bool refused = false;
+    bool notJson = false;
+    if (!unreadable(warnings, &why, &refused, &notJson))
+        return false;
+    if (!refused) {
+        failSync(unreadableText(notJson), why);
+        return true;
+    }
+    qCWarning(logger::lcAuth()).noquote() << u"sync refused name=\"%1\" reason=auth-0"_s.arg(m_playlist.name);
+    emit failed(tr("The panel refused this playlist's account while syncing. The saved catalogue is kept."), why);
+    return true;
+}
+
+// A well-formed empty list for a kind that holds items is what a suspended
+// line or a restarting panel sends. The kind is emptied only when its
+// category list came back empty too: a provider that really dropped it.
+bool PlaylistSession::keptOnEmptyList(const char *request, int stored, const QString &message)
+{
+    if (stored < 1 || m_categoriesReceived < 1)
+        return false;
+    qCWarning(logger::lcPlaylists()).noquote()
+        << u"sync kept stored kind name=\"%1\" request=\"%2\" stored=%3 categories=%4 reason=empty-list"_s
+               .arg(m_playlist.name, QLatin1String(request))
+               .arg(stored)
+               .arg(m_categoriesReceived);
+    emit failed(message, u"%1: []"_s.arg(QLatin1String(request)));
+    return true;
 }
 
 void PlaylistSession::scheduleNext(quint64 generation, Step next)
@@ -474,11 +624,8 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                   if (!current(gen))
                       return;
                   m_phaseTimer->stop();
-                  QString why;
-                  if (unreadable(result.warnings, &why)) {
-                      failSync(why);
+                  if (failedOnUnreadable(result.warnings))
                       return;
-                  }
                   QList<storage::CategoryRow> rows;
                   for (const xtreamcodes::Category &category : result.value) {
                       if (!category.categoryName || category.categoryName->isEmpty())
@@ -496,7 +643,8 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                                  .arg(result.value.size())
                                  .arg(rows.size());
                   }
-                  emit progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
+                  m_categoriesReceived = int(rows.size());
+                  emit progressIndeterminate(tr("Saving %1 categories").arg(human::formatCount(rows.size())));
                   m_worker->replaceCategoriesForType(typeKey, std::move(rows))
                       .then(this, [this, gen, title, next](bool ok) {
                           if (!current(gen))
@@ -517,7 +665,9 @@ template <typename Item, typename Row, typename Request, typename Convert, typen
 void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phaseTitle, const char *request,
                                     Request issue, Keep keep, Convert convert, const char *droppedType,
                                     Write write, storage::SyncTypeDiff storage::SyncContentDiff::*part,
-                                    const char *failLog, const QString &failText, Step next)
+                                    const char *failLog, const QString &failText,
+                                    int storage::PlaylistDb::ContentCountsByType::*stored,
+                                    const QString &emptyText, Step next)
 {
     if (!m_client)
         return;
@@ -528,11 +678,10 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                   if (!current(gen))
                       return;
                   m_phaseTimer->stop();
-                  QString why;
-                  if (unreadable(result.warnings, &why)) {
-                      failSync(why);
+                  if (failedOnUnreadable(result.warnings))
                       return;
-                  }
+                  if (result.value.isEmpty() && keptOnEmptyList(request, m_countsBefore.*stored, emptyText))
+                      return;
                   // Hundreds of thousands of records are converted, and the
                   // panel's copies freed (the task holds the last reference
                   // once this continuation returns), on the pool.
@@ -556,7 +705,7 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                                      .arg(received)
                                      .arg(rows.size());
                       }
-                      emit progressDeterminate(0, int(rows.size()), tr("0 / %L1  ·  0%").arg(rows.size()));
+                      emit progressDeterminate(0, int(rows.size()), tr("0 / %1  ·  0%").arg(human::formatCount(rows.size())));
                       write(std::move(rows)).then(this, [=, this](const storage::SyncWriteResult &written) {
                           if (!current(gen))
                               return;
@@ -592,6 +741,7 @@ void PlaylistSession::syncLiveItems()
         [this](QList<storage::LiveStreamRow> rows) { return m_worker->insertLiveStreams(std::move(rows)); },
         &storage::SyncContentDiff::live, "live save failed name=\"%1\"",
         tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
+        &storage::PlaylistDb::ContentCountsByType::live, tr("The panel sent no channels; the saved ones are kept."),
         &PlaylistSession::syncVodCategories);
 }
 
@@ -611,6 +761,7 @@ void PlaylistSession::syncVodItems()
         [this](QList<storage::VodStreamRow> rows) { return m_worker->insertVodStreams(std::move(rows)); },
         &storage::SyncContentDiff::movies, "movies save failed name=\"%1\"",
         tr("Couldn't save Movies to the cache. The cache file may be locked."),
+        &storage::PlaylistDb::ContentCountsByType::movies, tr("The panel sent no movies; the saved ones are kept."),
         &PlaylistSession::syncSeriesCategories);
 }
 
@@ -630,7 +781,9 @@ void PlaylistSession::syncSeriesItems()
         [](const xtreamcodes::SeriesItem &item) { return storage::toSeriesRow(item); }, "series",
         [this](QList<storage::SeriesRow> rows) { return m_worker->insertSeries(std::move(rows)); },
         &storage::SyncContentDiff::series, "series save failed name=\"%1\"",
-        tr("Couldn't save Series to the cache. The cache file may be locked."), &PlaylistSession::syncFinish);
+        tr("Couldn't save Series to the cache. The cache file may be locked."),
+        &storage::PlaylistDb::ContentCountsByType::series, tr("The panel sent no series; the saved ones are kept."),
+        &PlaylistSession::syncFinish);
 }
 
 void PlaylistSession::syncFinish()
@@ -688,12 +841,12 @@ void PlaylistSession::emitSyncSummary()
     emit finished(m_countsBefore, after, m_diff, elapsed, m_isXtreamKind, name);
 }
 
-void PlaylistSession::failSync(const QString &message)
+void PlaylistSession::failSync(const QString &text, const QString &technical)
 {
     qCWarning(logger::lcPlaylists()).noquote()
-        << u"sync failed name=\"%1\" error=%2"_s.arg(m_playlist.name, message);
+        << u"sync failed name=\"%1\" error=%2"_s.arg(m_playlist.name, technical);
     m_phaseTimer->stop();
-    emit failed(tr("The server returned an error while syncing."), message);
+    emit failed(text, technical);
 }
 
 void PlaylistSession::onPhaseTimeout()
@@ -815,6 +968,24 @@ void PlaylistSession::parseM3uBody(const QByteArray &body, quint64 generation)
     watcher->setFuture(QtConcurrent::run([body] { return playlist::parse(QString::fromUtf8(body)); }));
 }
 
+// A few lines tell what went wrong; a playlist of thousands of broken
+// entries must not flood the log, the count says the rest.
+void PlaylistSession::logParseWarnings(const playlist::Playlist &parsed) const
+{
+    if (parsed.warnings.isEmpty())
+        return;
+    const qsizetype shown = std::min<qsizetype>(parsed.warnings.size(), kLoggedParseWarnings);
+    for (qsizetype i = 0; i < shown; ++i)
+        qCWarning(logger::lcPlaylists()).noquote()
+            << u"m3u parse warning name=\"%1\" text=\"%2\""_s.arg(m_playlist.name, parsed.warnings.at(i));
+    qCWarning(logger::lcPlaylists()).noquote()
+        << u"m3u parse warnings count=%1 logged=%2 skippedEntries=%3 name=\"%4\""_s
+               .arg(parsed.warnings.size())
+               .arg(shown)
+               .arg(parsed.skippedEntries)
+               .arg(m_playlist.name);
+}
+
 void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, quint64 generation)
 {
     playlist::Playlist parsed = watcher->future().resultCount() > 0 ? watcher->result() : playlist::Playlist();
@@ -830,11 +1001,13 @@ void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, q
                                            : parsed.error);
         return;
     }
+    logParseWarnings(parsed);
     if (parsed.entries.isEmpty()) {
         qCWarning(logger::lcPlaylists()).noquote() << u"m3u parse produced no entries name=\"%1\""_s.arg(name);
         emit failed(tr("Playlist downloaded but contains no entries."));
         return;
     }
+    m_diff.skippedEntries = parsed.skippedEntries;
     auto entries = std::make_shared<QList<playlist::Channel>>(std::move(parsed.entries));
     QTimer::singleShot(m_timings.pauseMs, this, [this, entries, generation] {
         if (!current(generation))

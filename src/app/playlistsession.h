@@ -15,8 +15,9 @@
 //   for a person, technical may hold a reply's error text; neither holds
 //   credentials.
 // - A panel answer that could not be read as a list (not JSON, an HTML page,
-//   a cut-off body) fails its phase; it never empties a stored kind. Only a
-//   well-formed empty list does.
+//   a cut-off body, an object) fails its phase; it never empties a stored
+//   kind. Only a well-formed empty list does, and only when the kind's
+//   category list came back empty too.
 // - reset() blocks until the writer has closed its connection, so a
 //   following open or cache deletion finds the file released.
 
@@ -59,7 +60,7 @@ class PlaylistSession : public QObject {
 public:
     // Durations of the load, in milliseconds. Tests shorten them.
     struct Timings {
-        int phaseTimeoutMs = 30000;     // guard of each panel request
+        int phaseTimeoutMs = 30000;     // silence allowed in each panel request
         int pauseMs = 800;              // between phases and M3U steps
         int prevalidatedMaxAgeMs = 30000; // the dashboard's answer is reused while younger
         int importPauseMs = 800;        // the writer's pacing of the M3U import steps
@@ -81,6 +82,14 @@ public:
 
     // Called by the main window for a playlist that is not open (or released).
     static bool clearCache(int playlistId, const QString &publicId, bool keepEpg);
+    // "Reload cache": the next opening runs a full synchronisation while the
+    // stored catalogue stays; each kind is replaced only by a complete answer.
+    static bool markForReload(int playlistId, const QString &publicId);
+    // True when the playlist has a catalogue on disk.
+    [[nodiscard]] static bool hasSavedCatalogue(int playlistId, const QString &publicId);
+    // The next open() of that playlist serves its stored catalogue as offline
+    // mode does, asking the panel nothing (a failed account check's choice).
+    static void openSavedCopyNext(const QString &publicId);
     static bool clearSettings(int playlistId, const QString &publicId);
 
     [[nodiscard]] ApiClient *api() const { return m_api; }
@@ -142,7 +151,12 @@ private:
     void runItemsPhase(const char *debugPhase, const QString &phaseTitle, const char *request,
                        Request issue, Keep keep, Convert convert, const char *droppedType, Write write,
                        storage::SyncTypeDiff storage::SyncContentDiff::*part, const char *failLog,
-                       const QString &failText, Step next);
+                       const QString &failText, int storage::PlaylistDb::ContentCountsByType::*stored,
+                       const QString &emptyText, Step next);
+    // Fails the run on an answer that is no list; true when it did.
+    bool failedOnUnreadable(const QList<xtreamcodes::ParseWarning> &warnings);
+    // Fails the run on an empty list that would empty a stored kind; true when it did.
+    bool keptOnEmptyList(const char *request, int stored, const QString &message);
     // Logs, titles and guards a panel request; answers its generation.
     quint64 beginPhase(const char *debugPhase, const QString &phaseTitle, const char *request);
     // The failure continuation of a panel request of that generation.
@@ -151,14 +165,17 @@ private:
     void syncFinish();
     void finishWithSummary(quint64 generation);
     void emitSyncSummary();
-    void failSync(const QString &message);
+    // text: for a person; technical: the reply's or reader's own words.
+    void failSync(const QString &text, const QString &technical);
     void onPhaseTimeout();
+    void onBodyProgress(qint64 received);
     [[nodiscard]] bool current(quint64 generation) const { return generation == m_generation; }
 
     void downloadM3u();
     void onM3uDownloadFinished(QNetworkReply *reply, quint64 generation);
     void parseM3uBody(const QByteArray &body, quint64 generation);
     void onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, quint64 generation);
+    void logParseWarnings(const playlist::Playlist &parsed) const;
 
     void releaseClient();
     void abortM3uReply();
@@ -175,15 +192,19 @@ private:
     bool m_apiSupport = true;
     bool m_isXtreamKind = false;
     bool m_silentSync = false;
+    bool m_savedCopyOnly = false; // this opening serves the stored catalogue
     xtreamcodes::UserInfo m_userInfo;
     xtreamcodes::ServerInfo m_serverInfo;
     qint64 m_serverInfoAtMs = 0;
     storage::PlaylistDb::ContentCountsByType m_countsBefore;
     storage::SyncContentDiff m_diff;
+    int m_categoriesReceived = 0; // of the kind being synchronised
     QElapsedTimer m_syncClock;
     QElapsedTimer m_parseClock;
     qint64 m_parseSize = 0;
-    QTimer *m_phaseTimer = nullptr;
+    QTimer *m_phaseTimer = nullptr; // restarted by every arrival of bytes
+    QString m_phaseRequest;
+    qint64 m_bytesShown = 0;
     Timings m_timings;
 };
 

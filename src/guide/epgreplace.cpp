@@ -353,14 +353,16 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
     if (reader.missingChannelCount())
         qCWarning(logger::lcEpg()).noquote()
             << QStringLiteral("skipped programmes missing channel id count=%1").arg(reader.missingChannelCount());
-    const QString parseError = state == XmltvReader::State::Failed ? reader.errorString() : QString();
+    const bool tooLong = state == XmltvReader::State::TokenTooLong;
+    const QString parseError = state == XmltvReader::State::Failed || tooLong ? reader.errorString() : QString();
     if (!parseError.isEmpty()) {
         const QString line = QStringLiteral("xmltv parse error programmes=%1 error=\"%2\"").arg(read).arg(parseError);
-        if (read > 0) {
+        if (read > 0 && !tooLong) {
             qCWarning(logger::lcEpg()).noquote() << line;
         } else {
             // Nothing usable came out of this body (an error page, a body cut
-            // before its first programme): keep the stored guide.
+            // before its first programme), or it was refused as hostile: keep
+            // the stored guide.
             qCCritical(logger::lcEpg()).noquote() << line;
             rollback();
             return failWith(tr("The program guide could not be read: %1").arg(parseError));

@@ -134,6 +134,12 @@ struct XmltvReader::Impl {
     detail::ZoneCache zones;
     quint64 passes = 0;
     bool finished = false;
+    // The reader goes back to the start of an unfinished token whenever it
+    // runs out of bytes; trying again only once the bytes waiting since the
+    // last complete token have doubled keeps a long token linear to read.
+    qint64 fed = 0;        // bytes given so far
+    qint64 progressAt = 0; // fed when the last token came out
+    qint64 triedAt = 0;    // bytes waiting at the last try that gave nothing; 0 none
 };
 
 XmltvReader::XmltvReader(Sink sink, std::function<bool()> isCancelled)
@@ -149,8 +155,15 @@ XmltvReader::State XmltvReader::feed(const QByteArray &bytes)
 {
     if (m_state != State::NeedData)
         return m_state;
-    if (!bytes.isEmpty())
+    if (m_isCancelled && m_isCancelled())
+        return m_state = State::Cancelled;
+    if (!bytes.isEmpty()) {
         d->xml.addData(bytes);
+        d->fed += bytes.size();
+    }
+    const qint64 waiting = d->fed - d->progressAt;
+    if (d->triedAt > 0 && waiting < 2 * d->triedAt && waiting <= kMaxTokenBytes)
+        return m_state; // still inside the same token
     return run();
 }
 
@@ -158,6 +171,8 @@ XmltvReader::State XmltvReader::finish()
 {
     if (m_state != State::NeedData)
         return m_state;
+    if (m_isCancelled && m_isCancelled())
+        return m_state = State::Cancelled;
     d->finished = true;
     return run();
 }
@@ -171,12 +186,25 @@ XmltvReader::State XmltvReader::run()
             return m_state = State::Cancelled;
 
         const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token != QXmlStreamReader::Invalid) {
+            d->progressAt = d->fed;
+            d->triedAt = 0;
+        }
         switch (token) {
         case QXmlStreamReader::Invalid:
-            if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !d->finished) {
-                // Rewinds to the last complete token; more bytes go on from there.
-                --d->passes;
-                return m_state = State::NeedData;
+            if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+                const qint64 waiting = d->fed - d->progressAt;
+                if (waiting > kMaxTokenBytes) {
+                    m_error = QStringLiteral("A single XML item (comment, tag or text) is longer than %1 MiB.")
+                                  .arg(kMaxTokenBytes >> 20);
+                    return m_state = State::TokenTooLong;
+                }
+                if (!d->finished) {
+                    // Rewinds to the last complete token; more bytes go on from there.
+                    --d->passes;
+                    d->triedAt = waiting;
+                    return m_state = State::NeedData;
+                }
             }
             m_error = xml.errorString();
             return m_state = State::Failed;
@@ -274,7 +302,7 @@ XmltvParseResult parseXmltv(const QByteArray &body, const std::function<bool()> 
         result.programmes.clear();
         return result;
     }
-    if (state == XmltvReader::State::Failed) {
+    if (state == XmltvReader::State::Failed || state == XmltvReader::State::TokenTooLong) {
         result.error = reader.errorString();
         result.hasError = true;
     }

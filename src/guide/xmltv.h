@@ -49,10 +49,16 @@ struct XmltvParseResult {
 // pass without holding it: feed() the bytes as they come (in the document's
 // own encoding), then finish(). Each accepted programme goes to the sink in
 // document order; the counters and the error are those of XmltvParseResult.
+//
+// A token (comment, tag, text, ...) that is still open after more than
+// kMaxTokenBytes ends the reading in TokenTooLong: no real guide comes near
+// it, and a hostile one would otherwise hold the bytes without end. The
+// predicate is asked at every feed() and every 256 reader passes.
 class XmltvReader {
 public:
     using Sink = std::function<void(storage::EpgProgrammeRow &&)>;
-    enum class State { NeedData, Ended, Failed, Cancelled };
+    enum class State { NeedData, Ended, Failed, Cancelled, TokenTooLong };
+    static constexpr qint64 kMaxTokenBytes = qint64(4) << 20;
 
     explicit XmltvReader(Sink sink, std::function<bool()> isCancelled = {});
     ~XmltvReader();
@@ -63,6 +69,7 @@ public:
     State feed(const QByteArray &bytes);
     // No more bytes: a document not yet complete ends on the reader's error.
     State finish();
+    // errorString() holds the text for Failed and TokenTooLong.
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] int accepted() const { return m_accepted; }
     [[nodiscard]] int timezoneLessCount() const { return m_timezoneLess; }

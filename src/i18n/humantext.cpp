@@ -1,8 +1,10 @@
 #include "i18n/humantext.h"
 
+#include "i18n/i18n.h"
 #include "logger/logger.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QNetworkReply>
 
 namespace human {
@@ -125,6 +127,11 @@ const char *networkErrorSource(QNetworkReply::NetworkError error)
 }
 
 } // namespace
+
+QString formatCount(qint64 count)
+{
+    return QLocale(i18n::currentLanguage()).toString(count);
+}
 
 QString formatBytes(qint64 bytes)
 {

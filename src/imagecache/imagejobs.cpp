@@ -1,6 +1,7 @@
 #include "imagecache/private/imagejobs.h"
 
 #include "logger/logger.h"
+#include "platform/privatefiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,9 +35,16 @@ QImage decodeAndSave(const QByteArray &bytes, const QString &path, int maxHeight
     if (!isIcon && image.hasAlphaChannel())
         image = image.convertToFormat(QImage::Format_RGB32);
     if (!path.isEmpty()) {
-        const bool saved = isIcon ? image.save(path, "PNG") : image.save(path, "JPEG", 85);
-        if (!saved)
+        // Owner-only: the covers tell what the user watches.
+        QFile file(path);
+        const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                           && platform::makePrivateFile(path)
+                           && (isIcon ? image.save(&file, "PNG") : image.save(&file, "JPEG", 85));
+        if (!saved) {
             qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("save failed path=\"%1\"").arg(path);
+            file.remove();
+        }
     }
     return image;
 }
@@ -46,6 +54,21 @@ QImage loadFromDisk(const QString &path)
     QImage image;
     image.load(path);
     return image;
+}
+
+void tightenFolder(const QString &root)
+{
+    if (root.isEmpty())
+        return;
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().permissions() & kOthers)
+            platform::makePrivateFile(it.filePath());
+    }
 }
 
 void pruneFolder(const QString &root, qint64 limitBytes)

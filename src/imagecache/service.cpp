@@ -3,6 +3,7 @@
 #include "imagecache/private/imagejobs.h"
 #include "logger/logger.h"
 #include "net/httpclient.h"
+#include "platform/privatefiles.h"
 #include "settings/keys/cache.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -128,11 +130,14 @@ Service::Service(QObject *parent)
     if (!location.isEmpty())
         m_cacheRoot = location + QStringLiteral("/images");
     if (!m_cacheRoot.isEmpty()) {
+        platform::makePrivateFolder(m_cacheRoot);
         for (const KindInfo &kind : kKinds) {
             const QString folder = m_cacheRoot + QLatin1Char('/') + QLatin1String(kind.folder);
-            if (!QDir().mkpath(folder))
+            if (!platform::makePrivateFolder(folder) && !QFileInfo(folder).isDir())
                 qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("mkpath failed path=\"%1\"").arg(folder);
         }
+        // The job has its own copy of the path and nothing of the service.
+        QThreadPool::globalInstance()->start([root = m_cacheRoot] { tightenFolder(root); });
     }
     const QSettings settings;
     setRamLimitMb(settings.value(QLatin1String(settings::cache::kImageRamMb), settings::cache::kImageRamMbDefault).toInt());

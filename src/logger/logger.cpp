@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -37,7 +38,13 @@ QBasicMutex g_mutex;
 struct State {
     std::deque<Entry> entries;
     std::unique_ptr<QFile> file;
+    qint64 headEnd = 0; // where the session's first lines end once the head is full
 };
+
+// One noisy stream must not fill the disk: past the cap the file keeps its
+// head (the session's start) and the newest lines, and drops what lies between.
+std::atomic<qint64> g_headBytes{1024 * 1024};
+std::atomic<qint64> g_capBytes{10 * 1024 * 1024};
 
 // Never deleted: pool threads and Qt's own static destructors may still log
 // while this library's statics are torn down, with the handler installed.
@@ -233,6 +240,44 @@ void passOn(QtMessageHandler previous, QtMsgType type, const QMessageLogContext 
     fflush(stderr);
 }
 
+// g_mutex held. Cuts the file back to its head, a marker line and the newest
+// lines in memory (a quarter of the cap at most) once it passes the cap.
+void capFile(State &s)
+{
+    const qint64 at = s.file->pos();
+    if (s.headEnd > at)
+        s.headEnd = 0; // cleared since
+    if (s.headEnd == 0 && at >= g_headBytes.load(std::memory_order_relaxed))
+        s.headEnd = at;
+    const qint64 cap = g_capBytes.load(std::memory_order_relaxed);
+    if (s.headEnd == 0 || at < cap)
+        return;
+    // Never more than lies after the head, so no head line comes twice.
+    const qint64 room = std::min(cap / 4, at - s.headEnd);
+    QList<QByteArray> newest;
+    qint64 kept = 0;
+    for (auto it = s.entries.crbegin(); it != s.entries.crend(); ++it) {
+        QByteArray line = formatLine(*it);
+        if (kept + line.size() > room)
+            break;
+        kept += line.size();
+        newest.append(std::move(line));
+    }
+    Entry marker;
+    marker.time = currentLocalTime();
+    marker.category = QString::fromLatin1(lcSystem().categoryName());
+    marker.level = static_cast<int>(EntryLevel::Warn);
+    marker.message = QStringLiteral("log file size cap reached cap=%1 dropped=%2 bytes of older lines")
+                         .arg(cap)
+                         .arg(at - s.headEnd - kept);
+    s.file->flush();
+    if (!s.file->resize(s.headEnd) || !s.file->seek(s.headEnd))
+        return;
+    s.file->write(formatLine(marker));
+    for (auto it = newest.crbegin(); it != newest.crend(); ++it)
+        s.file->write(*it);
+}
+
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     Entry entry;
@@ -252,6 +297,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         s.entries.push_back(entry);
         if (s.file) {
             s.file->write(line);
+            capFile(s);
             if (urgent)
                 s.file->flush();
         }
@@ -309,6 +355,18 @@ void init()
     QFile::setPermissions(folder, kOwnerFile | QFileDevice::ExeOwner);
     applyLevel(level());
 
+    // The session that went wrong is the one a user looks at after a restart:
+    // it moves aside instead of being emptied.
+    QString keepFailure;
+    if (const QFileInfo last(path); last.isFile() && last.size() > 0) {
+        const QString previous = previousLogFilePath();
+        QFile::remove(previous);
+        if (QFile::rename(path, previous))
+            QFile::setPermissions(previous, kOwnerFile);
+        else
+            keepFailure = previous;
+    }
+
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, kOwnerFile)) {
         qCWarning(lcSystem()).noquote()
@@ -337,6 +395,9 @@ void init()
 
     if (!privateFile)
         qCWarning(lcSystem()).noquote() << QStringLiteral("log file permissions not restricted path=\"%1\"").arg(path);
+    if (!keepFailure.isEmpty())
+        qCWarning(lcSystem()).noquote()
+            << QStringLiteral("previous log not kept path=\"%1\"").arg(keepFailure);
 
     g_flushTimer = new QTimer;
     g_flushTimer->setInterval(kFlushIntervalMs);
@@ -403,6 +464,12 @@ bool clear()
     return emptied;
 }
 
+void setFileCapForTests(qint64 headBytes, qint64 capBytes)
+{
+    g_headBytes.store(headBytes);
+    g_capBytes.store(capBytes);
+}
+
 void flush()
 {
     QMutexLocker lock(&g_mutex);
@@ -417,6 +484,12 @@ QString logFilePath()
     if (base.isEmpty())
         return {};
     return base + QLatin1String("/logs/app.log");
+}
+
+QString previousLogFilePath()
+{
+    const QString path = logFilePath();
+    return path.isEmpty() ? path : QFileInfo(path).absolutePath() + QLatin1String("/app.previous.log");
 }
 
 QString categoryTag(const QString &categoryName) { return QString(tagFor(categoryName)); }

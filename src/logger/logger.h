@@ -63,8 +63,12 @@ void setLevel(int level);           // clamped to 1..5 and stored
 [[nodiscard]] QList<Entry> entries();
 bool clear();
 void flush();
+// The file's size cap (10 MB, of which the first 1 MB is kept as the head); tests shrink it.
+void setFileCapForTests(qint64 headBytes, qint64 capBytes);
 
 [[nodiscard]] QString logFilePath();
+// The log of the session before, beside it (empty when logFilePath is).
+[[nodiscard]] QString previousLogFilePath();
 [[nodiscard]] QString categoryTag(const QString &categoryName);
 [[nodiscard]] Notifier *notifier();
 

@@ -9,6 +9,7 @@
 #include "ovui/kit/textinputmenu.h"
 #include "platform/firewall.h"
 #include "platform/identity.h"
+#include "platform/privatefiles.h"
 #include "platform/termination.h"
 #include "platform/webview/kit.h"
 #include "player/overlays/playererroroverlay.h"
@@ -23,6 +24,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <clocale>
 #include <memory>
@@ -65,6 +67,8 @@ int main(int argc, char *argv[])
     QSettings::setDefaultFormat(QSettings::IniFormat);
     // It holds playlist addresses: for the user only, before anything writes it.
     iptv::makeSettingsFilePrivate();
+    // Catalogues, keys, history and reports live below it.
+    platform::makePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     platform::setApplicationIdentity(QLatin1String(product::kDesktopIdentity));
 
     // Opening the log file rewrites it: a second start or a restart must not do that
@@ -111,8 +115,8 @@ int main(int argc, char *argv[])
         app::startSingletonServer(window.get(), [w = window.get()] { w->bringToFront(); });
     startLock.reset();
 
-    // The end of the session quits through the normal shutdown below.
-    platform::onTerminationRequest(window.get(), [] { QCoreApplication::quit(); });
+    // The end of the session quits through the normal shutdown below, unasked.
+    platform::onTerminationRequest(window.get(), [w = window.get()] { w->quitOnSystemRequest(); });
 
     window->show();
     qCInfo(logger::lcSystem()).noquote() << "ready";

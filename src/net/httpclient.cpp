@@ -1,9 +1,11 @@
 #include "net/httpclient.h"
 
 #include "logger/logger.h"
+#include "settings/keys/net.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSettings>
 #include <QThreadStorage>
 #include <QUrl>
 
@@ -36,6 +38,13 @@ HttpClient::Config configFor(RequestKind kind, const char *label, const QString 
     return c;
 }
 
+qint64 panelReplyMaxBytes()
+{
+    bool ok = false;
+    const qint64 stored = QSettings().value(QLatin1String(settings::net::kPanelReplyMaxBytes)).toLongLong(&ok);
+    return ok && stored > 0 ? stored : settings::net::kPanelReplyMaxBytesDefault;
+}
+
 } // namespace
 
 HttpClient::HttpClient()
@@ -66,7 +75,9 @@ HttpClient::Config HttpClient::appConfig()
 
 HttpClient::Config HttpClient::apiConfig(const QString &publicId)
 {
-    return configFor(Api, "net.xtream", publicId);
+    Config c = configFor(Api, "net.xtream", publicId);
+    c.maxBodyBytes = panelReplyMaxBytes();
+    return c;
 }
 
 HttpClient::Config HttpClient::epgConfig(const QString &publicId)

@@ -25,6 +25,7 @@ public:
         int transferTimeoutMs = 30000; // 0 or less: no transfer time-out
         int redirectPolicy = QNetworkRequest::NoLessSafeRedirectPolicy;
         const char *logCategory = "net"; // static Latin-1 label of the GET log line
+        qint64 maxBodyBytes = 0;          // largest body the reader takes; 0: no cap (readers enforce it)
     };
 
     ~HttpClient() override;

@@ -1,6 +1,7 @@
 #include "platform/protect.h"
 
 #include "platform/private/log_p.h"
+#include "platform/privatefiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -108,21 +109,6 @@ KeyFile readKeyFile(const QString &path, QByteArray *key)
         return KeyFile::Damaged;
     }
     return KeyFile::Good;
-}
-
-// The key's own folder, private from the moment it exists (mkpath would make
-// it with the umask's mode first). An existing one is tightened.
-bool makePrivateFolder(const QString &dir)
-{
-    if (!QDir().mkpath(QFileInfo(dir).absolutePath()))
-        return false;
-    const QByteArray native = QFile::encodeName(dir);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return false;
-    return (st.st_mode & 077) == 0 || ::chmod(native.constData(), 0700) == 0;
 }
 
 // Makes a new key file without ever exposing a partial one: written to a

@@ -189,7 +189,6 @@ Player::Player(const Config &config, QWidget *parent)
     setFocusPolicy(m_config.keyboardShortcuts ? Qt::StrongFocus : Qt::NoFocus);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setProperty("ovuiActiveVideo", false);
 
     m_surface = new VideoSurface(this);
     m_surface->setTileAudioOutput(m_config.tileAudio);

@@ -2,6 +2,7 @@
 
 #include "player/engines/tracks.h"
 #include "player/overlays/episodeplaylist.h"
+#include "ovui/kit/videolayer.h"
 #include "player/playercontrolbar.h"
 #include "settings/videosettingsgroup.h"
 
@@ -76,7 +77,7 @@ struct PlaybackContext {
 // setVideoHidden(false), reattachRender(), repaintVideo(), refreshLayout().
 // Every step is safe in any state, before the first play and after shutdown.
 // At application quit: prepareForShutdown(), stopForShutdown(), shutdownEngine().
-class Player : public QWidget {
+class Player : public QWidget, public ovui::VideoLayer {
     Q_OBJECT
     Q_PROPERTY(double chromeOpacity READ chromeOpacity WRITE setChromeOpacity)
 public:
@@ -147,7 +148,7 @@ public:
     void setVideoHidden(bool hidden);
     void hideVideo();
     void reattachRender();
-    Q_INVOKABLE void repaintVideo(); // also reached by name, without this header
+    void repaintVideo() override;
     void refreshLayout();
     void setFullscreenAppearance(bool fullscreen);
     void setPipAppearance(bool pip);
@@ -167,6 +168,8 @@ public:
     // Read-only views for the windows, the pages and tests.
     [[nodiscard]] const Config &config() const { return m_config; }
     [[nodiscard]] PlaybackState state() const { return m_state; }
+    // Connecting, playing, paused or buffering: a drawer keeps it above its scrim.
+    [[nodiscard]] bool isVideoActive() const override;
     [[nodiscard]] static QString stateName(int state);
     [[nodiscard]] const PlaybackContext &request() const { return m_request; }
     [[nodiscard]] bool isShutDown() const { return m_shutDown; }
@@ -366,6 +369,7 @@ private:
     void showLiveSourceClosedError();
     // kind 1: the engine's message (or the live source closed), 2: start timed out.
     void enterError(int kind, const QString &detail);
+    [[nodiscard]] bool endedBeforePlaying();
     void refreshErrorOverlay();
     void updateBufferingOverlay();
     void onBufferingHideTimeout();

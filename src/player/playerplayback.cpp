@@ -206,13 +206,14 @@ void Player::dispatchPlay(qint64 generation, const QString &url, const QString &
 
 // ---- states ---------------------------------------------------------------
 
+bool Player::isVideoActive() const { return activeVideoState(m_state); }
+
 void Player::setState(PlaybackState state)
 {
     if (state == m_state)
         return;
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("state %1 to %2").arg(stateName(m_state), stateName(state));
     m_state = state;
-    setProperty("ovuiActiveVideo", activeVideoState(state));
 
     if (state == Ended && !isLiveStream() && !m_shutDown && m_surface)
         m_surface->hideVideo();
@@ -493,10 +494,26 @@ void Player::onStreamEndReached()
         return;
     }
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("stream ended state=%1").arg(stateName(m_state));
+    if (endedBeforePlaying())
+        return;
     if (m_state == Playing || m_state == Paused || m_state == Buffering) {
         m_endReached = true;
         setState(Ended);
     }
+}
+
+// A movie that ends before its first picture, any progress or a known length
+// could not be opened (a file without its index, a cut download): that is an
+// error, not the end of something watched.
+bool Player::endedBeforePlaying()
+{
+    // A known length counts as opened: sound into a silent output moves no clock.
+    if (!m_opening || m_duration > 0 || (m_state != Connecting && m_state != Playing && m_state != Buffering))
+        return false;
+    qCCritical(logger::lcPlayer).noquote()
+        << QStringLiteral("playback error detail=\"ended before playing\" %1").arg(statsSummary());
+    enterError(1, tr("The stream ended before it could be played."));
+    return true;
 }
 
 void Player::onStreamStopped()
@@ -518,6 +535,8 @@ void Player::onStreamStopped()
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("stream stopped unexpectedly state=%1 live=%2 %3")
                                                      .arg(stateName(m_state), liveText, statsSummary());
     }
+    if (!live && !m_userStopped && endedBeforePlaying())
+        return;
     if (!live || m_endReached) {
         if (m_state == Playing || m_state == Paused || m_state == Buffering)
             setState(Ended);

@@ -26,25 +26,9 @@ VideoSurface::VideoSurface(QWidget *parent)
     m_engine = createVideoEngine(this);
     if (m_engine) {
         IVideoEngine *e = m_engine;
-        connect(e, &IVideoEngine::framePresented, this, &VideoSurface::framePresented);
-        connect(e, &IVideoEngine::errorMessage, this, &VideoSurface::errorMessage);
-        connect(e, &IVideoEngine::pausedChanged, this, &VideoSurface::pausedChanged);
-        connect(e, &IVideoEngine::volumeChanged, this, &VideoSurface::volumeChanged);
-        connect(e, &IVideoEngine::mutedChanged, this, &VideoSurface::mutedChanged);
-        connect(e, &IVideoEngine::bufferingChanged, this, &VideoSurface::bufferingChanged);
-        connect(e, &IVideoEngine::positionChanged, this, &VideoSurface::positionChanged);
-        connect(e, &IVideoEngine::durationChanged, this, &VideoSurface::durationChanged);
-        connect(e, &IVideoEngine::streamEndReached, this, &VideoSurface::streamEndReached);
-        connect(e, &IVideoEngine::streamStopped, this, &VideoSurface::streamStopped);
-        connect(e, &IVideoEngine::audioTracksChanged, this, &VideoSurface::audioTracksChanged);
-        connect(e, &IVideoEngine::subtitleTracksChanged, this, &VideoSurface::subtitleTracksChanged);
-        connect(e, &IVideoEngine::statsChanged, this, &VideoSurface::statsChanged);
-        connect(e, &IVideoEngine::bufferingPercentChanged, this, &VideoSurface::bufferingPercentChanged);
-        connect(e, &IVideoEngine::trackDetailsChanged, this, &VideoSurface::trackDetailsChanged);
-        connect(e, &IVideoEngine::playingStarted, this, &VideoSurface::playingStarted);
-        connect(e, &IVideoEngine::seekableChanged, this, &VideoSurface::seekableChanged);
-        connect(e, &IVideoEngine::renderersChanged, this, &VideoSurface::renderersChanged);
-        connect(e, &IVideoEngine::castingChanged, this, &VideoSurface::castingChanged);
+#define ORVANTO_FORWARD_SIGNAL(name, parameters) connect(e, &IVideoEngine::name, this, &VideoSurface::name);
+        ORVANTO_VIDEO_ENGINE_SIGNALS(ORVANTO_FORWARD_SIGNAL)
+#undef ORVANTO_FORWARD_SIGNAL
         if (QWidget *w = e->videoWidget())
             w->setGeometry(0, 0, width(), height());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/engines/tracks.h"
+#include "player/engines/videoenginesignals.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,7 @@ namespace player {
 class IVideoEngine;
 
 // Hosts the one playback engine of a player for its whole life: forwards the
-// player's commands, re-emits the engine's signals unchanged, initialises the
+// player's commands, re-emits the engine's signals (the same list) unchanged, initialises the
 // engine lazily and places its video widget once. After forceShutdown every
 // command is ignored and every query answers a neutral value.
 class VideoSurface : public QWidget {
@@ -74,25 +75,7 @@ public slots:
     void stopCasting();
 
 signals:
-    void framePresented();
-    void errorMessage(QString message);
-    void pausedChanged(bool paused);
-    void volumeChanged(int percent);
-    void mutedChanged(bool muted);
-    void bufferingChanged(bool buffering);
-    void positionChanged(double seconds);
-    void durationChanged(double seconds);
-    void streamEndReached();
-    void streamStopped();
-    void audioTracksChanged(QList<player::AudioTrack> tracks);
-    void subtitleTracksChanged(QList<player::SubtitleTrack> tracks);
-    void statsChanged(player::StatsSnapshot stats);
-    void bufferingPercentChanged(float percent);
-    void trackDetailsChanged(player::StreamTracks tracks);
-    void playingStarted();
-    void seekableChanged(bool seekable);
-    void renderersChanged(QStringList deviceNames);
-    void castingChanged(QString deviceName);
+    ORVANTO_VIDEO_ENGINE_SIGNALS(ORVANTO_DECLARE_SIGNAL)
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -305,8 +305,10 @@ void parseStream(QStringView text, Playlist &out)
             header = true;
         }
         if (comment && line.startsWith(u"#EXTINF:")) {
-            if (pending)
+            if (pending) {
                 out.warnings.append(u"EXTINF without URL at line %1"_s.arg(lineNumber));
+                ++out.skippedEntries;
+            }
             current = Channel();
             parseExtinfWith(line.sliced(8), current, &cache);
             pending = true;
@@ -343,8 +345,10 @@ void parseStream(QStringView text, Playlist &out)
             out.warnings.append(u"URL without preceding #EXTINF at line %1"_s.arg(lineNumber));
         }
     }
-    if (pending)
+    if (pending) {
         out.warnings.append(u"Dangling #EXTINF with no URL at end of file"_s);
+        ++out.skippedEntries;
+    }
     if (!header && out.entries.isEmpty()) {
         out.ok = false;
         out.error = u"Not a valid M3U playlist (no #EXTM3U or entries)"_s;

@@ -49,6 +49,7 @@ struct Playlist {
     bool ok = true;                           // false only for a text that is not a playlist
     QString error;                            // the reason when ok is false
     QStringList warnings;                     // recoverable problems, in document order
+    int skippedEntries = 0;                   // #EXTINF entries dropped for want of an address
 };
 
 // The entry point; the session hands it the downloaded body decoded as UTF-8.

@@ -64,6 +64,10 @@ public:
     Q_INVOKABLE void bringToFront();
     // The tray menu's Quit: no tray hide, no question.
     void quitFromTray();
+    // The system asks the program to end (log-out, shutdown, kill): quits
+    // without a tray hide or a question, saving what a quit saves. A quit
+    // question already open is answered with Quit.
+    void quitOnSystemRequest();
     // The settings screens' window reset: default size, centred, keys removed.
     void resetWindowGeometry() override;
     [[nodiscard]] ApiClient *settingsApiClient() const override { return api; }
@@ -218,6 +222,7 @@ private:
     QAction *trayShowAction = nullptr;
     QAction *trayQuitAction = nullptr;
     bool quitRequested = false;
+    bool askingToQuit = false; // the quit question is open
     bool trayBalloonShown = false;
     bool hiddenToTray = false;
     bool geometryRestored = false;

@@ -141,7 +141,7 @@ void AppWindow::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, [this] { showPendingUpdateDialog(); });
     if (hiddenToTray) {
         hiddenToTray = false;
-        setProperty("ovui/trayHide", false);
+        setProperty(kTrayHideProperty, false);
         platform::applyTitleBarColors(this);
         platform::flushRepaint(this);
         if (QWidget *page = pageStack->currentPage())
@@ -196,6 +196,23 @@ void AppWindow::bringToFront()
 void AppWindow::quitFromTray()
 {
     qCInfo(logger::lcUi()).noquote() << "tray quit requested";
+    quitRequested = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void AppWindow::quitOnSystemRequest()
+{
+    qCInfo(logger::lcSystem()).noquote() << "termination requested quitting";
+    if (askingToQuit) {
+        // The close that asked finishes the quit once its question is answered.
+        const QList<ovui::MessageDialog *> open = findChildren<ovui::MessageDialog *>();
+        if (!open.isEmpty()) {
+            open.last()->done(1);
+            return;
+        }
+    }
+    // Qt's own quit closes every window first, and this one would ask.
     quitRequested = true;
     close();
     QCoreApplication::quit();
@@ -261,7 +278,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         qCInfo(logger::lcUi()).noquote() << "tray hiding window";
         hiddenToTray = true;
-        setProperty("ovui/trayHide", true);
+        setProperty(kTrayHideProperty, true);
         if (fullscreenActive) {
             fullscreenReturnsToPip = false;
             exitFullscreen();
@@ -283,8 +300,10 @@ void AppWindow::closeEvent(QCloseEvent *event)
         bool quit = false;
         {
             const CloseRefusal refusal(windowHandle());
+            askingToQuit = true;
             quit = ovui::MessageDialog::ask(this, tr("Quit Orvanto"), tr("Are you sure you want to quit?"),
                                             ovui::MessageDialog::Warning, tr("Quit"), tr("Stay"));
+            askingToQuit = false;
         }
         if (!quit) {
             event->ignore();

@@ -224,7 +224,8 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
     if (playlistPage)
         playlistPage->releaseCacheBindings(publicId);
-    if (app::PlaylistSession::clearCache(playlistId, publicId, true)) {
+    // The catalogue stays until the panel has sent a complete new one.
+    if (app::PlaylistSession::markForReload(playlistId, publicId)) {
         if (dashboard)
             dashboard->openPlaylist(playlistId);
         return;

@@ -12,6 +12,7 @@
 #include "player/windows/fullscreenwindow.h"
 #include "player/windows/pipwindow.h"
 #include "shell/inlineplayerplaceholder.h"
+#include "shell/pagestack.h"
 #include "theme/palette.h"
 
 #include <QApplication>
@@ -285,7 +286,7 @@ void AppWindow::exitFullscreen()
 
     // Hides the page area where the video comes back until it has a picture.
     QWidget *cover = nullptr;
-    const bool trayHidden = property("ovui/trayHide").toBool() || quitRequested;
+    const bool trayHidden = property(kTrayHideProperty).toBool() || quitRequested;
     if (QWidget *placeholder = fullscreenHandOver.placeholder; placeholder && !trayHidden) {
         const QRect rect(placeholder->mapToGlobal(QPoint(0, 0)), placeholder->size());
         if (rect.isValid())

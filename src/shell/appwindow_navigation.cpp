@@ -222,6 +222,10 @@ void AppWindow::returnToSignIn()
     bringPlayersHome();
     player::MultiScreenWindow::closeAllImmediately();
     chromeBar->setUpdating(false);
+    // The switcher and the cards are this account's: the next one starts empty.
+    chromeBar->setPlaylists({}, -1);
+    if (dashboard)
+        dashboard->clearPlaylists();
     transitionOverlay->hide();
     startupPending = false;
     prewarmScheduled = false;

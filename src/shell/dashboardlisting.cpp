@@ -48,6 +48,13 @@ void DashboardPage::onPlaylistsListed(QList<ApiClient::Playlist> playlists)
     showLoadedList();
 }
 
+void DashboardPage::clearPlaylists()
+{
+    m_playlists.clear();
+    m_shownPlaylists.clear();
+    m_carousel->setPlaylists({});
+}
+
 void DashboardPage::resolveApiSupport()
 {
     for (ApiClient::Playlist &p : m_playlists)

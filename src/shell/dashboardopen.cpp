@@ -5,6 +5,7 @@
 #include "shell/dashboardpage.h"
 
 #include "app/offlinemode.h"
+#include "app/playlistsession.h"
 #include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "ovui/kit/messagedialog.h"
@@ -12,6 +13,7 @@
 #include "shell/richtext.h"
 #include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
+#include "xtreamcodes/requesterror.h"
 #include "xtreamcodes/urls.h"
 
 #include <QDateTime>
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr qint64 kMinimumBusyMs = 500;
+constexpr int kNotAPanel = -1; // noAnswerLater's status for an answer that is not a panel's
 
 QString userStatus(const xtreamcodes::GeneralInformation &answer)
 {
@@ -148,7 +151,7 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
                       return;
                   const QString undecodable = undecodableDetail(result);
                   if (!undecodable.isEmpty()) {
-                      page->noAnswerLater(playlist, undecodable, delay());
+                      page->noAnswerLater(playlist, undecodable, kNotAPanel, delay());
                       return;
                   }
                   const xtreamcodes::GeneralInformation answer = result.value;
@@ -159,12 +162,14 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
                       client->deleteLater();
                       if (!page)
                           return;
-                      page->noAnswerLater(playlist, QString::fromUtf8(e.what()), delay());
+                      const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&e);
+                      page->noAnswerLater(playlist, QString::fromUtf8(e.what()), request ? request->httpStatus() : 0,
+                                          delay());
                   })
         .onFailed(this, [page, client, playlist, delay] {
             client->deleteLater();
             if (page)
-                page->noAnswerLater(playlist, QString(), delay());
+                page->noAnswerLater(playlist, QString(), 0, delay());
         });
 }
 
@@ -184,23 +189,52 @@ void DashboardPage::evaluateAnswer(const ApiClient::Playlist &playlist, const xt
     m_opening = false;
 }
 
-void DashboardPage::noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int delayMs)
+void DashboardPage::noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int httpStatus,
+                                  int delayMs)
 {
     const QString detail = human::redactCredentials(message.trimmed());
     qCWarning(logger::lcPlaylists()).noquote()
         << QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(playlist.name, detail);
-    QTimer::singleShot(delayMs, this, [this, playlist, detail] { showNoAnswer(playlist, detail); });
+    QTimer::singleShot(delayMs, this,
+                       [this, playlist, detail, httpStatus] { showNoAnswer(playlist, detail, httpStatus); });
 }
 
-void DashboardPage::showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail)
+void DashboardPage::showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail, int httpStatus)
 {
     setCardBusy(playlist.id, false);
-    ovui::MessageDialog::showError(
-        this, tr("Couldn't reach server"),
-        tr("We couldn't verify this playlist's account because the server didn't respond. Check your network and "
-           "try again.%1")
-            .arg(detail.isEmpty() ? QString() : QStringLiteral("\n\n%1").arg(detail)));
+    QString title = tr("Couldn't reach server");
+    QString text = tr("We couldn't verify this playlist's account because the server didn't respond. Check your "
+                      "network and try again.");
+    if (httpStatus == kNotAPanel) {
+        title = tr("Unexpected answer");
+        text = tr("We couldn't verify this playlist's account because the server's answer is not a panel's (an "
+                  "error or sign-in page, for example). Try again later.");
+    } else if (httpStatus > 0) {
+        title = tr("Server error");
+        text = tr("We couldn't verify this playlist's account because the server answered with an error (HTTP %1). "
+                  "Try again later.")
+                   .arg(httpStatus);
+    }
+    // The panel being down is no reason to lock the user out of a catalogue
+    // already on disk.
+    const bool saved = app::PlaylistSession::hasSavedCatalogue(playlist.id, playlist.publicId);
+    if (saved)
+        text += tr("\n\nA saved copy of this playlist is on this computer; you can open it without the server.");
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n\n%1").arg(detail);
+    if (!saved) {
+        ovui::MessageDialog::showError(this, title, text);
+        m_opening = false;
+        return;
+    }
+    const bool open = ovui::MessageDialog::ask(this, title, text, ovui::MessageDialog::Warning,
+                                               tr("Open saved copy"), tr("Close"));
     m_opening = false;
+    if (!open)
+        return;
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("opening saved copy name=\"%1\"").arg(playlist.name);
+    app::PlaylistSession::openSavedCopyNext(playlist.publicId);
+    emit playlistOpened(playlist, false, xtreamcodes::GeneralInformation{});
 }
 
 QPair<QString, QString> DashboardPage::openRefusalTexts(const xtreamcodes::GeneralInformation &answer)

@@ -42,6 +42,8 @@ public:
     void showMaintenanceError();
     // (id, name) of each listed playlist, in order.
     [[nodiscard]] QList<QPair<int, QString>> playlistEntries() const;
+    // Forgets the signed-out account's playlists and their cards.
+    void clearPlaylists();
     // The card-click flow for that id.
     void openPlaylist(int playlistId);
 
@@ -140,9 +142,12 @@ private:
     // Opening.
     void validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist);
     void evaluateAnswer(const ApiClient::Playlist &playlist, const xtreamcodes::GeneralInformation &answer);
+    // Why the account check got no usable answer. httpStatus: the reply's
+    // status when the server answered with an error, 0 when nothing came,
+    // -1 when an answer came that is not a panel's (an HTML page).
     // Logs the failure now; the dialog follows after delayMs.
-    void noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int delayMs);
-    void showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail);
+    void noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int httpStatus, int delayMs);
+    void showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail, int httpStatus);
     void setCardBusy(int playlistId, bool on);
 
     ApiClient *m_api = nullptr;

@@ -6,6 +6,7 @@
 #include "ovui/kit/card.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/plaintooltip.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
 #include "settings/playlistsettings.h"
@@ -273,7 +274,7 @@ void LegacyImportDialog::onCreateFailed(const ApiClient::Error &error)
     Row &row = m_rows[m_current];
     setRowStatus(row, Failed, tr("Failed"));
     if (!message.isEmpty())
-        row.statusText->setToolTip(message);
+        row.statusText->setToolTip(ovui::plainToolTip(message)); // the service's words, as sent
     qCWarning(logger::lcPlaylists()).noquote()
         << QStringLiteral("legacy import: create failed for %1 %2").arg(quoted(row.name), quoted(message));
     importNext();

@@ -30,6 +30,12 @@ QWidget *PageStack::currentPage() const
     return m_currentIndex >= 0 && m_currentIndex < m_pages.size() ? m_pages.at(m_currentIndex) : nullptr;
 }
 
+bool PageStack::isHiddenToTray() const
+{
+    const QWidget *top = window();
+    return top && top->property(kTrayHideProperty).toBool();
+}
+
 void PageStack::setCurrentPage(QWidget *page)
 {
     const int index = int(m_pages.indexOf(page));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ovui/browse/pagehost.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -7,7 +9,10 @@
 // shown and covers the stack; every other page is hidden. Only the stack shows
 // and hides its pages, so a page's hide event means it stopped being current
 // (the playlist page releases its resources on that).
-class PageStack : public QWidget {
+// Window property the main window sets while it hides to the tray.
+inline constexpr char kTrayHideProperty[] = "ovui/trayHide";
+
+class PageStack : public QWidget, public ovui::PageHost {
     Q_OBJECT
 public:
     explicit PageStack(QWidget *parent = nullptr);
@@ -16,8 +21,9 @@ public:
     // null page (nothing changes), else the page's index.
     int addPage(QWidget *page);
     // Null when no page is current.
-    // Invokable: the playlist page, a layer below, asks it by name.
-    Q_INVOKABLE [[nodiscard]] QWidget *currentPage() const;
+    [[nodiscard]] QWidget *currentPage() const override;
+    // The window's kTrayHideProperty: set while the window hides to the tray.
+    [[nodiscard]] bool isHiddenToTray() const override;
     [[nodiscard]] int currentIndex() const { return m_currentIndex; }
     [[nodiscard]] int count() const { return int(m_pages.size()); }
     // Nothing for a page never added or the current page.

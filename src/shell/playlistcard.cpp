@@ -439,13 +439,18 @@ void PlaylistCard::refreshSyncAge()
 {
     const QString path = storage::PlaylistDb::cachePathFor(m_playlist.publicId);
     const QFileInfo info(path);
-    // A cleared cache keeps its file, freshly written: it reads as never synced.
-    if (path.isEmpty() || !info.exists()
-        || !storage::PlaylistDb::holdsFinishedSync(m_playlist.publicId).value_or(true)) {
+    // Any write changes the file's time (a failed sync, a saved tab); the
+    // store records when the last sync finished. A cleared cache keeps its
+    // file, freshly written: it reads as never synced.
+    const std::optional<qint64> finished =
+        path.isEmpty() ? std::nullopt : storage::PlaylistDb::lastFinishedSyncAt(m_playlist.publicId);
+    if (path.isEmpty() || !info.exists() || (finished && *finished <= 0)) {
         m_syncLabel->setText(tr("Never synced"));
         return;
     }
-    m_syncLabel->setText(syncAgeText(info.lastModified(), QDateTime::currentDateTime()));
+    // An unreadable file has only its time to go by.
+    const QDateTime at = finished ? QDateTime::fromMSecsSinceEpoch(*finished) : info.lastModified();
+    m_syncLabel->setText(syncAgeText(at, QDateTime::currentDateTime()));
 }
 
 void PlaylistCard::setPressProgress(double value)

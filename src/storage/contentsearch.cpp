@@ -36,8 +36,14 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     }
     if (!quoted)
         needle = foldForSearch(trimmed);
-    const QString pattern = QStringLiteral("%%") + escapeLike(needle) + QStringLiteral("%%");
-    const QString column = quoted ? QStringLiteral("t.name") : QStringLiteral("t.folded_name");
+    const auto patternOf = [](const QString &text) { return QStringLiteral("%%") + escapeLike(text) + QStringLiteral("%%"); };
+    // A quoted text keeps its accents but not its case, in every alphabet
+    // (LIKE alone folds ASCII only): the folded names pick the candidates,
+    // their case-folded form decides.
+    const QString exact = quoted ? needle.toCaseFolded() : QString();
+    if (quoted)
+        needle = foldForSearch(needle);
+    const QString pattern = patternOf(needle);
 
     QSqlQuery sql(m_db);
     sql.setForwardOnly(true);
@@ -48,7 +54,12 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
         return head + QStringLiteral(" WHERE t.rowid IN (SELECT t.rowid FROM %1 t WHERE %2%3 LIMIT ?)").arg(table, match, order)
             + order;
     };
-    QString match = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
+    QString match = QStringLiteral("t.folded_name LIKE ? ESCAPE '\\'");
+    QVariantList values{pattern};
+    if (quoted) {
+        match += QStringLiteral(" AND ov_casefold(t.name) LIKE ? ESCAPE '\\'");
+        values << patternOf(exact);
+    }
 
     const QString alias = QStringLiteral("t");
     if (isM3u()) {
@@ -59,10 +70,11 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
         if (!clause.isEmpty())
             match += QStringLiteral(" AND ") + clause;
         const QString statement =
-            picked(QStringLiteral("SELECT t.id, t.category_id, t.name, t.url, t.tvg_logo, c.name FROM m3u_channels t "
+            picked(QStringLiteral("SELECT t.id, t.category_id, t.name, t.url, t.tvg_logo, c.name, t.tvg_id FROM m3u_channels t "
                                   "LEFT JOIN categories c ON c.id = t.category_id"),
                    QLatin1String(table.table), match, detail::orderByClause(table, SortCode::Own, alias));
-        if (!detail::run(sql, "searchContent(m3u)", statement, {pattern, limit}))
+        values << limit;
+        if (!detail::run(sql, "searchContent(m3u)", statement, values))
             return rows;
         while (sql.next()) {
             ContentRow row;
@@ -74,6 +86,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
             row.url = sql.value(3).toString();
             row.iconUrl = sql.value(4).toString();
             row.categoryName = sql.value(5).toString();
+            row.epgChannelId = sql.value(6).toString();
             rows.append(std::move(row));
         }
         return rows;
@@ -87,16 +100,23 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
     const QString tableName = QLatin1String(table.table);
     const QString idColumn = alias + QLatin1Char('.') + QLatin1String(table.idColumn);
     const QString iconColumn = alias + QLatin1Char('.') + QLatin1String(table.iconColumn);
+    // A hit carries what a listed row of its kind carries (the guide id, the
+    // archive, the extension...), so it opens the same way.
+    const char *extra = "";
+    switch (*kind) {
+    case ContentKind::Live: extra = ", t.epg_channel_id, t.tv_archive, t.tv_archive_duration, t.direct_source"; break;
+    case ContentKind::Movie: extra = ", t.container_extension, t.rating, t.added, t.direct_source"; break;
+    case ContentKind::Series: extra = ", t.rating, t.last_modified, t.release_date"; break;
+    }
     const QString head =
         QStringLiteral("SELECT %3, t.name, %4, COALESCE( (SELECT cat.name FROM content_categories cc "
                        "INNER JOIN categories cat ON cat.xtream_id = cc.category_id AND cat.type = '%1' WHERE "
                        "cc.type = '%2' AND cc.xtream_id = %3 LIMIT 1), (SELECT name FROM categories WHERE "
-                       "xtream_id = t.category_id AND type = '%1' LIMIT 1) ) AS cat_name FROM %5 t")
-            .arg(categoryTypeFor(type), type, idColumn, iconColumn, tableName);
+                       "xtream_id = t.category_id AND type = '%1' LIMIT 1) ) AS cat_name%6 FROM %5 t")
+            .arg(categoryTypeFor(type), type, idColumn, iconColumn, tableName, QLatin1String(extra));
     // A rare text no longer walks every name: the trigram index picks the
     // candidates, the same LIKE then decides.
-    const QString index = quoted ? QString() : detail::searchIndexFor(m_db, type, needle);
-    QVariantList values{pattern};
+    const QString index = detail::searchIndexFor(m_db, type, needle);
     if (!index.isEmpty()) {
         match += QStringLiteral(" AND t.rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?)").arg(index);
         values << detail::trigramPhrase(needle);
@@ -119,6 +139,24 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &query, const QString 
         row.name = sql.value(1).toString();
         row.iconUrl = sql.value(2).toString();
         row.categoryName = sql.value(3).toString();
+        switch (*kind) {
+        case ContentKind::Live:
+            row.epgChannelId = sql.value(4).toString();
+            row.hasArchive = sql.value(5).toInt() > 0;
+            row.archiveDays = sql.value(6).toInt();
+            row.directSource = detail::optionalValue<QString>(sql, 7);
+            break;
+        case ContentKind::Movie:
+            row.containerExtension = sql.value(4).toString();
+            row.rating = sql.value(5).toDouble();
+            row.addedAt = sql.value(6).toLongLong();
+            row.directSource = detail::optionalValue<QString>(sql, 7);
+            break;
+        case ContentKind::Series:
+            row.rating = sql.value(4).toDouble();
+            row.addedAt = sql.value(5).isNull() ? sql.value(6).toLongLong() : sql.value(5).toLongLong();
+            break;
+        }
         rows.append(std::move(row));
     }
     return rows;

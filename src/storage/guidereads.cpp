@@ -110,25 +110,49 @@ QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint6
     return rows;
 }
 
-int PlaylistDb::epgProgrammeCount() const
+PlaylistDb::ChangeMark PlaylistDb::changeMark() const
 {
-    if (!isOpen())
-        return 0;
-    QSqlQuery query(m_db);
-    if (!detail::run(query, "epgProgrammeCount", QStringLiteral("SELECT COUNT(*) FROM epg_programmes")))
-        return 0;
-    return query.next() ? query.value(0).toInt() : 0;
+    ChangeMark mark;
+    QSqlQuery version(m_db);
+    if (version.exec(QStringLiteral("PRAGMA data_version")) && version.next())
+        mark.dataVersion = version.value(0).toLongLong();
+    QSqlQuery own(m_db);
+    if (own.exec(QStringLiteral("SELECT total_changes()")) && own.next())
+        mark.ownChanges = own.value(0).toLongLong();
+    return mark;
 }
 
-int PlaylistDb::epgDistinctChannelCount() const
+int PlaylistDb::cachedCount(CachedCount &cache, const char *operation, const QString &sql) const
 {
     if (!isOpen())
         return 0;
+    const ChangeMark mark = changeMark();
+    if (mark.valid() && cache.mark == mark)
+        return cache.value;
     QSqlQuery query(m_db);
-    if (!detail::run(query, "epgDistinctChannelCount",
-                     QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")))
+    if (!detail::run(query, operation, sql) || !query.next()) {
+        cache = {};
         return 0;
-    return query.next() ? query.value(0).toInt() : 0;
+    }
+    cache = {mark, query.value(0).toInt()};
+    return cache.value;
+}
+
+int PlaylistDb::epgProgrammeCount() const
+{
+    return cachedCount(m_programmeCount, "epgProgrammeCount", QStringLiteral("SELECT COUNT(*) FROM epg_programmes"));
+}
+
+// COUNT(DISTINCT) would visit every programme; stepping from one channel id
+// to the next through the channel index costs one seek per channel.
+int PlaylistDb::epgDistinctChannelCount() const
+{
+    return cachedCount(m_channelCount, "epgDistinctChannelCount",
+                       QStringLiteral("WITH RECURSIVE ids(id) AS ("
+                                      "SELECT MIN(channel_id) FROM epg_programmes "
+                                      "UNION ALL SELECT (SELECT MIN(channel_id) FROM epg_programmes "
+                                      "WHERE channel_id > ids.id) FROM ids WHERE ids.id IS NOT NULL) "
+                                      "SELECT COUNT(id) FROM ids"));
 }
 
 } // namespace storage

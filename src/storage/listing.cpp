@@ -8,7 +8,8 @@ namespace {
 // page must not sort have one. An ascending index does not serve its
 // descending twin (the tie-breakers stay ascending), hence one per direction.
 // The own orders' indexes also carry folded_name, so a search reads names
-// from the index alone.
+// from the index alone. Names sort without regard to case in every kind; a
+// changed key gets a new index name, so older files build it at open.
 constexpr ListingOrder kLiveOrders[] = {
     {SortCode::Own, "@num, @name", "idx_live_streams_order_num", ", folded_name"},
     {SortCode::NameAz, "@name COLLATE NOCASE ASC, @num, @stream_id", "idx_live_streams_order_name", ""},
@@ -21,8 +22,8 @@ constexpr ListingOrder kMovieOrders[] = {
     {SortCode::AddedOldest, "COALESCE(@added, 0) ASC, @num, @name", "idx_vod_streams_order_added", ""},
     {SortCode::RatingHigh, "COALESCE(@rating, 0) DESC, @num, @name", "idx_vod_streams_order_rating_desc", ""},
     {SortCode::RatingLow, "COALESCE(@rating, 0) ASC, @num, @name", "idx_vod_streams_order_rating", ""},
-    {SortCode::NameAz, "@name ASC, @num", "idx_vod_streams_order_name", ""},
-    {SortCode::NameZa, "@name DESC, @num", "idx_vod_streams_order_name_desc", ""},
+    {SortCode::NameAz, "@name COLLATE NOCASE ASC, @num", "idx_vod_streams_order_name_nocase", ""},
+    {SortCode::NameZa, "@name COLLATE NOCASE DESC, @num", "idx_vod_streams_order_name_nocase_desc", ""},
 };
 
 constexpr ListingOrder kSeriesOrders[] = {
@@ -33,8 +34,8 @@ constexpr ListingOrder kSeriesOrders[] = {
      ""},
     {SortCode::RatingHigh, "COALESCE(@rating, 0) DESC, @num, @name", "idx_series_order_rating_desc", ""},
     {SortCode::RatingLow, "COALESCE(@rating, 0) ASC, @num, @name", "idx_series_order_rating", ""},
-    {SortCode::NameAz, "@name ASC, @num", "idx_series_order_name", ""},
-    {SortCode::NameZa, "@name DESC, @num", "idx_series_order_name_desc", ""},
+    {SortCode::NameAz, "@name COLLATE NOCASE ASC, @num", "idx_series_order_name_nocase", ""},
+    {SortCode::NameZa, "@name COLLATE NOCASE DESC, @num", "idx_series_order_name_nocase_desc", ""},
 };
 
 constexpr ListingOrder kM3uOrders[] = {

@@ -321,13 +321,22 @@ bool PlaylistDb::ensureSpeedIndexes()
             qCInfo(logger::lcDatabase()).noquote()
                 << QStringLiteral("speed index built name=%1 elapsedMs=%2").arg(name, QString::number(timer.elapsed()));
     }
-    // idx_epg_programmes_on_air begins with start_utc and serves every read
-    // the plain start index served; keeping both only slows each guide rewrite.
-    if (ok && present.contains(QStringLiteral("idx_epg_programmes_start"))) {
+    // Indexes their successors above replace; keeping them only slows each
+    // rewrite. idx_epg_programmes_on_air begins with start_utc and serves
+    // every read the plain start index served; the movie and series name
+    // indexes held the case-minding order.
+    static const char *const kSuperseded[] = {
+        "idx_epg_programmes_start", "idx_vod_streams_order_name", "idx_vod_streams_order_name_desc",
+        "idx_series_order_name", "idx_series_order_name_desc",
+    };
+    for (const char *superseded : kSuperseded) {
+        const QString name = QLatin1String(superseded);
+        if (!ok || !present.contains(name))
+            continue;
         QSqlQuery drop(m_db);
-        if (!drop.exec(QStringLiteral("DROP INDEX IF EXISTS idx_epg_programmes_start")))
+        if (!drop.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(name)))
             qCWarning(logger::lcDatabase()).noquote()
-                << QStringLiteral("superseded index drop failed error=\"%1\"").arg(errorText(drop));
+                << QStringLiteral("superseded index drop failed name=%1 error=\"%2\"").arg(name, errorText(drop));
     }
     return ok;
 }

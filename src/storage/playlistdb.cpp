@@ -1,8 +1,10 @@
 #include "storage/playlistdb.h"
 
 #include "logger/logger.h"
+#include "platform/privatefiles.h"
 #include "settings/publicid.h"
 #include "storage/private/readaids.h"
+#include "storage/private/rawstatement.h"
 #include "storage/private/sqlutil.h"
 
 #include <QDir>
@@ -19,7 +21,6 @@ using detail::errorText;
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOwnerDir = kOwnerFile | QFileDevice::ExeOwner;
 
 // A playlist file must resolve (links followed) to a direct child of the
 // playlists folder; an identifier or a planted link never reaches elsewhere.
@@ -107,13 +108,12 @@ bool PlaylistDb::ensurePlaylistsFolder()
         return false;
     }
     const QString folder = playlistsFolder();
-    if (!QDir().mkpath(folder)) {
+    // Catalogues, history and guide are private to the user.
+    if (!platform::makePrivateFolder(folder) && !QFileInfo(folder).isDir()) {
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("open failed reason=cannot create directory dir=\"%1\"").arg(folder);
         return false;
     }
-    // Catalogues, history and guide are private to the user.
-    QFile::setPermissions(folder, kOwnerDir);
     return true;
 }
 
@@ -170,8 +170,11 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     }
     restrictToOwner(path + QStringLiteral("-wal"));
     restrictToOwner(path + QStringLiteral("-shm"));
+    protectStoredUrl();
     ensureSpeedIndexes();
     detail::ensureReadAids(m_db);
+    if (!detail::registerCaseFold(m_db))
+        qCWarning(logger::lcDatabase()).noquote() << QStringLiteral("case fold function unavailable path=%1").arg(path);
 
     if (!backfillFoldedNames())
         qCWarning(logger::lcDatabase()).noquote()
@@ -184,6 +187,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
 
 void PlaylistDb::close()
 {
+    m_programmeCount = {};
+    m_channelCount = {};
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();

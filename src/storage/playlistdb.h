@@ -106,6 +106,9 @@ public:
     // its content was cleared or before the first sync ends; empty when there
     // is no file or it cannot be read.
     [[nodiscard]] static std::optional<bool> holdsFinishedSync(const QString &publicId);
+    // When the playlist's last synchronisation finished, epoch milliseconds;
+    // 0 when none did, empty as for holdsFinishedSync.
+    [[nodiscard]] static std::optional<qint64> lastFinishedSyncAt(const QString &publicId);
 
     bool clearAllContent(bool includeEpg);
     [[nodiscard]] QString getMeta(const QString &key) const;
@@ -119,6 +122,9 @@ public:
     bool runMigrationStep(const QStringList &statements, int version);
     bool recordSchemaVersion(int version);
     bool backfillFoldedNames();
+    // An older release kept the playlist address, credentials and all, in the
+    // clear: it is rewritten protected, and its old bytes wiped from the file.
+    void protectStoredUrl();
 
     // Meta keys.
     [[nodiscard]] PlaylistInfo playlistInfo() const;
@@ -139,6 +145,8 @@ public:
     [[nodiscard]] QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 nowUtc) const;
     [[nodiscard]] QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 fromUtc,
                                                        qint64 toUtc) const;
+    // Both counts are kept until the database changes (a commit of another
+    // connection or a write of this one), so a screen may ask every second.
     [[nodiscard]] int epgProgrammeCount() const;
     [[nodiscard]] int epgDistinctChannelCount() const;
 
@@ -195,12 +203,31 @@ private:
     [[nodiscard]] bool isM3u() const;
     bool ensureSpeedIndexes();
 
+    // What the database had changed by when a count was read: PRAGMA
+    // data_version (other connections' commits) and total_changes() (this
+    // connection's writes). Invalid (-1) when it cannot be read.
+    struct ChangeMark {
+        qint64 dataVersion = -1;
+        qint64 ownChanges = -1;
+        [[nodiscard]] bool valid() const { return dataVersion >= 0 && ownChanges >= 0; }
+        bool operator==(const ChangeMark &) const = default;
+    };
+    struct CachedCount {
+        ChangeMark mark;
+        int value = 0;
+    };
+    [[nodiscard]] ChangeMark changeMark() const;
+    // The count from the cache while nothing changed, else from the query.
+    [[nodiscard]] int cachedCount(CachedCount &cache, const char *operation, const QString &sql) const;
+
     QSqlDatabase m_db;
     QString m_path;
     QString m_connectionName;
     int m_playlistId = 0;
     QString m_publicId;
     CategoryFilter m_filter;
+    mutable CachedCount m_programmeCount;
+    mutable CachedCount m_channelCount;
 };
 
 // "x<id>" for an id of 1 or more, else "u<url>", else empty (not recorded).

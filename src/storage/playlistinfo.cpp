@@ -1,14 +1,19 @@
 #include "storage/playlistdb.h"
 
+#include "platform/protect.h"
 #include "storage/private/sqlutil.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace storage {
 
 namespace {
 
 const QString kLastFullSyncKey = QStringLiteral("last_full_sync_at");
+const QString kUrlKey = QStringLiteral("url");
 
 qint64 toEpoch(const QString &text)
 {
@@ -27,7 +32,8 @@ PlaylistDb::PlaylistInfo PlaylistDb::playlistInfo() const
     if (!isOpen())
         return info;
     info.name = getMeta(QStringLiteral("name"));
-    info.url = getMeta(QStringLiteral("url"));
+    // Kept protected: it carries the panel's user name and password.
+    info.url = platform::unprotect(getMeta(kUrlKey));
     info.kind = getMeta(QStringLiteral("kind"));
     info.serverInfoJson = getMeta(QStringLiteral("server_info_json"));
     info.lastFullSyncAt = toEpoch(getMeta(kLastFullSyncKey));
@@ -45,8 +51,15 @@ bool PlaylistDb::savePlaylistInfo(const PlaylistInfo &info)
                    .arg(detail::errorText(m_db.lastError()));
         return false;
     }
+    bool sealed = false;
+    QString url = platform::protect(info.url, &sealed);
+    if (!sealed) {
+        // Never in the clear: without the key the address is simply not kept.
+        qCWarning(logger::lcDatabase()).noquote() << "playlist address not stored reason=protect-failed";
+        url.clear();
+    }
     const bool written = setMeta(QStringLiteral("name"), info.name)
-                         && setMeta(QStringLiteral("url"), info.url)
+                         && setMeta(kUrlKey, url)
                          && setMeta(QStringLiteral("kind"), info.kind)
                          && (info.serverInfoJson.isEmpty()
                              || setMeta(QStringLiteral("server_info_json"), info.serverInfoJson));
@@ -61,14 +74,34 @@ bool PlaylistDb::savePlaylistInfo(const PlaylistInfo &info)
     return true;
 }
 
-std::optional<bool> PlaylistDb::holdsFinishedSync(const QString &publicId)
+void PlaylistDb::protectStoredUrl()
+{
+    const QString stored = getMeta(kUrlKey);
+    if (stored.isEmpty() || platform::isProtected(stored))
+        return;
+    bool sealed = false;
+    const QString url = platform::protect(stored, &sealed);
+    if (!sealed)
+        return;
+    // Zeroes the freed cell instead of leaving it in the page, and the
+    // checkpoint takes the old page out of the write-ahead log.
+    QSqlQuery query(m_db);
+    query.exec(QStringLiteral("PRAGMA secure_delete = ON"));
+    const bool written = setMeta(kUrlKey, url);
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    query.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
+    qCInfo(logger::lcDatabase()).noquote()
+        << QStringLiteral("playlist address protected written=%1").arg(written ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+std::optional<qint64> PlaylistDb::lastFinishedSyncAt(const QString &publicId)
 {
     const QString path = cachePathFor(publicId);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return std::nullopt;
     // A connection of its own: the open playlist's store may be in use meanwhile.
     const QString name = connectionNameFor("iptv_sync_probe", publicId, &path);
-    std::optional<bool> held;
+    std::optional<qint64> at;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
@@ -77,12 +110,20 @@ std::optional<bool> PlaylistDb::holdsFinishedSync(const QString &publicId)
             query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
             query.addBindValue(kLastFullSyncKey);
             if (query.exec())
-                held = query.next() && toEpoch(query.value(0).toString()) > 0;
+                at = query.next() ? std::max<qint64>(0, toEpoch(query.value(0).toString())) : 0;
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return held;
+    return at;
+}
+
+std::optional<bool> PlaylistDb::holdsFinishedSync(const QString &publicId)
+{
+    const std::optional<qint64> at = lastFinishedSyncAt(publicId);
+    if (!at)
+        return std::nullopt;
+    return *at > 0;
 }
 
 qint64 PlaylistDb::lastFullSyncAt() const

@@ -30,7 +30,28 @@ QString qtWording(const QString &databaseText, const char *driverText)
     return (databaseText.isEmpty() ? driver : databaseText + QLatin1Char(' ') + driver).trimmed();
 }
 
+void caseFold(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = static_cast<const QChar *>(sqlite3_value_text16(argv[0]));
+    const int bytes = sqlite3_value_bytes16(argv[0]);
+    const QString folded = QString(text, bytes / int(sizeof(QChar))).toCaseFolded();
+    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+}
+
 } // namespace
+
+bool registerCaseFold(const QSqlDatabase &db)
+{
+    sqlite3 *handle = handleOf(db);
+    return handle
+        && sqlite3_create_function_v2(handle, "ov_casefold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                      caseFold, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
 
 RawStatement::RawStatement(const QSqlDatabase &db, const QString &sql)
     : m_db(handleOf(db))

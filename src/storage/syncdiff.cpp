@@ -78,9 +78,8 @@ QHash<int, QString> readIdentities(QSqlDatabase db, const QString &table, const 
         return identities;
     }
     while (query.next()) {
+        // Every stored row counts, whatever its id: the totals count them too.
         const int id = query.value(0).toInt();
-        if (id <= 0)
-            continue;
         const QString name = query.value(1).toString().trimmed();
         identities.insert(id, name.isEmpty() ? idName(id) : name);
     }
@@ -132,8 +131,6 @@ QHash<int, QString> identitiesOf(const QList<LiveStreamRow> &rows)
     QHash<int, QString> identities;
     identities.reserve(rows.size());
     for (const LiveStreamRow &row : rows) {
-        if (row.streamId <= 0)
-            continue;
         const QString name = row.name ? row.name->trimmed() : QString();
         identities.insert(row.streamId, name.isEmpty() ? idName(row.streamId) : name);
     }
@@ -144,10 +141,8 @@ QHash<int, QString> identitiesOf(const QList<VodStreamRow> &rows)
 {
     QHash<int, QString> identities;
     identities.reserve(rows.size());
-    for (const VodStreamRow &row : rows) {
-        if (row.streamId > 0)
-            identities.insert(row.streamId, titledName(row, row.streamId));
-    }
+    for (const VodStreamRow &row : rows)
+        identities.insert(row.streamId, titledName(row, row.streamId));
     return identities;
 }
 
@@ -155,10 +150,8 @@ QHash<int, QString> identitiesOf(const QList<SeriesRow> &rows)
 {
     QHash<int, QString> identities;
     identities.reserve(rows.size());
-    for (const SeriesRow &row : rows) {
-        if (row.seriesId > 0)
-            identities.insert(row.seriesId, titledName(row, row.seriesId));
-    }
+    for (const SeriesRow &row : rows)
+        identities.insert(row.seriesId, titledName(row, row.seriesId));
     return identities;
 }
 

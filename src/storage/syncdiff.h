@@ -30,6 +30,9 @@ struct SyncContentDiff {
     SyncTypeDiff series;
     SyncTypeDiff channels;
     SyncTypeDiff categories;
+    // Entries of an M3U document dropped for want of an address: no change
+    // of the catalogue, but the summary says so.
+    int skippedEntries = 0;
 
     [[nodiscard]] int totalChanges() const;
     [[nodiscard]] bool hasChanges() const;

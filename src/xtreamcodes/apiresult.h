@@ -13,7 +13,7 @@ namespace xtreamcodes {
 // One successful HTTP exchange as the fetcher delivers it.
 struct RawResponse {
     QByteArray body;
-    int size = 0;                    // bytes of body
+    qint64 size = 0;                 // bytes of body
     QUrl url;                        // the requested address, not the one reached after redirects
     int httpStatus = 0;              // always 200 for a delivered response
     QHash<QString, QString> headers; // names as the server sent them; a repeated name keeps the last value

@@ -116,16 +116,17 @@ struct Client::Impl {
                  ReadySignal<T> ready);
 
     template <typename T>
-    void fail(QPromise<ApiResult<T>> &promise, const QString &endpoint, const QString &text);
+    void fail(QPromise<ApiResult<T>> &promise, const QString &endpoint, const QString &text,
+              int httpStatus = 0);
 };
 
 template <typename T>
 void Client::Impl::fail(QPromise<ApiResult<T>> &promise, const QString &endpoint,
-                        const QString &text)
+                        const QString &text, int httpStatus)
 {
     // A caller's continuation runs inside finish() and may delete the client.
     const QPointer<Client> guard(owner);
-    promise.setException(std::make_exception_ptr(RequestError(text)));
+    promise.setException(std::make_exception_ptr(RequestError(text, httpStatus)));
     promise.finish();
     if (guard)
         Q_EMIT guard->requestFailed(endpoint, text);
@@ -160,18 +161,20 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
                              return;
                          }
                          QString text;
+                         int status = 0;
                          try {
                              fetched.waitForFinished();
                              return; // cancelled without an error: the fetcher is gone
                          } catch (const RequestError &e) {
                              text = e.message();
+                             status = e.httpStatus();
                          } catch (const std::exception &e) {
                              text = QString::fromUtf8(e.what());
                          }
                          qCWarning(logger::lcNetwork()).noquote()
                              << QStringLiteral("http failed endpoint=%1 error=\"%2\"")
                                     .arg(endpoint, scrub(text));
-                         fail(*promise, endpoint, text);
+                         fail(*promise, endpoint, text, status);
                      });
     watcher->setFuture(fetcher->fetch(url));
     return future;
@@ -276,6 +279,13 @@ Client::Client(const ClientConfig &config, QObject *parent)
     d->fetcher = new HttpFetcher(config.playlistKey, this);
     d->username = config.username;
     d->password = config.password;
+}
+
+void Client::setBodyProgressHandler(std::function<void(qint64 received)> handler)
+{
+    disconnect(d->fetcher, &HttpFetcher::bodyProgress, this, nullptr);
+    if (handler)
+        connect(d->fetcher, &HttpFetcher::bodyProgress, this, std::move(handler));
 }
 
 Client::~Client()

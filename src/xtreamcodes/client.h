@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,11 @@ public:
     [[nodiscard]] QString timeshiftUrl(int streamId, const QDateTime &start,
                                        qint64 durationMinutes, const QString &extension,
                                        qint64 offsetSeconds) const;
+
+    // Called on the client's thread with the bytes of the answer being
+    // received so far, as they arrive (a slow answer that keeps coming is
+    // alive). Not a signal: each request still ends in exactly one.
+    void setBodyProgressHandler(std::function<void(qint64 received)> handler);
 
 signals:
     void serverInformationReady(const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result);

@@ -22,16 +22,32 @@ constexpr qint64 kMaxReserveBytes = 256 * 1024 * 1024;
 // millisecond; the network thread waits for us instead of piling up MBs.
 constexpr qint64 kReadBufferBytes = 256 * 1024;
 
-// Reads straight into the body: no intermediate copy.
-void appendAvailable(QByteArray &body, QNetworkReply *reply)
+// The body as it arrives. An endless or huge reply would take all memory, so
+// one past the cap is dropped at once and its request fails.
+struct Transfer {
+    QByteArray body;
+    qint64 cap = 0; // bytes; 0: none
+    bool tooLarge = false;
+};
+
+// Reads straight into the body: no intermediate copy. False, with the body
+// dropped, once the reply has gone past the cap.
+bool appendAvailable(Transfer &t, QNetworkReply *reply)
 {
     const qint64 available = reply->bytesAvailable();
     if (available <= 0)
-        return;
-    const qsizetype before = body.size();
-    body.resize(before + qsizetype(available));
-    const qint64 got = reply->read(body.data() + before, available);
-    body.resize(before + qsizetype(qMax<qint64>(0, got)));
+        return !t.tooLarge;
+    if (t.cap > 0 && qint64(t.body.size()) + available > t.cap)
+        t.tooLarge = true;
+    if (t.tooLarge) {
+        t.body = QByteArray();
+        return false;
+    }
+    const qsizetype before = t.body.size();
+    t.body.resize(before + qsizetype(available));
+    const qint64 got = reply->read(t.body.data() + before, available);
+    t.body.resize(before + qsizetype(qMax<qint64>(0, got)));
+    return true;
 }
 
 // Network error texts may quote the address; mask it and any credential
@@ -75,17 +91,26 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
 
     // The body is taken as it arrives: one readAll() of a 90 MB catalogue at
     // the end would hold the GUI thread for tens of milliseconds.
-    auto body = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::readyRead, this, [reply, body] {
-        if (body->isEmpty()) {
+    auto transfer = std::make_shared<Transfer>();
+    transfer->cap = config.maxBodyBytes;
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, transfer] {
+        if (transfer->tooLarge)
+            return;
+        if (transfer->body.isEmpty()) {
             const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (announced > 0 && announced <= kMaxReserveBytes)
-                body->reserve(qsizetype(announced));
+            if (transfer->cap > 0 && announced > transfer->cap)
+                transfer->tooLarge = true;
+            else if (announced > 0 && announced <= kMaxReserveBytes)
+                transfer->body.reserve(qsizetype(announced));
         }
-        appendAvailable(*body, reply);
+        if (!appendAvailable(*transfer, reply)) {
+            reply->abort(); // finishes the reply now, as a failure
+            return;
+        }
+        emit bodyProgress(transfer->body.size());
     });
 
-    connect(reply, &QNetworkReply::finished, this, [reply, url, promise, started, body] {
+    connect(reply, &QNetworkReply::finished, this, [reply, url, promise, started, transfer] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         QHash<QString, QString> headers;
         const auto pairs = reply->rawHeaderPairs();
@@ -94,10 +119,18 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
             headers.insert(QString::fromUtf8(pair.first), QString::fromUtf8(pair.second));
         const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
 
-        if (reply->error() != QNetworkReply::NoError || status != 200) {
+        if (!transfer->tooLarge && reply->error() == QNetworkReply::NoError && status == 200)
+            appendAvailable(*transfer, reply);
+        if (transfer->tooLarge || reply->error() != QNetworkReply::NoError || status != 200) {
             const QString address = redactUrlCredentials(url).toDisplayString();
             QString message;
-            if (status != 0) {
+            if (transfer->tooLarge) {
+                const QString errorText = QStringLiteral("the reply is larger than %1 bytes").arg(transfer->cap);
+                qCWarning(logger::lcNetwork()).noquote()
+                    << QStringLiteral("request failed error=\"%1\" duration=%2ms")
+                           .arg(errorText, QString::number(elapsed));
+                message = QStringLiteral("Request to %1 failed: %2").arg(address, errorText);
+            } else if (status != 0) {
                 qCWarning(logger::lcNetwork()).noquote()
                     << QStringLiteral("request failed status=%1 duration=%2ms")
                            .arg(QString::number(status), QString::number(elapsed));
@@ -111,12 +144,11 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
                            .arg(errorText, QString::number(elapsed));
                 message = QStringLiteral("Request to %1 failed: %2").arg(address, errorText);
             }
-            promise->setException(std::make_exception_ptr(RequestError(message)));
+            promise->setException(std::make_exception_ptr(RequestError(message, status)));
         } else {
             RawResponse response;
-            appendAvailable(*body, reply);
-            response.body = std::move(*body);
-            response.size = int(response.body.size());
+            response.body = std::move(transfer->body);
+            response.size = response.body.size();
             response.url = url;
             response.httpStatus = 200;
             response.headers = std::move(headers);

@@ -19,11 +19,18 @@ class HttpFetcher : public QObject {
 public:
     explicit HttpFetcher(const QString &playlistKey, QObject *parent = nullptr);
 
-    // Only status 200 succeeds; any other status or a network error completes
-    // the future with a RequestError whose text carries no credentials.
+    // Only status 200 succeeds; any other status, a network error or a body
+    // past the panel reply cap (the api config's maxBodyBytes, aborted as it
+    // arrives) completes the future with a RequestError whose text carries no
+    // credentials.
     [[nodiscard]] QFuture<RawResponse> fetch(const QUrl &url);
 
     [[nodiscard]] QString playlistKey() const { return m_playlistKey; }
+
+signals:
+    // Bytes of a body received so far, as they arrive; a slow answer that
+    // keeps coming is alive.
+    void bodyProgress(qint64 received);
 
 private:
     QString m_playlistKey;

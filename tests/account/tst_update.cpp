@@ -260,6 +260,12 @@ void TestUpdate::downloadFailures_data()
                                                << QStringLiteral("The downloaded file is incomplete (%1 of %2 bytes).")
                                                       .arg(size).arg(size + 10)
                                                << true << "download size mismatch";
+    // Stopped while it runs, before the file grows past what was announced.
+    QTest::newRow("more bytes than expected") << "files" << size - 10 << false << "The downloaded file is incomplete ("
+                                              << false << "download size mismatch";
+    QTest::newRow("far more bytes than expected") << "oversized" << size << false
+                                                  << "The downloaded file is incomplete (" << false
+                                                  << "download size mismatch";
     QTest::newRow("connection closed mid-body") << "short" << size << false << "The download failed (" << false
                                                 << "download network error";
     QTest::newRow("stall") << "stall" << size << false << "The download failed (" << false

@@ -1,4 +1,5 @@
 #include "app/crashhandler.h"
+#include "support/filemodes.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@ private slots:
     void manualReportKeepsRunning();
     void stuckWriterStillReports();
     void dumpPathNaming();
+    void folderIsOwnerOnly();
 
 private:
     struct Run {
@@ -197,6 +199,24 @@ void TestCrashHandler::dumpPathNaming()
     QCOMPARE(QFileInfo(path).absolutePath(), dir);
     const QRegularExpression name(QStringLiteral("^crash-\\d{8}-\\d{6}-\\d{3}-veh-c0000005\\.dmp$"));
     QVERIFY2(name.match(QFileInfo(path).fileName()).hasMatch(), qPrintable(path));
+}
+
+void TestCrashHandler::folderIsOwnerOnly()
+{
+    // As an older release left it: open to everyone.
+    const QString crashes = QDir(m_env->appDataDir()).filePath(QStringLiteral("crashes"));
+    QVERIFY(QDir().mkpath(crashes));
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                      | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(crashes, open));
+    QCOMPARE(app::crashDirectory(), crashes);
+    QVERIFY(!orvanto::test::othersMayAccess(crashes));
+
+    // Made afresh, it is owner-only from the start.
+    QVERIFY(QDir(crashes).removeRecursively());
+    QCOMPARE(app::crashDirectory(), crashes);
+    QVERIFY(!orvanto::test::othersMayAccess(crashes));
 }
 
 QTEST_GUILESS_MAIN(TestCrashHandler)

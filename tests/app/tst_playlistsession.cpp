@@ -1,12 +1,17 @@
 #include "app/offlinemode.h"
 #include "app/playlistsession.h"
 #include "guide/epgmanager.h"
+#include "settings/keys/net.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
+#include "support/filemodes.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
 #include "support/testenv.h"
 
+#include <QElapsedTimer>
+#include <QDirIterator>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -63,14 +68,21 @@ private slots:
     void offlineOpeningFollowsApiSupport_data();
     void offlineOpeningFollowsApiSupport();
     void timeoutEndsRunAndRetryRunsOnce();
+    void slowSteadyAnswerFinishes();
     void unreadableAnswerKeepsCatalogue_data();
     void unreadableAnswerKeepsCatalogue();
     void emptyListEmptiesKind();
     void changedCatalogueReportsDifferences();
     void resetDropsLateSteps();
+    void deletedMidSync_data();
+    void deletedMidSync();
+    void passwordStaysOutOfPlaylistFolder_data();
+    void passwordStaysOutOfPlaylistFolder();
     void m3uPlaylist();
     void m3uBadBodiesKeepCatalogue_data();
     void m3uBadBodiesKeepCatalogue();
+    void m3uDroppedEntriesLeaveATrace_data();
+    void m3uDroppedEntriesLeaveATrace();
     void favouritesFollowReimport();
     void loadDecision_data();
     void loadDecision();
@@ -82,6 +94,8 @@ private:
     ApiClient::Playlist m3uPlaylist(const QString &url) const;
     void openAndFinish(const ApiClient::Playlist &playlist, bool apiSupport = true);
     void setCache(bool refreshOnEveryOpen, bool silent, int hours = 24);
+    void addLiveFavourite();
+    void verifyCatalogueKept(const PlaylistDb::ContentCountsByType &before);
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<LocalPanel> m_panel;
@@ -348,18 +362,83 @@ void TstPlaylistSession::timeoutEndsRunAndRetryRunsOnce()
     QCOMPARE(m_session->store()->contentCounts().movies, 10);
 }
 
+// The phase time-out counts silence: a movie list that takes three time-outs
+// to arrive, bytes flowing all along, is stored, and its bytes are shown.
+void TstPlaylistSession::slowSteadyAnswerFinishes()
+{
+    PanelCatalogue big = m_panel->catalogue();
+    big.movies = 3000;
+    m_panel->setCatalogue(big);
+    PlaylistSession::Timings t = fastTimings();
+    t.phaseTimeoutMs = 1000;
+    m_session->setTimings(t);
+    const qsizetype size = m_panel->document(u"get_vod_streams"_s).size();
+    QVERIFY(size > 512 * 1024);
+    m_panel->setTricklePace(int(size / 60) + 1, 50); // about 3 s
+    m_panel->setFault(u"get_vod_streams"_s, PanelFault::Trickle);
+
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    QSignalSpy subtitles(m_session.get(), &PlaylistSession::progressIndeterminate);
+    QElapsedTimer clock;
+    clock.start();
+    openAndFinish(panelPlaylist());
+    QVERIFY(clock.elapsed() > t.phaseTimeoutMs * 2);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(m_session->store()->contentCounts().movies, 3000);
+    bool shown = false;
+    for (const auto &args : subtitles)
+        shown = shown || args.first().toString().startsWith(u"GET get_vod_streams  ·  "_s);
+    QVERIFY(shown);
+    QCOMPARE(subtitles.last().first().toString().contains(u"received"_s), false); // later phases go on as before
+}
+
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
 {
     QTest::addColumn<QString>("endpoint");
     QTest::addColumn<int>("fault");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message"); // empty: not compared
+    QTest::addColumn<bool>("endless"); // an answer without end, past the reply cap
 
-    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray();
-    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)");
-    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null");
+    const QString page = u"The panel sent something other than its answer (an error or sign-in page, for example). "
+                         "Try again later."_s;
+    const QString notList = u"The panel's answer was not the list that was asked for. Try again later."_s;
+    QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray()
+                                                << page << false;
+    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)")
+                                   << page << false;
+    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null") << page << false;
+    QTest::newRow("object instead of movies") << u"get_vod_streams"_s << -1 << QByteArray(R"({"total":3})")
+                                              << notList << false;
     QTest::newRow("HTML page instead of categories") << u"get_live_categories"_s << int(PanelFault::HtmlErrorPage)
-                                                     << QByteArray();
-    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray();
+                                                     << QByteArray() << page << false;
+    QTest::newRow("connection drops mid-body")
+        << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
+        << u"The connection closed before the panel's answer was complete. Try again."_s << false;
+    QTest::newRow("HTML 403 page") << u"get_vod_streams"_s << int(PanelFault::HtmlForbidden) << QByteArray()
+                                   << u"The panel answered with an error (HTTP 403). Try again later."_s << false;
+    QTest::newRow("connection dropped")
+        << u"get_series"_s << int(PanelFault::DropConnection) << QByteArray()
+        << u"The panel stopped answering or could not be reached. Check your connection or try again."_s << false;
+    QTest::newRow("no channels") << u"get_live_streams"_s << int(PanelFault::EmptyList) << QByteArray()
+                                 << u"The panel sent no channels; the saved ones are kept."_s << false;
+    QTest::newRow("no movies") << u"get_vod_streams"_s << int(PanelFault::EmptyList) << QByteArray()
+                               << u"The panel sent no movies; the saved ones are kept."_s << false;
+    QTest::newRow("no series") << u"get_series"_s << int(PanelFault::EmptyList) << QByteArray()
+                               << u"The panel sent no series; the saved ones are kept."_s << false;
+    QTest::newRow("refused line instead of movies")
+        << u"get_vod_streams"_s << int(PanelFault::RefusedObject) << QByteArray()
+        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s << false;
+    QTest::newRow("refused line instead of categories")
+        << u"get_live_categories"_s << int(PanelFault::RefusedObject) << QByteArray()
+        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s << false;
+    QTest::newRow("object instead of channels")
+        << u"get_live_streams"_s << -1 << QByteArray(R"({"stream_id":1,"name":"A"})")
+        << u"The panel's answer was not the list that was asked for. Try again later."_s << false;
+    QTest::newRow("object of objects instead of series")
+        << u"get_series"_s << -1 << QByteArray(R"({"error":{"code":5}})")
+        << u"The panel's answer was not the list that was asked for. Try again later."_s << false;
+    QTest::newRow("endless items") << u"get_vod_streams"_s << -1 << QByteArray() << QString() << true;
 }
 
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
@@ -367,20 +446,29 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     QFETCH(QString, endpoint);
     QFETCH(int, fault);
     QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    QFETCH(bool, endless);
     openAndFinish(panelPlaylist());
+    addLiveFavourite();
     const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
     setCache(true, false);
-    if (fault >= 0)
+    if (endless) {
+        QSettings().setValue(QLatin1String(settings::net::kPanelReplyMaxBytes), 1 << 20);
+        m_panel->setResponse(endpoint, HttpResponse::generated(qint64(1) << 40, "application/json").withChunked(65536));
+    } else if (fault >= 0) {
         m_panel->setFault(endpoint, PanelFault(fault));
-    else
+    } else {
         m_panel->setBody(endpoint, body);
+    }
 
     QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
     QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
     m_session->reset();
     m_session->open(panelPlaylist(), true);
     QVERIFY(failed.wait(kWaitMs));
-    QCOMPARE(failed.first().first().toString(), u"The server returned an error while syncing."_s);
+    if (!message.isEmpty())
+        QCOMPARE(failed.first().first().toString(), message);
+    QVERIFY(!failed.first().at(1).toString().isEmpty()); // the reply's own words, under Details
     QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
     QTest::qWait(50);
     QCOMPARE(finished.size(), 0);
@@ -389,17 +477,56 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     QCOMPARE(after.movies, before.movies);
     QCOMPARE(after.series, before.series);
     QCOMPARE(after.liveCategories, before.liveCategories);
+    verifyCatalogueKept(before);
+}
+
+void TstPlaylistSession::addLiveFavourite()
+{
+    storage::ContentRow favourite;
+    favourite.type = u"live"_s;
+    favourite.xtreamId = 1;
+    favourite.name = u"Channel 1"_s;
+    QVERIFY(m_session->store()->addFavorite(favourite));
+}
+
+// Counts as stored before the failing run, and the favourite still reaching
+// a stored channel (its category comes through the channel's row).
+void TstPlaylistSession::verifyCatalogueKept(const PlaylistDb::ContentCountsByType &before)
+{
+    const PlaylistDb::ContentCountsByType after = m_session->store()->contentCounts();
+    QCOMPARE(after.live, before.live);
+    QCOMPARE(after.movies, before.movies);
+    QCOMPARE(after.series, before.series);
+    QCOMPARE(after.liveCategories, before.liveCategories);
+    QCOMPARE(after.vodCategories, before.vodCategories);
+    QCOMPARE(after.seriesCategories, before.seriesCategories);
+    const QList<storage::ContentRow> favourites = m_session->store()->favoritesFor(u"live"_s);
+    QCOMPARE(favourites.size(), 1);
+    QVERIFY(!favourites.first().categoryName.isEmpty());
 }
 
 void TstPlaylistSession::emptyListEmptiesKind()
 {
     openAndFinish(panelPlaylist());
     setCache(true, false);
+    // A provider that dropped the kind sends no categories for it either.
     m_panel->setBody(u"get_series"_s, "[]");
+    m_panel->setBody(u"get_series_categories"_s, "[]");
     openAndFinish(panelPlaylist());
     QCOMPARE(m_session->store()->contentCounts().series, 0);
+    QCOMPARE(m_session->store()->contentCounts().seriesCategories, 0);
     QCOMPARE(m_session->store()->contentCounts().movies, 10);
+
+    // A kind that holds nothing stays empty without a complaint.
+    m_panel->clearOverrides();
+    PanelCatalogue noSeries = m_panel->catalogue();
+    noSeries.series = 0;
+    m_panel->setCatalogue(noSeries);
+    openAndFinish(panelPlaylist());
+    QCOMPARE(m_session->store()->contentCounts().series, 0);
+    QCOMPARE(m_session->store()->contentCounts().seriesCategories, 3);
 }
+
 
 void TstPlaylistSession::changedCatalogueReportsDifferences()
 {
@@ -442,6 +569,138 @@ void TstPlaylistSession::resetDropsLateSteps()
     QVERIFY(check.open(1, u"panel-1"_s));
     QCOMPARE(check.contentCounts().movies, 0);
     QCOMPARE(check.lastFullSyncAt(), 0);
+}
+
+void TstPlaylistSession::deletedMidSync_data()
+{
+    QTest::addColumn<QString>("stalled");     // endpoint that never answers; "-" none
+    QTest::addColumn<int>("requests");        // delete once this many were asked
+    QTest::addColumn<bool>("bigCatalogue");   // answers large enough to decode on the pool
+    QTest::addColumn<bool>("whileWriting");   // delete once the writer reports progress
+    QTest::addColumn<bool>("resetFirst");
+
+    QTest::newRow("connecting") << u""_s << 1 << false << false << false;
+    QTest::newRow("live categories asked") << u"get_live_categories"_s << 2 << false << false << false;
+    QTest::newRow("movies asked") << u"get_vod_streams"_s << 5 << false << false << false;
+    QTest::newRow("series asked, reset first") << u"get_series"_s << 7 << false << false << true;
+    QTest::newRow("channels decoding") << u"-"_s << 3 << true << false << false;
+    QTest::newRow("channels writing") << u"-"_s << 3 << true << true << false;
+    QTest::newRow("channels writing, reset first") << u"-"_s << 3 << true << true << true;
+}
+
+void TstPlaylistSession::deletedMidSync()
+{
+    QFETCH(QString, stalled);
+    QFETCH(int, requests);
+    QFETCH(bool, bigCatalogue);
+    QFETCH(bool, whileWriting);
+    QFETCH(bool, resetFirst);
+
+    if (bigCatalogue) {
+        PanelCatalogue big;
+        big.liveStreams = 20000;
+        big.movies = 20000;
+        m_panel->setCatalogue(big);
+    }
+    if (stalled != "-"_L1)
+        m_panel->setFault(stalled, PanelFault::Stall);
+    // A large answer decoded on a loaded machine must not meet the phase timeout first.
+    PlaylistSession::Timings t = fastTimings();
+    t.phaseTimeoutMs = 10 * kWaitMs;
+    m_session->setTimings(t);
+    QSignalSpy progress(m_session.get(), &PlaylistSession::syncProgress);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->server().requestsTo(u"/player_api.php"_s).size() >= requests, kWaitMs);
+    if (whileWriting)
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), kWaitMs);
+    if (resetFirst)
+        m_session->reset();
+    // Whatever was in flight ends with the session, not after it.
+    m_session.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    // The cache is free again: a new session synchronises it to the end.
+    m_panel->clearOverrides();
+    m_panel->server().closeAllConnections();
+    m_panel->setCatalogue(PanelCatalogue());
+    m_session = std::make_unique<PlaylistSession>(nullptr);
+    m_session->setTimings(fastTimings());
+    openAndFinish(panelPlaylist());
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
+}
+
+void TstPlaylistSession::passwordStaysOutOfPlaylistFolder_data()
+{
+    QTest::addColumn<bool>("olderClearCopy"); // a file from a release that kept the address in the clear
+    QTest::newRow("first sync") << false;
+    QTest::newRow("older file with the address in the clear") << true;
+}
+
+void TstPlaylistSession::passwordStaysOutOfPlaylistFolder()
+{
+    QFETCH(bool, olderClearCopy);
+    const QString password = u"Zq7!p@ss/w+rd"_s;
+    m_panel->setCredentials(u"user"_s, password);
+    ApiClient::Playlist playlist = panelPlaylist();
+    QUrl address = m_panel->url(u"/player_api.php"_s);
+    QUrlQuery query;
+    query.addQueryItem(u"username"_s, u"user"_s);
+    query.addQueryItem(u"password"_s, QString::fromLatin1(QUrl::toPercentEncoding(password)));
+    address.setQuery(query);
+    playlist.url = address.toString();
+
+    openAndFinish(playlist);
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    if (olderClearCopy) {
+        m_session->reset();
+        {
+            PlaylistDb old;
+            QVERIFY(old.open(1, u"panel-1"_s));
+            QVERIFY(old.setMeta(u"url"_s, playlist.url));
+        }
+        // The clear value still counts as the same address, and is sealed on open.
+        m_session->open(playlist, true);
+        QCOMPARE(ready.size(), 1);
+    }
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
+
+    const QList<QByteArray> forms = {password.toUtf8(), QUrl::toPercentEncoding(password),
+                                     password.toUtf8().toBase64(),
+                                     password.toUtf8().toBase64(QByteArray::OmitTrailingEquals)};
+    const auto scan = [&] {
+        QDirIterator it(PlaylistDb::playlistsFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QByteArray bytes = file.readAll();
+            ++files;
+            for (const QByteArray &form : forms)
+                QVERIFY2(!bytes.contains(form), qPrintable(file.fileName() + u" holds "_s + QString::fromUtf8(form)));
+        }
+        QVERIFY(files > 0);
+    };
+    scan();
+    m_session->reset();
+    scan();
+    QVERIFY(!othersMayAccess(PlaylistDb::playlistsFolder()));
+
+    // The address rule still holds on the stored form: the same address keeps
+    // the catalogue, another one wipes it.
+    ready.clear();
+    m_session->open(playlist, true);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(m_session->store()->playlistInfo().url, playlist.url);
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
+    QVERIFY(m_session->store()->lastFullSyncAt() > 0);
+    m_session->reset();
+    ApiClient::Playlist moved = playlist;
+    moved.url = m_panel->url(u"/player_api.php?username=user&password=other"_s).toString();
+    m_session->open(moved, true);
+    QCOMPARE(m_session->store()->playlistInfo().url, moved.url);
+    QCOMPARE(m_session->store()->contentCounts().live, 0);
 }
 
 void TstPlaylistSession::m3uPlaylist()
@@ -506,6 +765,39 @@ void TstPlaylistSession::m3uBadBodiesKeepCatalogue()
     QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
     QCOMPARE(m_session->store()->contentCounts().m3uChannels, stored);
     QCOMPARE(m_session->store()->lastFullSyncAt(), syncedAt);
+}
+
+void TstPlaylistSession::m3uDroppedEntriesLeaveATrace_data()
+{
+    QTest::addColumn<int>("broken");
+    QTest::addColumn<int>("warningLines");
+    QTest::newRow("one entry without an address") << 1 << 1;
+    // A playlist of broken entries does not flood the log.
+    QTest::newRow("fifty of them") << 50 << 3;
+}
+
+void TstPlaylistSession::m3uDroppedEntriesLeaveATrace()
+{
+    QFETCH(int, broken);
+    QFETCH(int, warningLines);
+    QByteArray body = "#EXTM3U\n#EXTINF:-1 tvg-id=\"a\",Kept A\nhttp://h/a\n";
+    for (int i = 0; i < broken; ++i)
+        body += "#EXTINF:-1,No address " + QByteArray::number(i) + "\n";
+    body += "#EXTINF:-1,Kept B\nhttp://h/b\n";
+    m_panel->setBody(u"get.php"_s, body, "audio/x-mpegurl");
+    orvanto::test::LogCapture log;
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    openAndFinish(m3uPlaylist(m_panel->playlistUrl()), false);
+    QCOMPARE(finished.size(), 1);
+    const auto diff = finished.first().at(2).value<storage::SyncContentDiff>();
+    QCOMPARE(diff.skippedEntries, broken);
+    QCOMPARE(diff.channels.added.size(), 2);
+    int lines = 0;
+    for (const QString &m : log.messages("playlists"))
+        lines += m.startsWith(u"m3u parse warning "_s) ? 1 : 0;
+    QCOMPARE(lines, warningLines);
+    QVERIFY(log.warned("playlists", u"m3u parse warnings count=%1 logged=%2 skippedEntries=%1"_s.arg(broken)
+                                        .arg(warningLines)));
 }
 
 void TstPlaylistSession::favouritesFollowReimport()

@@ -1,3 +1,4 @@
+#include "support/filemodes.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -114,10 +115,15 @@ void TestStartup::startsWithGivenWindowingPlatform()
     QVERIFY(log.indexOf("SYSTEM    starting") < log.indexOf("SYSTEM    ready"));
     QCOMPARE(p->state(), QProcess::Running);
     QVERIFY(QFileInfo(socketPath()).exists());
+    // Catalogues, keys and reports live below it.
+    QVERIFY(QFileInfo(m_env->appDataDir()).isDir());
+    QVERIFY(!orvanto::test::othersMayAccess(m_env->appDataDir()));
 }
 
 void TestStartup::firewallHelperModeEndsBeforeAnything()
 {
+    // The environment makes the settings file (private) up front; the helper must not.
+    QFile::remove(m_env->settingsFile());
     QProcess *p = start({"--firewall-add-cast"});
     QVERIFY(p->waitForFinished(kStartMs));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
@@ -137,6 +143,9 @@ void TestStartup::terminationRequestShutsDownCleanly()
     QVERIFY2(p->exitCode() == 0, qPrintable(out(p)));
     const QString log = logText();
     QVERIFY(log.indexOf("SYSTEM    ready") < log.indexOf("SYSTEM    shutting down"));
+    QVERIFY(log.contains("SYSTEM    termination requested quitting"));
+    // What a quit saves is saved.
+    QVERIFY(QSettings(m_env->settingsFile(), QSettings::IniFormat).contains("window/geometry"));
     // The name is free again for the next start.
     QProcess *next = start();
     QTRY_VERIFY_WITH_TIMEOUT(out(next).contains("system: ready"), kStartMs);

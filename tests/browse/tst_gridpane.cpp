@@ -88,6 +88,7 @@ private slots:
     void searchModes_data();
     void searchModes();
     void categoryFilterLoadsOnce();
+    void filterAtItsCapSaysSo();
     void sortEntries_data();
     void sortEntries();
     void sortWithCategoryAsksForReload();
@@ -209,6 +210,45 @@ void TstGridPane::searchModes()
     pane->searchField()->clear();
     QCOMPARE(model->rowCount(), 40);
     QCOMPARE(pane->proxyModel()->sortColumn(), -1);
+}
+
+void TstGridPane::filterAtItsCapSaysSo()
+{
+    // More matches than the grid takes: the one wanted may be beyond them,
+    // so the grid says it shows only the first ones, as the Search tab does.
+    m_raw->transaction();
+    for (int i = 1; i <= GridPane::kSearchLimit + 20; ++i)
+        m_raw->movie(1000 + i, u"Amelie %1"_s.arg(i, 4, 10, QChar(u'0')), 1000 + i, 1, 5.0);
+    m_raw->movie(5000, u"Amélie Poulain Spécial"_s, 5000, 1, 5.0);
+    m_raw->link(u"movie"_s, 5000, 10);
+    m_raw->commit();
+    GridPane *pane = makePane();
+    QVERIFY(pane);
+    pane->setCategoryId(-1);
+    pane->setCategoryRows({});
+    pane->setLoading(false);
+    ovui::Text *hint = pane->capHint();
+    QVERIFY(hint);
+    QVERIFY(!hint->isVisible());
+
+    pane->searchField()->setText(u"amelie"_s);
+    QCOMPARE(pane->contentModel()->totalCount(), GridPane::kSearchLimit);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), u"First %1 of many"_s.arg(GridPane::kSearchLimit));
+    m_shots->saveScreenshot(m_window.get(), u"gridpane-filter-capped-light"_s);
+
+    pane->searchField()->setText(u"amelie poulain"_s);
+    QCOMPARE(pane->contentModel()->totalCount(), 1);
+    QVERIFY(!hint->isVisible());
+
+    // Inside a category the filter reads the whole category: no cap.
+    pane->setCategoryId(m_action);
+    pane->setCategoryRows({});
+    pane->searchField()->setText(u"amelie"_s);
+    QVERIFY(!hint->isVisible());
+    pane->setCategoryId(-1);
+    pane->searchField()->clear();
+    QVERIFY(!hint->isVisible());
 }
 
 void TstGridPane::categoryFilterLoadsOnce()

@@ -354,7 +354,7 @@ void TstListScreens::searchBuildsOnlyWhatIsSeen()
     auto *view = new ovui::SearchView(m_db.get());
     show(view);
     typeSearch(*view, u"signal"_s);
-    QCOMPARE(view->column(0).hint->text(), u"3000 results"_s);
+    QCOMPARE(view->column(0).hint->text(), u"3,000 results"_s);
     const qsizetype first = chipsOf(view->column(0)).size();
     QVERIFY2(first > 0 && first < 100, qPrintable(QString::number(first)));
     QVERIFY(view->elapsedLabel()->isVisible()); // settled although rows wait

@@ -11,6 +11,7 @@
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +47,7 @@ private slots:
     void searchInCategory();
     void allChannelsPaging();
     void allChannelsSearchFindsPastTheFirstPage();
+    void allChannelsSearchShowsTheGuide();
     void sortCycle();
     void revealChannel_data();
     void revealChannel();
@@ -155,7 +157,8 @@ void TstLivePane::allChannelsPaging()
     all.id = -1;
     pane->showCategory(all);
     QCOMPARE(pane->list()->count(), 1000);
-    QCOMPARE(pane->searchField()->placeholderText(), u"Search in 2500 live channels"_s);
+    // Counts read as the language writes them.
+    QCOMPARE(pane->searchField()->placeholderText(), u"Search in 2,500 live channels"_s);
     QScrollBar *bar = pane->list()->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     // Just short of 85 % reads nothing.
@@ -190,6 +193,26 @@ void TstLivePane::allChannelsSearchFindsPastTheFirstPage()
     pane->searchField()->clear();
     QCOMPARE(pane->list()->count(), 1000);
     QVERIFY(pane->isPaging());
+}
+
+void TstLivePane::allChannelsSearchShowsTheGuide()
+{
+    // Found through All Channels' search, a channel shows its programme and
+    // its guide as it does in its category.
+    category(1, 3);
+    m_raw->exec(u"UPDATE live_streams SET name = 'DE: DAS ERSTE HEVC', folded_name = 'de: das erste hevc' "
+                "WHERE stream_id = 10002"_s);
+    m_raw->programme(u"ch10002.tv"_s, kNow - 600, kNow + 1200, u"Tagesschau"_s);
+    auto pane = makePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    pane->searchField()->setText(u"erste"_s);
+    QCOMPARE(names(*pane), QStringList{u"DE: DAS ERSTE HEVC"_s});
+    QListWidgetItem *item = pane->list()->item(0);
+    QCOMPARE(item->data(LiveChannelDelegate::EpgChannelIdRole).toString(), u"ch10002.tv"_s);
+    QVERIFY(item->data(LiveChannelDelegate::HasNowRole).toBool());
+    QCOMPARE(item->data(LiveChannelDelegate::NowTitleRole).toString(), u"Tagesschau"_s);
 }
 
 void TstLivePane::sortCycle()

@@ -6,6 +6,7 @@
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/playlistdetailpage.h"
+#include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/layer.h"
 #include "ovui/kit/progress.h"
@@ -81,6 +82,9 @@ private slots:
     void settlesOncePerLoad_data();
     void settlesOncePerLoad();
     void progressSubtitles();
+    void countsReadAsTheLanguageWrites();
+    void skippedEntriesAreSaid_data();
+    void skippedEntriesAreSaid();
     void failureShowsRedactedTechnicalText_data();
     void failureShowsRedactedTechnicalText();
     void backgroundSyncFailureStaysQuiet();
@@ -239,6 +243,58 @@ void TstPlaylistPage::progressSubtitles()
     QTRY_VERIFY(m_page->loadingSubtitle().startsWith(u"Parsing 2.0 KB  ·  "_s));
     emit s->parseFinished();
     QVERIFY(!m_page->isParseTickerActive());
+}
+
+void TstPlaylistPage::countsReadAsTheLanguageWrites()
+{
+    // The program runs with the C locale by default (numbers parse with a
+    // dot); counts still read as English writes them.
+    QLocale::setDefault(QLocale::c());
+    app::PlaylistSession *s = m_page->session();
+    emit s->loadStarted();
+    emit s->syncProgress(u"Movies"_s, 4000, 100000);
+    QCOMPARE(m_page->loadingSubtitle(), u"4,000 / 100,000  \u00B7  4%"_s);
+    storage::SyncContentDiff diff;
+    diff.movies = changes(1140, 0);
+    emit s->finished(counts(1000, 5000, 300), counts(1009, 6140, 300), diff, 8421, true, u"x"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
+    QStringList totals;
+    for (const QLabel *l : m_page->summaryPane()->findChildren<QLabel *>(u"PlaylistSummaryTotal"_s))
+        totals << l->text();
+    QVERIFY2(totals.contains(u"6,140 movies"_s), qPrintable(totals.join(u'|')));
+    QVERIFY2(totals.contains(u"1,009 channels"_s), qPrintable(totals.join(u'|')));
+    QStringList badges;
+    for (const ovui::Badge *b : m_page->summaryPane()->findChildren<ovui::Badge *>(u"PlaylistSummaryAdded"_s))
+        badges << b->text();
+    QCOMPARE(badges, QStringList{u"1,140"_s});
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TstPlaylistPage::skippedEntriesAreSaid_data()
+{
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QString>("note"); // empty: no note
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("one") << 1 << u"1 entry without an address was skipped."_s;
+    QTest::newRow("many") << 1200 << u"1,200 entries without an address were skipped."_s;
+}
+
+void TstPlaylistPage::skippedEntriesAreSaid()
+{
+    QFETCH(int, skipped);
+    QFETCH(QString, note);
+    app::PlaylistSession *s = m_page->session();
+    emit s->loadStarted();
+    storage::SyncContentDiff diff;
+    diff.skippedEntries = skipped;
+    storage::PlaylistDb::ContentCountsByType after;
+    after.m3uChannels = 40;
+    after.liveCategories = 3;
+    emit s->finished({}, after, diff, 900, false, u"x"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
+    QCOMPARE(m_page->summaryNote()->isVisibleTo(m_page), !note.isEmpty());
+    if (!note.isEmpty())
+        QCOMPARE(m_page->summaryNote()->text(), note);
 }
 
 void TstPlaylistPage::failureShowsRedactedTechnicalText_data()

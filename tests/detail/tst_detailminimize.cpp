@@ -67,7 +67,6 @@ void TstDetailMinimize::initTestCase()
         QSKIP("no system libVLC");
     if (!QFile::exists(QStringLiteral(ORVANTO_TEST_CLIPS_DIR "/movie.mp4")))
         QSKIP("no clips (ffmpeg missing or the fixture did not run)");
-    useDummyAudioOutput();
     QVERIFY(m_f.start());
     m_f.panel->setMediaFiles(QStringLiteral(ORVANTO_TEST_CLIPS_DIR "/live.ts"),
                              QStringLiteral(ORVANTO_TEST_CLIPS_DIR "/movie.mp4"));
@@ -81,6 +80,7 @@ void TstDetailMinimize::cleanupTestCase()
 player::Player *TstDetailMinimize::playFirstEpisode()
 {
     m_f.makePage(QStringLiteral("dark"));
+    useDummyAudioOutput(); // after the settings were reset, before the engine starts
     m_f.page->openSeries(m_f.seriesRow(1));
     if (!QTest::qWaitFor([this] { return m_f.showsContent(); }, 10000))
         return nullptr;

@@ -204,6 +204,11 @@ private slots:
         QTest::newRow("gzip cut short") << -1 << gz.left(gz.size() / 2) << "Gzip stream truncated.";
         QTest::newRow("gzip damaged") << -1 << gz.left(20) + QByteArray(200, 'x') << "Gzip decompression failed";
         QTest::newRow("one byte 0x1F is not gzip") << -1 << QByteArray("\x1f") << "could not be read";
+        // 32 MiB of one comment gzip to a few kB; the programmes before it do
+        // not replace the stored guide.
+        QTest::newRow("comment that never ends")
+            << -1 << gzipCompress(guideWith(40).chopped(6) + "<!--" + QByteArray(32 << 20, 'x'))
+            << "longer than";
         QTest::newRow("empty body") << int(PanelFault::NoContent) << QByteArray() << "Empty EPG response.";
         QTest::newRow("server error") << int(PanelFault::ServerError) << QByteArray() << "HTTP 503";
         QTest::newRow("connection drops") << int(PanelFault::BreakMidBody) << QByteArray() << "";

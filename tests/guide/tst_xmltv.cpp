@@ -3,6 +3,7 @@
 #include "guide/private/zonecache.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -31,7 +32,7 @@ guide::XmltvParseResult parseInPieces(const QByteArray &body, int piece)
         state = reader.feed(body.mid(at, piece));
     if (state == guide::XmltvReader::State::NeedData)
         state = reader.finish();
-    result.hasError = state == guide::XmltvReader::State::Failed;
+    result.hasError = state == guide::XmltvReader::State::Failed || state == guide::XmltvReader::State::TokenTooLong;
     result.error = reader.errorString();
     result.timezoneLessCount = reader.timezoneLessCount();
     result.unparseableCount = reader.unparseableCount();
@@ -252,6 +253,88 @@ private slots:
         QCOMPARE(asked, 1);
         QVERIFY(result.programmes.isEmpty());
         QVERIFY(!result.hasError);
+    }
+
+    // A comment, instruction or section that never ends is neither read again
+    // at every piece nor allowed to hold the reader: past the token bound the
+    // guide fails, and a cancel is seen at the next piece.
+    void longUnfinishedTokens_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::addColumn<bool>("cancel");
+        const QList<QPair<const char *, QByteArray>> kinds = {
+            {"comment", "<!--"}, {"processing instruction", "<?pi "}, {"CDATA section", "<![CDATA["}};
+        for (const auto &[name, opening] : kinds) {
+            QTest::addRow("%s, read on", name) << opening << false;
+            QTest::addRow("%s, cancelled after the first piece", name) << opening << true;
+        }
+    }
+
+    void longUnfinishedTokens()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(bool, cancel);
+        constexpr int kPiece = 256 * 1024;
+        constexpr int kPieces = 128; // 32 MiB
+        const QByteArray one = "<programme start=\"20240131183000 +0100\" channel=\"a\"><title>One</title></programme>";
+        const QByteArray head = "<?xml version=\"1.0\"?>\n<tv>" + one + one + opening;
+        const QByteArray filler(kPiece, 'x');
+        bool cancelled = false;
+        int accepted = 0;
+        guide::XmltvReader reader([&accepted](storage::EpgProgrammeRow &&) { ++accepted; },
+                                  [&cancelled] { return cancelled; });
+        QElapsedTimer timer;
+        timer.start();
+        auto state = reader.feed(head);
+        QCOMPARE(state, guide::XmltvReader::State::NeedData);
+        QCOMPARE(accepted, 2);
+        cancelled = cancel;
+        int pieces = 0;
+        while (state == guide::XmltvReader::State::NeedData && pieces < kPieces) {
+            state = reader.feed(filler);
+            ++pieces;
+        }
+        const qint64 elapsed = timer.elapsed();
+        if (cancel) {
+            QCOMPARE(state, guide::XmltvReader::State::Cancelled);
+            QCOMPARE(pieces, 1);
+        } else {
+            QCOMPARE(state, guide::XmltvReader::State::TokenTooLong);
+            QVERIFY2(qint64(pieces) * kPiece <= guide::XmltvReader::kMaxTokenBytes + 2 * kPiece,
+                     qPrintable(QString::number(pieces)));
+            QVERIFY(reader.errorString().contains(QStringLiteral("longer than")));
+            QCOMPARE(reader.finish(), guide::XmltvReader::State::TokenTooLong);
+        }
+        QCOMPARE(accepted, 2);
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    }
+
+    // Under the bound a long token is read once however small the pieces,
+    // and what follows it is read as usual.
+    void longTokenUnderTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::addColumn<QByteArray>("closing");
+        QTest::newRow("comment") << QByteArray("<!--") << QByteArray("-->");
+        QTest::newRow("processing instruction") << QByteArray("<?pi ") << QByteArray("?>");
+        QTest::newRow("CDATA section") << QByteArray("<![CDATA[") << QByteArray("]]>");
+    }
+
+    void longTokenUnderTheBound()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(QByteArray, closing);
+        const QByteArray one = "<programme start=\"20240131183000 +0100\" channel=\"a\"><title>One</title></programme>";
+        const QByteArray body = document(one + opening
+                                         + QByteArray(guide::XmltvReader::kMaxTokenBytes - 64 * 1024, 'x') + closing
+                                         + one);
+        QElapsedTimer timer;
+        timer.start();
+        const guide::XmltvParseResult result = parseInPieces(body, 4096);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(!result.hasError, qPrintable(result.error));
+        QCOMPARE(result.programmes.size(), 2);
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void declaredEncoding()

@@ -2,6 +2,7 @@
 #include "imagecache/service.h"
 #include "logger/logger.h"
 #include "settings/keys/cache.h"
+#include "support/filemodes.h"
 #include "support/httptestserver.h"
 #include "support/testenv.h"
 
@@ -139,6 +140,7 @@ private slots:
     void pruneDeletesOldestUntilWithinBudget();
     void pruneRequestsCoalesce();
     void avatarCacheIsBounded();
+    void cacheIsOwnerOnly();
 
 private:
     [[nodiscard]] std::unique_ptr<imagecache::Service> makeService();
@@ -497,6 +499,39 @@ void TestImageCache::pruneRequestsCoalesce()
     qInstallMessageHandler(previous);
     QCOMPARE(logCount("prune scheduled"), 1);
     QCOMPARE(logCount("prune coalesced state=running"), 3);
+}
+
+void TestImageCache::cacheIsOwnerOnly()
+{
+    // What an older release left: 0755 folders, a 0644 cover.
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString root = location + "/images";
+    QVERIFY(QDir().mkpath(root + "/poster"));
+    const auto openDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                         | QFileDevice::ExeOther;
+    for (const QString &folder : {root, root + "/poster"})
+        QVERIFY(QFile::setPermissions(folder, openDir));
+    QFile old(root + "/poster/old.jpg");
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(encode(picture(20, 30, false), "JPEG"));
+    old.close();
+    QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                               | QFileDevice::ReadOther));
+
+    m_server->addRoute("GET", "/img", HttpResponse::ok(encode(picture(200, 300, false), "JPEG"), "image/*"));
+    auto service = makeService();
+    for (const QString &folder : {root, root + "/poster", root + "/icon", root + "/backdrop"})
+        QVERIFY2(!orvanto::test::othersMayAccess(folder), qPrintable(folder));
+    QTRY_VERIFY(!orvanto::test::othersMayAccess(old.fileName()));
+
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    for (const Kind kind : {Kind::Poster, Kind::Icon}) {
+        service->fetch(url("/img"), kind);
+        QTRY_VERIFY(QFileInfo::exists(service->diskPath(url("/img"), kind)));
+        QVERIFY(!orvanto::test::othersMayAccess(service->diskPath(url("/img"), kind)));
+    }
+    QTRY_COMPARE(ready.count(), 2);
 }
 
 void TestImageCache::avatarCacheIsBounded()

@@ -156,6 +156,8 @@ private slots:
     void unopenableFileKeepsNothing();
     void processEndWithoutShutdownKeepsLines();
     void fileAndFolderAreOwnerOnly();
+    void previousSessionIsKeptBeside();
+    void sizeCapKeepsHeadAndNewest();
 
 private:
     std::unique_ptr<test::TestEnv> m_env;
@@ -501,6 +503,65 @@ void LogFileTest::fileAndFolderAreOwnerOnly()
     logger::init();
     QCOMPARE(QFileInfo(path).permissions() & kOthers, QFileDevice::Permissions());
     QCOMPARE(QFileInfo(folder).permissions() & kOthers, QFileDevice::Permissions());
+}
+
+void LogFileTest::previousSessionIsKeptBeside()
+{
+    const QString path = logger::logFilePath();
+    const QString previous = QFileInfo(path).absolutePath() + QStringLiteral("/app.previous.log");
+    const auto read = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    qCWarning(logger::lcApp()).noquote() << "the session that went wrong";
+    logger::shutdown();
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    logger::init();
+    QVERIFY(read(previous).contains("APP       the session that went wrong"));
+    QVERIFY(!read(path).contains("the session that went wrong"));
+    QCOMPARE(QFileInfo(previous).permissions() & kOthers, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(path).permissions() & kOthers, QFileDevice::Permissions());
+
+    // One session back, not more: the next start replaces it.
+    qCWarning(logger::lcApp()).noquote() << "the next session";
+    logger::shutdown();
+    logger::init();
+    QVERIFY(read(previous).contains("the next session"));
+    QVERIFY(!read(previous).contains("the session that went wrong"));
+    QVERIFY(read(path).contains("===== Session started at"));
+    QVERIFY(!read(path).contains("the next session"));
+}
+
+// A stream that logs without end: the file stays under its cap and keeps the
+// session's first lines and its newest ones.
+void LogFileTest::sizeCapKeepsHeadAndNewest()
+{
+    logger::setFileCapForTests(2000, 20000);
+    for (int i = 0; i < 2000; ++i)
+        qCWarning(logger::lcVlc(), "flood seq=%04d", i);
+    logger::flush();
+    logger::setFileCapForTests(1024 * 1024, 10 * 1024 * 1024);
+    const QByteArray data = readLog();
+    QVERIFY2(data.size() <= 20000, QByteArray::number(data.size()).constData());
+    const QStringList lines = logLines();
+    QVERIFY(lines.first().endsWith(QLatin1String("flood seq=0000")));
+    QVERIFY(lines.last().endsWith(QLatin1String("flood seq=1999")));
+    const auto marker = std::find_if(lines.cbegin(), lines.cend(), [](const QString &l) {
+        return l.contains(QLatin1String("log file size cap reached cap=20000 dropped="));
+    });
+    QVERIFY(marker != lines.cend());
+    // Whole lines in order on both sides of the cut, none twice.
+    int previous = -1;
+    for (const QString &line : lines) {
+        const qsizetype at = line.indexOf(QLatin1String("flood seq="));
+        if (at < 0)
+            continue;
+        const int seq = line.mid(at + 10).toInt();
+        QVERIFY2(seq > previous, qPrintable(line));
+        previous = seq;
+    }
+    // The log window's list is not touched by the cap.
+    QCOMPARE(int(logger::entries().size()), 2000);
 }
 
 int main(int argc, char **argv)

@@ -1,6 +1,7 @@
 #include "ovui/kit/appchromebar.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/spinner.h"
+#include "support/shownaswritten.h"
 #include "support/widgettestenv.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ void TestAppChromeBar::switcher_data()
     QTest::newRow("current missing") << two << 9 << false;
     QTest::newRow("empty name") << ovui::PlaylistEntries{{3, ""}} << 3 << false;
     QTest::newRow("long name elided") << ovui::PlaylistEntries{{4, QString(60, 'M')}} << 4 << true;
+    QTest::newRow("name that looks like markup")
+        << ovui::PlaylistEntries{{5, "<b>Kids</b> &amp; Teens"}} << 5 << true;
 }
 
 void TestAppChromeBar::switcher()
@@ -55,7 +58,9 @@ void TestAppChromeBar::switcher()
     for (const auto &e : list)
         if (e.first == current)
             name = e.second;
-    QCOMPARE(bar.switcher()->toolTip(), name);
+    QCOMPARE(orvanto::test::shownText(bar.switcher()->toolTip()), name);
+    if (!Qt::mightBeRichText(name))
+        QCOMPARE(bar.switcher()->toolTip(), name);
     const QString text = bar.switcher()->text();
     QVERIFY(text.startsWith(' '));
     QVERIFY(QFontMetrics(bar.switcher()->font()).horizontalAdvance(text.mid(1)) <= 218);

@@ -5,6 +5,7 @@
 #include "ovui/kit/keyvalueeditor.h"
 #include "ovui/kit/slideoverdrawer.h"
 #include "ovui/kit/text.h"
+#include "ovui/kit/videolayer.h"
 #include "gallerypalettes.h"
 #include "gallerywidgets.h"
 #include "support/widgettestenv.h"
@@ -40,11 +41,13 @@ private:
 namespace {
 
 // A picture standing in for a playing stream; it stays above the drawer's dimming.
-class FakeVideo : public QWidget {
+class FakeVideo : public QWidget, public VideoLayer {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    Q_INVOKABLE void repaintVideo() { update(); }
+    bool active = false;
+    [[nodiscard]] bool isVideoActive() const override { return active; }
+    void repaintVideo() override { update(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -56,7 +59,7 @@ protected:
         p.fillRect(rect(), g);
         p.setPen(Qt::white);
         p.drawText(rect().adjusted(12, 8, -12, -8), Qt::AlignLeft | Qt::AlignBottom,
-                   property(kActiveVideoProperty).toBool() ? QStringLiteral("Playing: Evening news")
+                   active ? QStringLiteral("Playing: Evening news")
                                                            : QStringLiteral("Stopped"));
     }
 };
@@ -92,10 +95,10 @@ QPixmap drawerShot()
                           Text::Secondary, window.get()));
     v->addStretch();
     auto *playing = new FakeVideo(window.get());
-    playing->setProperty(kActiveVideoProperty, true);
+    playing->active = true;
     playing->setGeometry(24, 110, 300, 170);
     auto *stopped = new FakeVideo(window.get());
-    stopped->setProperty(kActiveVideoProperty, false);
+    stopped->active = false;
     stopped->setGeometry(24, 290, 160, 90);
 
     auto *drawer = new SlideOverDrawer(window.get());

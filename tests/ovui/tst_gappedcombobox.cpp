@@ -1,10 +1,13 @@
 #include "ovui/kit/gappedcombobox.h"
 #include "pixelprobe.h"
+#include "platform/compositor.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -28,6 +31,8 @@ private slots:
     void emptyComboPaintsNothing();
     void destroyedAfterItsListOpened_data();
     void destroyedAfterItsListOpened();
+    void listDrawsOnTheScreen_data();
+    void listDrawsOnTheScreen();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -256,6 +261,80 @@ void TestGappedComboBox::destroyedAfterItsListOpened()
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void TestGappedComboBox::listDrawsOnTheScreen_data()
+{
+    QTest::addColumn<bool>("compositor");
+    QTest::addColumn<QString>("themeKey");
+    QTest::newRow("no compositor, light") << false << "light";
+    QTest::newRow("no compositor, dark") << false << "dark";
+    QTest::newRow("compositor, light") << true << "light";
+    QTest::newRow("compositor, dark") << true << "dark";
+}
+
+// What the X server shows, not what the widget renders into memory: a list
+// drawn with alpha is a black box without a compositing manager, and with one
+// shows what lies beneath wherever nothing opaque was painted.
+void TestGappedComboBox::listDrawsOnTheScreen()
+{
+    QFETCH(bool, compositor);
+    QFETCH(QString, themeKey);
+    QProcess manager;
+    if (compositor) {
+        const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+        if (xcompmgr.isEmpty())
+            QSKIP("no xcompmgr");
+        manager.start(xcompmgr, {});
+        QVERIFY(manager.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(platform::hasCompositor(), 10000);
+    } else {
+        QVERIFY(!platform::hasCompositor());
+    }
+    theme::setThemeKey(themeKey);
+    const QColor backdrop(255, 0, 255); // nothing in either palette is magenta
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setAutoFillBackground(true);
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, backdrop);
+    window.setPalette(pal);
+    auto *combo = new GappedComboBox(&window);
+    combo->popupGap = 6;
+    combo->setMinimumHeight(36);
+    theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet(); });
+    for (const char *name : {"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol"})
+        combo->addItem(QString::fromUtf8(name));
+    combo->setGeometry(20, 20, 220, 36);
+    window.setGeometry(500, 300, 400, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    combo->showPopup();
+    QWidget *popup = popupOf(*combo);
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const QRect list = popup->frameGeometry();
+    const QColor fill = theme::parseColor(theme::palette().inputBackground);
+    QImage screen;
+    // The server draws the list a moment after it maps; wait for its fill.
+    const QRect inner = QRect(QPoint(0, 0), list.size()).adjusted(10, 10, -10, -10);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (screen = QGuiApplication::primaryScreen()->grabWindow(0, list.x(), list.y(), list.width(), list.height())
+                      .toImage(),
+         probe::countNear(screen, inner, fill, 12) > inner.width() * inner.height() / 3),
+        5000);
+    QVERIFY(screen.save(m_env.screenshotDir()
+                        + QStringLiteral("/combo-list-%1-%2.png").arg(compositor ? "compositor" : "plain", themeKey)));
+    // Neither the black of an unpainted ARGB window nor the window beneath.
+    QCOMPARE(probe::countNear(screen, inner, backdrop, 40), 0);
+    QVERIFY(probe::countNear(screen, inner, Qt::black, 12) < inner.width() * inner.height() / 20);
+    combo->hidePopup();
+    if (compositor) {
+        manager.terminate();
+        QVERIFY(manager.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!platform::hasCompositor(), 10000);
+    }
 }
 
 QTEST_MAIN(TestGappedComboBox)

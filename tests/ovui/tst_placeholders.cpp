@@ -1,9 +1,6 @@
 // The stand-ins of screens not built yet: each shows its name and closes, and
 // keeps the calls the main window makes.
 #include "ovui/browse/playlistdetailpage.h"
-#include "ovui/dialogs/reportissuedialog.h"
-#include "ovui/dialogs/reviewdialog.h"
-#include "ovui/dialogs/speedtestdialog.h"
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/iconbutton.h"
@@ -23,48 +20,11 @@ class TestPlaceholders : public QObject {
     Q_OBJECT
 
 private slots:
-    void layersShowTheirNameAndClose_data();
-    void layersShowTheirNameAndClose();
     void pages();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
 };
-
-void TestPlaceholders::layersShowTheirNameAndClose_data()
-{
-    using Make = std::function<ovui::PlaceholderLayer *(QWidget *)>;
-    QTest::addColumn<Make>("make");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("report") << Make([](QWidget *w) { return new ovui::ReportIssueDialog(nullptr, w); })
-                            << "ReportIssueDialog" << "Report an issue";
-    QTest::newRow("review") << Make([](QWidget *w) { return new ovui::ReviewDialog(nullptr, w); }) << "ReviewDialog"
-                            << "Rate Orvanto";
-    QTest::newRow("speed test") << Make([](QWidget *w) { return new ovui::SpeedTestDialog(w); }) << "SpeedTestDialog"
-                                << "Speed test";
-}
-
-void TestPlaceholders::layersShowTheirNameAndClose()
-{
-    QFETCH(std::function<ovui::PlaceholderLayer *(QWidget *)>, make);
-    QFETCH(QString, name);
-    QFETCH(QString, title);
-    QWidget window;
-    window.resize(900, 600);
-    auto *host = new ovui::LayerHost(&window);
-    window.show();
-    std::unique_ptr<ovui::PlaceholderLayer> layer(make(&window));
-    QCOMPARE(layer->objectName(), name);
-    QCOMPARE(layer->title(), title);
-    QTimer::singleShot(0, layer.get(), [&] {
-        QCOMPARE(host->topLayer(), layer.get());
-        m_env.saveScreenshot(&window, "placeholder-" + name);
-        layer->header()->closeButton()->click();
-    });
-    QCOMPARE(layer->exec(), 0);
-    QVERIFY(!host->topLayer());
-}
 
 void TestPlaceholders::pages()
 {

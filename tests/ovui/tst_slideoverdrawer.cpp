@@ -1,4 +1,5 @@
 #include "ovui/kit/slideoverdrawer.h"
+#include "ovui/kit/videolayer.h"
 #include "ovui/kit/windowchrome.h"
 #include "support/widgettestenv.h"
 #include "theme/palette.h"
@@ -16,13 +17,15 @@ using ovui::SlideOverDrawer;
 
 namespace {
 
-// Stands in for a player: carries the active-video property and counts repaints.
-class FakeVideo : public QWidget {
+// Stands in for a player: says whether its video is active and counts repaints.
+class FakeVideo : public QWidget, public ovui::VideoLayer {
     Q_OBJECT
 public:
     using QWidget::QWidget;
+    bool active = false;
     int repaints = 0;
-    Q_INVOKABLE void repaintVideo() { ++repaints; }
+    [[nodiscard]] bool isVideoActive() const override { return active; }
+    void repaintVideo() override { ++repaints; }
 };
 
 int indexOf(QWidget *w) { return w->parentWidget()->children().indexOf(w); }
@@ -296,12 +299,12 @@ void TestSlideOverDrawer::activePlayersStayAboveScrim()
     parent.resize(1000, 600);
     auto *playing = new FakeVideo(&parent);
     playing->setGeometry(0, 0, 400, 300);
-    playing->setProperty(ovui::kActiveVideoProperty, true);
+    playing->active = true;
     auto *stopped = new FakeVideo(&parent);
     stopped->setGeometry(0, 300, 400, 300);
-    stopped->setProperty(ovui::kActiveVideoProperty, false);
+    stopped->active = false;
     auto *hiddenPlaying = new FakeVideo(&parent);
-    hiddenPlaying->setProperty(ovui::kActiveVideoProperty, true);
+    hiddenPlaying->active = true;
     hiddenPlaying->hide();
     parent.show();
 

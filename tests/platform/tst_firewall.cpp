@@ -219,6 +219,8 @@ void TestFirewall::systemStoreHasRules()
 void TestFirewall::helperProcessTouchesNoSettings()
 {
     orvanto::test::TestEnv env;
+    // The environment makes the settings file (private) up front; the helper must not.
+    QVERIFY(QFile::remove(env.settingsFile()));
     QProcess p;
     QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
     penv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));

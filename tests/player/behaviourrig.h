@@ -33,6 +33,7 @@ inline void useFastTime()
 
 inline void restoreTime()
 {
+    player::holdTimerLengthForTests(0);
     player::setTimerScaleForTests(1.0);
     player::setClockForTests({});
 }
@@ -59,13 +60,19 @@ struct BehaviourRig {
         host->show();
     }
     [[nodiscard]] int opens() const { return engine->count(QStringLiteral("open")); }
-    // Plays the request and waits until it reached the engine.
+    // Plays the request and waits until it reached the engine. The connect
+    // watchdog (12 s, 120 ms here) started meanwhile never runs out: on a
+    // loaded machine it could otherwise beat the open; picture() ends it.
     [[nodiscard]] bool start(const player::PlaybackContext &request)
     {
         const int before = opens();
+        player::holdTimerLengthForTests(kConnectWatchdogMs);
         player->play(request);
-        return QTest::qWaitFor([&] { return opens() > before; }, 3000);
+        const bool opened = QTest::qWaitFor([&] { return opens() > before; }, 3000);
+        player::holdTimerLengthForTests(0);
+        return opened;
     }
+    static constexpr int kConnectWatchdogMs = 12000;
     [[nodiscard]] bool reopened(int before)
     {
         return QTest::qWaitFor([&] { return opens() > before; }, 3000);

@@ -5,6 +5,7 @@
 #include "player/overlays/playernoticeoverlay.h"
 #include "player/overlays/playertimers.h"
 #include "support/logcapture.h"
+#include "support/shownaswritten.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -27,6 +28,7 @@ private slots:
     void errorTextsCut_data();
     void errorTextsCut();
     void errorRedactsWhatItShowsAndLogs();
+    void errorShowsOutsideTextAsWritten();
     void errorDetailsLinkNeedsTheHook();
     void errorScaleWhileHidden();
     void noticeIdleTimeRestartedByActivity();
@@ -176,6 +178,24 @@ void TestMessageCards::errorRedactsWhatItShowsAndLogs()
     QVERIFY(lines.first().contains("\" detail=\"VLC could not open"));
     QVERIFY2(!lines.first().contains("s3cret") && !lines.first().contains("alice"), qPrintable(lines.first()));
     QVERIFY(log.warned("player", "error title="));
+}
+
+void TestMessageCards::errorShowsOutsideTextAsWritten()
+{
+    PlayerStandIn player;
+    player.show();
+    auto *card = new player::PlayerErrorOverlay(&player);
+    // libVLC's detail quotes what the stream sent.
+    const QString title = "Could not play <b>News</b>";
+    const QString detail = "<img src=\"http://x/p.png\">main: <a href=\"x\">open</a> failed";
+    card->showError(title, detail);
+    for (const char *name : {"errorTitle", "errorDetail"}) {
+        auto *label = card->findChild<QLabel *>(name);
+        QVERIFY2(label, name);
+        QCOMPARE(orvanto::test::shownText(label->text(), label->textFormat()), label->text());
+    }
+    QCOMPARE(card->title(), title);
+    QCOMPARE(card->detail(), detail);
 }
 
 void TestMessageCards::errorDetailsLinkNeedsTheHook()

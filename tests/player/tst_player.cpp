@@ -1,6 +1,7 @@
 #include "app/keepawake.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
+#include "ovui/kit/videolayer.h"
 #include "platform/keepawake.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/overlays/bufferingoverlay.h"
@@ -204,6 +205,7 @@ void TestPlayer::init()
 
 void TestPlayer::cleanup()
 {
+    player::holdTimerLengthForTests(0);
     player::setTimerScaleForTests(1.0);
     player::setClockForTests({});
     QCOMPARE(util::keepAwakeHolderCount(), 0);
@@ -347,8 +349,13 @@ void TestPlayer::stateTable_data()
     row("percent while paused", 1, "play dispatch started pause pct40 unbuf",
         {P::Connecting, P::Playing, P::Paused, P::Buffering, P::Paused});
     row("buffering before start", 1, "play dispatch buf started unbuf", {P::Connecting, P::Buffering, P::Playing});
-    row("movie ends", 1, "play dispatch started end", {P::Connecting, P::Playing, P::Ended});
-    row("movie stops by itself", 1, "play dispatch started stopped", {P::Connecting, P::Playing, P::Ended});
+    row("movie ends", 1, "play dispatch started frame end", {P::Connecting, P::Playing, P::Ended});
+    row("movie stops by itself", 1, "play dispatch started frame stopped", {P::Connecting, P::Playing, P::Ended});
+    // Ending before a picture or any progress means it never opened.
+    row("movie ends before a picture", 1, "play dispatch started end", {P::Connecting, P::Playing, P::Error});
+    row("movie stops before a picture", 1, "play dispatch started stopped", {P::Connecting, P::Playing, P::Error});
+    row("movie ends while connecting", 1, "play dispatch end", {P::Connecting, P::Error});
+    row("movie ends at position zero", 1, "play dispatch started pos0 end", {P::Connecting, P::Playing, P::Error});
     row("engine error", 1, "play dispatch error", {P::Connecting, P::Error});
     row("user stop", 1, "play dispatch started stop", {P::Connecting, P::Playing, P::Stopped});
     row("close", 1, "play dispatch started close", {P::Connecting, P::Playing, P::Stopped, P::Idle});
@@ -403,6 +410,8 @@ void TestPlayer::stateTable()
             emit e->streamStopped();
         } else if (step == QLatin1String("error")) {
             emit e->errorMessage(QStringLiteral("demuxer failed"));
+        } else if (step == QLatin1String("pos0")) {
+            emit e->positionChanged(0.0);
         } else if (step == QLatin1String("frame")) {
             emit e->framePresented();
         } else if (step == QLatin1String("stop")) {
@@ -516,8 +525,12 @@ void TestPlayer::watchdogTrips()
     LogCapture log;
     player::setTimerScaleForTests(0.01); // 12 s watchdog: 120 ms
     Rig rig;
+    // Where the trip must come later, the first watchdog is held: on a loaded
+    // machine it could run out while the test waits for the open.
+    player::holdTimerLengthForTests(afterPlaying ? 12000 : 0);
     rig.player->play(context(QStringLiteral("http://example.test/w.ts")));
     QVERIFY(rig.dispatched(1));
+    player::holdTimerLengthForTests(0);
     if (afterPlaying) {
         emit rig.engine->playingStarted();
         QCOMPARE(rig.player->state(), Player::Playing);
@@ -535,8 +548,10 @@ void TestPlayer::watchdogTrips()
     QVERIFY(log.has("player", QStringLiteral("connect watchdog tripped state=%1")
                                   .arg(afterPlaying ? QStringLiteral("Buffering") : QStringLiteral("Connecting"))));
     // A stop while connecting stops the watchdog instead.
+    player::holdTimerLengthForTests(12000);
     rig.player->play(context(QStringLiteral("http://example.test/w2.ts")));
     QVERIFY(rig.dispatched(2));
+    player::holdTimerLengthForTests(0);
     QVERIFY(!rig.player->errorOverlay()->isVisible());
     rig.player->stop();
     QTest::qWait(200);
@@ -593,20 +608,20 @@ void TestPlayer::keepAwakeHeldOnlyWhilePlaying()
 void TestPlayer::activeVideoPropertyAndRepaintSeam()
 {
     Rig rig;
-    QWidget *asWidget = rig.player;
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), false);
+    ovui::VideoLayer *asLayer = rig.player; // as the kit's drawer sees it
+    QCOMPARE(asLayer->isVideoActive(), false);
     rig.player->play(context(QStringLiteral("http://example.test/p.ts")));
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     QVERIFY(rig.dispatched(1));
     emit rig.engine->playingStarted();
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     emit rig.engine->pausedChanged(true);
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), true);
+    QCOMPARE(asLayer->isVideoActive(), true);
     rig.engine->clearCalls();
-    QVERIFY(QMetaObject::invokeMethod(asWidget, "repaintVideo"));
+    asLayer->repaintVideo();
     QCOMPARE(rig.engine->count(QStringLiteral("repaintVideo")), 1);
     rig.player->stop();
-    QCOMPARE(asWidget->property("ovuiActiveVideo").toBool(), false);
+    QCOMPARE(asLayer->isVideoActive(), false);
 }
 
 void TestPlayer::openLatencyOncePerOpening()
@@ -1188,6 +1203,18 @@ void TestPlayer::endedCardRules()
     QVERIFY(!rig.player->endedOverlay()->isVisible());
     rig.player->setEndedOverlaySuppressed(false);
     QVERIFY(rig.player->endedOverlay()->isVisible());
+
+    // A movie that never showed a picture gets the error card, not "watch again".
+    const int opens = rig.engine->count(QStringLiteral("open"));
+    rig.player->play(context(QStringLiteral("http://example.test/movie/cut.mp4"), 1));
+    QVERIFY(rig.dispatched(opens + 1));
+    emit rig.engine->playingStarted();
+    emit rig.engine->streamEndReached();
+    QCOMPARE(rig.player->state(), Player::Error);
+    QVERIFY(!rig.player->endedOverlay()->isVisible());
+    QVERIFY(rig.player->errorOverlay()->isVisible());
+    QCOMPARE(rig.player->errorOverlay()->title(), QStringLiteral("Could not play stream"));
+    QCOMPARE(rig.player->errorOverlay()->detail(), QStringLiteral("The stream ended before it could be played."));
 }
 
 void TestPlayer::posterAndNotice()

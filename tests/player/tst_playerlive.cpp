@@ -1,6 +1,9 @@
 #include "behaviourrig.h"
 
+#include "ovui/kit/tabbar.h"
 #include "player/overlays/playererroroverlay.h"
+#include "player/overlays/videosettingsoverlay.h"
+#include "player/playeractionmenu.h"
 #include "player/playercontrolbar.h"
 #include "settings/keys/player.h"
 #include "support/logcapture.h"
@@ -8,6 +11,7 @@
 #include "theme/theme.h"
 
 #include <QSettings>
+#include <QTimer>
 
 using orvanto::test::BehaviourRig;
 using orvanto::test::FakeVideoEngine;
@@ -52,6 +56,7 @@ private slots:
     void reconnectBudget();
     void stablePlayGivesBudgetBack();
     void replayWithoutPictureEndsByWatchdog();
+    void reconnectKeepsOpenCards();
     void staleReconnectDropped_data();
     void staleReconnectDropped();
     void dvrSeeks_data();
@@ -322,6 +327,36 @@ void TestPlayerLive::finiteAndLiveSeeks()
     emit rig.player->controlBar()->seekReleased(10);
     QCOMPARE(rig.callsSince(liveMark).filter(QStringLiteral("setPosition")).size(), 0);
     QCOMPARE(seeked.size(), 1);
+}
+
+// A source that drops every few seconds must not close the card the user is
+// working in, nor move it off the page they chose.
+void TestPlayerLive::reconnectKeepsOpenCards()
+{
+    BehaviourRig rig(Player::Config::livePreset());
+    QVERIFY(rig.start(playRequest(QStringLiteral("http://example.test/live/4.ts"), 0)));
+    rig.picture();
+    emit rig.player->controlBar()->settingsClicked();
+    emit rig.player->actionMenu()->settingsRequested();
+    player::VideoSettingsOverlay *card = rig.player->videoSettingsOverlay();
+    QVERIFY(card->isVisible());
+    card->tabBar()->setCurrentIndex(2, false);
+    QCOMPARE(card->currentPage(), 2);
+    // The card's own idle close (10 s, scaled to 100 ms here) is not what this
+    // checks; on a loaded machine a reconnect takes longer than that.
+    auto *idle = card->findChild<QTimer *>(QStringLiteral("videoSettingsIdleTimer"));
+    QVERIFY(idle);
+    idle->stop();
+
+    for (int i = 0; i < 2; ++i) {
+        const int before = rig.opens();
+        dropSource(rig.engine);
+        QVERIFY(rig.reopened(before));
+        rig.picture();
+        QCOMPARE(rig.player->state(), Player::Playing);
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->currentPage(), 2);
+    }
 }
 
 QTEST_MAIN(TestPlayerLive)

@@ -1,6 +1,7 @@
 #include "i18n/i18n.h"
 #include "player/overlays/streaminfooverlay.h"
 #include "cardsamples.h"
+#include "support/shownaswritten.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -64,6 +65,12 @@ private slots:
         QCOMPARE(rig.card->valueText(2), title.trimmed());
         QCOMPARE(rig.card->valueToolTip(2), title.trimmed());
         QCOMPARE(rig.card->sourceUrl(), QString("http://host/movie/7.mkv"));
+
+        // A title from the stream that looks like markup shows as written.
+        const QString marked = QString("<b>Live</b> <img src=\"http://x/p.png\"> News & <i>more</i>");
+        rig.card->setSource(1, marked, "http://host/movie/8.mkv");
+        QCOMPARE(rig.card->valueText(2), marked);
+        QCOMPARE(orvanto::test::shownText(rig.card->valueToolTip(2)), marked);
     }
 
     void valuesFollowTheEngine()

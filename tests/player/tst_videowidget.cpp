@@ -175,6 +175,39 @@ private slots:
         QVERIFY(uvPitch >= 2 * ((width + 1) / 2));
     }
 
+    void gpuSurfacesAreDeclined_data()
+    {
+        QTest::addColumn<QByteArray>("offered");
+        QTest::addColumn<unsigned>("answer");
+        QTest::newRow("VA-API") << QByteArray("VAOP") << 0u;
+        QTest::newRow("VDPAU") << QByteArray("VDV0") << 0u;
+        QTest::newRow("D3D11") << QByteArray("DX11") << 0u;
+        QTest::newRow("I420 software") << QByteArray("I420") << 1u;
+        QTest::newRow("J420 software") << QByteArray("J420") << 1u;
+        QTest::newRow("10-bit software") << QByteArray("I0AL") << 1u;
+    }
+
+    // Answering NV12 to a GPU surface sends libVLC through every converter
+    // chain, each failure logged; declined, it offers a software chroma next.
+    void gpuSurfacesAreDeclined()
+    {
+        QFETCH(QByteArray, offered);
+        QFETCH(unsigned, answer);
+        player::VideoFrameStore store(nullptr);
+        void *opaque = &store;
+        char chroma[5] = {};
+        std::memcpy(chroma, offered.constData(), 4);
+        unsigned w = 640;
+        unsigned h = 360;
+        unsigned pitches[3] = {};
+        unsigned lines[3] = {};
+        QCOMPARE(player::VideoFrameStore::formatSetup(&opaque, chroma, &w, &h, pitches, lines), answer);
+        if (answer)
+            QCOMPARE(QByteArray(chroma, 4), QByteArray("NV12"));
+        else
+            QVERIFY(store.layout.isEmpty());
+    }
+
     void emptyFormatIsRefused()
     {
         player::VideoFrameStore store(nullptr);

@@ -167,6 +167,48 @@ private slots:
         delete engine;
     }
 
+    // Sizes come from the stream: a picture past 8192 on a side is refused
+    // (0 buffers) before anything is allocated, odd sizes keep their last
+    // chroma pair, and no size overflows on the way.
+    void frameSizes_data()
+    {
+        QTest::addColumn<uint>("width");
+        QTest::addColumn<uint>("height");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("one pixel") << 1u << 1u << true;
+        QTest::newRow("odd 8191x3") << 8191u << 3u << true;
+        QTest::newRow("8192 wide") << 8192u << 2u << true;
+        QTest::newRow("8192 tall") << 3u << 8192u << true;
+        QTest::newRow("8193 wide") << 8193u << 2u << false;
+        QTest::newRow("8193 tall") << 2u << 8193u << false;
+        QTest::newRow("65535 square") << 65535u << 65535u << false;
+        QTest::newRow("largest int wide") << 0x7fffffffu << 2u << false;
+        QTest::newRow("past int") << 0x80000001u << 0xffffffffu << false;
+    }
+
+    void frameSizes()
+    {
+        QFETCH(uint, width);
+        QFETCH(uint, height);
+        QFETCH(bool, accepted);
+        QWidget host;
+        player::Vlc4Engine engine(&host);
+        QVERIFY(engine.initialize());
+        QCOMPARE(m_fake->frame(width, height, 200), accepted);
+        const auto store = engine.widget()->frameStore();
+        QMutexLocker lock(&store->mutex);
+        if (accepted) {
+            QCOMPARE(uint(store->layout.width), width);
+            QCOMPARE(uint(store->layout.height), height);
+            QCOMPARE(store->layout.uvPitch, int(width + (width & 1)));
+            QVERIFY(store->frontSize() >= store->layout.totalSize());
+        } else {
+            QVERIFY(store->layout.isEmpty());
+            QCOMPARE(store->frontSize(), qsizetype(0));
+            QVERIFY(logged(QStringLiteral("video format refused size=%1x%2").arg(width).arg(height)));
+        }
+    }
+
     void failedInitializeStillAcceptsOperations()
     {
         qputenv("ORVANTO_VLC4_ENGINE", fakeVlc4Dir("nooutput").toUtf8());

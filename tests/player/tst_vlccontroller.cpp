@@ -119,7 +119,7 @@ private slots:
         (void)player::vlcRequiredNames(&required);
         (void)player::vlcOptionalNames(&optional);
         QCOMPARE(required, 16);
-        QCOMPARE(optional, 75);
+        QCOMPARE(optional, 76);
     }
 
     void initializeFailures_data()

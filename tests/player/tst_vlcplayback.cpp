@@ -174,6 +174,30 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(r->ended->count() == 1, 10000);
         QVERIFY(!r->engine->isPlaying());
+        // The format answer never sends libVLC hunting for converters.
+        QVERIFY(!m_log->anyContains("Failed to create video converter"));
+        QVERIFY(!m_log->anyContains("Too high level of recursion"));
+    }
+
+    // An audio output that cannot open (here: a file output into a missing
+    // folder, as a machine without a sound device fails) is reported once,
+    // and the clip still plays to its end.
+    void aMissingSoundDeviceIsReportedOnce()
+    {
+        player::VlcParams params = player::defaultVlcGlobalParams();
+        params.append(player::VlcParam{"aout", "afile"});
+        params.append(player::VlcParam{"audiofile-file", QDir::temp().filePath("orvanto-no-such-folder/out.wav")});
+        player::saveVlcGlobalParams(params);
+        auto r = rig();
+        QVERIFY(r);
+        QVERIFY(r->play(m_clips.h264Mp4()));
+        QTRY_VERIFY_WITH_TIMEOUT(r->ended->count() == 1, 15000);
+        QVERIFY(!r->frames->isEmpty());
+        QCOMPARE(m_log->messages("player").filter("audio output unavailable, playing without sound").size(), 1);
+        // A burst while the switch is on its way, then none: not one per buffer
+        // of the clip (a 2 s clip has about 100 audio buffers).
+        const int failures = int(m_log->messages("vlc").filter("failed to create audio output").size());
+        QVERIFY2(failures >= 1 && failures < 60, QByteArray::number(failures).constData());
     }
 
     void tracksOfAnMkv()
@@ -356,6 +380,25 @@ private slots:
         QVERIFY(!m_log->anyContains("s3cretpass"));
         if (http)
             QVERIFY(m_log->anyContains("playback error url=http://127.0.0.1"));
+    }
+
+    // A movie cut before its index (moov at the end, never arrived) ends at
+    // once in libVLC: the engine reports it as an error, never as an end.
+    void aMovieCutBeforeItsIndexIsAnError()
+    {
+        QFile whole(m_clips.h264Mp4Long());
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray cut = whole.readAll().left(int(whole.size() / 2));
+        QVERIFY(!cut.contains("moov"));
+        orvanto::test::HttpTestServer server;
+        server.addRoute("GET", QStringLiteral("/movie/u/p/7.mp4"), orvanto::test::HttpResponse::ok(cut, "video/mp4"));
+        QVERIFY(server.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread));
+        auto r = rig();
+        QVERIFY(r);
+        QVERIFY(r->play(server.url("/movie/u/p/7.mp4").toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!r->errors->isEmpty(), 15000);
+        QVERIFY(!r->errors->at(0).at(0).toString().isEmpty());
+        QVERIFY(r->ended->isEmpty());
     }
 };
 

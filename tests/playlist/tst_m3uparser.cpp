@@ -220,30 +220,31 @@ void TstM3uParser::structureWarnings_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("entries");
     QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<int>("skipped"); // entries dropped for want of an address
 
     QTest::newRow("addresses only")
         << u"http://h/1\nhttp://h/2\n"_s << false << 0
-        << QStringList{u"URL without preceding #EXTINF at line 1"_s, u"URL without preceding #EXTINF at line 2"_s};
+        << QStringList{u"URL without preceding #EXTINF at line 1"_s, u"URL without preceding #EXTINF at line 2"_s} << 0;
     QTest::newRow("addresses under a comment")
         << u"# my list\nhttp://h/1\n"_s << true << 0
-        << QStringList{u"Missing #EXTM3U header"_s, u"URL without preceding #EXTINF at line 2"_s};
+        << QStringList{u"Missing #EXTM3U header"_s, u"URL without preceding #EXTINF at line 2"_s} << 0;
     QTest::newRow("no header, entries")
         << u"#EXTINF:-1,A\nhttp://h/1\n#EXTINF:-1,B\nhttp://h/2"_s << true << 2
-        << QStringList{u"Missing #EXTM3U header"_s};
+        << QStringList{u"Missing #EXTM3U header"_s} << 0;
     QTest::newRow("two EXTINF in a row, blank lines count")
         << u"#EXTM3U\n\n#EXTINF:-1,A\n\n#EXTINF:-1,B\nhttp://h/2\n"_s << true << 1
-        << QStringList{u"EXTINF without URL at line 5"_s};
+        << QStringList{u"EXTINF without URL at line 5"_s} << 1;
     QTest::newRow("dangling at end") << u"#EXTM3U\n#EXTINF:-1,A\nhttp://h/1\n#EXTINF:-1,B\n"_s << true << 1
-                                     << QStringList{u"Dangling #EXTINF with no URL at end of file"_s};
-    QTest::newRow("header only") << u"#EXTM3U\n"_s << true << 0 << QStringList();
-    QTest::newRow("empty text") << QString() << false << 0 << QStringList();
+                                     << QStringList{u"Dangling #EXTINF with no URL at end of file"_s} << 1;
+    QTest::newRow("header only") << u"#EXTM3U\n"_s << true << 0 << QStringList() << 0;
+    QTest::newRow("empty text") << QString() << false << 0 << QStringList() << 0;
     QTest::newRow("HTML error page") << u"<html><body>403 Forbidden</body></html>"_s << false << 0
-                                     << QStringList{u"URL without preceding #EXTINF at line 1"_s};
+                                     << QStringList{u"URL without preceding #EXTINF at line 1"_s} << 0;
     QTest::newRow("JSON answer") << u"{\"user_info\":{\"auth\":0}}"_s << false << 0
-                                 << QStringList{u"URL without preceding #EXTINF at line 1"_s};
+                                 << QStringList{u"URL without preceding #EXTINF at line 1"_s} << 0;
     QTest::newRow("byte-order mark on a later line is kept")
         << u"#EXTM3U\n\uFEFF#EXTINF:-1,A\nhttp://h/1\n"_s << true << 0
-        << QStringList{u"URL without preceding #EXTINF at line 2"_s, u"URL without preceding #EXTINF at line 3"_s};
+        << QStringList{u"URL without preceding #EXTINF at line 2"_s, u"URL without preceding #EXTINF at line 3"_s} << 0;
 }
 
 void TstM3uParser::structureWarnings()
@@ -253,6 +254,7 @@ void TstM3uParser::structureWarnings()
     QTEST(p.ok, "ok");
     QTEST(int(p.entries.size()), "entries");
     QTEST(p.warnings, "warnings");
+    QTEST(p.skippedEntries, "skipped");
     QCOMPARE(p.error.isEmpty(), p.ok);
     if (!p.ok)
         QCOMPARE(p.error, u"Not a valid M3U playlist (no #EXTM3U or entries)"_s);

@@ -37,6 +37,8 @@ private:
 void SettingsFileTest::newFileStaysPrivateAcrossWrites()
 {
     const QString path = QSettings().fileName();
+    // The test environment made one already; this is about a first start.
+    QVERIFY(QFile::remove(path));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(iptv::makeSettingsFilePrivate());
     QVERIFY(QFileInfo::exists(path));

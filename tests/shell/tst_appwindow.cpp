@@ -21,12 +21,23 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QWindow>
 
 namespace {
+
+// Shown, signed in, on the dashboard: where closing asks first.
+bool showSignedIn(AppWindow &w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
+    emit w.findChild<LoginWindow *>()->signedIn(ApiClient::UserFull());
+    return true;
+}
 
 // What a settings panel does to reach the account client.
 ApiClient *apiAbove(QWidget *widget)
@@ -58,6 +69,7 @@ private slots:
     void closeOutcome_data();
     void closeOutcome();
     void secondCloseWhileAsking();
+    void systemRequestAnswersAnOpenQuestion();
     void trayBalloonOncePerRun();
     void trayIconAndMenu_data();
     void trayIconAndMenu();
@@ -247,20 +259,25 @@ void TestAppWindow::closeOutcome_data()
     QTest::addColumn<bool>("confirm");       // "general/confirm_before_quit"
     QTest::addColumn<bool>("onDashboard");   // else the sign-in page
     QTest::addColumn<QString>("planned");    // application property set, or empty
-    QTest::addColumn<bool>("viaTrayQuit");   // the tray menu's Quit instead of closing
+    QTest::addColumn<QString>("via");        // "close", the tray menu's "tray" Quit, or a "system" request
     QTest::addColumn<int>("answer");         // -1: no question may be shown; 0 Stay; 1 Quit
     QTest::addColumn<QString>("outcome");    // tray, refused or quit
-    QTest::newRow("hides to the tray") << true << true << true << true << "" << false << -1 << "tray";
-    QTest::newRow("no tray: asks, Quit") << true << false << true << true << "" << false << 1 << "quit";
-    QTest::newRow("no tray: asks, Stay") << true << false << true << true << "" << false << 0 << "refused";
-    QTest::newRow("close-to-tray off asks") << false << true << true << true << "" << false << 1 << "quit";
-    QTest::newRow("question off") << false << true << false << true << "" << false << -1 << "quit";
-    QTest::newRow("tray Quit skips tray and question") << true << true << true << true << "" << true << -1 << "quit";
-    QTest::newRow("sign-in page quits unasked") << false << false << true << false << "" << false << -1 << "quit";
+    QTest::newRow("hides to the tray") << true << true << true << true << "" << "close" << -1 << "tray";
+    QTest::newRow("no tray: asks, Quit") << true << false << true << true << "" << "close" << 1 << "quit";
+    QTest::newRow("no tray: asks, Stay") << true << false << true << true << "" << "close" << 0 << "refused";
+    QTest::newRow("close-to-tray off asks") << false << true << true << true << "" << "close" << 1 << "quit";
+    QTest::newRow("question off") << false << true << false << true << "" << "close" << -1 << "quit";
+    QTest::newRow("tray Quit skips tray and question") << true << true << true << true << "" << "tray" << -1 << "quit";
+    // Log-out, shutdown or kill: the program ends, it neither hides nor asks.
+    QTest::newRow("system request skips tray and question")
+        << true << true << true << true << "" << "system" << -1 << "quit";
+    QTest::newRow("system request, no tray, question on")
+        << true << false << true << true << "" << "system" << -1 << "quit";
+    QTest::newRow("sign-in page quits unasked") << false << false << true << false << "" << "close" << -1 << "quit";
     QTest::newRow("restart skips tray and question")
-        << true << true << true << true << "orvanto/restarting" << false << -1 << "quit";
+        << true << true << true << true << "orvanto/restarting" << "close" << -1 << "quit";
     QTest::newRow("update skips tray and question")
-        << true << true << true << true << "orvanto/updating" << false << -1 << "quit";
+        << true << true << true << true << "orvanto/updating" << "close" << -1 << "quit";
 }
 
 void TestAppWindow::closeOutcome()
@@ -270,7 +287,7 @@ void TestAppWindow::closeOutcome()
     QFETCH(bool, confirm);
     QFETCH(bool, onDashboard);
     QFETCH(QString, planned);
-    QFETCH(bool, viaTrayQuit);
+    QFETCH(QString, via);
     QFETCH(int, answer);
     QFETCH(QString, outcome);
     orvanto::test::FakeTrayScope tray(trayAvailable);
@@ -287,8 +304,10 @@ void TestAppWindow::closeOutcome()
         qApp->setProperty(planned.toLatin1().constData(), true);
     orvanto::test::LayerResponder responder(&w, orvanto::test::LayerResponder::closeWith(std::max(answer, 0)));
     QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit); // never fires: quit outside exec does nothing
-    if (viaTrayQuit)
+    if (via == "tray")
         tray.icon()->menu->actions().last()->trigger();
+    else if (via == "system")
+        w.quitOnSystemRequest();
     else
         w.close();
     if (!planned.isEmpty())
@@ -314,9 +333,7 @@ void TestAppWindow::secondCloseWhileAsking()
     orvanto::test::FakeTrayScope tray(false);
     QSettings().setValue("general/confirm_before_quit", true);
     AppWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    emit w.findChild<LoginWindow *>()->signedIn(ApiClient::UserFull());
+    QVERIFY(showSignedIn(w));
     // Both as the window system sends them: close events to the native window.
     bool secondAccepted = true;
     orvanto::test::LayerResponder responder(&w, [&](ovui::LayerWidget *layer) {
@@ -333,6 +350,29 @@ void TestAppWindow::secondCloseWhileAsking()
     QVERIFY(w.isVisible());
     QVERIFY(w.windowHandle() && w.windowHandle()->handle());
     QVERIFY(!QSettings().contains("window/geometry"));
+}
+
+void TestAppWindow::systemRequestAnswersAnOpenQuestion()
+{
+    // The user is asked, then the session ends: the question must not keep
+    // the program alive.
+    orvanto::test::FakeTrayScope tray(false);
+    QSettings().setValue("general/confirm_before_quit", true);
+    AppWindow w;
+    QVERIFY(showSignedIn(w));
+    bool closedItself = false;
+    orvanto::test::LayerResponder responder(&w, [&](ovui::LayerWidget *layer) {
+        const QPointer<ovui::LayerWidget> open(layer);
+        w.quitOnSystemRequest();
+        closedItself = !open || !open->isVisible();
+        if (!closedItself)
+            layer->done(0);
+    });
+    w.close();
+    QVERIFY(responder.answered());
+    QVERIFY(closedItself);
+    QVERIFY(!w.isVisible());
+    QVERIFY(QSettings().contains("window/geometry"));
 }
 
 void TestAppWindow::trayBalloonOncePerRun()

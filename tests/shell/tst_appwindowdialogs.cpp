@@ -359,8 +359,8 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist_data()
     QTest::addColumn<bool>("personalKept");
     QTest::addColumn<QString>("doneLine");
     QTest::addColumn<QString>("syncLine"); // the card's, right after; empty: not looked at
-    QTest::newRow("reload cache") << "reload" << QStringList{"cache"} << false << true << true << "cache cleared"
-                                  << "";
+    QTest::newRow("reload cache") << "reload" << QStringList{"cache"} << true << true << true
+                                  << "cache marked for reload" << "";
     QTest::newRow("delete cache") << "cache" << QStringList{"cache"} << false << false << true << "cache cleared"
                                   << "Never synced";
     QTest::newRow("delete settings") << "settings"

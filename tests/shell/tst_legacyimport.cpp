@@ -8,8 +8,12 @@
 #include "settings/playlistsettings.h"
 #include "shell/legacyimportdialog.h"
 #include "support/logcapture.h"
+#include "support/shownaswritten.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QScrollArea>
 
 using namespace orvanto::test;
@@ -28,6 +32,7 @@ private slots:
     void manyAccountsScroll_data();
     void manyAccountsScroll();
     void secondRefusedOfThree();
+    void refusalShownAsWritten();
     void screenshots_data();
     void screenshots();
 
@@ -176,6 +181,26 @@ void TestLegacyImport::secondRefusedOfThree()
     dialog->actionButton()->click();
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
+}
+
+void TestLegacyImport::refusalShownAsWritten()
+{
+    m_fx.start();
+    // The service's reason is outside text: markup in it is not rendered.
+    const QString reason = QStringLiteral("<b>Refused</b> by <a href=\"x\">policy</a>");
+    const QJsonObject error{{"code", "refused"}, {"message", reason}, {"details", QJsonObject()}};
+    const int route = m_fx.account.service.server().addRoute(
+        "POST", "/v1/playlists",
+        HttpResponse::json(QJsonDocument(QJsonObject{{"error", error}}).toJson(QJsonDocument::Compact), 422)
+            .withHeader("X-Backend", "local"));
+    auto dialog = present({{"Living room", "panel.test:8080", "john", "pw", "/a"}});
+    QSignalSpy completed(dialog.get(), &LegacyImportDialog::importsCompleted);
+    dialog->actionButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+    m_fx.account.service.server().removeRoute(route);
+    const LegacyImportDialog::Row &row = dialog->rows().at(0);
+    QCOMPARE(row.status, int(LegacyImportDialog::Failed));
+    QCOMPARE(shownText(row.statusText->toolTip()), reason);
 }
 
 void TestLegacyImport::screenshots_data()

@@ -74,6 +74,8 @@ private slots:
     void syncAgeWithoutFile();
     void syncAgeFollowsTheStoredContent_data();
     void syncAgeFollowsTheStoredContent();
+    void syncAgeIsTheLastFinishedSync_data();
+    void syncAgeIsTheLastFinishedSync();
     void pressAndRelease_data();
     void pressAndRelease();
     void leavingClearsThePress();
@@ -179,6 +181,32 @@ void TestPlaylistCard::syncAgeFollowsTheStoredContent()
         card.setPlaylist(playlist(1, "Stored", id));
         QCOMPARE(card.syncLabel()->text(), text);
     }
+}
+
+void TestPlaylistCard::syncAgeIsTheLastFinishedSync_data()
+{
+    QTest::addColumn<qint64>("finishedSecsAgo");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a failed sync wrote the file since") << qint64(11 * 60) << "Synced 11 min ago";
+    QTest::newRow("days ago") << qint64(3 * 86400 + 60) << "Synced 3 d ago";
+}
+
+void TestPlaylistCard::syncAgeIsTheLastFinishedSync()
+{
+    QFETCH(qint64, finishedSecsAgo);
+    QFETCH(QString, text);
+    const QString id = QStringLiteral("finished-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    {
+        storage::PlaylistDb db;
+        QVERIFY(db.open(1, id));
+        QVERIFY(db.setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - finishedSecsAgo * 1000));
+        // What a sync that fails half-way leaves: a write, no new finish.
+        QVERIFY(db.setLastTab(QStringLiteral("movies")));
+    }
+    QVERIFY(ageDatabase(id, 0));
+    PlaylistCard card(m_window.get());
+    card.setPlaylist(playlist(1, "Finished", id));
+    QCOMPARE(card.syncLabel()->text(), text);
 }
 
 void TestPlaylistCard::pressAndRelease_data()

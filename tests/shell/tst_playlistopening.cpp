@@ -16,6 +16,7 @@
 #include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
 #include "storage/playlistdb.h"
+#include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
 #include "support/widgettestenv.h"
@@ -132,6 +133,10 @@ private slots:
     void openings_data();
     void openings();
     void ipv6Panel();
+    void brokenPanelKeepsCatalogue_data();
+    void brokenPanelKeepsCatalogue();
+    void savedCopyAfterFailedCheck_data();
+    void savedCopyAfterFailedCheck();
 
 private:
     // A new user with one panel playlist at the address, signed in, on the dashboard.
@@ -383,6 +388,115 @@ void TestPlaylistOpening::ipv6Panel()
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
     QVERIFY(panel.server().waitForRequests(1, kWaitMs));
     QCOMPARE(panel.server().lastRequest().path, QStringLiteral("/live/u6/p&6/1.ts"));
+}
+
+void TestPlaylistOpening::brokenPanelKeepsCatalogue_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("reload, channels answer an HTML page")
+        << "get_live_streams" << int(PanelFault::HtmlErrorPage)
+        << "The panel sent something other than its answer (an error or sign-in page, for example). Try again later.";
+    QTest::newRow("reload, no movies") << "get_vod_streams" << int(PanelFault::EmptyList)
+                                       << "The panel sent no movies; the saved ones are kept.";
+    QTest::newRow("reload, series stall")
+        << "get_series" << int(PanelFault::Stall)
+        << "The server didn't respond within 30 seconds. Check your connection or try again.";
+}
+
+// A synchronised playlist, then "Reload cache" with the panel broken: the
+// catalogue and its favourites stay, and the error is shown.
+void TestPlaylistOpening::brokenPanelKeepsCatalogue()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(int, fault);
+    QFETCH(QString, message);
+
+    const ApiClient::Playlist playlist = openWindowWith(m_panel.playlistUrl());
+    QVERIFY(!playlist.publicId.isEmpty());
+    app::PlaylistSession::Timings fast = session()->timings();
+    fast.phaseTimeoutMs = 1500;
+    session()->setTimings(fast);
+    openAndSync(playlist);
+    if (QTest::currentTestFailed())
+        return;
+    backToList();
+    QVERIFY(addFavourite(playlist));
+    const Held before = heldBy(playlist);
+    QVERIFY(before.content > 0);
+
+    m_panel.setFault(endpoint, PanelFault(fault));
+    QSignalSpy failed(session(), &app::PlaylistSession::failed);
+    emit dashboard()->carousel()->reloadCacheRequested(playlist.id, playlist.publicId);
+    QVERIFY(failed.wait(kWaitMs));
+    m_panel.clearOverrides();
+    QCOMPARE(failed.first().first().toString(), message);
+    QCOMPARE(playlistPage()->currentPane(), playlistPage()->errorPane());
+    const Held after = heldBy(playlist);
+    QCOMPARE(after.content, before.content);
+    QCOMPARE(after.favourites, 1);
+    m_fx.env.saveScreenshot(m_window.get(), QStringLiteral("broken-panel-%1").arg(QTest::currentDataTag()).replace(' ', '-').remove(','));
+}
+
+void TestPlaylistOpening::savedCopyAfterFailedCheck_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("account check answers 500") << int(PanelFault::InternalError) << "Server error";
+    QTest::newRow("account check answers an HTML 403 page") << int(PanelFault::HtmlForbidden) << "Server error";
+    QTest::newRow("account check answers an HTML page") << int(PanelFault::HtmlErrorPage) << "Unexpected answer";
+    QTest::newRow("account check dropped") << int(PanelFault::DropConnection) << "Couldn't reach server";
+}
+
+// The account check fails on a playlist with a catalogue on disk: the dialog
+// names what happened and opens the saved copy, asking the panel nothing more.
+void TestPlaylistOpening::savedCopyAfterFailedCheck()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, title);
+
+    const ApiClient::Playlist playlist = openWindowWith(m_panel.playlistUrl());
+    QVERIFY(!playlist.publicId.isEmpty());
+    openAndSync(playlist);
+    if (QTest::currentTestFailed())
+        return;
+    backToList();
+    QVERIFY(addFavourite(playlist));
+    iptv::playlist_settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = true; // without the check's failure this opening would synchronise
+    iptv::playlist_settings::saveCache(playlist.publicId, cache);
+    const Held before = heldBy(playlist);
+
+    m_panel.setFault(QString(), PanelFault(fault));
+    m_panel.server().clearRequests();
+    QSignalSpy ready(session(), &app::PlaylistSession::readyToBrowse);
+    QSignalSpy starting(session(), &app::PlaylistSession::syncStarting);
+    const QString shot = QStringLiteral("saved-copy-offer-%1").arg(fault);
+    LayerResponder dialog(
+        m_window.get(),
+        [this, shot](ovui::LayerWidget *layer) {
+            QVERIFY(!m_fx.env.saveScreenshot(m_window.get(), shot).isEmpty());
+            layer->done(1);
+        },
+        "MessageDialog");
+    clickCard(playlist.id);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.answered(), kWaitMs);
+    QCOMPARE(dialog.seen().title, title);
+    QVERIFY2(dialog.seen().text.contains("A saved copy of this playlist is on this computer"),
+             qPrintable(dialog.seen().text));
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), kWaitMs);
+    m_panel.clearOverrides();
+    QVERIFY(starting.isEmpty());
+    const QStringList checks = asked(m_panel.server());
+    QVERIFY2(!checks.isEmpty() && checks.count("info") == checks.size(), qPrintable(checks.join(',')));
+    QTRY_COMPARE_WITH_TIMEOUT(playlistPage()->currentPane(), playlistPage()->browser(), kWaitMs);
+    const Held after = heldBy(playlist);
+    QCOMPARE(after.content, before.content);
+    QCOMPARE(after.favourites, 1);
+    if (QTest::currentDataTag() == QLatin1String("account check answers 500"))
+        m_fx.env.saveScreenshot(m_window.get(), QStringLiteral("saved-copy-browsing"));
 }
 
 QTEST_MAIN(TestPlaylistOpening)

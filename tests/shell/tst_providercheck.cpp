@@ -308,18 +308,34 @@ void TestProviderCheck::noAnswer_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("detailHas");
-    QTest::newRow("HTTP 500") << "500" << "status code 500";
-    QTest::newRow("undecodable body") << "garbage" << "";
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prefix");
+    const QString noReply = "We couldn't verify this playlist's account because the server didn't respond. Check "
+                            "your network and try again.";
+    const QString status = "We couldn't verify this playlist's account because the server answered with an error "
+                           "(HTTP %1). Try again later.";
+    QTest::newRow("HTTP 500") << "500" << "status code 500" << "Server error" << status.arg(500);
+    QTest::newRow("HTML 403 page") << "403" << "status code 403" << "Server error" << status.arg(403);
+    QTest::newRow("undecodable body") << "garbage" << "" << "Unexpected answer"
+                                      << "We couldn't verify this playlist's account because the server's answer "
+                                         "is not a panel's (an error or sign-in page, for example). Try again later.";
+    QTest::newRow("connection dropped") << "drop" << "" << "Couldn't reach server" << noReply;
 }
 
 void TestProviderCheck::noAnswer()
 {
     QFETCH(QString, fault);
     QFETCH(QString, detailHas);
+    QFETCH(QString, title);
+    QFETCH(QString, prefix);
     DashboardPage *page = startWith();
     QVERIFY(page);
     if (fault == "500")
         m_panel.setResponse(QString(), HttpResponse::withStatus(500, "<html>boom</html>"));
+    else if (fault == "403")
+        m_panel.setFault(QString(), PanelFault::HtmlForbidden);
+    else if (fault == "drop")
+        m_panel.setFault(QString(), PanelFault::DropConnection);
     else
         m_panel.setFault(QString(), PanelFault::HtmlErrorPage);
     DialogAnswerer dialogs(m_fx.window.get());
@@ -327,11 +343,10 @@ void TestProviderCheck::noAnswer()
     LogCapture log;
     clickCard();
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.seen().size(), 1, 5000);
-    const QString prefix = "We couldn't verify this playlist's account because the server didn't respond. Check your "
-                           "network and try again.";
-    QCOMPARE(dialogs.seen().at(0).title, QStringLiteral("Couldn't reach server"));
+    QCOMPARE(dialogs.seen().at(0).title, title);
     const QString text = dialogs.seen().at(0).text;
-    QVERIFY2(text.startsWith(prefix + "\n\n"), qPrintable(text));
+    QVERIFY2(text.startsWith(prefix), qPrintable(text));
+    QVERIFY2(!text.contains("saved copy"), qPrintable(text)); // nothing stored to offer
     QVERIFY(text.contains(detailHas));
     // The detail names the panel but never the account's password.
     QVERIFY(!text.contains("password=pass"));

@@ -20,6 +20,7 @@
 #include "shell/dashboardpage.h"
 #include "shell/loginwindow.h"
 #include "shell/pagestack.h"
+#include "shell/playlistcarousel.h"
 #include "shell/sidebar.h"
 #include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
@@ -76,6 +77,8 @@ private slots:
     void storedTokenStart();
     void signOutAndSignInAgain();
     void tokenRejectedDuringFullscreen();
+    void signOutClearsTheSwitcher_data();
+    void signOutClearsTheSwitcher();
     void switchingOnlyForASwitch();
     void sidebarFromSignInIsSignedOut();
     void browserSignInRaisesWindow();
@@ -144,6 +147,7 @@ void TestStartup::init()
     s.setFault(HttpFault::None);
     s.setAppVersion(LocalAccountService::versionDocument("4.3.0"));
     s.setVersionDelay(0);
+    s.releaseVersion();
     s.setVersionFailure(0);
     s.setTokensRejected(false);
     s.clearRequestLog();
@@ -197,11 +201,13 @@ void TestStartup::versionAroundTheLogoFade()
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     } else {
-        // Long enough that the logo fade ends first even on a loaded machine.
-        m_fx.service.setVersionDelay(4000);
+        // The answer is held until the logo fade has ended.
+        const auto hold = m_fx.service.holdVersion();
         openWindow();
         QTRY_VERIFY_WITH_TIMEOUT(log.has("update", "startup waiting version check pending"), 10000);
         QCOMPARE(cascadeRequests(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(hold->waiting(), 1, 10000);
+        hold->release();
     }
     QTRY_COMPARE_WITH_TIMEOUT(cascadeRequests().size(), 2, 10000);
     QCOMPARE(log.has("update", "startup waiting version check pending"), !answerFirst);
@@ -243,11 +249,16 @@ void TestStartup::startupHalted()
     storeToken();
     LogCapture log;
     switch (trouble) {
-    case 0:
+    case 0: {
+        // The maintenance answer is held until the logo fade has ended.
         m_fx.service.setMode(AccountServiceMode::Maintenance);
-        m_fx.service.setVersionDelay(1200);
+        const auto hold = m_fx.service.holdVersion();
         openWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(log.has("update", "startup waiting version check pending"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(hold->waiting(), 1, 10000);
+        hold->release();
         break;
+    }
     case 1: {
         m_fx.service.setFault(HttpFault::CloseBeforeStatus);
         openWindow(false);
@@ -257,13 +268,17 @@ void TestStartup::startupHalted()
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         break;
     }
-    default:
-        m_fx.service.setVersionDelay(1200);
+    default: {
+        const auto hold = m_fx.service.holdVersion();
         openWindow();
         QTRY_VERIFY_WITH_TIMEOUT(log.has("update", "startup waiting version check pending"), 10000);
         // What the client's failure handling raises on a maintenance answer elsewhere.
         emit m_window->api->backendMaintenance();
+        // Then the version answer, late.
+        QTRY_COMPARE_WITH_TIMEOUT(hold->waiting(), 1, 10000);
+        hold->release();
         break;
+    }
     }
     QTRY_VERIFY_WITH_TIMEOUT(log.warned("system", halting), 10000);
     QCOMPARE(current(), dashboard());
@@ -284,9 +299,13 @@ void TestStartup::failedVersionCheckResumes()
 {
     storeToken();
     m_fx.service.setVersionFailure(500);
-    m_fx.service.setVersionDelay(4000); // the failure lands after the logo fade, as in the field
+    // The failure lands after the logo fade, as in the field.
+    const auto hold = m_fx.service.holdVersion();
     LogCapture log;
     openWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(log.has("update", "startup waiting version check pending"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(hold->waiting(), 1, 10000);
+    hold->release();
     QTRY_VERIFY_WITH_TIMEOUT(log.warned("update", "version check failed resuming startup error=\""), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(cascadeRequests(), (QStringList{kMe, kPlaylists}), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(log.has("update", "version check settled resuming network"), 10000);
@@ -487,6 +506,46 @@ void TestStartup::tokenRejectedDuringFullscreen()
     QVERIFY(!m_window->api->hasAccessToken());
     QCOMPARE(m_window->api->storedUser().id, 0);
     QVERIFY(!app::OfflineMode::hasCachedPlaylists());
+}
+
+void TestStartup::signOutClearsTheSwitcher_data()
+{
+    QTest::addColumn<bool>("rejected");
+    QTest::newRow("sign out") << false;
+    QTest::newRow("token rejected") << true;
+}
+
+// The next account must never see this one's playlists in the chrome bar.
+void TestStartup::signOutClearsTheSwitcher()
+{
+    QFETCH(bool, rejected);
+    storeToken();
+    openWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
+    dashboard()->openPlaylist(dashboard()->playlists().first().id);
+    QTRY_COMPARE(current(), playlistPage());
+    QCOMPARE(chrome()->playlists().size(), 2);
+    QVERIFY(chrome()->switcher()->isVisible());
+
+    LogCapture log;
+    if (rejected) {
+        m_fx.service.setTokensRejected(true);
+        m_window->api->listPlaylists();
+        QTRY_VERIFY_WITH_TIMEOUT(log.warned("auth", "session expired"), 10000);
+        m_fx.service.setTokensRejected(false);
+    } else {
+        emit sidebar()->logoutTriggered();
+    }
+    QCOMPARE(current(), loginPage());
+    QVERIFY(chrome()->playlists().isEmpty());
+    QVERIFY(chrome()->switcher()->isHidden());
+    QVERIFY(dashboard()->playlists().isEmpty());
+    QVERIFY(dashboard()->carousel()->cards().isEmpty());
+
+    signIn();
+    QCOMPARE(current(), dashboard());
+    QVERIFY(chrome()->playlists().isEmpty());
+    QVERIFY(chrome()->switcher()->isHidden());
 }
 
 void TestStartup::switchingOnlyForASwitch()

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using orvanto::test::RawDb;
 using orvanto::test::sqlNull;
 using storage::PlaylistDb;
@@ -82,8 +84,8 @@ private slots:
         QTest::newRow("movie oldest") << QStringLiteral("movie") << 2 << QList<int>{202, 203, 204, 201};
         QTest::newRow("movie best rated") << QStringLiteral("movie") << 3 << QList<int>{202, 204, 201, 203};
         QTest::newRow("movie worst rated") << QStringLiteral("movie") << 4 << QList<int>{203, 201, 204, 202};
-        QTest::newRow("movie name a-z is binary") << QStringLiteral("movie") << 5 << QList<int>{201, 204, 203, 202};
-        QTest::newRow("movie name z-a") << QStringLiteral("movie") << 6 << QList<int>{202, 203, 204, 201};
+        QTest::newRow("movie name a-z ignores case") << QStringLiteral("movie") << 5 << QList<int>{202, 201, 204, 203};
+        QTest::newRow("movie name z-a ignores case") << QStringLiteral("movie") << 6 << QList<int>{203, 204, 201, 202};
         QTest::newRow("movie unknown code") << QStringLiteral("movie") << 99 << QList<int>{201, 202, 203, 204};
         QTest::newRow("movie negative code") << QStringLiteral("movie") << -1 << QList<int>{201, 202, 203, 204};
         QTest::newRow("series newest prefers last_modified") << QStringLiteral("series") << 1 << QList<int>{301, 302, 303};
@@ -227,8 +229,45 @@ private slots:
         QTest::newRow("movie oldest") << movie << 2 << QList<int>{212, 210, 213, 211};
         QTest::newRow("movie best rated") << movie << 3 << QList<int>{210, 212, 213, 211};
         QTest::newRow("movie worst rated") << movie << 4 << QList<int>{211, 210, 212, 213};
-        QTest::newRow("movie name a-z is binary") << movie << 5 << QList<int>{210, 212, 213, 211};
-        QTest::newRow("movie name z-a") << movie << 6 << QList<int>{211, 212, 213, 210};
+        QTest::newRow("movie name a-z ignores case") << movie << 5 << QList<int>{210, 211, 212, 213};
+        QTest::newRow("movie name z-a ignores case") << movie << 6 << QList<int>{210, 211, 212, 213};
+    }
+
+    // A real panel mixes capitals, lower case and brackets: Z-A must not put
+    // "[DORCEL] ..." above "Out of Office", nor every lower-case title last.
+    void namesIgnoreCase_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList az{QStringLiteral("[DORCEL] Night"), QStringLiteral("amelie"),
+                             QStringLiteral("Out of Office"), QStringLiteral("Zorro")};
+        QStringList za = az;
+        std::reverse(za.begin(), za.end());
+        for (const QString &type : {QStringLiteral("movie"), QStringLiteral("series")}) {
+            QTest::addRow("%s a-z", qPrintable(type)) << type << 5 << az;
+            QTest::addRow("%s z-a", qPrintable(type)) << type << 6 << za;
+        }
+    }
+
+    void namesIgnoreCase()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, sort);
+        QFETCH(QStringList, expected);
+        const QStringList stored{QStringLiteral("Out of Office"), QStringLiteral("Zorro"),
+                                 QStringLiteral("[DORCEL] Night"), QStringLiteral("amelie")};
+        for (int i = 0; i < stored.size(); ++i) {
+            if (type == QLatin1String("movie"))
+                m_raw->movie(500 + i, stored.at(i), i, 1, 1.0);
+            else
+                m_raw->series(500 + i, stored.at(i), i, 1, 1, 1.0);
+        }
+        QStringList listed;
+        for (const storage::ContentRow &row : m_db->contentFor(-1, type, sort, 0, -1))
+            if (row.xtreamId >= 500)
+                listed << row.name;
+        QCOMPARE(listed, expected);
     }
 
     void categoryOrders()

@@ -38,6 +38,7 @@ private slots:
         r.movie(20, QStringLiteral("Éclair au chocolat"), 1, {}, {});
         r.movie(21, QStringLiteral("Crème Brûlée"), 2, {}, {});
         r.movie(22, QStringLiteral("ECLAIR"), 3, {}, {});
+        r.movie(23, QStringLiteral("Ünique Ärger"), 4, {}, {});
         r.link(QStringLiteral("movie"), 20, 10);
         r.series(30, QStringLiteral("İstanbul Şehri"), 1, {}, {}, {});
         r.series(31, QStringLiteral("Ærø Stories"), 2, {}, {}, {});
@@ -67,6 +68,14 @@ private slots:
                                                      << QStringList{};
         QTest::newRow("curly quotes: accented needle") << QStringLiteral("\u201CCrème\u201D") << QStringLiteral("movie")
                                                        << QStringList{QStringLiteral("Crème Brûlée")};
+        // ...and case counts in no alphabet, as in the unquoted search.
+        QTest::newRow("quoted: non-ASCII case folded") << QStringLiteral("\"ünique\"") << QStringLiteral("movie")
+                                                       << QStringList{QStringLiteral("Ünique Ärger")};
+        QTest::newRow("quoted: capitals find lower case") << QStringLiteral("\u201CÜNIQUE ärger\u201D")
+                                                          << QStringLiteral("movie")
+                                                          << QStringList{QStringLiteral("Ünique Ärger")};
+        QTest::newRow("quoted: accents still count") << QStringLiteral("\"unique\"") << QStringLiteral("movie")
+                                                     << QStringList{};
         QTest::newRow("mixed quotes") << QStringLiteral("\u201CCrème\"") << QStringLiteral("movie")
                                       << QStringList{QStringLiteral("Crème Brûlée")};
         QTest::newRow("straight quotes: exact") << QStringLiteral("\"Éclair\"") << QStringLiteral("movie")
@@ -112,6 +121,62 @@ private slots:
         QCOMPARE(series.at(0).iconUrl, QStringLiteral("cover30"));
         QCOMPARE(m_db->searchContent(QStringLiteral("eclair au"), QStringLiteral("movie"), -1).at(0).categoryName,
                  QStringLiteral("Desserts"));
+    }
+
+    // A hit opens the same guide, archive and player as the listed row does.
+    void hitsCarryTheListedFields_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("m3u");
+        QTest::newRow("live: guide, archive, direct source") << QStringLiteral("live") << QStringLiteral("erste")
+                                                               << false;
+        QTest::newRow("movie: extension, rating, added") << QStringLiteral("movie") << QStringLiteral("amelie")
+                                                          << false;
+        QTest::newRow("series: rating, changed") << QStringLiteral("series") << QStringLiteral("dark") << false;
+        QTest::newRow("m3u: guide id") << QStringLiteral("live") << QStringLiteral("erste") << true;
+    }
+
+    void hitsCarryTheListedFields()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, query);
+        QFETCH(bool, m3u);
+        RawDb &r = *m_raw;
+        if (m3u) {
+            QVERIFY(m_db->setMeta(QStringLiteral("kind"), QStringLiteral("m3u")));
+            r.m3u({}, 1, QStringLiteral("DE: Das Erste HEVC"), QStringLiteral("http://erste"));
+        } else {
+            r.live(40, QStringLiteral("DE: DAS ERSTE HEVC"), 40, QStringLiteral("daserste.de"), 1, 7,
+                   QStringLiteral("http://direct/40"));
+            r.movie(41, QStringLiteral("Amélie"), 41, 1700000000000LL, 8.1, QString());
+            r.series(42, QStringLiteral("Dark"), 42, 1690000000000LL, {}, 8.7);
+        }
+        const QList<storage::ContentRow> hits = m_db->searchContent(query, type, -1);
+        QCOMPARE(hits.size(), 1);
+        const storage::ContentRow &hit = hits.at(0);
+        storage::ContentRow listed;
+        for (const storage::ContentRow &row : m_db->contentFor(-1, type, 0, 0, -1))
+            if (row.xtreamId == hit.xtreamId)
+                listed = row;
+        QCOMPARE(listed.xtreamId, hit.xtreamId);
+        QCOMPARE(hit.type, listed.type);
+        QCOMPARE(hit.seriesId, listed.seriesId);
+        QCOMPARE(hit.name, listed.name);
+        QCOMPARE(hit.url, listed.url);
+        QCOMPARE(hit.iconUrl, listed.iconUrl);
+        QCOMPARE(hit.epgChannelId, listed.epgChannelId);
+        QCOMPARE(hit.containerExtension, listed.containerExtension);
+        QCOMPARE(hit.rating, listed.rating);
+        QCOMPARE(hit.addedAt, listed.addedAt);
+        QCOMPARE(hit.hasArchive, listed.hasArchive);
+        QCOMPARE(hit.archiveDays, listed.archiveDays);
+        QCOMPARE(hit.directSource, listed.directSource);
+        // The fixture's values are not the defaults, so equal means carried.
+        if (type == QLatin1String("live"))
+            QVERIFY(!hit.epgChannelId.isEmpty());
+        else
+            QVERIFY(hit.rating > 0 && hit.addedAt > 0);
     }
 
     void limits()

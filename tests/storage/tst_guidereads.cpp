@@ -2,6 +2,8 @@
 #include "support/testenv.h"
 #include "storagefixture.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using orvanto::test::RawDb;
@@ -32,6 +34,38 @@ private slots:
         QCOMPARE(m_db->epgProgrammeCount(), 0);
         QCOMPARE(m_db->epgDistinctChannelCount(), 0);
         QVERIFY(!m_db->currentProgrammeFor(QString(), at(10)));
+    }
+
+    // The counts are kept between reads, so each must follow a commit of
+    // another connection and a write of the store's own connection.
+    void countsFollowEveryChange()
+    {
+        const QStringList ids = {QStringLiteral(""), "A", "a", "a b", QString::fromUtf8("ü"), "a", "A", "zz"};
+        for (int i = 0; i < ids.size(); ++i)
+            m_raw->programme(ids.at(i), at(i), at(i + 1), QStringLiteral("P%1").arg(i));
+        QCOMPARE(m_db->epgProgrammeCount(), 8);
+        QCOMPARE(m_db->epgDistinctChannelCount(), 6); // as COUNT(DISTINCT) counts them
+        {
+            QSqlQuery distinct(m_raw->db());
+            QVERIFY(distinct.exec("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes") && distinct.next());
+            QCOMPARE(m_db->epgDistinctChannelCount(), distinct.value(0).toInt());
+        }
+        QCOMPARE(m_db->epgDistinctChannelCount(), 6); // asked again, nothing changed
+
+        m_raw->programme(QStringLiteral("new"), at(20), at(21), QStringLiteral("N"));
+        QCOMPARE(m_db->epgProgrammeCount(), 9);
+        QCOMPARE(m_db->epgDistinctChannelCount(), 7);
+
+        {
+            QSqlQuery own(QSqlDatabase::database(m_db->connectionName()));
+            QVERIFY(own.exec("DELETE FROM epg_programmes WHERE channel_id = 'a'"));
+        }
+        QCOMPARE(m_db->epgProgrammeCount(), 7);
+        QCOMPARE(m_db->epgDistinctChannelCount(), 6);
+
+        QCOMPARE(m_raw->exec("DELETE FROM epg_programmes"), QString());
+        QCOMPARE(m_db->epgProgrammeCount(), 0);
+        QCOMPARE(m_db->epgDistinctChannelCount(), 0);
     }
 
     void overlappingProgrammes()

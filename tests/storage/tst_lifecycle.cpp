@@ -128,6 +128,43 @@ private slots:
         QCOMPARE(db.currentProgrammesForAllChannels(1500).value(QStringLiteral("a.tv")).title, QStringLiteral("Kept"));
     }
 
+    // A file from a release whose movie and series name indexes minded case:
+    // at open the case-blind ones replace them, and Z-A reads as it should.
+    void caseMindingNameIndexesAreReplacedAtOpen()
+    {
+        const QString id = QStringLiteral("bytewise");
+        const QString present = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?");
+        const QStringList old = {QStringLiteral("idx_vod_streams_order_name"),
+                                 QStringLiteral("idx_vod_streams_order_name_desc"),
+                                 QStringLiteral("idx_series_order_name"), QStringLiteral("idx_series_order_name_desc")};
+        {
+            PlaylistDb db;
+            QVERIFY(db.open(1, id));
+            RawDb raw(db.filePath());
+            for (const char *table : {"vod_streams", "series"}) {
+                const QString t = QLatin1String(table);
+                QCOMPARE(raw.exec(QStringLiteral("DROP INDEX idx_%1_order_name_nocase").arg(t)), QString());
+                QCOMPARE(raw.exec(QStringLiteral("DROP INDEX idx_%1_order_name_nocase_desc").arg(t)), QString());
+                QCOMPARE(raw.exec(QStringLiteral("CREATE INDEX idx_%1_order_name ON %1(name ASC, num)").arg(t)),
+                         QString());
+                QCOMPARE(raw.exec(QStringLiteral("CREATE INDEX idx_%1_order_name_desc ON %1(name DESC, num)").arg(t)),
+                         QString());
+            }
+            raw.movie(1, QStringLiteral("[DORCEL] Night"), 1, 100, 5.0);
+            raw.movie(2, QStringLiteral("Out of Office"), 2, 100, 5.0);
+        }
+        PlaylistDb db;
+        QVERIFY(db.open(1, id));
+        RawDb raw(db.filePath());
+        for (const QString &name : old)
+            QVERIFY2(raw.scalar(present, {name}).toInt() == 0, qPrintable(name));
+        for (const char *name : {"idx_vod_streams_order_name_nocase", "idx_vod_streams_order_name_nocase_desc",
+                                 "idx_series_order_name_nocase", "idx_series_order_name_nocase_desc"})
+            QVERIFY2(raw.scalar(present, {QLatin1String(name)}).toInt() == 1, name);
+        QCOMPARE(db.schemaVersion(), 10);
+        QCOMPARE(db.contentFor(-1, QStringLiteral("movie"), 6, 0, 10).value(0).name, QStringLiteral("Out of Office"));
+    }
+
     void rejectsBadIdentity_data()
     {
         QTest::addColumn<int>("playlistId");

@@ -74,8 +74,8 @@ private slots:
         QTest::newRow("movie oldest") << movie << 2 << "idx_vod_streams_order_added";
         QTest::newRow("movie rating high") << movie << 3 << "idx_vod_streams_order_rating_desc";
         QTest::newRow("movie rating low") << movie << 4 << "idx_vod_streams_order_rating";
-        QTest::newRow("movie name a-z") << movie << 5 << "idx_vod_streams_order_name";
-        QTest::newRow("movie name z-a") << movie << 6 << "idx_vod_streams_order_name_desc";
+        QTest::newRow("movie name a-z") << movie << 5 << "idx_vod_streams_order_name_nocase";
+        QTest::newRow("movie name z-a") << movie << 6 << "idx_vod_streams_order_name_nocase_desc";
         QTest::newRow("movie unknown code (own order)") << movie << 42 << "idx_vod_streams_order_num";
 
         QTest::newRow("series own") << series << 0 << "idx_series_order_num";
@@ -83,8 +83,8 @@ private slots:
         QTest::newRow("series changed oldest") << series << 2 << "idx_series_order_changed";
         QTest::newRow("series rating high") << series << 3 << "idx_series_order_rating_desc";
         QTest::newRow("series rating low") << series << 4 << "idx_series_order_rating";
-        QTest::newRow("series name a-z") << series << 5 << "idx_series_order_name";
-        QTest::newRow("series name z-a") << series << 6 << "idx_series_order_name_desc";
+        QTest::newRow("series name a-z") << series << 5 << "idx_series_order_name_nocase";
+        QTest::newRow("series name z-a") << series << 6 << "idx_series_order_name_nocase_desc";
 
         QTest::newRow("m3u own") << -1 << 0 << "idx_m3u_channels_order_index";
         QTest::newRow("m3u name a-z") << -1 << 5 << "idx_m3u_channels_order_name";

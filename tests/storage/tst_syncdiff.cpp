@@ -53,7 +53,11 @@ private slots:
             liveRow(1, QStringLiteral("  One  ")), liveRow(2, std::nullopt), liveRow(3, QStringLiteral("   ")),
             liveRow(0, QStringLiteral("zero")), liveRow(-5, QStringLiteral("negative")),
             liveRow(4, QStringLiteral("first")), liveRow(4, QStringLiteral("last wins"))});
-        QCOMPARE(live.size(), 4);
+        // Every id the panel sent is stored and counted in the totals, so the
+        // added count must hold it too ("+471" beside "472 series" otherwise).
+        QCOMPARE(live.size(), 6);
+        QCOMPARE(live.value(0), QStringLiteral("zero"));
+        QCOMPARE(live.value(-5), QStringLiteral("negative"));
         QCOMPARE(live.value(1), QStringLiteral("One"));
         QCOMPARE(live.value(2), QStringLiteral("#2"));
         QCOMPARE(live.value(3), QStringLiteral("#3"));
@@ -132,7 +136,8 @@ private slots:
         raw.m3u({}, 2, QStringLiteral("no address"), QStringLiteral("  "));
 
         const auto live = storage::readIdentities(raw.db(), QStringLiteral("live_streams"), QStringLiteral("stream_id"));
-        QCOMPARE(live.size(), 2);
+        QCOMPARE(live.size(), 4);
+        QCOMPARE(live.value(-3), QStringLiteral("neg"));
         QCOMPARE(live.value(1), QStringLiteral("One"));
         QCOMPARE(live.value(2), QStringLiteral("#2"));
         QCOMPARE(storage::readIdentities(raw.db(), QStringLiteral("vod_streams"), QStringLiteral("stream_id")).value(7),

@@ -150,6 +150,13 @@ HttpResponse HttpResponse::redirect(int status, const QUrl &location)
     return r;
 }
 
+HttpResponse HttpResponse::looped(const QByteArray &block, qint64 size, const QByteArray &contentType)
+{
+    HttpResponse r = generated(block.isEmpty() ? 0 : size, contentType);
+    r.loop = block;
+    return r;
+}
+
 HttpResponse HttpResponse::generated(qint64 size, const QByteArray &contentType)
 {
     HttpResponse r;
@@ -209,6 +216,49 @@ HttpResponse &HttpResponse::withClose()
 {
     closeConnection = true;
     return *this;
+}
+
+HttpResponse &HttpResponse::withHold(std::shared_ptr<HttpHold> gate)
+{
+    hold = std::move(gate);
+    return *this;
+}
+
+// ---- hold --------------------------------------------------------------------
+
+void HttpHold::release()
+{
+    QList<QPair<QPointer<QObject>, std::function<void()>>> waiting;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_released = true;
+        waiting.swap(m_waiting);
+    }
+    for (auto &[receiver, go] : waiting) {
+        if (receiver)
+            QMetaObject::invokeMethod(receiver.data(), std::move(go), Qt::QueuedConnection);
+    }
+}
+
+bool HttpHold::isReleased() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_released;
+}
+
+int HttpHold::waiting() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_waiting.size());
+}
+
+bool HttpHold::wait(QObject *receiver, std::function<void()> go)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_released)
+        return false;
+    m_waiting.append({QPointer<QObject>(receiver), std::move(go)});
+    return true;
 }
 
 // ---- shared state ----------------------------------------------------------
@@ -533,6 +583,13 @@ private:
 
         m_state = State::Responding;
         m_response = handler ? handler(req) : HttpResponse::withStatus(500, "no handler");
+        if (m_response.hold && m_response.hold->wait(this, [this] { delayResponse(); }))
+            return;
+        delayResponse();
+    }
+
+    void delayResponse()
+    {
         if (m_response.delayMs > 0)
             QTimer::singleShot(m_response.delayMs, this, &Connection::beginResponse);
         else
@@ -576,9 +633,10 @@ private:
         // generated bodies are produced piece by piece while sending.
         m_body = r.body;
         m_generated = -1;
+        m_loop = r.loop;
         if (r.generatedSize >= 0) {
             if (r.gzip)
-                m_body = HttpTestServer::patternBytes(0, r.generatedSize);
+                m_body = generatedBytes(0, r.generatedSize);
             else
                 m_generated = r.generatedSize;
         }
@@ -625,13 +683,25 @@ private:
         pump();
     }
 
+    QByteArray generatedBytes(qint64 offset, qint64 size) const
+    {
+        if (m_loop.isEmpty())
+            return HttpTestServer::patternBytes(offset, size);
+        QByteArray out;
+        out.reserve(qsizetype(size));
+        while (out.size() < size) {
+            const qsizetype at = qsizetype((offset + out.size()) % m_loop.size());
+            out.append(m_loop.constData() + at, qsizetype(std::min<qint64>(m_loop.size() - at, size - out.size())));
+        }
+        return out;
+    }
+
     QByteArray nextPiece(qint64 max)
     {
         const qint64 n = std::min(max, m_total - m_sent);
         if (n <= 0)
             return {};
-        QByteArray piece = m_generated >= 0 ? HttpTestServer::patternBytes(m_sent, n)
-                                            : m_body.mid(qsizetype(m_sent), qsizetype(n));
+        QByteArray piece = m_generated >= 0 ? generatedBytes(m_sent, n) : m_body.mid(qsizetype(m_sent), qsizetype(n));
         m_sent += n;
         return piece;
     }
@@ -708,6 +778,7 @@ private:
     HttpResponse m_response;
     QByteArray m_body;
     qint64 m_generated = -1;
+    QByteArray m_loop;
     qint64 m_total = 0;
     qint64 m_sent = 0;
     bool m_chunked = false;

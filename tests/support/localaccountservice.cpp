@@ -295,6 +295,24 @@ void LocalAccountService::setVersionDelay(int ms)
     m_versionDelayMs = std::max(0, ms);
 }
 
+std::shared_ptr<HttpHold> LocalAccountService::holdVersion()
+{
+    QMutexLocker lock(&m_mutex);
+    m_versionHold = std::make_shared<HttpHold>();
+    return m_versionHold;
+}
+
+void LocalAccountService::releaseVersion()
+{
+    std::shared_ptr<HttpHold> hold;
+    {
+        QMutexLocker lock(&m_mutex);
+        hold.swap(m_versionHold);
+    }
+    if (hold)
+        hold->release();
+}
+
 void LocalAccountService::setVersionFailure(int status)
 {
     QMutexLocker lock(&m_mutex);
@@ -375,7 +393,7 @@ HttpResponse LocalAccountService::handle(const HttpRequest &request)
     HttpResponse answer = answerInMode(request);
     // Whatever the version check hears, it hears it late.
     if (request.method == "GET" && request.path == QLatin1String("/v1/app/version"))
-        answer.withDelay(m_versionDelayMs);
+        answer.withDelay(m_versionDelayMs).withHold(m_versionHold);
     return answer;
 }
 

@@ -113,6 +113,10 @@ public:
     [[nodiscard]] static QJsonObject versionDocument(const QString &latest, bool force = false, bool enabled = true);
     // The version answer waits this long before its first byte (0: at once).
     void setVersionDelay(int ms);
+    // The version answer waits until the returned gate is released.
+    [[nodiscard]] std::shared_ptr<HttpHold> holdVersion();
+    // Sends a held version answer and holds no more.
+    void releaseVersion();
     // Non-zero: the version answer is this HTTP status with the error envelope.
     void setVersionFailure(int status);
     // On: every request that needs a sign-in answers 401 "session_revoked",
@@ -177,6 +181,7 @@ private:
     HttpFault m_fault = HttpFault::None;
     QJsonObject m_version;
     int m_versionDelayMs = 0;
+    std::shared_ptr<HttpHold> m_versionHold;
     int m_versionFailure = 0;
     bool m_tokensRejected = false;
     QList<LoggedRequest> m_requestLog;

@@ -249,6 +249,13 @@ struct Gen {
                + ((seriesId - 1) * cat.seasonsPerSeries + season - 1) * cat.episodesPerSeason
                + episode;
     }
+    // Uneven: series s has 1 + (s - 1) % seasonsPerSeries seasons, and its
+    // season k episodesPerSeason - (s + k) % 3 episodes (at least one).
+    int seasonsOf(int s) const { return cat.unevenSeasons ? 1 + (s - 1) % std::max(1, cat.seasonsPerSeries) : cat.seasonsPerSeries; }
+    int episodesIn(int s, int k) const
+    {
+        return cat.unevenSeasons ? std::max(1, cat.episodesPerSeason - (s + k) % 3) : cat.episodesPerSeason;
+    }
     QString pathCredentials() const
     {
         return QString::fromUtf8(QUrl::toPercentEncoding(user)) + QLatin1Char('/')
@@ -295,7 +302,7 @@ struct Gen {
             o.str("custom_sid", QString());
         o.num("tv_archive", archive ? 1 : 0);
         o.str("direct_source", QString());
-        o.num("tv_archive_duration", archive ? 7 : 0);
+        o.num("tv_archive_duration", archive ? cat.archiveDays : 0);
     }
 
     void vodItem(QByteArray &out, int i) const
@@ -481,12 +488,12 @@ struct Gen {
         Obj doc(out, false);
         doc.member("seasons");
         out += '[';
-        for (int k = 1; k <= cat.seasonsPerSeries; ++k) {
+        for (int k = 1; k <= seasonsOf(s); ++k) {
             if (k > 1)
                 out += ',';
             Obj season(out, loose);
             season.str("air_date", QStringLiteral("2019-%1-01").arg(k, 2, 10, QLatin1Char('0')));
-            season.num("episode_count", cat.episodesPerSeason);
+            season.num("episode_count", episodesIn(s, k));
             season.num("id", s * 100 + k);
             season.str("name", QStringLiteral("Season %1").arg(k));
             season.str("overview", QString());
@@ -510,8 +517,8 @@ struct Gen {
         if (shape == EpisodesShape::FlatArray) {
             out += '[';
             bool first = true;
-            for (int k = 1; k <= cat.seasonsPerSeries; ++k) {
-                for (int e = 1; e <= cat.episodesPerSeason; ++e) {
+            for (int k = 1; k <= seasonsOf(s); ++k) {
+                for (int e = 1; e <= episodesIn(s, k); ++e) {
                     if (!first)
                         out += ',';
                     first = false;
@@ -522,12 +529,12 @@ struct Gen {
             return;
         }
         Obj seasons(out, false);
-        for (int k = 1; k <= cat.seasonsPerSeries; ++k) {
+        for (int k = 1; k <= seasonsOf(s); ++k) {
             const QByteArray key = QByteArray::number(k);
             seasons.member(key.constData());
             const bool asObject = shape == EpisodesShape::ObjectsBySeason;
             out += asObject ? '{' : '[';
-            for (int e = 1; e <= cat.episodesPerSeason; ++e) {
+            for (int e = 1; e <= episodesIn(s, k); ++e) {
                 if (e > 1)
                     out += ',';
                 if (asObject)
@@ -614,8 +621,8 @@ struct Gen {
         }
         for (int s = 1; s <= cat.series; ++s) {
             const int cid = seriesCategory(s);
-            for (int k = 1; k <= cat.seasonsPerSeries; ++k) {
-                for (int e = 1; e <= cat.episodesPerSeason; ++e) {
+            for (int k = 1; k <= seasonsOf(s); ++k) {
+                for (int e = 1; e <= episodesIn(s, k); ++e) {
                     entry(QString(),
                           QStringLiteral("Series %1 S%2E%3")
                               .arg(s)
@@ -806,6 +813,13 @@ void LocalPanel::setFault(const QString &endpoint, PanelFault fault, int redirec
         m_faults.remove(endpoint);
     else
         m_faults.insert(endpoint, Fault{fault, qMax(1, redirectHops)});
+}
+
+void LocalPanel::setTricklePace(int bytes, int intervalMs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_trickleBytes = qMax(1, bytes);
+    m_trickleIntervalMs = qMax(1, intervalMs);
 }
 
 void LocalPanel::setBody(const QString &endpoint, const QByteArray &body,
@@ -1031,6 +1045,14 @@ HttpResponse LocalPanel::answer(const HttpRequest &request, bool applyFaults)
         return HttpResponse::ok(kHtmlErrorPage, "text/html");
     case PanelFault::ServerError:
         return HttpResponse::withStatus(503, kHtmlErrorPage).withHeader("Content-Type", "text/html");
+    case PanelFault::EmptyList:
+        return HttpResponse::json("[]");
+    case PanelFault::RefusedObject:
+        return HttpResponse::json(R"({"user_info":{"auth":0}})");
+    case PanelFault::HtmlForbidden:
+        return HttpResponse::withStatus(403, kHtmlErrorPage).withHeader("Content-Type", "text/html");
+    case PanelFault::InternalError:
+        return HttpResponse::withStatus(500, kHtmlErrorPage).withHeader("Content-Type", "text/html");
     case PanelFault::Stall:
         return HttpResponse::faulty(HttpFault::Stall);
     case PanelFault::DropConnection:
@@ -1038,6 +1060,7 @@ HttpResponse LocalPanel::answer(const HttpRequest &request, bool applyFaults)
     case PanelFault::None:
     case PanelFault::BreakAfterHeaders:
     case PanelFault::BreakMidBody:
+    case PanelFault::Trickle:
         break;
     }
 
@@ -1092,6 +1115,8 @@ HttpResponse LocalPanel::answer(const HttpRequest &request, bool applyFaults)
         response.withFault(HttpFault::CloseAfterHeaders);
     else if (fault.fault == PanelFault::BreakMidBody)
         response.withFault(HttpFault::WrongLength);
+    else if (fault.fault == PanelFault::Trickle)
+        response.withDrip(m_trickleBytes, m_trickleIntervalMs);
     return response;
 }
 

@@ -28,6 +28,11 @@ struct PanelCatalogue {
     int seasonsPerSeries = 2;
     int episodesPerSeason = 3;
     int programmesPerChannel = 6; // one hour each, from guideStart
+    int archiveDays = 7;          // tv_archive_duration of the catch-up channels (every fourth)
+    // Series of unequal length: series s has 1 + (s - 1) % seasonsPerSeries
+    // seasons, season k of it episodesPerSeason - (s + k) % 3 episodes (at
+    // least one); episode ids keep the formula above.
+    bool unevenSeasons = false;
 };
 
 // How the JSON bodies are typed.
@@ -62,6 +67,11 @@ enum class PanelFault {
     BreakMidBody,      // declares more than it sends, then the connection closes
     Stall,             // the request is read and never answered
     DropConnection,    // closed before the status line
+    EmptyList,         // 200 with [] (a suspended line, a panel mid-restart)
+    RefusedObject,     // 200 with {"user_info":{"auth":0}} where a list belongs
+    HtmlForbidden,     // 403 with an HTML page
+    InternalError,     // 500 with an HTML page
+    Trickle,           // the normal answer, dripped kTrickleBytes every kTrickleIntervalMs
 };
 
 // How xmltv.php sends the guide.
@@ -131,6 +141,8 @@ public:
     // player_api.php call, "xmltv.php", "get.php", or "*" for all of them.
     // A fault or body set for a key wins over "*".
     void setFault(const QString &endpoint, PanelFault fault, int redirectHops = 3);
+    // PanelFault::Trickle's pace; tests that must outlast a time-out set their own.
+    void setTricklePace(int bytes, int intervalMs);
     // Answers the endpoint with this exact body (credentials still checked).
     void setBody(const QString &endpoint, const QByteArray &body,
                  const QByteArray &contentType = "application/json");
@@ -189,6 +201,8 @@ private:
     QDateTime m_guideStart;
     QDateTime m_guideModified;
     QHash<QString, Fault> m_faults;
+    int m_trickleBytes = 64;
+    int m_trickleIntervalMs = 20;
     QHash<QString, HttpResponse> m_responses;
     QHash<QString, QPair<QByteArray, QByteArray>> m_bodies;
     mutable QHash<QString, QByteArray> m_cache;

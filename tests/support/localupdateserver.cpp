@@ -54,6 +54,8 @@ HttpResponse LocalUpdateServer::answer(const HttpRequest &request) const
     if (route == QLatin1String("short"))
         return HttpResponse::faulty(HttpFault::WrongLength, m_installer.left(100))
             .withHeader("Content-Length", QByteArray::number(m_installer.size()));
+    if (route == QLatin1String("oversized"))
+        return HttpResponse::generated(qint64(1) << 20);
     if (route == QLatin1String("to-http"))
         return HttpResponse::redirect(302, QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(m_plain.port())
                                                              + "/files/" + rawName));

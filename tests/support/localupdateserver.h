@@ -15,6 +15,7 @@ namespace orvanto::test {
 //   /drip/<name>    the installer slowly, 256 bytes every 20 ms
 //   /tampered/<name> the right size with other bytes: the digest differs
 //   /short/<name>   declares the full size, sends 100 bytes and closes
+//   /oversized/<name> 1 MiB of pattern bytes, far past any installer here
 //   /to-http/<name> 302 to the same file on the plain-http twin
 class LocalUpdateServer {
 public:

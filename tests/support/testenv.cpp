@@ -1,6 +1,7 @@
 #include "support/testenv.h"
 
 #include "product/product.h"
+#include "settings/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +41,8 @@ TestEnv::TestEnv()
         QCoreApplication::setApplicationName(QLatin1String(product::kName));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, base + "/config");
+    // As the application makes it: owner-only before anything is written.
+    iptv::makeSettingsFilePrivate();
 }
 
 TestEnv::~TestEnv()
@@ -65,9 +68,12 @@ QString TestEnv::runtimeDir() const { return m_dir.path() + "/runtime"; }
 
 void TestEnv::resetSettings()
 {
-    QSettings s;
-    s.clear();
-    s.sync();
+    {
+        QSettings s;
+        s.clear();
+        s.sync();
+    }
+    iptv::makeSettingsFilePrivate();
 }
 
 } // namespace orvanto::test

@@ -1,4 +1,5 @@
 #include "net/httpclient.h"
+#include "settings/keys/net.h"
 #include "settings/playlistsettings.h"
 #include "support/localpanel.h"
 #include "support/testenv.h"
@@ -12,6 +13,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSemaphore>
+#include <QSettings>
 #include <QThreadPool>
 #include <QSignalSpy>
 #include <QTest>
@@ -253,6 +255,8 @@ private slots:
     void failureMessageKeepsEscapes();
     void refusedConnection();
     void transferTimeout();
+    void replySizeCap_data();
+    void replySizeCap();
 
     void lenientWarnings_data();
     void lenientWarnings();
@@ -605,6 +609,54 @@ void TestClient::transferTimeout()
              qPrintable(message));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("seriesItems"));
+}
+
+void TestClient::replySizeCap_data()
+{
+    QTest::addColumn<int>("form"); // 0 declared length past the cap, 1 endless chunked, 2 the cap exactly
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("declared past the cap") << 0 << false;
+    QTest::newRow("endless, chunked without a length") << 1 << false;
+    QTest::newRow("exactly the cap") << 2 << true;
+}
+
+// A reply past the cap is dropped as it arrives, never held whole.
+void TestClient::replySizeCap()
+{
+    QFETCH(int, form);
+    QFETCH(bool, fits);
+    const QString key = QLatin1String(settings::net::kPanelReplyMaxBytes);
+    QCOMPARE(net::HttpClient::apiConfig(kPlaylistKey).maxBodyBytes, qint64(1) << 30);
+    QSettings().setValue(key, 0);
+    QCOMPARE(net::HttpClient::apiConfig(kPlaylistKey).maxBodyBytes, qint64(1) << 30);
+    constexpr qint64 kCap = 1 << 20;
+    QSettings().setValue(key, kCap);
+    QCOMPARE(net::HttpClient::apiConfig(kPlaylistKey).maxBodyBytes, kCap);
+
+    HttpResponse response = HttpResponse::generated(kCap + 1, "application/json");
+    if (form == 1)
+        response = HttpResponse::generated(qint64(1) << 40, "application/json").withChunked(65536);
+    else if (form == 2)
+        response = HttpResponse::json("[" + QByteArray(kCap - 2, ' ') + "]");
+    m_panel->setResponse(QStringLiteral("get_live_streams"), response);
+
+    Client client(config());
+    SignalSpies spies(&client);
+    auto future = client.liveStreamItems();
+    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 15000);
+    const QString message = futureError(future);
+    if (fits) {
+        QCOMPARE(message, QString());
+        QCOMPARE(future.result().value.size(), 0);
+        QCOMPARE(spies.count("liveStreamItemsReady"), 1);
+        return;
+    }
+    QCOMPARE(message, QStringLiteral("Request to %1 failed: the reply is larger than %2 bytes")
+                          .arg(address(QStringLiteral("action=get_live_streams&password=***&username=***")))
+                          .arg(kCap));
+    QCOMPARE(spies.count("requestFailed"), 1);
+    QCOMPARE(spies.total(), 1);
+    QCOMPARE(linesContaining(QStringLiteral("request failed error=\"the reply is larger than")).size(), 1);
 }
 
 void TestClient::lenientWarnings_data()

@@ -1,11 +1,15 @@
 // orvanto-demo: a local account service and a local Xtream Codes panel with a
 // seeded account, so the client can be tried on one machine without the
 // maker's service. Streams are short clips made with the ffmpeg command at
-// set-up. scripts/run.sh starts it beside the client.
+// set-up: live channels play their clip in a loop, movies and episodes are a
+// fast-start MP4 served with byte ranges, catch-up plays the first channel's
+// clip. scripts/run.sh starts it beside the client.
 //
 //   orvanto-demo [--port 47443] [--dir <folder>] [--ready-file <path>] [--clip-seconds 20]
+//                [--movie-seconds 90]
 //
 // --port 0 takes a free port; the ready file then holds the service's address.
+// The panel's address, user name and password go to <folder>/panel.txt.
 //
 // The account service speaks TLS with a certificate of a throw-away
 // authority; its certificate is written to <folder>/ca.pem for the client to
@@ -14,10 +18,12 @@
 #include "support/localpanel.h"
 #include "support/testca.h"
 
+#include "pictures.h"
+
 #include "product/product.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,8 +33,10 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 
 #include <csignal>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -69,30 +77,39 @@ struct Clip {
     const char *picture; // lavfi source
     int hz;
     const char *format;
+    bool movie; // the movie length; else the live clip length
 };
 
+// The movie's index goes first (fast start): a player reading it over HTTP
+// needs the index before the pictures.
 const Clip kClips[] = {
-    {"live-1.ts", "testsrc2=size=960x540:rate=25", 440, "mpegts"},
-    {"live-2.ts", "smptehdbars=size=960x540:rate=25", 660, "mpegts"},
-    {"live-3.ts", "rgbtestsrc=size=960x540:rate=25", 550, "mpegts"},
-    {"movie.mp4", "testsrc=size=960x540:rate=25", 330, "mp4"},
+    {"live-1.ts", "testsrc2=size=960x540:rate=25", 440, "mpegts", false},
+    {"live-2.ts", "smptehdbars=size=960x540:rate=25", 660, "mpegts", false},
+    {"live-3.ts", "rgbtestsrc=size=960x540:rate=25", 550, "mpegts", false},
+    {"movie-faststart.mp4", "testsrc=size=960x540:rate=25", 330, "mp4", true},
 };
+
+// A live clip served over and over: hours of channel from one short clip.
+constexpr qint64 kLiveLoops = 1000;
 
 bool makeClip(const QString &ffmpeg, const QString &dir, const Clip &clip, int seconds, QString *error)
 {
     const QString path = dir + QLatin1Char('/') + QLatin1String(clip.file);
     if (QFileInfo(path).size() > 0)
         return true;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                      QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                      QLatin1String(clip.picture), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                      QStringLiteral("sine=frequency=%1:sample_rate=48000").arg(clip.hz), QStringLiteral("-t"),
                      QString::number(seconds), QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                     QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                     QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QLatin1String(clip.format),
-                     path + QStringLiteral(".part")});
+                     QStringLiteral("veryfast"), QStringLiteral("-g"), QStringLiteral("50"), QStringLiteral("-pix_fmt"),
+                     QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac")};
+    if (clip.movie)
+        args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+    args << QStringLiteral("-f") << QLatin1String(clip.format) << path + QStringLiteral(".part");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(ffmpeg, args);
     if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         *error = QStringLiteral("ffmpeg could not make %1: %2").arg(QLatin1String(clip.file),
                                                                     QString::fromLocal8Bit(p.readAll()).trimmed());
@@ -108,28 +125,37 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// An M3U list of the clips, with the panel's guide.
-QByteArray m3uList(const QUrl &base, const QUrl &guide)
+// The panel's own M3U export with its guide named in the header: its tvg-ids
+// are the guide's channel ids.
+QByteArray m3uList(const LocalPanel &panel, const QUrl &guide)
 {
-    QByteArray m3u = "#EXTM3U url-tvg=\"" + guide.toEncoded() + "\"\n";
-    const char *names[] = {"Demo One", "Demo Two", "Demo Three"};
-    for (int i = 0; i < 3; ++i) {
-        m3u += QStringLiteral("#EXTINF:-1 tvg-id=\"live%1\" tvg-name=\"%2\" group-title=\"Demo\",%2\n")
-                   .arg(i + 1)
-                   .arg(QLatin1String(names[i]))
-                   .toUtf8();
-        m3u += base.resolved(QUrl(QStringLiteral("/clips/live-%1.ts").arg(i + 1))).toEncoded() + '\n';
-    }
-    m3u += "#EXTINF:-1 tvg-name=\"Demo Movie\" group-title=\"Movies\",Demo Movie\n";
-    m3u += base.resolved(QUrl(QStringLiteral("/clips/movie.mp4"))).toEncoded() + '\n';
-    return m3u;
+    QByteArray m3u = panel.document(QStringLiteral("get.php"), {{QStringLiteral("type"), QStringLiteral("m3u_plus")}});
+    if (m3u.startsWith("#EXTM3U"))
+        m3u.remove(0, 7);
+    return "#EXTM3U url-tvg=\"" + guide.toEncoded() + "\"" + m3u;
 }
+
+// Every way out of main stops the drawing thread first.
+struct JoinOnExit {
+    std::atomic<bool> &stop;
+    QThread *thread;
+    JoinOnExit(std::atomic<bool> &s, QThread *t) : stop(s), thread(t) {}
+    JoinOnExit(const JoinOnExit &) = delete;
+    JoinOnExit &operator=(const JoinOnExit &) = delete;
+    ~JoinOnExit()
+    {
+        stop = true;
+        thread->wait();
+    }
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Pictures are drawn with fonts; the demo shows no window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvanto-demo"));
 
     QCommandLineParser parser;
@@ -143,7 +169,9 @@ int main(int argc, char **argv)
                                          QStringLiteral("Written once everything answers."), QStringLiteral("path"));
     const QCommandLineOption secondsOption(QStringLiteral("clip-seconds"), QStringLiteral("Length of each clip."),
                                            QStringLiteral("seconds"), QStringLiteral("20"));
-    parser.addOptions({portOption, dirOption, readyOption, secondsOption});
+    const QCommandLineOption movieOption(QStringLiteral("movie-seconds"), QStringLiteral("Length of the movie."),
+                                         QStringLiteral("seconds"), QStringLiteral("90"));
+    parser.addOptions({portOption, dirOption, readyOption, secondsOption, movieOption});
     parser.process(app);
 
     const QString dir = QDir(parser.value(dirOption)).absolutePath();
@@ -159,7 +187,8 @@ int main(int argc, char **argv)
     out() << "making demo clips in " << dir << Qt::endl;
     for (const Clip &clip : kClips) {
         QString error;
-        if (!makeClip(ffmpeg, dir, clip, qMax(1, parser.value(secondsOption).toInt()), &error)) {
+        const int seconds = qMax(1, parser.value(clip.movie ? movieOption : secondsOption).toInt());
+        if (!makeClip(ffmpeg, dir, clip, seconds, &error)) {
             out() << error << Qt::endl;
             return 1;
         }
@@ -176,47 +205,70 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The panel, its guide starting two hours ago, and the clips behind every stream address.
+    // The panel, its guide from yesterday to a week ahead, and the clips behind every stream address.
     LocalPanel panel;
     panel.setCredentials(QStringLiteral("demo"), QStringLiteral("demo"));
     PanelCatalogue catalogue;
-    catalogue.liveCategories = 2;
-    catalogue.vodCategories = 2;
-    catalogue.seriesCategories = 1;
-    catalogue.liveStreams = 8;
-    catalogue.movies = 8;
-    catalogue.series = 2;
-    catalogue.programmesPerChannel = 12;
+    catalogue.liveCategories = 6;
+    catalogue.vodCategories = 6;
+    catalogue.seriesCategories = 3;
+    catalogue.liveStreams = 240;
+    catalogue.movies = 300;
+    catalogue.series = 12;
+    catalogue.seasonsPerSeries = 4;
+    catalogue.episodesPerSeason = 8;
+    catalogue.unevenSeasons = true;
+    catalogue.programmesPerChannel = 8 * 24;
+    // Catch-up reaches as far back as the guide does.
+    catalogue.archiveDays = 1;
     panel.setCatalogue(catalogue);
-    QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
+    QDateTime start = QDateTime::currentDateTimeUtc().addDays(-1);
     start.setTime(QTime(start.time().hour(), 0));
     panel.setGuideStart(start);
     if (!panel.start()) {
         out() << "panel: " << panel.server().errorString() << Qt::endl;
         return 1;
     }
-    QHash<QString, QByteArray> clips;
-    for (const Clip &clip : kClips)
-        clips.insert(QLatin1String(clip.file), readFile(dir + QLatin1Char('/') + QLatin1String(clip.file)));
-    const auto serve = [clips](const QString &file, const QByteArray &type) {
-        return [clips, file, type](const HttpRequest &) { return HttpResponse::ok(clips.value(file), type); };
+    // Movies, episodes (byte ranges) and catch-up come from the panel itself;
+    // live channels loop their clip, the three clips taking turns by id.
+    panel.setMediaFiles(dir + QStringLiteral("/live-1.ts"), dir + QStringLiteral("/movie-faststart.mp4"));
+    const char *const liveIds[] = {"[147]", "[258]", "[0369]"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray clip = readFile(dir + QStringLiteral("/live-%1.ts").arg(i + 1));
+        panel.server().addRoute("GET", QStringLiteral("^/live/[^/]+/[^/]+/(\\d*%1)(\\.\\w+)?$").arg(QLatin1String(liveIds[i])),
+                                HttpResponse::looped(clip, clip.size() * kLiveLoops, "video/mp2t"), HttpMatch::Regex);
+    }
+    auto pictures = std::make_shared<DemoPictures>();
+    panel.server().addRoute("GET", QStringLiteral("/images/"), [pictures](const HttpRequest &request) {
+        const QByteArray bytes = pictures->picture(request.path);
+        if (bytes.isEmpty())
+            return HttpResponse::withStatus(404, "no such picture");
+        return HttpResponse::ok(bytes, request.path.contains(QLatin1String("/live/")) ? "image/png" : "image/jpeg");
+    }, HttpMatch::Prefix);
+    // Drawn at start-up on a thread of their own; a request that comes first draws its own.
+    QStringList picturePaths;
+    const auto add = [&picturePaths](const char *kind, int id) {
+        picturePaths.append(QStringLiteral("/images/%1/%2.png").arg(QLatin1String(kind)).arg(id));
     };
-    panel.server().addRoute("GET", QStringLiteral("^/live/[^/]+/[^/]+/(\\d*[147])\\.\\w+$"),
-                            serve(QStringLiteral("live-1.ts"), "video/mp2t"), HttpMatch::Regex);
-    panel.server().addRoute("GET", QStringLiteral("^/live/[^/]+/[^/]+/(\\d*[258])\\.\\w+$"),
-                            serve(QStringLiteral("live-2.ts"), "video/mp2t"), HttpMatch::Regex);
-    panel.server().addRoute("GET", QStringLiteral("^/live/[^/]+/[^/]+/(\\d*[0369])\\.\\w+$"),
-                            serve(QStringLiteral("live-3.ts"), "video/mp2t"), HttpMatch::Regex);
-    for (const char *kind : {"/movie/", "/series/"})
-        panel.server().addRoute("GET", QLatin1String(kind), serve(QStringLiteral("movie.mp4"), "video/mp4"),
-                                HttpMatch::Prefix);
-    for (int i = 1; i <= 3; ++i)
-        panel.server().addRoute("GET", QStringLiteral("/clips/live-%1.ts").arg(i),
-                                serve(QStringLiteral("live-%1.ts").arg(i), "video/mp2t"));
-    panel.server().addRoute("GET", QStringLiteral("/clips/movie.mp4"), serve(QStringLiteral("movie.mp4"), "video/mp4"));
+    for (int i = 1; i <= catalogue.liveStreams; ++i)
+        add("live", i);
+    for (int i = 1; i <= catalogue.movies; ++i)
+        add("movie", i);
+    for (int s = 1; s <= catalogue.series; ++s) {
+        add("series", s);
+        add("backdrop", s);
+        for (int k = 1; k <= catalogue.seasonsPerSeries; ++k)
+            add("season", s * 100 + k);
+    }
+    std::atomic<bool> stopDrawing{false};
+    std::unique_ptr<QThread> drawing(QThread::create([pictures, picturePaths, &stopDrawing] {
+        pictures->drawAll(picturePaths, stopDrawing);
+    }));
+    drawing->start(QThread::LowPriority);
+    const JoinOnExit joinDrawing{stopDrawing, drawing.get()};
     const QUrl guide = panel.url(QStringLiteral("/xmltv.php?username=demo&password=demo"));
     panel.server().addRoute("GET", QStringLiteral("/demo.m3u"),
-                            HttpResponse::ok(m3uList(panel.url(), guide), "audio/x-mpegurl"));
+                            HttpResponse::ok(m3uList(panel, guide), "audio/x-mpegurl"));
 
     LocalAccountService service;
     service.setListenPort(quint16(parser.value(portOption).toUInt()));
@@ -257,8 +309,19 @@ int main(int argc, char **argv)
     QSocketNotifier stop(g_signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&stop, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
+    // The panel's address changes with every start; the file keeps it past the client's log lines.
+    const QString panelFile = dir + QStringLiteral("/panel.txt");
+    {
+        QFile file(panelFile);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            out() << "cannot write " << panelFile << Qt::endl;
+            return 1;
+        }
+        file.write("address " + panel.url().toString().toUtf8() + "\nuser name demo\npassword demo\n");
+    }
     out() << "account service " << service.baseUrl() << Qt::endl
-          << "panel " << panel.url().toString() << " (user name demo, password demo)" << Qt::endl
+          << "panel " << panel.url().toString() << " (user name demo, password demo; also in " << panelFile << ")"
+          << Qt::endl
           << "sign in as " << kDemoEmail << " with the password " << kDemoPassword << Qt::endl
           << "or as " << kSecureEmail << " with the same password and the one-time code " << kSecureCode << Qt::endl;
     if (parser.isSet(readyOption)) {

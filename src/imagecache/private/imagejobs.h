@@ -17,6 +17,10 @@ namespace imagecache {
 // A null image when the file is missing or cannot be decoded.
 [[nodiscard]] QImage loadFromDisk(const QString &path);
 
+// Makes files below root that others may read owner-only (an older
+// release left them 0644).
+void tightenFolder(const QString &root);
+
 // Deletes the oldest files below root until their total size is at most
 // limitBytes. Nothing when limitBytes is 0 or less or root is empty.
 void pruneFolder(const QString &root, qint64 limitBytes);

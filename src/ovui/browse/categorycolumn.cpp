@@ -1,6 +1,7 @@
 // The category column and the parental lock of the content browser.
 #include "ovui/browse/categorybrowserview.h"
 
+#include "i18n/humantext.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
 #include "ovui/browse/gridpane.h"
@@ -182,7 +183,7 @@ void CategoryBrowserView::rebuildCategoryRows()
 void CategoryBrowserView::updateSearchPlaceholder()
 {
     const int n = qMax(0, int(m_categories.size()) - 1);
-    m_categorySearch->setPlaceholderText(n < 1 ? tr("Search in category") : tr("Search in %1 categories").arg(n));
+    m_categorySearch->setPlaceholderText(n < 1 ? tr("Search in category") : tr("Search in %1 categories").arg(human::formatCount(n)));
 }
 
 void CategoryBrowserView::onCategoryRowChanged(int row)

@@ -1,5 +1,6 @@
 #include "ovui/browse/favoritesview.h"
 
+#include "i18n/humantext.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/kit/emptystate.h"
@@ -101,7 +102,7 @@ QString FavoritesView::typeLabel(const QString &type) const
 
 QString FavoritesView::countText(int n) const
 {
-    return tr("%1 %2").arg(n).arg(n == 1 ? tr("favorite") : tr("favorites"));
+    return tr("%1 %2").arg(human::formatCount(n), n == 1 ? tr("favorite") : tr("favorites"));
 }
 
 void FavoritesView::retranslate()

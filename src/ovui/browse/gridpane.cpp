@@ -1,5 +1,6 @@
 #include "ovui/browse/gridpane.h"
 
+#include "i18n/humantext.h"
 #include "i18n/i18n.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/posterdelegate.h"
@@ -9,6 +10,7 @@
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/inlinepopupmenu.h"
 #include "ovui/kit/spinner.h"
+#include "ovui/kit/text.h"
 #include "storage/playlistdb.h"
 #include "theme/icons.h"
 #include "theme/palette.h"
@@ -88,6 +90,11 @@ GridPane::GridPane(int type, storage::PlaylistDb *db, QWidget *parent)
             .arg(theme::palette().textPrimary);
     });
     top->addWidget(m_search, 1);
+    // Said as the Search tab says it: more matches exist than are shown.
+    m_capHint = new Text(QString(), Text::CaptionStrong, Text::Subtle, this);
+    m_capHint->setObjectName(QStringLiteral("GridFilterCapHint"));
+    m_capHint->hide();
+    top->addWidget(m_capHint, 0, Qt::AlignVCenter);
     m_sortButton = new Button(QString(), Button::Outlined, Button::Small, this);
     m_sortButton->setObjectName(QStringLiteral("GridSortButton"));
     m_sortButton->setFont(typography::regular12());
@@ -200,6 +207,7 @@ void GridPane::applyContentToModel()
     const QString t = typeString();
     const int s = storeSortFor(m_sortIndex);
     const int c = m_categoryId;
+    m_capped = false;
     if (f.isEmpty()) {
         const int total = m_db ? m_db->contentCountFor(c, t) : 0;
         m_paged = true;
@@ -210,7 +218,9 @@ void GridPane::applyContentToModel()
             total);
     } else if (c == -1) {
         m_paged = false;
-        m_model->setRows(m_db ? m_db->searchContent(f, t, kSearchLimit) : QList<storage::ContentRow>());
+        QList<storage::ContentRow> matches = m_db ? m_db->searchContent(f, t, kSearchLimit) : QList<storage::ContentRow>();
+        m_capped = matches.size() >= kSearchLimit;
+        m_model->setRows(std::move(matches));
     } else {
         if (c != m_cacheCategoryId) {
             m_cache = m_db ? m_db->contentFor(c, t, s, 0, -1) : QList<storage::ContentRow>();
@@ -284,7 +294,9 @@ void GridPane::updateSearchPlaceholder()
     m_shownTotal = m_model ? m_model->totalCount() : 0;
     const QString word = m_type == 1 ? tr("movies") : tr("series");
     m_search->setPlaceholderText(m_shownTotal < 1 ? tr("Search in %1").arg(word)
-                                                  : tr("Search in %1 %2").arg(m_shownTotal).arg(word));
+                                                  : tr("Search in %1 %2").arg(human::formatCount(m_shownTotal), word));
+    m_capHint->setText(tr("First %1 of many").arg(human::formatCount(kSearchLimit)));
+    m_capHint->setVisible(m_capped);
 }
 
 void GridPane::retranslate()

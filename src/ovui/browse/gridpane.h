@@ -24,6 +24,7 @@ class InlinePopupMenu;
 class PosterDelegate;
 class PosterGridView;
 class Spinner;
+class Text;
 
 // The movies pane or the series pane of the content browser: the selected
 // category as a poster grid, a search field and a sort menu. Reads the store
@@ -87,6 +88,8 @@ public:
     [[nodiscard]] Spinner *spinner() const { return m_spinner; }
     [[nodiscard]] Button *sortButton() const { return m_sortButton; }
     [[nodiscard]] EmptyState *emptyState() const { return m_empty; }
+    // Shown while a filter's matches stop at kSearchLimit.
+    [[nodiscard]] Text *capHint() const { return m_capHint; }
     [[nodiscard]] QTimer *finishTimer() const { return m_finish; }
 
     // Opens the sort menu under the sort button (what a click on it does).
@@ -121,9 +124,11 @@ private:
     QElapsedTimer m_loadingClock;
     QTimer *m_finish = nullptr;
     int m_shownTotal = 0;
+    bool m_capped = false; // the store's search stopped at kSearchLimit
 
     GradientLineEdit *m_search = nullptr;
     Button *m_sortButton = nullptr;
+    Text *m_capHint = nullptr;
     QStackedWidget *m_stack = nullptr;
     Spinner *m_spinner = nullptr;
     EmptyState *m_empty = nullptr;

@@ -1,5 +1,6 @@
 #include "ovui/browse/historyview.h"
 
+#include "i18n/humantext.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/browse/resultchip.h"
@@ -97,7 +98,7 @@ QString HistoryView::typeLabel(const QString &type) const
     return type;
 }
 
-QString HistoryView::countText(int n) const { return tr("%1 %2").arg(n).arg(n == 1 ? tr("item") : tr("items")); }
+QString HistoryView::countText(int n) const { return tr("%1 %2").arg(human::formatCount(n), n == 1 ? tr("item") : tr("items")); }
 
 void HistoryView::retranslate()
 {

@@ -2,6 +2,7 @@
 
 #include "app/parentalcontent.h"
 #include "app/sleeptimer.h"
+#include "i18n/humantext.h"
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
@@ -1039,7 +1040,7 @@ void LivePane::setChannelCount(int count)
 {
     m_channelCount = count;
     m_search->setPlaceholderText(count < 1 ? tr("Search live channels")
-                                           : tr("Search in %1 live channels").arg(count));
+                                           : tr("Search in %1 live channels").arg(human::formatCount(count)));
 }
 
 void LivePane::retranslate()

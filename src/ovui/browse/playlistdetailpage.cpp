@@ -6,6 +6,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/pagehost.h"
 #include "ovui/browse/private/paneparts.h"
 #include "player/player.h"
 #include "ovui/dialogs/logsdialog.h"
@@ -94,7 +95,10 @@ void PlaylistDetailPage::connectSession()
         if (total <= 0)
             return;
         const int percent = int(std::lround(double(current) * 100.0 / double(total)));
-        setDeterminate(current, total, QStringLiteral("%L1 / %L2  ·  %3%").arg(current).arg(total).arg(percent));
+        setDeterminate(current, total,
+                       QStringLiteral("%1 / %2  ·  %3%")
+                           .arg(human::formatCount(current), human::formatCount(total))
+                           .arg(percent));
     });
     connect(m_session, &S::workerPhaseChanged, this, [this](const QString &title) {
         m_loadingTitle->setText(title);
@@ -473,18 +477,15 @@ void PlaylistDetailPage::onAccountEpgConfigChanged()
 
 // ---- hiding ---------------------------------------------------------------------
 
+PageHost::~PageHost() = default;
+
 void PlaylistDetailPage::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous()) {
-        QWidget *top = window();
-        QWidget *stack = parentWidget();
-        QWidget *current = nullptr;
-        const bool inPageStack = stack && qstrcmp(stack->metaObject()->className(), "PageStack") == 0;
-        if (inPageStack)
-            QMetaObject::invokeMethod(stack, "currentPage", Qt::DirectConnection, Q_RETURN_ARG(QWidget *, current));
-        if (top && top->property("ovui/trayHide").toBool()) {
+        const PageHost *host = dynamic_cast<const PageHost *>(parentWidget());
+        if (host && host->isHiddenToTray()) {
             qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("hideEvent tray hide skipping cleanup");
-        } else if (inPageStack && current == this) {
+        } else if (host && host->currentPage() == this) {
             qCDebug(logger::lcPlaylists()).noquote()
                 << QStringLiteral("hideEvent page still active in stack skipping cleanup (likely transient hide "
                                   "from child dialog or native-window setup)");

@@ -4,6 +4,7 @@
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
+#include "i18n/humantext.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -60,7 +61,7 @@ void PolishedListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     int countAdvance = 0;
     const QFont countFont = typography::semibold11();
     if (countData.isValid()) {
-        countText = QLocale().toString(countData.toInt());
+        countText = human::formatCount(countData.toInt());
         countAdvance = QFontMetrics(countFont).horizontalAdvance(countText);
     }
     const int reserved = (countData.isValid() ? countAdvance + 16 : 0) + (lock != 0 ? 22 : 0);

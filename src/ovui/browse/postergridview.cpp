@@ -55,6 +55,8 @@ PosterGridView::~PosterGridView()
             h.animation->stop();
 }
 
+PosterDelegate *PosterGridView::posterDelegate() const { return m_delegate; }
+
 void PosterGridView::setPosterDelegate(PosterDelegate *delegate)
 {
     m_delegate = delegate;

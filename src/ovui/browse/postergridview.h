@@ -40,7 +40,7 @@ public:
     ~PosterGridView() override;
 
     void setPosterDelegate(PosterDelegate *delegate);
-    [[nodiscard]] PosterDelegate *posterDelegate() const { return m_delegate; }
+    [[nodiscard]] PosterDelegate *posterDelegate() const;
     void setModel(QAbstractItemModel *model) override;
 
     // Sizes the cards to the viewport; run on show and on every resize.

@@ -1,5 +1,6 @@
 #include "ovui/browse/searchview.h"
 
+#include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "ovui/browse/private/listscreen.h"
 #include "ovui/browse/resultchip.h"
@@ -227,8 +228,8 @@ void SearchView::showIdle()
 QString SearchView::countText(int n) const
 {
     if (m_resultLimit < 1 || n < m_resultLimit)
-        return tr("%1 %2").arg(n).arg(n == 1 ? tr("result") : tr("results"));
-    return tr("First %1 of many").arg(m_resultLimit);
+        return tr("%1 %2").arg(human::formatCount(n), n == 1 ? tr("result") : tr("results"));
+    return tr("First %1 of many").arg(human::formatCount(m_resultLimit));
 }
 
 void SearchView::refreshCounts()

@@ -13,6 +13,7 @@
 #include "theme/icons.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
+#include "i18n/humantext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -195,7 +196,7 @@ QWidget *SyncChangesDialog::buildChangeColumn(const QString &title, int badgeVar
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 4);
     header->setSpacing(8);
-    auto *badge = new Badge(QLocale().toString(count), Badge::Variant(badgeVariant), column);
+    auto *badge = new Badge(human::formatCount(count), Badge::Variant(badgeVariant), column);
     badge->setObjectName(QStringLiteral("SyncChangesCount"));
     badge->setIcon(badgeIcon);
     header->addWidget(badge, 0, Qt::AlignVCenter);

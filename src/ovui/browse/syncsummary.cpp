@@ -13,6 +13,7 @@
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
+#include "i18n/humantext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,20 +112,20 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
     h->addWidget(name, 0, Qt::AlignVCenter);
     h->addStretch();
     if (!diff.added.isEmpty()) {
-        auto *badge = new Badge(QLocale().toString(diff.added.size()), Badge::Success, row);
+        auto *badge = new Badge(human::formatCount(diff.added.size()), Badge::Success, row);
         badge->setObjectName(QStringLiteral("PlaylistSummaryAdded"));
         badge->setIcon(QStringLiteral(":/icons/plus.svg"));
         h->addWidget(badge, 0, Qt::AlignVCenter);
         h->addSpacing(4);
     }
     if (!diff.removed.isEmpty()) {
-        auto *badge = new Badge(QLocale().toString(diff.removed.size()), Badge::Danger, row);
+        auto *badge = new Badge(human::formatCount(diff.removed.size()), Badge::Danger, row);
         badge->setObjectName(QStringLiteral("PlaylistSummaryRemoved"));
         badge->setIcon(QStringLiteral(":/icons/minus.svg"));
         h->addWidget(badge, 0, Qt::AlignVCenter);
         h->addSpacing(4);
     }
-    auto *totalLabel = new QLabel(QStringLiteral("%L1 %2").arg(total).arg(unit), row);
+    auto *totalLabel = new QLabel(QStringLiteral("%1 %2").arg(human::formatCount(total), unit), row);
     totalLabel->setObjectName(QStringLiteral("PlaylistSummaryTotal"));
     totalLabel->setTextFormat(Qt::PlainText);
     totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -163,13 +164,17 @@ void PlaylistDetailPage::showSummary(const storage::PlaylistDb::ContentCountsByT
         m_sentence->setVisible(diff.hasChanges());
         m_viewDetails->setVisible(diff.isListable());
         const bool tooMany = diff.hasChanges() && !diff.isListable();
-        m_note->setText(tooMany ? tr("Too many changes to list individually (%L1 total).").arg(diff.totalChanges())
+        m_note->setText(tooMany ? tr("Too many changes to list individually (%1 total).").arg(human::formatCount(diff.totalChanges()))
                                 : QString());
         m_note->setVisible(tooMany);
     } else {
         m_sentence->hide();
         m_viewDetails->hide();
-        m_note->hide();
+        // The parser's warnings are in the log; here only how many were lost.
+        const int skipped = diff.skippedEntries;
+        m_note->setText(skipped == 1 ? tr("1 entry without an address was skipped.")
+                                     : tr("%1 entries without an address were skipped.").arg(human::formatCount(skipped)));
+        m_note->setVisible(skipped > 0);
     }
     setState(PageState::Summary);
 }
@@ -189,7 +194,7 @@ QString PlaylistDetailPage::describeChanges(const storage::SyncContentDiff &diff
     const theme::Palette &p = theme::palette();
     const auto part = [](const QString &colour, qsizetype n, const QString &noun) {
         return QStringLiteral("<span style='color:%1;'><b>%2</b></span> %3")
-            .arg(colour, QLocale().toString(qlonglong(n)), noun);
+            .arg(colour, human::formatCount(n), noun);
     };
     QStringList added;
     QStringList removed;

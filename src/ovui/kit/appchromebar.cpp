@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/plaintooltip.h"
 #include "ovui/kit/private/painting.h"
 #include "ovui/kit/spinner.h"
 #include "theme/icons.h"
@@ -106,7 +107,7 @@ void AppChromeBar::setPlaylists(const PlaylistEntries &playlists, int currentId)
     }
     const int room = std::max(0, m_switcher->maximumWidth() - m_switcher->iconSize().width() - 48);
     m_switcher->setText(QLatin1Char(' ') + QFontMetrics(m_switcher->font()).elidedText(name, Qt::ElideRight, room));
-    m_switcher->setToolTip(name);
+    m_switcher->setToolTip(plainToolTip(name)); // the user's own name for it, as typed
     m_switcher->show();
 }
 

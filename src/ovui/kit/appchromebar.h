@@ -30,6 +30,7 @@ public:
     // A turning loader takes the place of the playlist icon.
     void setUpdating(bool updating);
     [[nodiscard]] bool isUpdating() const { return m_updating; }
+    [[nodiscard]] const PlaylistEntries &playlists() const { return m_playlists; }
 
     [[nodiscard]] IconButton *menuButton() const { return m_menu; }
     [[nodiscard]] Button *switcher() const { return m_switcher; }

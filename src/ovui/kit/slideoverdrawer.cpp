@@ -2,6 +2,7 @@
 
 #include "ovui/kit/private/motion.h"
 #include "ovui/kit/private/painting.h"
+#include "ovui/kit/videolayer.h"
 #include "ovui/kit/windowchrome.h"
 #include "theme/palette.h"
 #include "theme/pixmaps.h"
@@ -26,6 +27,8 @@ constexpr int kShadowWidth = 18;
 constexpr int kShadowBlur = 14;
 
 } // namespace
+
+VideoLayer::~VideoLayer() = default;
 
 DrawerScrim::DrawerScrim(QWidget *parent)
     : QWidget(parent)
@@ -241,7 +244,7 @@ QList<QWidget *> SlideOverDrawer::activePlayers() const
         return players;
     const QList<QWidget *> all = p->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        if (w->isVisible() && w->property(kActiveVideoProperty).toBool())
+        if (const auto *layer = dynamic_cast<const VideoLayer *>(w); layer && w->isVisible() && layer->isVideoActive())
             players.append(w);
     }
     return players;
@@ -260,7 +263,7 @@ void SlideOverDrawer::restackPlayers()
 void SlideOverDrawer::repaintPlayers()
 {
     for (QWidget *player : activePlayers())
-        QMetaObject::invokeMethod(player, "repaintVideo", Qt::DirectConnection);
+        dynamic_cast<VideoLayer *>(player)->repaintVideo();
 }
 
 void SlideOverDrawer::relayout()

@@ -10,12 +10,6 @@ class QVBoxLayout;
 
 namespace ovui {
 
-// Dynamic property a video widget sets to true while its stream is active
-// (connecting, playing, paused or buffering); such widgets stay above a
-// drawer's scrim and get their invokable repaintVideo() called when a drawer
-// settles or closes. The kit never includes the player's headers.
-inline constexpr char kActiveVideoProperty[] = "ovuiActiveVideo";
-
 // Dims its parent behind an open drawer; paints the palette's scrim at its opacity.
 class DrawerScrim : public QWidget {
     Q_OBJECT

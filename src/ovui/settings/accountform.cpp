@@ -95,7 +95,10 @@ IconButton *makeInfoButton(QWidget *parent)
     return button;
 }
 
-Text *makeTitle(const QString &title, QWidget *parent) { return new Text(title, Text::BodyStrong, Text::Primary, parent); }
+Text *makeTitle(const QString &title, QWidget *parent)
+{
+    return new Text(title, Text::BodyStrong, Text::Primary, parent);
+}
 
 // The description, or null when there is none.
 Text *makeDescription(const QString &description, QWidget *parent)
@@ -124,6 +127,37 @@ QString labelFor(const Table &table, int key, int (*keyOf)(const typename Table:
     return QString::fromLatin1(table.front().label);
 }
 
+// A row widget in the parent with the rows' margins.
+template <typename Layout>
+Layout *newRow(QWidget *parent, int spacing, QWidget **rowOut)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new Layout(row);
+    layout->setContentsMargins(kRowMargins);
+    layout->setSpacing(spacing);
+    *rowOut = row;
+    return layout;
+}
+
+// The title with its info button after it, on one line.
+QHBoxLayout *titleLine(Text *title, IconButton *info)
+{
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    line->addWidget(title);
+    line->addWidget(info);
+    line->addStretch(0);
+    return line;
+}
+
+void storeParts(const RowTexts &parts, Text **titleOut, Text **descriptionOut, IconButton **infoButtonOut)
+{
+    store(titleOut, parts.title);
+    store(descriptionOut, parts.description);
+    store(infoButtonOut, parts.info);
+}
+
 } // namespace
 
 Divider *makeRowDivider(QWidget *parent)
@@ -139,10 +173,8 @@ CardFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *parent)
     layout->addSpacing(16);
     appendDivider(layout, parent);
 
-    auto *bar = new QWidget(parent);
-    auto *barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(kRowMargins);
-    barLayout->setSpacing(8);
+    QWidget *bar = nullptr;
+    QHBoxLayout *barLayout = newRow<QHBoxLayout>(parent, 8, &bar);
 
     footer.pendingRow = new QWidget(bar);
     footer.pendingRow->setObjectName(QStringLiteral("AccountPendingRow"));
@@ -219,41 +251,32 @@ QWidget *makeControlRow(QVBoxLayout *layout, QWidget *parent, const QString &tit
 {
     if (dividerBefore)
         appendDivider(layout, parent);
-    auto *row = new QWidget(parent);
-    auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(kRowMargins);
-    rowLayout->setSpacing(16);
+    QWidget *row = nullptr;
+    QHBoxLayout *rowLayout = newRow<QHBoxLayout>(parent, 16, &row);
 
+    RowTexts parts;
+    parts.title = makeTitle(title, row);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *titleLine = new QHBoxLayout;
-    titleLine->setContentsMargins(0, 0, 0, 0);
-    titleLine->setSpacing(4);
-    Text *titleText = makeTitle(title, row);
-    titleLine->addWidget(titleText);
-    IconButton *info = nullptr;
     if (infoButtonOut || !infoText.isEmpty()) {
-        info = makeInfoButton(row);
+        parts.info = makeInfoButton(row);
         if (!infoText.isEmpty())
-            InfoPopover::attach(info, infoText);
-        titleLine->addWidget(info);
+            InfoPopover::attach(parts.info, infoText);
+        column->addLayout(titleLine(parts.title, parts.info));
+    } else {
+        column->addWidget(parts.title);
     }
-    titleLine->addStretch(0);
-    column->addLayout(titleLine);
-    Text *descriptionText = makeDescription(description, row);
-    if (descriptionText)
-        column->addWidget(descriptionText);
+    parts.description = makeDescription(description, row);
+    if (parts.description)
+        column->addWidget(parts.description);
     rowLayout->addLayout(column, 1);
     if (control) {
         control->setParent(row);
         rowLayout->addWidget(control, 0, Qt::AlignVCenter);
     }
     layout->addWidget(row);
-
-    store(titleOut, titleText);
-    store(descriptionOut, descriptionText);
-    store(infoButtonOut, info);
+    storeParts(parts, titleOut, descriptionOut, infoButtonOut);
     return row;
 }
 
@@ -265,37 +288,26 @@ QWidget *makeStackedRow(QVBoxLayout *layout, QWidget *parent, const QString &tit
         layout->addSpacing(4);
         appendDivider(layout, parent);
     }
-    auto *row = new QWidget(parent);
-    auto *rowLayout = new QVBoxLayout(row);
-    rowLayout->setContentsMargins(kRowMargins);
-    rowLayout->setSpacing(8);
+    QWidget *row = nullptr;
+    QVBoxLayout *rowLayout = newRow<QVBoxLayout>(parent, 8, &row);
 
-    Text *titleText = makeTitle(title, row);
-    IconButton *info = nullptr;
+    RowTexts parts;
+    parts.title = makeTitle(title, row);
     if (infoButtonOut) {
-        auto *titleLine = new QHBoxLayout;
-        titleLine->setContentsMargins(0, 0, 0, 0);
-        titleLine->setSpacing(4);
-        titleLine->addWidget(titleText);
-        info = makeInfoButton(row);
-        titleLine->addWidget(info);
-        titleLine->addStretch(0);
-        rowLayout->addLayout(titleLine);
+        parts.info = makeInfoButton(row);
+        rowLayout->addLayout(titleLine(parts.title, parts.info));
     } else {
-        rowLayout->addWidget(titleText);
+        rowLayout->addWidget(parts.title);
     }
-    Text *descriptionText = makeDescription(description, row);
-    if (descriptionText)
-        rowLayout->addWidget(descriptionText);
+    parts.description = makeDescription(description, row);
+    if (parts.description)
+        rowLayout->addWidget(parts.description);
     if (control) {
         control->setParent(row);
         rowLayout->addWidget(control);
     }
     layout->addWidget(row);
-
-    store(titleOut, titleText);
-    store(descriptionOut, descriptionText);
-    store(infoButtonOut, info);
+    storeParts(parts, titleOut, descriptionOut, infoButtonOut);
     return row;
 }
 
@@ -304,10 +316,8 @@ QWidget *makeValueRow(QVBoxLayout *layout, QWidget *parent, const QString &title
 {
     if (dividerBefore)
         appendDivider(layout, parent);
-    auto *row = new QWidget(parent);
-    auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(kRowMargins);
-    rowLayout->setSpacing(16);
+    QWidget *row = nullptr;
+    QHBoxLayout *rowLayout = newRow<QHBoxLayout>(parent, 16, &row);
     Text *titleText = makeTitle(title, row);
     rowLayout->addWidget(titleText, 1, Qt::AlignVCenter);
     auto *value = new Text(QStringLiteral("-"), Text::BodyStrong, Text::Primary, row);

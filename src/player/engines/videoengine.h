@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/engines/tracks.h"
+#include "player/engines/videoenginesignals.h"
 
 #include <QList>
 #include <QObject>
@@ -70,25 +71,7 @@ public:
     virtual void setLiveStream(bool live) {}
 
 signals:
-    void framePresented();
-    void errorMessage(QString message);
-    void pausedChanged(bool paused);
-    void volumeChanged(int percent);
-    void mutedChanged(bool muted);
-    void bufferingChanged(bool buffering);
-    void positionChanged(double seconds);
-    void durationChanged(double seconds);
-    void streamEndReached();
-    void streamStopped();
-    void audioTracksChanged(QList<player::AudioTrack> tracks);
-    void subtitleTracksChanged(QList<player::SubtitleTrack> tracks);
-    void statsChanged(player::StatsSnapshot stats);
-    void bufferingPercentChanged(float percent);
-    void trackDetailsChanged(player::StreamTracks tracks);
-    void playingStarted();
-    void seekableChanged(bool seekable);
-    void renderersChanged(QStringList deviceNames);
-    void castingChanged(QString deviceName);
+    ORVANTO_VIDEO_ENGINE_SIGNALS(ORVANTO_DECLARE_SIGNAL)
 };
 
 } // namespace player

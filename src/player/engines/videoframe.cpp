@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,20 @@ namespace {
 
 // libVLC's converters may write a little past the last row with wide stores.
 constexpr size_t kSlackBytes = 64;
+
+// Decoder surfaces that live on a GPU (VA-API, VDPAU, DXVA, D3D11,
+// VideoToolbox, MMAL, Android). Hardware decoders offer them first; no
+// converter reads them into memory, and answering NV12 to one makes libVLC
+// try every chain of converters and log each failure ("Failed to create
+// video converter", "Too high level of recursion") before it falls back.
+bool isGpuSurface(const char *chroma)
+{
+    static constexpr const char *kSurfaces[] = {"VAOP", "VAO0", "VDV0", "VDV2", "VDV4", "VDO ", "DXA9", "DXA0",
+                                                "DX11", "DX10", "DXRG", "DAGR", "CVPN", "CVPY", "CVPI", "CVPB",
+                                                "CVPP", "MMAL", "ANOP"};
+    return std::any_of(std::begin(kSurfaces), std::end(kSurfaces),
+                       [chroma](const char *s) { return std::memcmp(chroma, s, 4) == 0; });
+}
 
 } // namespace
 
@@ -40,7 +55,7 @@ void setColorSpace(ColorUniforms &u, const QString &space)
 Nv12Layout nv12Layout(int width, int height)
 {
     Nv12Layout l;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide)
         return l;
     l.width = width;
     l.height = height;
@@ -139,10 +154,19 @@ unsigned VideoFrameStore::formatSetup(void **opaque, char *chroma, unsigned *wid
                                       unsigned *pitches, unsigned *lines)
 {
     auto *store = static_cast<VideoFrameStore *>(*opaque);
+    if (isGpuSurface(chroma)) {
+        // Declined: libVLC asks again with the decoder's software chroma.
+        qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("video format declined chroma=%1")
+                                                     .arg(QString::fromLatin1(chroma, 4));
+        return 0;
+    }
     std::memcpy(chroma, "NV12", 4);
-    const Nv12Layout l = nv12Layout(int(*width), int(*height));
-    if (l.isEmpty())
+    const bool inRange = *width <= unsigned(kMaxFrameSide) && *height <= unsigned(kMaxFrameSide);
+    const Nv12Layout l = inRange ? nv12Layout(int(*width), int(*height)) : Nv12Layout{};
+    if (l.isEmpty()) {
+        qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("video format refused size=%1x%2").arg(*width).arg(*height);
         return 0; // libVLC treats 0 as a refused format
+    }
     pitches[0] = unsigned(l.yPitch);
     pitches[1] = unsigned(l.uvPitch);
     lines[0] = unsigned(l.yLines);

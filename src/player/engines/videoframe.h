@@ -37,6 +37,12 @@ struct Nv12Layout {
     [[nodiscard]] qsizetype totalSize() const { return ySize() + uvSize(); }
     [[nodiscard]] bool isEmpty() const { return width <= 0 || height <= 0; }
 };
+// Largest picture side taken from libVLC. The size comes from the stream; a
+// larger one is refused rather than allocated (twice 1.5 bytes a pixel, and
+// 4 more on the CPU path) inside libVLC's callback, where a failed allocation
+// ends the program.
+inline constexpr int kMaxFrameSide = 8192;
+// Empty for a side below 1 or past kMaxFrameSide.
 [[nodiscard]] Nv12Layout nv12Layout(int width, int height);
 
 // NV12 to 32-bit RGB on the CPU with the shader's arithmetic, through lookup

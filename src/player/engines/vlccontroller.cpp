@@ -1,9 +1,9 @@
 #include "player/engines/vlccontroller.h"
 
-#include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "platform/vlcpaths.h"
 #include "player/engines/private/vlcapi.h"
+#include "player/engines/private/vlccontrollertable.h"
 #include "player/engines/private/vlcshared.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlclog.h"
@@ -78,12 +78,19 @@ struct VlcCallbacks {
             break;
         case libvlc_MediaPlayerTimeChanged: {
             const double seconds = double(event->u.media_player_time_changed.new_time) / 1000.0;
-            postToGui(guard, [seconds](VlcController *self) { emit self->positionChanged(seconds); });
+            postToGui(guard, [seconds](VlcController *self) {
+                if (seconds > 0)
+                    self->m_played = true;
+                emit self->positionChanged(seconds);
+            });
             break;
         }
         case libvlc_MediaPlayerLengthChanged: {
-            const double seconds = double(event->u.media_player_length_changed.new_length) / 1000.0;
-            postToGui(guard, [seconds](VlcController *self) { emit self->durationChanged(seconds); });
+            const qint64 ms = event->u.media_player_length_changed.new_length;
+            postToGui(guard, [ms](VlcController *self) {
+                self->m_lengthMs = ms;
+                emit self->durationChanged(double(ms) / 1000.0);
+            });
             break;
         }
         case libvlc_MediaPlayerSeekableChanged: {
@@ -167,39 +174,23 @@ struct VlcCallbacks {
                 module = QString::fromUtf8(name);
         }
         const QString text = vlcshared::formatLogMessage(format, args);
-        captureVlcError(level, module, text);
-        throttledVlcLog(level, logger::lcVlc(), QStringLiteral("module=%1 msg=\"%2\"").arg(module, text));
+        // The decoder retries its audio output for every buffer; the first
+        // failure switches the player to a silent output and stops the flood.
+        if (level >= 4 && text == QLatin1String("failed to create audio output")
+            && !c->m_destroying.load() && !c->m_audioFailed.exchange(true)) {
+            const QPointer<VlcController> guard = c->m_self;
+            postToGui(guard, [](VlcController *self) { self->playWithoutSound(); });
+        }
+        VlcController::forwardVlcLog(level, module, text);
     }
 };
 
+template class VlcControllerTable<VlcApi>;
+
 VlcController::VlcController(QObject *parent)
-    : QObject(parent), m_self(this)
+    : VlcControllerTable<VlcApi>(parent, QString()), m_self(this)
 {
-    registerTrackMetaTypes();
-    m_statsTimer.setParent(this);
-    m_statsTimer.setInterval(1000);
-    connect(&m_statsTimer, &QTimer::timeout, this, &VlcController::refreshStats);
-    m_delayTimer.setParent(this);
-    m_delayTimer.setInterval(1000);
-    m_delayTimer.setSingleShot(true);
-    connect(&m_delayTimer, &QTimer::timeout, this, [this] {
-        applyAudioDelayFromSettings();
-        applySubtitleDelayFromSettings();
-    });
-    m_trackRefreshTimer.setParent(this);
-    m_trackRefreshTimer.setInterval(250);
-    m_trackRefreshTimer.setSingleShot(true);
-    connect(&m_trackRefreshTimer, &QTimer::timeout, this, [this] {
-        if (m_destroying.load())
-            return;
-        refreshAudioTracks();
-        refreshSubtitleTracks();
-        refreshTrackDetails();
-    });
-    connect(TrackDelayStore::instance(), &TrackDelayStore::changed, this, [this](const QString &key) {
-        if (!m_url.isEmpty() && key == m_url)
-            m_delayTimer.start();
-    });
+    m_paused = true; // until libVLC says it plays
 }
 
 VlcController::~VlcController()
@@ -224,21 +215,6 @@ VlcController::~VlcController()
         }
     }
     m_api.reset();
-}
-
-VideoOutputSource::SetCallbacksFn VlcController::videoSetCallbacks() const
-{
-    return m_api ? m_api->libvlc_video_set_callbacks : nullptr;
-}
-
-VideoOutputSource::SetFormatCallbacksFn VlcController::videoSetFormatCallbacks() const
-{
-    return m_api ? m_api->libvlc_video_set_format_callbacks : nullptr;
-}
-
-bool VlcController::ready() const
-{
-    return m_api && m_mediaPlayer && !m_destroying.load();
 }
 
 bool VlcController::initialize()
@@ -357,12 +333,6 @@ void VlcController::prepareDestroy()
     releaseRenderers();
 }
 
-bool VlcController::isPlaying() const
-{
-    return m_api && m_mediaPlayer && m_api->libvlc_media_player_is_playing
-        && m_api->libvlc_media_player_is_playing(m_mediaPlayer) != 0;
-}
-
 // --- media and playback ---------------------------------------------------
 
 void VlcController::openUrl(const QString &url)
@@ -376,6 +346,8 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
         return;
     m_url = url;
     m_mediaOptions = mediaOptions;
+    m_played = false;
+    m_lengthMs = 0;
     resetVlcErrorText(hostOf(url));
     const quint64 token = ++m_swapToken;
     if (!m_swapThread) {
@@ -448,6 +420,8 @@ void VlcController::loadMediaNow(const QString &url, const QStringList &options)
 {
     if (!m_api || !m_instance || !m_mediaPlayer || m_destroying.load())
         return;
+    m_played = false;
+    m_lengthMs = 0;
     resetVlcErrorText(hostOf(url));
     libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData());
     if (!media) {
@@ -466,28 +440,6 @@ void VlcController::loadMediaNow(const QString &url, const QStringList &options)
                                                 .arg(redacted(url), options.join(QLatin1Char(' ')));
 }
 
-void VlcController::play()
-{
-    if (!ready())
-        return;
-    m_api->libvlc_media_player_play(m_mediaPlayer);
-    if (m_api->libvlc_audio_set_volume)
-        m_api->libvlc_audio_set_volume(m_mediaPlayer, clampVolume(m_volume));
-    if (m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, m_muted ? 1 : 0);
-    applyEqualizerToPlayer();
-}
-
-void VlcController::togglePause()
-{
-    if (!ready())
-        return;
-    if (m_api->libvlc_media_player_pause)
-        m_api->libvlc_media_player_pause(m_mediaPlayer);
-    else if (m_api->libvlc_media_player_set_pause)
-        m_api->libvlc_media_player_set_pause(m_mediaPlayer, m_paused ? 0 : 1);
-}
-
 void VlcController::stop()
 {
     if (!ready())
@@ -504,26 +456,6 @@ void VlcController::setVolume(int percent)
     m_volume = percent;
 }
 
-void VlcController::setMuted(bool muted)
-{
-    if (m_destroying.load() || muted == m_muted)
-        return;
-    m_muted = muted;
-    if (m_api && m_mediaPlayer && m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, muted ? 1 : 0);
-    emit mutedChanged(m_muted);
-}
-
-void VlcController::toggleMute()
-{
-    if (m_destroying.load())
-        return;
-    m_muted = !m_muted;
-    if (m_api && m_mediaPlayer && m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, m_muted ? 1 : 0);
-    emit mutedChanged(m_muted);
-}
-
 void VlcController::setPosition(double seconds)
 {
     if (!ready() || !std::isfinite(seconds) || seconds < 0)
@@ -532,49 +464,11 @@ void VlcController::setPosition(double seconds)
         m_api->libvlc_media_player_set_time(m_mediaPlayer, int64_t(seconds * 1000.0));
 }
 
-void VlcController::setRate(float rate)
-{
-    if (!ready())
-        return;
-    if (m_api->libvlc_media_player_set_rate)
-        m_api->libvlc_media_player_set_rate(m_mediaPlayer, rate);
-}
-
 // --- events ----------------------------------------------------------------
-
-void VlcController::onOpening()
-{
-    if (!m_buffering) {
-        m_buffering = true;
-        emit bufferingChanged(true);
-    }
-}
-
-void VlcController::onBuffering(float percent)
-{
-    const bool now = percent < 100.0f;
-    if (now != m_buffering) {
-        m_buffering = now;
-        emit bufferingChanged(now);
-    }
-    m_bufferingPercent = percent;
-    emit bufferingPercentChanged(percent);
-}
 
 void VlcController::onPlaying()
 {
-    m_paused = false;
-    emit pausedChanged(false);
-    m_buffering = false;
-    emit bufferingChanged(false);
-    emit playingStarted();
-    applySubtitleDelayFromSettings();
-    applyAudioDelayFromSettings();
-    refreshAudioTracks();
-    refreshSubtitleTracks();
-    refreshTrackDetails();
-    refreshStats();
-    m_statsTimer.start();
+    onStreamStarted();
 }
 
 void VlcController::onPaused()
@@ -589,9 +483,26 @@ void VlcController::onStopped()
     emit streamStopped();
 }
 
+void VlcController::playWithoutSound()
+{
+    if (!m_api || !m_mediaPlayer || m_destroying.load() || !m_api->libvlc_audio_output_set)
+        return;
+    // Kept for this player's life: the device was missing a moment ago.
+    const int rc = m_api->libvlc_audio_output_set(m_mediaPlayer, "adummy");
+    qCWarning(logger::lcPlayer()).noquote()
+        << QStringLiteral("audio output unavailable, playing without sound switched=%1").arg(rc == 0 ? "true" : "false");
+}
+
 void VlcController::onEndReached()
 {
     m_statsTimer.stop();
+    // Audio into the silent output moves no clock, but its length is known.
+    if (!m_live && !m_played && m_lengthMs <= 0) {
+        // Nothing was shown: libVLC's reason ("no moov before mdat", a cut body) is the message.
+        qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("ended before playing url=%1").arg(redacted(m_url));
+        emit errorMessage(takeErrorText(tr("The stream ended before it could be played.")));
+        return;
+    }
     emit streamEndReached();
 }
 
@@ -603,10 +514,7 @@ void VlcController::onMutedEvent(bool muted)
 
 void VlcController::handlePlaybackError()
 {
-    m_statsTimer.stop();
-    qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("playback error url=%1").arg(redacted(m_url));
-    const QString text = VlcErrorText::instance().take();
-    emit errorMessage(text.isEmpty() ? tr("VLC playback error") : human::redactCredentials(text));
+    reportPlaybackError(tr("VLC playback error"));
 }
 
 // --- tracks and statistics -----------------------------------------------------
@@ -769,16 +677,6 @@ void VlcController::applyEqualizerToPlayer()
     m_api->libvlc_media_player_set_equalizer(m_mediaPlayer, m_equalizerEnabled ? m_equalizer : nullptr);
 }
 
-bool VlcController::ensureEqualizer()
-{
-    if (m_equalizer)
-        return true;
-    if (!m_api || !m_api->libvlc_audio_equalizer_new)
-        return false;
-    m_equalizer = m_api->libvlc_audio_equalizer_new();
-    return m_equalizer != nullptr;
-}
-
 void VlcController::releaseEqualizer()
 {
     if (m_equalizer && m_api && m_api->libvlc_audio_equalizer_release)
@@ -800,37 +698,22 @@ void VlcController::setEqualizerEnabled(bool enabled)
 
 void VlcController::applyEqualizerPreset(int presetIndex)
 {
-    if (m_destroying.load() || !m_api || !m_api->libvlc_audio_equalizer_new_from_preset)
+    if (m_destroying.load())
         return;
-    releaseEqualizer();
-    // A negative index would wrap to a huge unsigned preset number.
-    if (presetIndex < 0)
-        return;
-    m_equalizer = m_api->libvlc_audio_equalizer_new_from_preset(unsigned(presetIndex));
-    if (!m_equalizer)
-        return;
-    m_equalizerEnabled = true;
-    if (m_mediaPlayer)
-        applyEqualizerToPlayer();
-    qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("equalizer preset=%1").arg(presetIndex);
+    if (usePresetEqualizer(presetIndex))
+        qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("equalizer preset=%1").arg(presetIndex);
 }
 
 void VlcController::setEqualizerPreamp(float v)
 {
-    if (m_destroying.load() || !ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_preamp)
-        return;
-    m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, v);
-    if (m_equalizerEnabled)
-        applyEqualizerToPlayer();
+    if (!m_destroying.load())
+        setEqualizerPreampValue(v);
 }
 
 void VlcController::setEqualizerBand(int band, float v)
 {
-    if (m_destroying.load() || band < 0 || !ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_amp_at_index)
-        return;
-    m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, v, unsigned(band));
-    if (m_equalizerEnabled)
-        applyEqualizerToPlayer();
+    if (!m_destroying.load())
+        setEqualizerBandValue(band, v);
 }
 
 void VlcController::applyEqualizerState(bool enabled, int presetIndex, float preamp, const QList<float> &bands)
@@ -849,69 +732,17 @@ void VlcController::applyEqualizerState(bool enabled, int presetIndex, float pre
         applyEqualizerPreset(presetIndex);
         return;
     }
-    if (!ensureEqualizer())
-        return;
-    if (m_api->libvlc_audio_equalizer_set_preamp)
-        m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, preamp);
-    if (m_api->libvlc_audio_equalizer_set_amp_at_index) {
-        for (int i = 0; i < bands.size(); ++i)
-            m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, bands.at(i), unsigned(i));
-    }
-    applyEqualizerToPlayer();
+    applyEqualizerValues(preamp, bands);
 }
 
 bool VlcController::loadEqualizerInfo()
 {
     if (m_api)
         return true;
-    if (m_destroying.load())
+    if (!loadTableForQueries(vlcEngineDir(), "equalizer query lib load failed"))
         return false;
-    auto api = std::make_unique<VlcApi>();
-    if (!api->load(vlcEngineDir().toStdString())) {
-        qCWarning(logger::lcPlayer()).noquote() << "equalizer query lib load failed";
-        return false;
-    }
-    m_api = std::move(api);
     qCDebug(logger::lcPlayer()).noquote() << "equalizer lib loaded for idle query";
     return true;
-}
-
-QStringList VlcController::equalizerPresetNames() const
-{
-    return vlcshared::equalizerPresetNames(m_api.get());
-}
-
-QList<int> VlcController::equalizerBandFrequencies() const
-{
-    return vlcshared::equalizerBandFrequencies(m_api.get());
-}
-
-float VlcController::equalizerPreamp() const
-{
-    return vlcshared::equalizerPreamp(m_api.get(), m_equalizer);
-}
-
-float VlcController::equalizerBandValue(int band) const
-{
-    return vlcshared::equalizerBandValue(m_api.get(), m_equalizer, band);
-}
-
-void VlcController::applyAudioDelayFromSettings()
-{
-    if (!ready() || !m_api->libvlc_audio_set_delay)
-        return;
-    const int ms = TrackDelayStore::instance()->audioDelay(m_url);
-    m_api->libvlc_audio_set_delay(m_mediaPlayer, int64_t(ms) * 1000);
-    qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("audio delay=%1ms").arg(ms);
-}
-
-void VlcController::applySubtitleDelayFromSettings()
-{
-    if (!ready() || !m_api->libvlc_video_set_spu_delay)
-        return;
-    const int ms = TrackDelayStore::instance()->subtitleDelay(m_url);
-    m_api->libvlc_video_set_spu_delay(m_mediaPlayer, int64_t(ms) * 1000);
-    qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("subtitle delay=%1ms").arg(ms);
 }
 
 void VlcController::setAspectRatio(const QString &ratio)

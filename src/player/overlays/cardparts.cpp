@@ -20,6 +20,8 @@ QLabel *messageLabel(QWidget *card, const QString &name, const QFont &font)
 {
     auto *label = new QLabel(card);
     label->setObjectName(name);
+    // Titles and libVLC's details come from outside: shown as written.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

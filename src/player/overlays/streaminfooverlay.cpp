@@ -3,6 +3,7 @@
 #include "i18n/humantext.h"
 #include "i18n/i18n.h"
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/plaintooltip.h"
 #include "ovui/kit/textinputmenu.h"
 #include "player/overlays/private/overlaysizing.h"
 #include "player/overlays/streaminfovalues.h"
@@ -65,6 +66,7 @@ public:
         : QLabel(kDash, parent)
         , m_colour(theme::parseColor(theme::palette().videoTextPrimary))
     {
+        setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
     ~ElidedValue() override = default;
@@ -312,7 +314,8 @@ void StreamInfoOverlay::setValue(int row, const QString &text)
     if (label->text() == shown)
         return;
     label->setText(shown);
-    label->setToolTip(shown == kDash ? QString() : shown);
+    // Titles and track names come from the stream: shown as written.
+    label->setToolTip(shown == kDash ? QString() : ovui::plainToolTip(shown));
     label->update();
 }
 

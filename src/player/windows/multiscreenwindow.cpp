@@ -249,6 +249,8 @@ void MultiScreenTile::shutdown()
     m_player->shutdownEngine();
 }
 
+FullscreenWindow *MultiScreenWindow::fullscreenWindow() const { return m_fullscreenWindow; }
+
 MultiScreenWindow::MultiScreenWindow() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("MultiScreenWindow"));

@@ -78,7 +78,7 @@ public:
     [[nodiscard]] static MultiScreenWindow *instance();
     [[nodiscard]] QList<MultiScreenTile *> tiles() const { return m_tiles; }
     [[nodiscard]] MultiScreenTile *fullscreenTile() const { return m_fullscreenTile; }
-    [[nodiscard]] FullscreenWindow *fullscreenWindow() const { return m_fullscreenWindow; }
+    [[nodiscard]] FullscreenWindow *fullscreenWindow() const;
     [[nodiscard]] bool isClosing() const { return m_closing; }
     // Tiles waiting for their background shutdown.
     [[nodiscard]] static int drainPending();

@@ -2,6 +2,8 @@
 
 #include "product/product.h"
 
+#include <QtGlobal>
+
 // Keys of the "net/" group. Stored in the user's INI file: never rename a key.
 namespace settings::net {
 
@@ -23,5 +25,10 @@ inline constexpr char kSpeedTestUrl[] = "net/speedtest_url";
 // absent, empty or not an https address: the product's web site and "/download".
 inline constexpr char kDownloadPageUrl[] = "net/download_page_url";
 inline constexpr char kDownloadPagePath[] = "/download";
+
+// Largest panel API reply taken in, in bytes; absent or below 1: the default,
+// far above the largest real catalogue. A reply past it fails its request.
+inline constexpr char kPanelReplyMaxBytes[] = "net/panel_reply_max_bytes";
+inline constexpr qint64 kPanelReplyMaxBytesDefault = qint64(1) << 30;
 
 } // namespace settings::net

@@ -52,4 +52,8 @@ private:
     QString m_error;
 };
 
+// Adds the SQL function ov_casefold(text) to db's connection: the text with
+// every letter's case folded (SQLite's own lower() and LIKE know only ASCII).
+bool registerCaseFold(const QSqlDatabase &db);
+
 } // namespace storage::detail

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ovui/kit/plaintooltip.h"
 #include "ovui/kit/text.h"
-
-#include <QTextDocument>
 
 namespace ovui::detail {
 
@@ -17,11 +16,6 @@ inline Text *plainLine(Text::Role role, Text::Tone tone, QWidget *parent)
     return label;
 }
 
-// A tool tip of a panel text. Tool tips render anything that looks like markup
-// as rich text; such a text is escaped so it shows as typed.
-inline QString plainToolTip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
-}
+using ovui::plainToolTip;
 
 } // namespace ovui::detail

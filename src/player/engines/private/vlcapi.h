@@ -70,6 +70,7 @@ using VlcVideoCleanupCallback = void (*)(void *opaque);
     X(libvlc_media_tracks_release, void, (libvlc_media_track_t **, unsigned)) \
     X(libvlc_media_get_codec_description, const char *, (int, uint32_t)) \
     X(libvlc_media_player_set_pause, void, (libvlc_media_player_t *, int)) \
+    X(libvlc_audio_output_set, int, (libvlc_media_player_t *, const char *)) \
     X(libvlc_media_player_pause, void, (libvlc_media_player_t *)) \
     X(libvlc_media_player_is_playing, int, (libvlc_media_player_t *)) \
     X(libvlc_media_player_get_position, float, (libvlc_media_player_t *)) \

@@ -1,8 +1,8 @@
 #include "player/engines/vlc4/vlc4controller.h"
 
-#include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "platform/vlcpaths.h"
+#include "player/engines/private/vlccontrollertable.h"
 #include "player/engines/private/vlcshared.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlc4/private/vlc4api.h"
@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+namespace player {
+template class VlcControllerTable<vlc4::Vlc4Api>;
+}
 
 namespace player::vlc4 {
 
@@ -62,12 +66,7 @@ struct Vlc4Callbacks {
         const QPointer<Vlc4Controller> guard = c->m_self;
         switch (event->type) {
         case kOpening:
-            postToGui(guard, [](Vlc4Controller *self) {
-                if (!self->m_buffering) {
-                    self->m_buffering = true;
-                    emit self->bufferingChanged(true);
-                }
-            });
+            postToGui(guard, [](Vlc4Controller *self) { self->onOpening(); });
             break;
         case kBuffering: {
             const float cache = event->u.buffering.newCache;
@@ -142,39 +141,13 @@ struct Vlc4Callbacks {
         if (!data || level < vlcLogThreshold())
             return;
         const QString text = vlcshared::formatLogMessage(format, args);
-        captureVlcError(level, QString(), text); // libVLC 4 names no module here
-        throttledVlcLog(level, logger::lcVlc(), QStringLiteral("msg=\"%1\"").arg(text));
+        Vlc4Controller::forwardVlcLog(level, QString(), text); // libVLC 4 names no module here
     }
 };
 
 Vlc4Controller::Vlc4Controller(QObject *parent)
-    : QObject(parent), m_self(this)
+    : VlcControllerTable<Vlc4Api>(parent, QStringLiteral("vlc4 ")), m_self(this)
 {
-    registerTrackMetaTypes();
-    m_statsTimer.setParent(this);
-    m_statsTimer.setInterval(1000);
-    connect(&m_statsTimer, &QTimer::timeout, this, &Vlc4Controller::refreshStats);
-    m_delayTimer.setParent(this);
-    m_delayTimer.setInterval(1000);
-    m_delayTimer.setSingleShot(true);
-    connect(&m_delayTimer, &QTimer::timeout, this, [this] {
-        applyAudioDelayFromSettings();
-        applySubtitleDelayFromSettings();
-    });
-    m_trackRefreshTimer.setParent(this);
-    m_trackRefreshTimer.setInterval(250);
-    m_trackRefreshTimer.setSingleShot(true);
-    connect(&m_trackRefreshTimer, &QTimer::timeout, this, [this] {
-        if (m_destroying.load())
-            return;
-        refreshAudioTracks();
-        refreshSubtitleTracks();
-        refreshTrackDetails();
-    });
-    connect(TrackDelayStore::instance(), &TrackDelayStore::changed, this, [this](const QString &key) {
-        if (!m_url.isEmpty() && key == m_url)
-            m_delayTimer.start();
-    });
 }
 
 Vlc4Controller::~Vlc4Controller()
@@ -199,21 +172,6 @@ Vlc4Controller::~Vlc4Controller()
     m_equalizer = m_flatEqualizer = nullptr;
     m_instance = nullptr;
     m_api.reset();
-}
-
-VideoOutputSource::SetCallbacksFn Vlc4Controller::videoSetCallbacks() const
-{
-    return m_api ? m_api->libvlc_video_set_callbacks : nullptr;
-}
-
-VideoOutputSource::SetFormatCallbacksFn Vlc4Controller::videoSetFormatCallbacks() const
-{
-    return m_api ? m_api->libvlc_video_set_format_callbacks : nullptr;
-}
-
-bool Vlc4Controller::ready() const
-{
-    return m_api && m_mediaPlayer && !m_destroying.load();
 }
 
 bool Vlc4Controller::initialize(const QString &engineDir)
@@ -316,12 +274,6 @@ void Vlc4Controller::releasePlayer()
     m_keptAlive.clear(); // nothing writes into those buffers any more
 }
 
-bool Vlc4Controller::isPlaying() const
-{
-    return m_api && m_mediaPlayer && m_api->libvlc_media_player_is_playing
-        && m_api->libvlc_media_player_is_playing(m_mediaPlayer);
-}
-
 // --- media and playback ---------------------------------------------------
 
 void Vlc4Controller::loadUrl(const QString &url, const QStringList &options)
@@ -358,32 +310,10 @@ void Vlc4Controller::openMedia(const QString &url, const QStringList &options)
     qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("vlc4 load url=%1").arg(redacted(url));
 }
 
-void Vlc4Controller::play()
-{
-    if (!ready())
-        return;
-    m_api->libvlc_media_player_play(m_mediaPlayer);
-    if (m_api->libvlc_audio_set_volume)
-        m_api->libvlc_audio_set_volume(m_mediaPlayer, clampVolume(m_volume));
-    if (m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, m_muted ? 1 : 0);
-    applyEqualizerToPlayer();
-}
-
 void Vlc4Controller::stop()
 {
     if (ready())
         m_api->libvlc_media_player_stop_async(m_mediaPlayer);
-}
-
-void Vlc4Controller::togglePause()
-{
-    if (!ready())
-        return;
-    if (m_api->libvlc_media_player_pause)
-        m_api->libvlc_media_player_pause(m_mediaPlayer);
-    else if (m_api->libvlc_media_player_set_pause)
-        m_api->libvlc_media_player_set_pause(m_mediaPlayer, m_paused ? 0 : 1);
 }
 
 void Vlc4Controller::setVolume(int percent)
@@ -394,26 +324,6 @@ void Vlc4Controller::setVolume(int percent)
     emit volumeChanged(percent);
 }
 
-void Vlc4Controller::setMuted(bool muted)
-{
-    if (m_destroying.load() || muted == m_muted)
-        return;
-    m_muted = muted;
-    if (ready() && m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, muted ? 1 : 0);
-    emit mutedChanged(muted);
-}
-
-void Vlc4Controller::toggleMute()
-{
-    if (m_destroying.load())
-        return;
-    m_muted = !m_muted;
-    if (ready() && m_api->libvlc_audio_set_mute)
-        m_api->libvlc_audio_set_mute(m_mediaPlayer, m_muted ? 1 : 0);
-    emit mutedChanged(m_muted);
-}
-
 void Vlc4Controller::setPosition(double seconds)
 {
     // NaN fails the comparison as well.
@@ -422,42 +332,14 @@ void Vlc4Controller::setPosition(double seconds)
     m_api->libvlc_media_player_set_time(m_mediaPlayer, int64_t(seconds * 1000.0), true);
 }
 
-void Vlc4Controller::setRate(float rate)
-{
-    if (ready() && m_api->libvlc_media_player_set_rate)
-        m_api->libvlc_media_player_set_rate(m_mediaPlayer, rate);
-}
-
 // --- events (GUI thread) --------------------------------------------------
-
-void Vlc4Controller::onBuffering(float percent)
-{
-    const bool now = percent < 100.0f;
-    if (now != m_buffering) {
-        m_buffering = now;
-        emit bufferingChanged(now);
-    }
-    m_bufferingPercent = percent;
-    emit bufferingPercentChanged(percent);
-}
 
 void Vlc4Controller::onPlaying()
 {
     if (m_started || m_destroying.load())
         return;
     m_started = true;
-    m_paused = false;
-    m_buffering = false;
-    emit pausedChanged(false);
-    emit bufferingChanged(false);
-    emit playingStarted();
-    applySubtitleDelayFromSettings();
-    applyAudioDelayFromSettings();
-    refreshAudioTracks();
-    refreshSubtitleTracks();
-    refreshTrackDetails();
-    refreshStats();
-    m_statsTimer.start();
+    onStreamStarted();
 }
 
 void Vlc4Controller::onLengthChanged(double seconds)
@@ -479,10 +361,7 @@ void Vlc4Controller::setSeekable(bool seekable)
 
 void Vlc4Controller::handlePlaybackError()
 {
-    m_statsTimer.stop();
-    qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("vlc4 playback error url=%1").arg(redacted(m_url));
-    const QString text = VlcErrorText::instance().take();
-    emit errorMessage(text.isEmpty() ? tr("VLC playback error") : human::redactCredentials(text));
+    reportPlaybackError(tr("VLC playback error"));
 }
 
 // --- tracks ----------------------------------------------------------------
@@ -654,24 +533,6 @@ void Vlc4Controller::refreshStats()
 
 // --- delays and picture ------------------------------------------------------------
 
-void Vlc4Controller::applyAudioDelayFromSettings()
-{
-    if (!ready() || !m_api->libvlc_audio_set_delay)
-        return;
-    const int ms = TrackDelayStore::instance()->audioDelay(m_url);
-    m_api->libvlc_audio_set_delay(m_mediaPlayer, int64_t(ms) * 1000);
-    qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("vlc4 audio delay=%1ms").arg(ms);
-}
-
-void Vlc4Controller::applySubtitleDelayFromSettings()
-{
-    if (!ready() || !m_api->libvlc_video_set_spu_delay)
-        return;
-    const int ms = TrackDelayStore::instance()->subtitleDelay(m_url);
-    m_api->libvlc_video_set_spu_delay(m_mediaPlayer, int64_t(ms) * 1000);
-    qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("vlc4 subtitle delay=%1ms").arg(ms);
-}
-
 void Vlc4Controller::setAspectRatio(const QString &ratio)
 {
     if (!ready() || !m_api->libvlc_video_set_aspect_ratio)
@@ -727,13 +588,6 @@ void Vlc4Controller::applyEqualizerToPlayer()
         m_api->libvlc_media_player_set_equalizer(m_mediaPlayer, m_flatEqualizer);
 }
 
-bool Vlc4Controller::ensureEqualizer()
-{
-    if (!m_equalizer && m_api && m_api->libvlc_audio_equalizer_new)
-        m_equalizer = m_api->libvlc_audio_equalizer_new();
-    return m_equalizer != nullptr;
-}
-
 void Vlc4Controller::setEqualizerEnabled(bool enabled)
 {
     m_equalizerEnabled = enabled;
@@ -744,37 +598,17 @@ void Vlc4Controller::setEqualizerEnabled(bool enabled)
 
 void Vlc4Controller::applyEqualizerPreset(int presetIndex)
 {
-    if (!m_api || !m_api->libvlc_audio_equalizer_new_from_preset)
-        return;
-    if (m_equalizer && m_api->libvlc_audio_equalizer_release)
-        m_api->libvlc_audio_equalizer_release(m_equalizer);
-    m_equalizer = nullptr;
-    // A negative index would wrap to a huge preset number.
-    if (presetIndex < 0)
-        return;
-    m_equalizer = m_api->libvlc_audio_equalizer_new_from_preset(unsigned(presetIndex));
-    if (!m_equalizer)
-        return;
-    m_equalizerEnabled = true;
-    applyEqualizerToPlayer();
+    usePresetEqualizer(presetIndex);
 }
 
 void Vlc4Controller::setEqualizerPreamp(float v)
 {
-    if (!ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_preamp)
-        return;
-    m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, v);
-    if (m_equalizerEnabled)
-        applyEqualizerToPlayer();
+    setEqualizerPreampValue(v);
 }
 
 void Vlc4Controller::setEqualizerBand(int band, float v)
 {
-    if (band < 0 || !ensureEqualizer() || !m_api->libvlc_audio_equalizer_set_amp_at_index)
-        return;
-    m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, v, unsigned(band));
-    if (m_equalizerEnabled)
-        applyEqualizerToPlayer();
+    setEqualizerBandValue(band, v);
 }
 
 void Vlc4Controller::applyEqualizerState(bool enabled, int presetIndex, float preamp, const QList<float> &bands)
@@ -788,50 +622,12 @@ void Vlc4Controller::applyEqualizerState(bool enabled, int presetIndex, float pr
         applyEqualizerPreset(presetIndex);
         return;
     }
-    if (!ensureEqualizer())
-        return;
-    if (m_api->libvlc_audio_equalizer_set_preamp)
-        m_api->libvlc_audio_equalizer_set_preamp(m_equalizer, preamp);
-    if (m_api->libvlc_audio_equalizer_set_amp_at_index) {
-        for (int i = 0; i < bands.size(); ++i)
-            m_api->libvlc_audio_equalizer_set_amp_at_index(m_equalizer, bands.at(i), unsigned(i));
-    }
-    applyEqualizerToPlayer();
+    applyEqualizerValues(preamp, bands);
 }
 
 bool Vlc4Controller::loadEqualizerInfo(const QString &engineDir)
 {
-    if (m_api)
-        return true;
-    if (m_destroying.load())
-        return false;
-    auto api = std::make_unique<Vlc4Api>();
-    if (!api->load(engineDir.toStdString())) {
-        qCWarning(logger::lcPlayer()).noquote() << "vlc4 equalizer query lib load failed";
-        return false;
-    }
-    m_api = std::move(api);
-    return true;
-}
-
-QStringList Vlc4Controller::equalizerPresetNames() const
-{
-    return vlcshared::equalizerPresetNames(m_api.get());
-}
-
-QList<int> Vlc4Controller::equalizerBandFrequencies() const
-{
-    return vlcshared::equalizerBandFrequencies(m_api.get());
-}
-
-float Vlc4Controller::equalizerPreamp() const
-{
-    return vlcshared::equalizerPreamp(m_api.get(), m_equalizer);
-}
-
-float Vlc4Controller::equalizerBandValue(int band) const
-{
-    return vlcshared::equalizerBandValue(m_api.get(), m_equalizer, band);
+    return m_api || loadTableForQueries(engineDir, "vlc4 equalizer query lib load failed");
 }
 
 } // namespace player::vlc4
