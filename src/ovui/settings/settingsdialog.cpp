@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -76,13 +77,6 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Settings"));
-    theme::bindStyleSheet(this, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#SettingsFooter {  background: %1;  border-top: 1px solid %2;"
-                              "  border-bottom-left-radius: %4px;  border-bottom-right-radius: %4px;}"
-                              "QWidget#SettingsSidebar {  background: %3;  border-right: 1px solid %2;}")
-            .arg(p.surface, p.border, p.backgroundAlt, QString::number(kCardRadius));
-    });
     setFixedWidth(760);
     setMinimumHeight(560);
 
@@ -104,6 +98,13 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 
     auto *sidebarBox = new QWidget(body);
     sidebarBox->setObjectName(QStringLiteral("SettingsSidebar"));
+    // Style sheets cascade: each is set on the widget it draws, never on the
+    // dialog, so a theme change re-polishes only those widgets, not all rows.
+    theme::bindStyleSheet(sidebarBox, [] {
+        const theme::Palette &p = theme::palette();
+        return QStringLiteral("QWidget#SettingsSidebar {  background: %1;  border-right: 1px solid %2;}")
+            .arg(p.backgroundAlt, p.border);
+    });
     sidebarBox->setAttribute(Qt::WA_StyledBackground);
     sidebarBox->setFixedWidth(200);
     auto *sidebarLayout = new QVBoxLayout(sidebarBox);
@@ -161,6 +162,12 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 
     auto *footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("SettingsFooter"));
+    theme::bindStyleSheet(footer, [] {
+        const theme::Palette &p = theme::palette();
+        return QStringLiteral("QWidget#SettingsFooter {  background: %1;  border-top: 1px solid %2;"
+                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
+            .arg(p.surface, p.border, QString::number(kCardRadius));
+    });
     footer->setAttribute(Qt::WA_StyledBackground);
     footer->setFixedHeight(56);
     auto *footerLayout = new QHBoxLayout(footer);
@@ -298,16 +305,20 @@ QWidget *SettingsDialog::makeScrollPane(QWidget *content)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    theme::bindStyleSheet(area, [] {
-        return QStringLiteral("QScrollArea { background: transparent; border: none; }")
-               + theme::scrollBarStyleSheet();
-    });
+    // On the scroll bar and through the palette, not on the area or the pane:
+    // a sheet there would cascade into every row of the pane.
+    theme::bindStyleSheet(area->verticalScrollBar(), [] { return theme::scrollBarStyleSheet(); });
+    area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
     content->setObjectName(QStringLiteral("SettingsPane"));
-    content->setAttribute(Qt::WA_StyledBackground);
-    theme::bindStyleSheet(content, [] {
-        return QStringLiteral("QWidget#SettingsPane { background: %1; }").arg(theme::palette().surface);
-    });
+    content->setAutoFillBackground(true);
+    const auto paintPane = [content] {
+        QPalette pal = content->palette();
+        pal.setColor(QPalette::Window, QColor(theme::palette().surface));
+        content->setPalette(pal);
+    };
+    paintPane();
+    theme::onAppearanceChanged(content, paintPane);
     area->setWidget(content);
     return area;
 }
