@@ -15,4 +15,10 @@ QVariant readGeneral(const QSettings &s, const char *name, const QVariant &fallb
     return s.value(QStringLiteral("General/") + QLatin1String(name), fallback);
 }
 
+void writeGeneral(QSettings &s, const char *name, const QVariant &value)
+{
+    s.remove(QStringLiteral("General/") + QLatin1String(name));
+    s.setValue(QLatin1String(general::kGroup) + QLatin1Char('/') + QLatin1String(name), value);
+}
+
 } // namespace settings

@@ -51,6 +51,16 @@ bool hasPassword()
     return !QSettings().value(QLatin1String(keys::kPassword)).toString().isEmpty();
 }
 
+bool isPasswordUnreadable()
+{
+    const QString stored = QSettings().value(QLatin1String(keys::kPassword)).toString();
+    if (stored.isEmpty())
+        return false;
+    platform::StoredForm form = platform::StoredForm::Empty;
+    const QString plain = platform::unprotect(stored, &form);
+    return form == platform::StoredForm::Unreadable || plain.isEmpty();
+}
+
 void setPassword(const QString &pw)
 {
     QSettings s;

@@ -8,6 +8,9 @@ namespace iptv::parental {
 // The one parental password; stored protected, compared exactly.
 [[nodiscard]] QString password();
 [[nodiscard]] bool hasPassword();
+// A password is stored but will not decrypt here (another user's key, a
+// damaged value): it reads as set while nothing ever matches it.
+[[nodiscard]] bool isPasswordUnreadable();
 void setPassword(const QString &password); // empty removes it
 [[nodiscard]] bool checkPassword(const QString &input);
 void clearPassword();

@@ -2,6 +2,7 @@
 
 #include "account/apiclient.h"
 #include "app/legacyimport.h"
+#include "ovui/settings/settingshost.h"
 #include "xtreamcodes/records.h"
 
 #include <QLayout>
@@ -41,7 +42,7 @@ class TransitionOverlay;
 // the page stack (sign-in, dashboard, playlist page, update gate), the layer
 // host every in-window dialog is shown on, the transition overlay and the
 // screenshot button. It only composes pages; their behaviour is their own.
-class AppWindow : public QWidget {
+class AppWindow : public QWidget, public ovui::SettingsHost {
     Q_OBJECT
 public:
     explicit AppWindow(QWidget *parent = nullptr);
@@ -68,7 +69,8 @@ public:
     // question already open is answered with Quit.
     void quitOnSystemRequest();
     // The settings screens' window reset: default size, centred, keys removed.
-    void resetWindowGeometry();
+    void resetWindowGeometry() override;
+    [[nodiscard]] ApiClient *settingsApiClient() const override { return api; }
 
     [[nodiscard]] QSize minimumSizeHint() const override;
 

@@ -5,7 +5,6 @@
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
-#include "ovui/settings/settingsdialog.h"
 #include "support/widgettestenv.h"
 
 #include <QApplication>
@@ -21,53 +20,11 @@ class TestPlaceholders : public QObject {
     Q_OBJECT
 
 private slots:
-    void layersShowTheirNameAndClose_data();
-    void layersShowTheirNameAndClose();
-    void settingsPane();
     void pages();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
 };
-
-void TestPlaceholders::layersShowTheirNameAndClose_data()
-{
-    using Make = std::function<ovui::PlaceholderLayer *(QWidget *)>;
-    QTest::addColumn<Make>("make");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("settings") << Make([](QWidget *w) { return new ovui::SettingsDialog(w); }) << "SettingsDialog"
-                              << "Settings";
-}
-
-void TestPlaceholders::layersShowTheirNameAndClose()
-{
-    QFETCH(std::function<ovui::PlaceholderLayer *(QWidget *)>, make);
-    QFETCH(QString, name);
-    QFETCH(QString, title);
-    QWidget window;
-    window.resize(900, 600);
-    auto *host = new ovui::LayerHost(&window);
-    window.show();
-    std::unique_ptr<ovui::PlaceholderLayer> layer(make(&window));
-    QCOMPARE(layer->objectName(), name);
-    QCOMPARE(layer->title(), title);
-    QTimer::singleShot(0, layer.get(), [&] {
-        QCOMPARE(host->topLayer(), layer.get());
-        m_env.saveScreenshot(&window, "placeholder-" + name);
-        layer->header()->closeButton()->click();
-    });
-    QCOMPARE(layer->exec(), 0);
-    QVERIFY(!host->topLayer());
-}
-
-void TestPlaceholders::settingsPane()
-{
-    ovui::SettingsDialog dialog;
-    QCOMPARE(dialog.currentPane(), 0);
-    dialog.openPane(ovui::SettingsDialog::Appearance);
-    QCOMPARE(dialog.currentPane(), 1);
-}
 
 void TestPlaceholders::pages()
 {

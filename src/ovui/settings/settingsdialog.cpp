@@ -1,12 +1,471 @@
 #include "ovui/settings/settingsdialog.h"
 
+#include "ovui/kit/button.h"
+#include "ovui/kit/card.h"
+#include "ovui/kit/combowheelguard.h"
+#include "ovui/kit/dialogheader.h"
+#include "ovui/kit/gappedcombobox.h"
+#include "ovui/kit/iconbutton.h"
+#include "ovui/kit/infopopover.h"
+#include "ovui/kit/keyvalueeditor.h"
+#include "ovui/kit/text.h"
+#include "ovui/kit/toggleswitch.h"
+#include "ovui/settings/private/settingsdialog_p.h"
+#include "ovui/settings/settingshost.h"
+#include "logger/logger.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+#include "i18n/i18n.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
 namespace ovui {
 
-SettingsDialog::SettingsDialog(QWidget *parent)
-    : PlaceholderLayer(QStringLiteral("SettingsDialog"), tr("Settings"), parent)
+namespace {
+
+struct SidebarEntry {
+    const char *label;
+    const char *icon;
+};
+
+constexpr SidebarEntry kSidebar[] = {
+    {QT_TRANSLATE_NOOP("ovui::SettingsDialog", "General"), ":/icons/settings.svg"},
+    {QT_TRANSLATE_NOOP("ovui::SettingsDialog", "Appearance"), ":/icons/palette.svg"},
+    {QT_TRANSLATE_NOOP("ovui::SettingsDialog", "Cache"), ":/icons/database.svg"},
+    {QT_TRANSLATE_NOOP("ovui::SettingsDialog", "Playback"), ":/icons/monitor-play.svg"},
+    {QT_TRANSLATE_NOOP("ovui::SettingsDialog", "Parental control"), ":/icons/lock.svg"},
+};
+
+constexpr int kCardRadius = 12;
+
+QString labelStyle(const QString &color, const QString &disabled)
 {
+    return QStringLiteral("QLabel { color: %1; background: transparent; }QLabel:disabled { color: %2; }")
+        .arg(color, disabled);
 }
 
-void SettingsDialog::openPane(int row) { m_pane = row; }
+} // namespace
+
+void applyComboFont(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    auto apply = [combo] {
+        const QFont f = typography::font(13, typography::Regular, typography::Ui);
+        combo->setFont(f);
+        if (combo->view())
+            combo->view()->setFont(f);
+    };
+    apply();
+    theme::onAppearanceChanged(combo, apply);
+    combo->setMinimumHeight(36);
+    if (auto *gapped = qobject_cast<GappedComboBox *>(combo))
+        gapped->popupGap = 6;
+}
+
+SettingsDialog::SettingsDialog(QWidget *parent)
+    : LayerWidget(parent)
+{
+    setObjectName(QStringLiteral("SettingsDialog"));
+    setWindowTitle(tr("Settings"));
+    setFixedWidth(760);
+    setMinimumHeight(560);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    m_header = new DialogHeader(this);
+    m_header->setIcon(QStringLiteral(":/icons/settings.svg"));
+    m_header->setTitle(tr("Settings"));
+    connect(m_header, &DialogHeader::closeRequested, this, &LayerWidget::reject);
+    m_dragHandle = m_header;
+    root->addWidget(m_header);
+
+    auto *body = new QWidget(this);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+
+    auto *sidebarBox = new QWidget(body);
+    sidebarBox->setObjectName(QStringLiteral("SettingsSidebar"));
+    // Style sheets cascade: each is set on the widget it draws, never on the
+    // dialog, so a theme change re-polishes only those widgets, not all rows.
+    theme::bindStyleSheet(sidebarBox, [] {
+        const theme::Palette &p = theme::palette();
+        return QStringLiteral("QWidget#SettingsSidebar {  background: %1;  border-right: 1px solid %2;}")
+            .arg(p.backgroundAlt, p.border);
+    });
+    sidebarBox->setAttribute(Qt::WA_StyledBackground);
+    sidebarBox->setFixedWidth(200);
+    auto *sidebarLayout = new QVBoxLayout(sidebarBox);
+    sidebarLayout->setContentsMargins(12, 16, 12, 16);
+    sidebarLayout->setSpacing(0);
+
+    m_sidebar = new QListWidget(sidebarBox);
+    m_sidebar->setFrameShape(QFrame::NoFrame);
+    m_sidebar->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_sidebar->setFocusPolicy(Qt::NoFocus);
+    m_sidebar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sidebar->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_sidebar->setIconSize(QSize(16, 16));
+    m_sidebar->setFont(typography::font(13, typography::Semibold, typography::Ui));
+    theme::bindStyleSheet(m_sidebar, [] {
+        const theme::Palette &p = theme::palette();
+        const theme::Accent &a = theme::accent();
+        return QStringLiteral("QListWidget { background: transparent; border: none; outline: 0; }"
+                              "QListWidget::item {  padding: %1px %2px;  color: %3;  border-radius: %4px;"
+                              "  margin: %5px 0;}"
+                              "QListWidget::item:hover {  background: %6;  color: %7;}"
+                              "QListWidget::item:selected {  background: %8;  color: %9;}")
+            .arg(QStringLiteral("8"), QStringLiteral("12"), p.textSecondary, QStringLiteral("8"),
+                 QStringLiteral("2"), p.fillHover, p.textPrimary, a.soft, a.base);
+    });
+    for (const SidebarEntry &entry : kSidebar) {
+        auto *item = new QListWidgetItem(m_sidebar);
+        item->setData(Qt::UserRole, QString::fromLatin1(entry.icon));
+        item->setData(Qt::UserRole + 1, QString::fromLatin1(entry.label));
+    }
+    auto tintSidebar = [this] {
+        for (int i = 0; i < m_sidebar->count(); ++i) {
+            QListWidgetItem *item = m_sidebar->item(i);
+            const QString path = item->data(Qt::UserRole).toString();
+            if (!path.isEmpty())
+                item->setIcon(tintedComboIcon(path, theme::parseColor(theme::palette().textSecondary),
+                                              QSize(16, 16)));
+        }
+    };
+    tintSidebar();
+    theme::onAppearanceChanged(m_sidebar, tintSidebar);
+    sidebarLayout->addWidget(m_sidebar, 1);
+    bodyLayout->addWidget(sidebarBox);
+
+    m_stack = new QStackedWidget(body);
+    m_stack->addWidget(buildGeneralPane());
+    m_stack->addWidget(buildAppearancePane());
+    m_stack->addWidget(buildCachePane());
+    m_stack->addWidget(buildPlaybackPane());
+    m_stack->addWidget(buildParentalPane());
+    bodyLayout->addWidget(m_stack, 1);
+    connect(m_sidebar, &QListWidget::currentRowChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    m_sidebar->setCurrentRow(0);
+    root->addWidget(body, 1);
+
+    auto *footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("SettingsFooter"));
+    theme::bindStyleSheet(footer, [] {
+        const theme::Palette &p = theme::palette();
+        return QStringLiteral("QWidget#SettingsFooter {  background: %1;  border-top: 1px solid %2;"
+                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
+            .arg(p.surface, p.border, QString::number(kCardRadius));
+    });
+    footer->setAttribute(Qt::WA_StyledBackground);
+    footer->setFixedHeight(56);
+    auto *footerLayout = new QHBoxLayout(footer);
+    footerLayout->setContentsMargins(24, 12, 24, 12);
+    footerLayout->setSpacing(8);
+    footerLayout->addStretch();
+    m_cancelButton = new Button(tr("Cancel"), Button::Outlined, Button::Small, footer);
+    m_applyButton = new Button(tr("Apply"), Button::Solid, Button::Small, footer);
+    m_applyButton->setDefault(true);
+    footerLayout->addWidget(m_cancelButton);
+    footerLayout->addWidget(m_applyButton);
+    connect(m_cancelButton, &QPushButton::clicked, this, &LayerWidget::reject);
+    connect(m_applyButton, &QPushButton::clicked, this, &SettingsDialog::save);
+    root->addWidget(footer);
+
+    connectChangeTracking();
+    m_applyButton->setEnabled(false);
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+void SettingsDialog::openPane(int row)
+{
+    if (!m_sidebar || row < 0 || row >= m_sidebar->count())
+        return;
+    qCDebug(logger::lcUi()).noquote() << QStringLiteral("open pane row=%1").arg(row);
+    m_sidebar->setCurrentRow(row);
+}
+
+int SettingsDialog::currentPane() const
+{
+    return m_sidebar ? m_sidebar->currentRow() : 0;
+}
+
+bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (guardComboWheel(watched, event))
+        return true;
+    return LayerWidget::eventFilter(watched, event);
+}
+
+void SettingsDialog::showEvent(QShowEvent *event)
+{
+    loadValues();
+    LayerWidget::showEvent(event);
+}
+
+void SettingsDialog::hideEvent(QHideEvent *event)
+{
+    LayerWidget::hideEvent(event);
+}
+
+void SettingsDialog::addRow(QVBoxLayout *layout, const char *label, const char *description, QWidget *control,
+                            bool divider, const char *info)
+{
+    const QString labelText = label ? tr(label) : QString();
+    const QString descriptionText = description ? tr(description) : QString();
+    const QString infoText = info ? tr(info) : QString();
+    QWidget *parent = layout->parentWidget();
+    if (divider) {
+        auto *line = new Divider(Divider::Horizontal, parent);
+        line->setInset(20);
+        layout->addWidget(line);
+    }
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("SettingsRow"));
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("QWidget#SettingsRow { background: transparent; }"));
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(20, 12, 20, 12);
+    rowLayout->setSpacing(16);
+
+    auto *column = new QWidget(row);
+    auto *columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(2);
+
+    RowTexts texts;
+    texts.labelSource = label;
+    texts.descriptionSource = description;
+    texts.infoSource = info;
+    texts.infoText = infoText;
+
+    auto *labelWidget = new QLabel(labelText, column);
+    labelWidget->setFont(typography::font(13, typography::Semibold, typography::Ui));
+    theme::bindStyleSheet(labelWidget, [] {
+        const theme::Palette &p = theme::palette();
+        return labelStyle(p.textPrimary, p.textDisabled);
+    });
+    texts.label = labelWidget;
+    if (infoText.isEmpty()) {
+        columnLayout->addWidget(labelWidget);
+    } else {
+        auto *line = new QWidget(column);
+        auto *lineLayout = new QHBoxLayout(line);
+        lineLayout->setContentsMargins(0, 0, 0, 0);
+        lineLayout->setSpacing(4);
+        labelWidget->setParent(line);
+        lineLayout->addWidget(labelWidget);
+        auto *infoButton = new IconButton(line);
+        infoButton->setButtonSize(14);
+        infoButton->setVariant(IconButton::Bare);
+        infoButton->setSvgIcon(QStringLiteral(":/icons/info.svg"), 12,
+                               [] { return theme::parseColor(theme::palette().textSubtle); });
+        infoButton->setToolTip(tr("Show info"));
+        InfoPopover::attach(infoButton, infoText);
+        lineLayout->addWidget(infoButton);
+        lineLayout->addStretch();
+        columnLayout->addWidget(line);
+        texts.info = infoButton;
+    }
+    if (!descriptionText.isEmpty()) {
+        auto *descriptionWidget = new QLabel(descriptionText, column);
+        descriptionWidget->setWordWrap(true);
+        descriptionWidget->setFont(typography::font(12, typography::Regular, typography::Ui));
+        theme::bindStyleSheet(descriptionWidget, [] {
+            const theme::Palette &p = theme::palette();
+            return labelStyle(p.textMuted, p.textDisabled);
+        });
+        columnLayout->addWidget(descriptionWidget);
+        texts.description = descriptionWidget;
+    }
+    rowLayout->addWidget(column, 1);
+    if (control) {
+        control->setParent(row);
+        rowLayout->addWidget(control, 0, Qt::AlignVCenter);
+    }
+    layout->addWidget(row);
+    m_rows.append(texts);
+}
+
+QWidget *SettingsDialog::makeScrollPane(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On the scroll bar and through the palette, not on the area or the pane:
+    // a sheet there would cascade into every row of the pane.
+    theme::bindStyleSheet(area->verticalScrollBar(), [] { return theme::scrollBarStyleSheet(); });
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    content->setObjectName(QStringLiteral("SettingsPane"));
+    content->setAutoFillBackground(true);
+    const auto paintPane = [content] {
+        QPalette pal = content->palette();
+        pal.setColor(QPalette::Window, QColor(theme::palette().surface));
+        content->setPalette(pal);
+    };
+    paintPane();
+    theme::onAppearanceChanged(content, paintPane);
+    area->setWidget(content);
+    return area;
+}
+
+GappedComboBox *SettingsDialog::makeCombo()
+{
+    auto *combo = new GappedComboBox;
+    combo->setCursor(Qt::PointingHandCursor);
+    combo->setFixedWidth(220);
+    combo->setIconSize(QSize(14, 14));
+    theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet(); });
+    applyComboFont(combo);
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(this);
+    return combo;
+}
+
+void SettingsDialog::connectChangeTracking()
+{
+    for (QComboBox *combo : {static_cast<QComboBox *>(m_ramCombo), static_cast<QComboBox *>(m_diskCombo),
+                             static_cast<QComboBox *>(m_colorSpaceCombo), static_cast<QComboBox *>(m_colorRangeCombo),
+                             static_cast<QComboBox *>(m_vlcLogCombo), static_cast<QComboBox *>(m_logDetailCombo)}) {
+        if (combo)
+            connect(combo, &QComboBox::currentIndexChanged, this, &SettingsDialog::markDirty);
+    }
+    if (m_engineCombo) {
+        connect(m_engineCombo, &QComboBox::currentIndexChanged, this, [this] {
+            markDirty();
+            updateEngineRows();
+        });
+    }
+    for (ToggleSwitch *sw : {m_closeToTraySwitch, m_confirmQuitSwitch, m_singleInstanceSwitch, m_castSwitch,
+                             m_screenshotSwitch}) {
+        if (sw)
+            connect(sw, &ToggleSwitch::toggled, this, &SettingsDialog::markDirty);
+    }
+    if (m_paramsEditor)
+        connect(m_paramsEditor, &KeyValueEditor::changed, this, &SettingsDialog::markDirty);
+}
+
+void SettingsDialog::markDirty()
+{
+    if (m_loading || m_dirty)
+        return;
+    m_dirty = true;
+    m_applyButton->setEnabled(true);
+}
+
+void SettingsDialog::loadValues()
+{
+    m_loading = true;
+    QSettings s;
+    loadGeneralValues(s);
+    loadPlaybackValues(s);
+    loadLogDetail();
+    updateEngineRows();
+    loadEngineParameters();
+    refreshParentalPane();
+    selectLanguage(i18n::currentLanguage());
+    m_dirty = false;
+    m_loading = false;
+    m_applyButton->setEnabled(false);
+}
+
+void SettingsDialog::save()
+{
+    qCInfo(logger::lcUi()).noquote() << "saving";
+    bool restart = false;
+    bool castTurnedOn = false;
+    {
+        QSettings s;
+        saveGeneralValues(s);
+        restart |= saveEngine(s);
+        restart |= saveCasting(s, &castTurnedOn);
+        savePlaybackValues(s);
+        saveLogDetail();
+        restart |= saveEngineParameters();
+    }
+    m_dirty = false;
+    m_applyButton->setEnabled(false);
+    emit settingsApplied();
+    if (castTurnedOn)
+        promptFirewall();
+    if (restart)
+        promptRestart();
+}
+
+void SettingsDialog::retranslate()
+{
+    setWindowTitle(tr("Settings"));
+    m_header->setTitle(tr("Settings"));
+    for (int i = 0; i < m_sidebar->count(); ++i) {
+        QListWidgetItem *item = m_sidebar->item(i);
+        const QString key = item->data(Qt::UserRole + 1).toString();
+        if (!key.isEmpty())
+            item->setText(QStringLiteral(" ") + tr(qPrintable(key)));
+    }
+    m_cancelButton->setText(tr("Cancel"));
+    m_applyButton->setText(tr("Apply"));
+    m_applicationSection->setTitle(tr("Application"));
+    m_diagnosticsSection->setTitle(tr("Diagnostics"));
+    m_appearanceSection->setTitle(tr("Appearance"));
+    m_cacheSection->setTitle(tr("Image Cache"));
+    m_playbackSection->setTitle(tr("Playback engine"));
+    m_parentalSection->setTitle(tr("Parental control"));
+    m_themeCaption->setText(tr("Theme"));
+    m_accentCaption->setText(tr("Accent color"));
+    m_languageCaption->setText(tr("Language"));
+
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    const QString themeKey = m_themeCombo->currentData().toString();
+    populateThemes(m_themeCombo);
+    selectThemeKey(m_themeCombo, themeKey);
+    // The other lists carry translated texts too; each keeps its value.
+    populateLogDetail();
+    populatePlaybackLists();
+    m_loading = wasLoading;
+
+    retranslatePlayback();
+    m_appearanceDefaultsButton->setText(tr("Restore defaults"));
+    retranslateParental();
+    refreshParentalPane();
+
+    for (RowTexts &row : m_rows) {
+        if (row.label && row.labelSource)
+            row.label->setText(tr(row.labelSource));
+        if (row.description && row.descriptionSource)
+            row.description->setText(tr(row.descriptionSource));
+        if (row.info) {
+            row.info->setToolTip(tr("Show info"));
+            if (row.infoSource && *row.infoSource) {
+                row.infoText = tr(row.infoSource);
+                InfoPopover::attach(row.info, row.infoText);
+            }
+        }
+    }
+    populateLanguages();
+}
+
+SettingsHost *SettingsDialog::settingsHost() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *host = dynamic_cast<SettingsHost *>(w))
+            return host;
+    }
+    return nullptr;
+}
 
 } // namespace ovui

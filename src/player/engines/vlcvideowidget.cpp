@@ -43,7 +43,7 @@ bool openGLAvailable()
 
 QString rhiBackendName()
 {
-    return QStringLiteral("OpenGL");
+    return openGLAvailable() ? QStringLiteral("OpenGL") : QStringLiteral("Software");
 }
 
 void VlcVideoWidget::setOpenGLDisabledForTests(bool disabled)

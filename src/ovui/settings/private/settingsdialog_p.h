@@ -1,0 +1,11 @@
+#pragma once
+
+class QComboBox;
+
+namespace ovui {
+
+// The settings dialog's combo font: 13 px regular on the box and its list,
+// again on every appearance change; 36 px high; a 6 px popup gap.
+void applyComboFont(QComboBox *combo);
+
+} // namespace ovui
