@@ -327,7 +327,7 @@ GappedComboBox *SettingsDialog::makeCombo()
 {
     auto *combo = new GappedComboBox;
     combo->setCursor(Qt::PointingHandCursor);
-    combo->setFixedWidth(220);
+    combo->setFixedWidth(256); // the longest choice ("Info, warnings and errors") whole
     combo->setIconSize(QSize(14, 14));
     theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet(); });
     applyComboFont(combo);
