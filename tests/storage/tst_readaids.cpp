@@ -67,6 +67,8 @@ private:
         QList<int> filtered;
     };
     Answers answers();
+    // The answers with the aids, then without (into plain): they must agree.
+    void compareWithPlainReads(Answers &plain);
     void invalidate() { QCOMPARE(m_raw->exec(u"DELETE FROM meta WHERE key LIKE 'read_aids_%'"_s), QString()); }
 
     std::unique_ptr<SyncWorker> m_worker;
@@ -127,19 +129,27 @@ TstReadAids::Answers TstReadAids::answers()
     return a;
 }
 
-void TstReadAids::sameAnswersAsPlainReads()
+void TstReadAids::compareWithPlainReads(Answers &plain)
 {
-    QVERIFY(!m_raw->scalar(u"SELECT value FROM meta WHERE key = 'read_aids_movie'"_s).toString().isEmpty());
     const Answers aided = answers();
     invalidate();
-    const Answers plain = answers();
+    plain = answers();
     QCOMPARE(aided.searches, plain.searches);
     QCOMPARE(aided.counts, plain.counts);
     QCOMPARE(aided.filtered, plain.filtered);
+}
+
+void TstReadAids::sameAnswersAsPlainReads()
+{
+    QVERIFY(!m_raw->scalar(u"SELECT value FROM meta WHERE key = 'read_aids_movie'"_s).toString().isEmpty());
+    Answers plain;
+    compareWithPlainReads(plain);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!plain.searches.first().isEmpty() || !plain.searches.at(2).isEmpty());
     QVERIFY(plain.counts.first().size() == 40);
     // The filtered count is the plain NOT IN count.
-    QCOMPARE(aided.filtered.first(),
+    QCOMPARE(plain.filtered.first(), // the aided one is the same
              m_raw->scalar(u"SELECT COUNT(*) FROM vod_streams WHERE stream_id NOT IN (SELECT xtream_id FROM "
                            "content_categories WHERE type = 'movie' AND category_id IN (3, 7, 11, 12, 30))"_s)
                  .toInt());
@@ -190,12 +200,8 @@ void TstReadAids::aidsFollowEachRewrite()
     // Ids go on after the old ones: a reader's cached id never names a new row.
     if (count > 0)
         QVERIFY(m_raw->scalar(u"SELECT MIN(id) FROM vod_streams"_s).toInt() > oldHighest);
-    const Answers aided = answers();
-    invalidate();
-    const Answers plain = answers();
-    QCOMPARE(aided.searches, plain.searches);
-    QCOMPARE(aided.counts, plain.counts);
-    QCOMPARE(aided.filtered, plain.filtered);
+    Answers plain;
+    compareWithPlainReads(plain);
     QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM search_movie WHERE search_movie MATCH '\"captain\"'"_s).toInt() > 0,
              m_raw->scalar(u"SELECT COUNT(*) FROM vod_streams WHERE folded_name LIKE '%captain%'"_s).toInt() > 0);
 }
