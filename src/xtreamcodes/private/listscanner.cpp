@@ -88,7 +88,15 @@ QString ScannedValue::toString() const
 {
     if (kind == Kind::Json)
         return json.toString();
-    return kind == Kind::String ? fromUtf8(text) : QString();
+    if (kind != Kind::String)
+        return QString();
+    if (!m_hasLast || m_lastText.size() != text.size()
+        || std::memcmp(m_lastText.data(), text.data(), text.size()) != 0) {
+        m_lastString = fromUtf8(text);
+        m_lastText = text;
+        m_hasLast = true;
+    }
+    return m_lastString;
 }
 
 QVariant ScannedValue::toVariant() const

@@ -60,6 +60,14 @@ public:
     std::string_view text;
     std::vector<ScannedValue> elements; // an array of scalars
     QJsonValue json;                    // anything nested, read by the JSON reader
+
+private:
+    // The last text made here and its bytes: a member holds the same text in
+    // item after item ("stream_type":"live"), which then shares one string.
+    // Kept across reset(); the bytes live as long as the list's reader.
+    mutable QString m_lastString;
+    mutable std::string_view m_lastText;
+    mutable bool m_hasLast = false;
 };
 
 // One flat object of the list; keys point into the body.
