@@ -14,6 +14,7 @@
 #include "xmltvreference.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,9 +34,23 @@ void check(bool condition)
 
 using orvanto::test::sameProgramme;
 
+// A document the old reader took and expat refuses is not a fault (expat
+// keeps to the XML rules for names and characters); each new kind of
+// refusal is printed once, for the run's record.
 void checkSameAsReference(const QByteArray &body, qsizetype piece)
 {
-    const QString difference = orvanto::test::xmltvDifference<orvanto::test::ReferenceXmltvReader>(body, piece);
+    bool stricter = false;
+    QString error;
+    const QString difference =
+        orvanto::test::xmltvDifference<orvanto::test::ReferenceXmltvReader>(body, piece, &stricter, &error);
+    if (stricter) {
+        static QSet<QString> seen;
+        const QString kind = error.section(QStringLiteral(" at line"), 0, 0);
+        if (!seen.contains(kind)) {
+            seen.insert(kind);
+            std::fprintf(stderr, "stricter than the old reader: %s\n", qPrintable(kind));
+        }
+    }
     if (!difference.isEmpty()) {
         std::fprintf(stderr, "readers differ (piece %lld): %s\n", static_cast<long long>(piece), qPrintable(difference));
         std::abort();

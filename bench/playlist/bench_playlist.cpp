@@ -124,9 +124,11 @@ void BM_DecodeAndParse(benchmark::State &state)
     state.SetBytesProcessed(qint64(state.iterations()) * doc.size());
 }
 
-// The result is freed outside the timing: the session hands the entries to
-// the writer, which frees them after the import, off the parsing thread.
-void BM_Parse(benchmark::State &state)
+// The parse alone, its result freed outside the timing (the session hands
+// the entries to the writer, which frees them after the import, off the
+// parsing thread); or, with freeing counted, what a caller pays that keeps
+// the entries on its own thread and drops them there.
+void parseBenchmark(benchmark::State &state, bool countFreeing)
 {
     const QString &t = text(state.range(0) != 0);
     qsizetype entries = 0;
@@ -134,28 +136,24 @@ void BM_Parse(benchmark::State &state)
         auto p = std::make_unique<playlist::Playlist>(playlist::parse(t));
         entries = p->entries.size();
         benchmark::DoNotOptimize(entries);
-        state.PauseTiming();
+        if (!countFreeing)
+            state.PauseTiming();
         p.reset();
-        state.ResumeTiming();
+        if (!countFreeing)
+            state.ResumeTiming();
     }
     state.counters["entries"] = double(entries);
     state.SetBytesProcessed(qint64(state.iterations()) * t.size() * 2);
 }
 
-// The parse with freeing its result counted: what a caller pays that keeps
-// the entries on its own thread and drops them there.
+void BM_Parse(benchmark::State &state)
+{
+    parseBenchmark(state, false);
+}
+
 void BM_ParseAndFree(benchmark::State &state)
 {
-    const QString &t = text(state.range(0) != 0);
-    qsizetype entries = 0;
-    for (auto _ : state) {
-        auto p = std::make_unique<playlist::Playlist>(playlist::parse(t));
-        entries = p->entries.size();
-        benchmark::DoNotOptimize(entries);
-        p.reset();
-    }
-    state.counters["entries"] = double(entries);
-    state.SetBytesProcessed(qint64(state.iterations()) * t.size() * 2);
+    parseBenchmark(state, true);
 }
 
 } // namespace

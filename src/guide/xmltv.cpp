@@ -211,6 +211,7 @@ struct XmltvReader::Impl {
     QString lastChannel;
     quint64 passes = 0;
     State stopped = State::NeedData;
+    QString stopError; // with stopped Failed
 
     // Until the document's declaration is seen, its first bytes wait here.
     bool started = false;
@@ -391,22 +392,17 @@ struct XmltvReader::Impl {
             d->markupSeen();
     }
     static void XMLCALL onInstruction(void *data, const XML_Char *, const XML_Char *) { onComment(data, nullptr); }
-    static void XMLCALL onCdataBound(void *data) { onComment(data, nullptr); }
-
-    void create(const char *encoding)
+    // Expat takes any version number; guides declaring another than 1.0
+    // were always refused, and still are.
+    static void XMLCALL onDeclaration(void *data, const XML_Char *version, const XML_Char *, int)
     {
-        parser = XML_ParserCreateNS(encoding, kNamespaceSeparator);
-        if (!parser)
-            throw std::bad_alloc();
-        XML_SetUserData(parser, this);
-        XML_SetElementHandler(parser, &Impl::onStart, &Impl::onEnd);
-        XML_SetCommentHandler(parser, &Impl::onComment);
-        XML_SetProcessingInstructionHandler(parser, &Impl::onInstruction);
-        XML_SetCdataSectionHandler(parser, &Impl::onCdataBound, &Impl::onCdataBound);
-        // Linear in a long token: a partial one is tried again only once the
-        // bytes behind it have doubled.
-        XML_SetReparseDeferralEnabled(parser, XML_TRUE);
+        Impl *d = from(data);
+        if (version && !sameName(version, "1.0")) {
+            d->stopError = QStringLiteral("Unsupported XML version %1 at line 1.").arg(QString::fromUtf8(version));
+            d->stop(State::Failed);
+        }
     }
+    static void XMLCALL onCdataBound(void *data) { onComment(data, nullptr); }
 
     // Whether the head may still be the start of a declaration not yet complete.
     [[nodiscard]] bool headUndecided() const
@@ -442,6 +438,7 @@ struct XmltvReader::Impl {
             return false;
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, &Impl::onStart, &Impl::onEnd);
+        XML_SetXmlDeclHandler(parser, &Impl::onDeclaration);
         XML_SetCommentHandler(parser, &Impl::onComment);
         XML_SetProcessingInstructionHandler(parser, &Impl::onInstruction);
         XML_SetCdataSectionHandler(parser, &Impl::onCdataBound, &Impl::onCdataBound);
@@ -520,8 +517,10 @@ XmltvReader::State XmltvReader::outOfMemory()
 XmltvReader::State XmltvReader::run(QByteArrayView bytes, bool final)
 {
     if (!d->parse(bytes, final)) {
-        if (d->stopped != State::NeedData)
+        if (d->stopped != State::NeedData) {
+            m_error = d->stopError;
             return m_state = d->stopped;
+        }
         const XML_Error code = XML_GetErrorCode(d->parser);
         QString text = QString::fromLatin1(XML_ErrorString(code));
         if (text.isEmpty())

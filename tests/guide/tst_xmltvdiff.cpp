@@ -97,6 +97,7 @@ private slots:
             << document("<programme start=\"20240131183000 +0100\" channel=\"a\"><title>Cr\xe8me</title></programme>",
                         "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>")
             << ended << 1;
+        QTest::newRow("version 1.1") << document(kOne, "<?xml version=\"1.1\"?>") << failed << 0;
         QTest::newRow("unknown encoding") << document(kOne, "<?xml version=\"1.0\" encoding=\"x-no-such\"?>") << failed << 0;
 
         QTest::newRow("prefixed elements")

@@ -55,10 +55,19 @@ inline bool sameProgramme(const storage::EpgProgrammeRow &a, const storage::EpgP
 // error the two may stop a little apart, so their programmes agree as far as
 // both go. Where the old reader ended cleanly in pieces too, the programmes
 // are the same as well.
-inline QString xmltvDifference(const XmltvOutcome &whole, const XmltvOutcome &old, const XmltvOutcome &actual)
+//
+// With `stricter` set, a document the old reader read to its end may be
+// refused by the new one (expat keeps to the XML names and characters Qt is
+// lax about); the programmes it took before refusing must still be the old
+// ones, and *stricter tells whether that happened.
+inline QString xmltvDifference(const XmltvOutcome &whole, const XmltvOutcome &old, const XmltvOutcome &actual,
+                               bool *stricter = nullptr)
 {
     using State = guide::XmltvReader::State;
-    if (whole.state != actual.state)
+    const bool refusedMore = whole.state == State::Ended && actual.state == State::Failed;
+    if (stricter)
+        *stricter = refusedMore;
+    if (whole.state != actual.state && !(refusedMore && stricter))
         return QStringLiteral("state %1 against %2 (%3 / %4)")
             .arg(int(whole.state))
             .arg(int(actual.state))
@@ -69,7 +78,7 @@ inline QString xmltvDifference(const XmltvOutcome &whole, const XmltvOutcome &ol
             if (!sameProgramme(reference->rows.at(i), actual.rows.at(i)))
                 return QStringLiteral("programme %1 differs").arg(i);
         }
-        if (reference->state != State::Ended)
+        if (reference->state != State::Ended || actual.state != State::Ended)
             continue;
         if (reference->rows.size() != actual.rows.size())
             return QStringLiteral("%1 programmes against %2").arg(reference->rows.size()).arg(actual.rows.size());
@@ -88,12 +97,15 @@ inline QString xmltvDifference(const XmltvOutcome &whole, const XmltvOutcome &ol
 
 // Both readers on one body, whole and in the given pieces.
 template <typename Reference>
-QString xmltvDifference(const QByteArray &body, qsizetype piece)
+QString xmltvDifference(const QByteArray &body, qsizetype piece, bool *stricter = nullptr,
+                        QString *newError = nullptr)
 {
     const XmltvOutcome whole = readXmltv<Reference>(body, 0);
     const XmltvOutcome old = readXmltv<Reference>(body, piece);
     const XmltvOutcome actual = readXmltv<guide::XmltvReader>(body, piece);
-    return xmltvDifference(whole, old, actual);
+    if (newError)
+        *newError = actual.error;
+    return xmltvDifference(whole, old, actual, stricter);
 }
 
 } // namespace orvanto::test
