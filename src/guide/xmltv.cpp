@@ -156,11 +156,22 @@ bool expatReadsItself(QByteArrayView name)
     return false;
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// "<?xml" and a blank: "<?xmlfoo" is an instruction, not the declaration.
+bool startsDeclaration(QByteArrayView head)
+{
+    return head.size() > 5 && head.startsWith("<?xml") && isBlank(head[5]);
+}
+
 // The value of encoding="..." in an XML declaration at the start of head;
 // empty when there is none (or the head is not in an ASCII-like encoding).
 QByteArray declaredEncoding(QByteArrayView head)
 {
-    if (!head.startsWith("<?xml"))
+    if (!startsDeclaration(head))
         return {};
     const qsizetype end = head.indexOf("?>");
     const QByteArrayView declaration = head.first(end < 0 ? head.size() : end);
@@ -168,10 +179,7 @@ QByteArray declaredEncoding(QByteArrayView head)
     if (at < 0)
         return {};
     qsizetype i = at + 8;
-    const auto blank = [&](qsizetype k) {
-        return k < declaration.size() && (declaration[k] == ' ' || declaration[k] == '\t' || declaration[k] == '\r'
-                                          || declaration[k] == '\n');
-    };
+    const auto blank = [&](qsizetype k) { return k < declaration.size() && isBlank(declaration[k]); };
     while (blank(i))
         ++i;
     if (i >= declaration.size() || declaration[i] != '=')
@@ -412,7 +420,7 @@ struct XmltvReader::Impl {
         QByteArrayView text(head);
         if (text.startsWith("\xEF\xBB\xBF"))
             text = text.sliced(3);
-        return head.size() < kMaxHeadBytes && (text.size() < 5 || (text.startsWith("<?xml") && !text.contains("?>")));
+        return head.size() < kMaxHeadBytes && (text.size() < 6 || (startsDeclaration(text) && !text.contains("?>")));
     }
 
     // Makes the parser for the encoding the head tells; false without memory.

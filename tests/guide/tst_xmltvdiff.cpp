@@ -97,6 +97,10 @@ private slots:
             << document("<programme start=\"20240131183000 +0100\" channel=\"a\"><title>Cr\xe8me</title></programme>",
                         "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>")
             << ended << 1;
+        QTest::newRow("an instruction, not a declaration")
+            << QByteArray(encoded("windows-1251", QStringLiteral("\u041d\u043e\u0432\u043e\u0441\u0442\u0438"))
+                              .replace("<?xml ", "<?xmlv "))
+            << failed << 0;
         QTest::newRow("version 1.1") << document(kOne, "<?xml version=\"1.1\"?>") << failed << 0;
         QTest::newRow("unknown encoding") << document(kOne, "<?xml version=\"1.0\" encoding=\"x-no-such\"?>") << failed << 0;
 
