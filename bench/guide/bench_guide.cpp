@@ -122,6 +122,50 @@ QString logLine(const QString &prefix)
     return {};
 }
 
+// A generated document written plain and gzip in one pass; only the block
+// being written is held.
+class GuideOutput {
+public:
+    GuideOutput(const QString &xmlPath, const QString &gzPath, const char *gzMode)
+        : m_xml(xmlPath),
+          m_gz(gzopen(QFile::encodeName(gzPath).constData(), gzMode))
+    {
+        if (!m_xml.open(QIODevice::WriteOnly) || !m_gz)
+            std::abort();
+        gzbuffer(m_gz, 1 << 20);
+    }
+    GuideOutput(const GuideOutput &) = delete;
+    GuideOutput &operator=(const GuideOutput &) = delete;
+    ~GuideOutput() { close(); }
+
+    void put(const QByteArray &bytes)
+    {
+        m_xml.write(bytes);
+        gzwrite(m_gz, bytes.constData(), unsigned(bytes.size()));
+        m_bytes += bytes.size();
+    }
+    void close()
+    {
+        if (!m_gz)
+            return;
+        m_xml.close();
+        gzclose(m_gz);
+        m_gz = nullptr;
+    }
+    [[nodiscard]] qint64 bytes() const { return m_bytes; }
+
+private:
+    QFile m_xml;
+    gzFile m_gz;
+    qint64 m_bytes = 0;
+};
+
+void reportGenerated(const char *what, qint64 programmes, qint64 xmlBytes, qint64 gzBytes, qint64 ms)
+{
+    std::fprintf(stderr, "%s generated: %lld programmes, %.1f MB plain, %.1f MB gzip, in %lld ms\n", what, programmes,
+                 double(xmlBytes) / 1e6, double(gzBytes) / 1e6, ms);
+}
+
 struct Fixture {
     QTemporaryDir dir;
     QString xmlPath;
@@ -136,9 +180,7 @@ struct Fixture {
         QElapsedTimer timer;
         timer.start();
         generate();
-        std::fprintf(stderr, "guide generated: %lld programmes, %.1f MB plain, %.1f MB gzip, in %lld ms\n",
-                     qint64(kChannels) * kPerChannel, double(xmlBytes) / 1e6, double(gz.size()) / 1e6,
-                     timer.elapsed());
+        reportGenerated("guide", qint64(kChannels) * kPerChannel, xmlBytes, gz.size(), timer.elapsed());
         if (!panel.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread) || !db.open(1, QStringLiteral("bench"))) {
             std::fprintf(stderr, "cannot start the local panel or open the store\n");
             std::abort();
@@ -151,20 +193,13 @@ struct Fixture {
     {
         xmlPath = dir.filePath(QStringLiteral("guide.xml"));
         const QString gzPath = dir.filePath(QStringLiteral("guide.xml.gz"));
-        QFile xml(xmlPath);
-        gzFile gzOut = gzopen(QFile::encodeName(gzPath).constData(), "wb6");
-        if (!xml.open(QIODevice::WriteOnly) || !gzOut)
-            std::abort();
+        GuideOutput out(xmlPath, gzPath, "wb6");
         quint32 seed = 42;
         const auto next = [&seed] {
             seed = seed * 1664525u + 1013904223u;
             return seed >> 8;
         };
-        const auto put = [&](const QByteArray &bytes) {
-            xml.write(bytes);
-            gzwrite(gzOut, bytes.constData(), unsigned(bytes.size()));
-            xmlBytes += bytes.size();
-        };
+        const auto put = [&out](const QByteArray &bytes) { out.put(bytes); };
         put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n<tv generator-info-name=\"bench\">\n");
         for (int c = 0; c < kChannels; ++c)
             put(QStringLiteral("<channel id=\"ch%1.tv\"><display-name>Channel %1</display-name></channel>\n")
@@ -191,8 +226,8 @@ struct Fixture {
             }
         }
         put(block + "</tv>\n");
-        xml.close();
-        gzclose(gzOut);
+        out.close();
+        xmlBytes = out.bytes();
         QFile gzFileIn(gzPath);
         if (!gzFileIn.open(QIODevice::ReadOnly))
             std::abort();
@@ -664,9 +699,8 @@ struct RealGuide {
         QElapsedTimer timer;
         timer.start();
         generate();
-        std::fprintf(stderr, "real-shape guide generated: %lld programmes, %.1f MB plain, %.1f MB gzip, in %lld ms\n",
-                     qint64(kRealChannels) * kRealPerChannel, double(xmlBytes) / 1e6, double(gzBytes) / 1e6,
-                     timer.elapsed());
+        reportGenerated("real-shape guide", qint64(kRealChannels) * kRealPerChannel, xmlBytes, gzBytes,
+                        timer.elapsed());
         if (!server.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread)
             || !db.open(2, QStringLiteral("bench-real"))) {
             std::fprintf(stderr, "cannot start the guide server or open the store\n");
@@ -687,18 +721,9 @@ struct RealGuide {
     {
         xmlPath = dir.filePath(QStringLiteral("real.xml"));
         gzPath = dir.filePath(QStringLiteral("real.xml.gz"));
-        QFile xml(xmlPath);
         // Level 3: a large provider's own compression is cheap too, and it
         // keeps the generation short; inflating costs about the same.
-        gzFile gzOut = gzopen(QFile::encodeName(gzPath).constData(), "wb3");
-        if (!xml.open(QIODevice::WriteOnly) || !gzOut)
-            std::abort();
-        gzbuffer(gzOut, 1 << 20);
-        const auto put = [&](const QByteArray &bytes) {
-            xml.write(bytes);
-            gzwrite(gzOut, bytes.constData(), unsigned(bytes.size()));
-            xmlBytes += bytes.size();
-        };
+        GuideOutput out(xmlPath, gzPath, "wb3");
         Words w;
         QByteArray block = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
                            "<tv source-info-name=\"bench\" generator-info-name=\"bench\">\n";
@@ -719,13 +744,13 @@ struct RealGuide {
                 start += length;
             }
             if (block.size() > (1 << 20)) {
-                put(block);
+                out.put(block);
                 block.clear();
             }
         }
-        put(block + "</tv>\n");
-        xml.close();
-        gzclose(gzOut);
+        out.put(block + "</tv>\n");
+        out.close();
+        xmlBytes = out.bytes();
         gzBytes = QFileInfo(gzPath).size();
     }
 };
