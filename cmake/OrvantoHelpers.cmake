@@ -41,6 +41,11 @@ function(orvanto_add_library name)
     set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON DEFINE_SYMBOL "")
 endfunction()
 
+# Public test data written outside this project, read in place; tests skip
+# what is not there.
+set(ORVANTO_PUBLIC_FIXTURES_DIR "${PROJECT_SOURCE_DIR}/../shared/fixtures/public" CACHE PATH
+    "Folder of the public test fixtures")
+
 # orvanto_add_test(<area> <name> SOURCES ... [LIBS ...] [TIMEOUT s] [XVFB])
 # Registers the CTest case "<area>.<name>", run headless in the build tree:
 # offscreen, or with XVFB on the xcb platform inside its own X server.
@@ -52,7 +57,7 @@ function(orvanto_add_test area name)
     set_target_properties(${exe_name} PROPERTIES AUTOMOC ON)
     target_compile_definitions(${exe_name} PRIVATE
         ORVANTO_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-        ORVANTO_PUBLIC_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures/public")
+        ORVANTO_PUBLIC_FIXTURES="${ORVANTO_PUBLIC_FIXTURES_DIR}")
     if(ARG_XVFB)
         add_test(NAME ${area}.${name}
             COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${exe_name}>)

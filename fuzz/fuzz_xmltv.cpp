@@ -3,17 +3,23 @@
 // inflated first. Besides crashes and sanitizer findings it checks that
 //  - the in-memory inflation and the piecewise one agree;
 //  - the reader fed in pieces takes the same programmes as the whole-body read;
+//  - the expat reader agrees with the QXmlStreamReader one it replaced,
+//    whole and in pieces;
 //  - the direct and the cached time readings agree with the QDateTime one.
 
 #include "guide/gzip.h"
 #include "guide/private/zonecache.h"
 #include "guide/xmltv.h"
+#include "xmltvcompare.h"
+#include "xmltvreference.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -26,10 +32,29 @@ void check(bool condition)
         std::abort();
 }
 
-bool sameRow(const storage::EpgProgrammeRow &a, const storage::EpgProgrammeRow &b)
+using orvanto::test::sameProgramme;
+
+// A document the old reader took and expat refuses is not a fault (expat
+// keeps to the XML rules for names and characters); each new kind of
+// refusal is printed once, for the run's record.
+void checkSameAsReference(const QByteArray &body, qsizetype piece)
 {
-    return a.channelId == b.channelId && a.startUtc == b.startUtc && a.stopUtc == b.stopUtc && a.title == b.title
-           && a.description == b.description;
+    bool stricter = false;
+    QString error;
+    const QString difference =
+        orvanto::test::xmltvDifference<orvanto::test::ReferenceXmltvReader>(body, piece, &stricter, &error);
+    if (stricter) {
+        static QSet<QString> seen;
+        const QString kind = error.section(QStringLiteral(" at line"), 0, 0);
+        if (!seen.contains(kind)) {
+            seen.insert(kind);
+            std::fprintf(stderr, "stricter than the old reader: %s\n", qPrintable(kind));
+        }
+    }
+    if (!difference.isEmpty()) {
+        std::fprintf(stderr, "readers differ (piece %lld): %s\n", static_cast<long long>(piece), qPrintable(difference));
+        std::abort();
+    }
 }
 
 void checkTime(QStringView text)
@@ -97,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!result.hasError && state != guide::XmltvReader::State::TokenTooLong) {
         check(rows.size() == result.programmes.size());
         for (qsizetype i = 0; i < rows.size(); ++i)
-            check(sameRow(rows.at(i), result.programmes.at(i)));
+            check(sameProgramme(rows.at(i), result.programmes.at(i)));
     }
+    checkSameAsReference(body, piece);
     return 0;
 }

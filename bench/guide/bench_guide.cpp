@@ -10,11 +10,20 @@
 //   Store:    the replacement's storing against a bare prepared insert of
 //             the same rows into a table without indexes.
 //   OnAir:    the kept on-air table against the store's all-channels read.
+// Beside it a guide of real shape (BM_Real*): 2,000,000 programmes with the
+// texts public guides carry, about 1.3 GB inflated, generated at start into
+// a temporary folder that is removed at exit:
+//   RealReader:         the expat reader against the QXmlStreamReader one it
+//                       replaced and a bare expat scan, in MB/s of the document.
+//   RealDownloadToStored: served as a gzip file, downloaded, inflated, read
+//                       and stored by the worker; time to stored and peak RSS.
 #include "guide/epgworker.h"
 #include "guide/onair.h"
 #include "guide/xmltv.h"
 #include "storage/playlistdb.h"
+#include "support/httptestserver.h"
 #include "support/localpanel.h"
+#include "xmltvreference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +31,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -35,8 +45,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <vector>
 
+#include <expat.h>
 #include <zlib.h>
 
 namespace {
@@ -109,6 +122,50 @@ QString logLine(const QString &prefix)
     return {};
 }
 
+// A generated document written plain and gzip in one pass; only the block
+// being written is held.
+class GuideOutput {
+public:
+    GuideOutput(const QString &xmlPath, const QString &gzPath, const char *gzMode)
+        : m_xml(xmlPath),
+          m_gz(gzopen(QFile::encodeName(gzPath).constData(), gzMode))
+    {
+        if (!m_xml.open(QIODevice::WriteOnly) || !m_gz)
+            std::abort();
+        gzbuffer(m_gz, 1 << 20);
+    }
+    GuideOutput(const GuideOutput &) = delete;
+    GuideOutput &operator=(const GuideOutput &) = delete;
+    ~GuideOutput() { close(); }
+
+    void put(const QByteArray &bytes)
+    {
+        m_xml.write(bytes);
+        gzwrite(m_gz, bytes.constData(), unsigned(bytes.size()));
+        m_bytes += bytes.size();
+    }
+    void close()
+    {
+        if (!m_gz)
+            return;
+        m_xml.close();
+        gzclose(m_gz);
+        m_gz = nullptr;
+    }
+    [[nodiscard]] qint64 bytes() const { return m_bytes; }
+
+private:
+    QFile m_xml;
+    gzFile m_gz;
+    qint64 m_bytes = 0;
+};
+
+void reportGenerated(const char *what, qint64 programmes, qint64 xmlBytes, qint64 gzBytes, qint64 ms)
+{
+    std::fprintf(stderr, "%s generated: %lld programmes, %.1f MB plain, %.1f MB gzip, in %lld ms\n", what, programmes,
+                 double(xmlBytes) / 1e6, double(gzBytes) / 1e6, ms);
+}
+
 struct Fixture {
     QTemporaryDir dir;
     QString xmlPath;
@@ -123,9 +180,7 @@ struct Fixture {
         QElapsedTimer timer;
         timer.start();
         generate();
-        std::fprintf(stderr, "guide generated: %lld programmes, %.1f MB plain, %.1f MB gzip, in %lld ms\n",
-                     qint64(kChannels) * kPerChannel, double(xmlBytes) / 1e6, double(gz.size()) / 1e6,
-                     timer.elapsed());
+        reportGenerated("guide", qint64(kChannels) * kPerChannel, xmlBytes, gz.size(), timer.elapsed());
         if (!panel.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread) || !db.open(1, QStringLiteral("bench"))) {
             std::fprintf(stderr, "cannot start the local panel or open the store\n");
             std::abort();
@@ -138,20 +193,13 @@ struct Fixture {
     {
         xmlPath = dir.filePath(QStringLiteral("guide.xml"));
         const QString gzPath = dir.filePath(QStringLiteral("guide.xml.gz"));
-        QFile xml(xmlPath);
-        gzFile gzOut = gzopen(QFile::encodeName(gzPath).constData(), "wb6");
-        if (!xml.open(QIODevice::WriteOnly) || !gzOut)
-            std::abort();
+        GuideOutput out(xmlPath, gzPath, "wb6");
         quint32 seed = 42;
         const auto next = [&seed] {
             seed = seed * 1664525u + 1013904223u;
             return seed >> 8;
         };
-        const auto put = [&](const QByteArray &bytes) {
-            xml.write(bytes);
-            gzwrite(gzOut, bytes.constData(), unsigned(bytes.size()));
-            xmlBytes += bytes.size();
-        };
+        const auto put = [&out](const QByteArray &bytes) { out.put(bytes); };
         put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n<tv generator-info-name=\"bench\">\n");
         for (int c = 0; c < kChannels; ++c)
             put(QStringLiteral("<channel id=\"ch%1.tv\"><display-name>Channel %1</display-name></channel>\n")
@@ -178,8 +226,8 @@ struct Fixture {
             }
         }
         put(block + "</tv>\n");
-        xml.close();
-        gzclose(gzOut);
+        out.close();
+        xmlBytes = out.bytes();
         QFile gzFileIn(gzPath);
         if (!gzFileIn.open(QIODevice::ReadOnly))
             std::abort();
@@ -219,9 +267,19 @@ struct ReplaceRun {
     Percentiles current, next, day, allChannels;
 };
 
+ReplaceRun runWorker(bool readWhile);
+ReplaceRun runWorker(const QString &dbPath, const QString &url, storage::PlaylistDb *readDb);
+
 ReplaceRun runWorker(bool readWhile)
 {
     Fixture &f = fixture();
+    return runWorker(f.db.filePath(), guideUrl(f.panel), readWhile ? &f.db : nullptr);
+}
+
+// readDb, when set, is read on this thread all along the replacement.
+ReplaceRun runWorker(const QString &dbPath, const QString &url, storage::PlaylistDb *readDb)
+{
+    const bool readWhile = readDb != nullptr;
     {
         QMutexLocker lock(&g_log.mutex);
         g_log.lines.clear();
@@ -230,7 +288,7 @@ ReplaceRun runWorker(bool readWhile)
     QThread thread;
     thread.setObjectName(QStringLiteral("EpgWorker"));
     auto *worker = new guide::EpgWorker;
-    worker->setDatabasePath(f.db.filePath());
+    worker->setDatabasePath(dbPath);
     worker->setPlaylistKey(QStringLiteral("bench"));
     worker->setCancelFlag(std::make_shared<std::atomic_bool>(false));
     worker->moveToThread(&thread);
@@ -251,7 +309,7 @@ ReplaceRun runWorker(bool readWhile)
     ReplaceRun run;
     QElapsedTimer timer;
     timer.start();
-    QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, guideUrl(f.panel)),
+    QMetaObject::invokeMethod(worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
                               Q_ARG(QString, QStringLiteral("internal|")), Q_ARG(qlonglong, 3600));
     int c = 0;
     while (outcome.load() == 0) {
@@ -259,17 +317,17 @@ ReplaceRun runWorker(bool readWhile)
             const QString channel = QStringLiteral("ch%1.tv").arg((c++ * 97) % kChannels);
             QElapsedTimer t;
             t.start();
-            (void)f.db.currentProgrammeFor(channel, kNow);
+            (void)readDb->currentProgrammeFor(channel, kNow);
             run.current.add(t.nsecsElapsed());
             t.restart();
-            (void)f.db.nextProgrammeFor(channel, kNow);
+            (void)readDb->nextProgrammeFor(channel, kNow);
             run.next.add(t.nsecsElapsed());
             t.restart();
-            (void)f.db.programmesFor(channel, kNow - 43200, kNow + 43200);
+            (void)readDb->programmesFor(channel, kNow - 43200, kNow + 43200);
             run.day.add(t.nsecsElapsed());
             if (c % 20 == 0) {
                 t.restart();
-                (void)f.db.currentProgrammesForAllChannels(kNow);
+                (void)readDb->currentProgrammesForAllChannels(kNow);
                 run.allChannels.add(t.nsecsElapsed());
             }
         }
@@ -503,6 +561,314 @@ void BM_OnAirAllChannels(benchmark::State &state)
     state.counters["mismatches"] = mismatches;
 }
 
+
+// ---- The guide of real shape ----
+
+// Lengths as the public guides carry them (the XMLTV project's test guides
+// and Jellyfin's, measured): titles 10 to 35 characters, sub-titles about
+// 12, descriptions 60 to 300 (about 150), one to three categories, and on
+// the richer programmes credits of 5 to 20 names, several icons, episode
+// numbers in two systems and ratings. A programme averages about 650 bytes,
+// written indented as guide generators write it.
+constexpr int kRealChannels = 8000;
+constexpr int kRealPerChannel = 250; // 2,000,000 programmes
+
+class Words {
+public:
+    Words()
+    {
+        static const char *const kSyllables[] = {"ka", "ro", "mi", "ten", "sa", "lo", "ver", "an", "de", "tri",
+                                                 "mon", "el", "us", "por", "na", "ga", "li", "ber", "to", "qui",
+                                                 "sha", "den", "ra", "fi", "ol", "mar", "es", "ti", "ne", "cor"};
+        // A share of the words carry accents and other scripts, as guides of
+        // European and Asian providers do.
+        static const char *const kForeign[] = {"caf\xc3\xa9", "M\xc3\xbcller", "\xc3\xa9t\xc3\xa9", "Fran\xc3\xa7ois",
+                                               "\xd0\x9d\xd0\xbe\xd0\xb2\xd0\xbe\xd1\x81\xd1\x82\xd0\xb8",
+                                               "\xe3\x83\x8b\xe3\x83\xa5\xe3\x83\xbc\xe3\x82\xb9", "Se\xc3\xb1or",
+                                               "\xce\xb5\xce\xb9\xce\xb4\xce\xae\xcf\x83\xce\xb5\xce\xb9\xcf\x82"};
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray word;
+            const int parts = 1 + int(next() % 3);
+            for (int k = 0; k < parts; ++k)
+                word += kSyllables[next() % std::size(kSyllables)];
+            m_words.append(i % 40 == 0 ? QByteArray(kForeign[(i / 40) % std::size(kForeign)]) : word);
+        }
+    }
+
+    quint32 next()
+    {
+        m_seed = m_seed * 1664525u + 1013904223u;
+        return m_seed >> 8;
+    }
+    int between(int low, int high) { return low + int(next() % quint32(high - low + 1)); }
+    const QByteArray &word() { return m_words.at(qsizetype(next() % quint32(m_words.size()))); }
+    QByteArray capitalised()
+    {
+        QByteArray w = word();
+        if (!w.isEmpty() && w[0] >= 'a' && w[0] <= 'z')
+            w[0] = char(w[0] - 32);
+        return w;
+    }
+    // Words up to about the given length; the first one capitalised.
+    void phrase(QByteArray &out, int length)
+    {
+        const qsizetype from = out.size();
+        out += capitalised();
+        while (out.size() - from < length) {
+            out += ' ';
+            out += word();
+        }
+    }
+    void sentences(QByteArray &out, int length)
+    {
+        const qsizetype from = out.size();
+        while (out.size() - from < length) {
+            if (out.size() > from)
+                out += ' ';
+            phrase(out, between(30, 80));
+            out += next() % 7 == 0 ? ", and &amp; more." : ".";
+        }
+    }
+
+private:
+    quint32 m_seed = 7;
+    QList<QByteArray> m_words;
+};
+
+QByteArray realTime(qint64 secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs, QTimeZone::utc()).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+           + " +0000";
+}
+
+void realProgramme(QByteArray &out, Words &w, const QByteArray &channel, qint64 start, qint64 stop)
+{
+    static const char *const kCategories[] = {"Movie", "News", "Series", "Sports", "Documentary", "Kids",
+                                              "Entertainment", "Drama", "Comedy", "Music", "Talk", "Reality",
+                                              "Game show", "Nature", "History", "Travel", "Cooking", "Crime"};
+    const bool rich = w.next() % 10 < 3;
+    out += "  <programme start=\"" + realTime(start) + "\" stop=\"" + realTime(stop) + "\" channel=\"" + channel
+           + "\">\n    <title lang=\"en\">";
+    w.phrase(out, w.between(10, 35));
+    out += "</title>\n";
+    if (w.next() % 10 < 6) {
+        out += "    <sub-title lang=\"en\">";
+        w.phrase(out, w.between(6, 20));
+        out += "</sub-title>\n";
+    }
+    if (w.next() % 10 < 9) {
+        out += "    <desc lang=\"en\">";
+        w.sentences(out, w.between(60, 300));
+        out += "</desc>\n";
+    }
+    if (rich) {
+        out += "    <credits>\n      <director>" + w.capitalised() + ' ' + w.capitalised() + "</director>\n";
+        for (int i = w.between(3, 12); i > 0; --i)
+            out += "      <actor role=\"" + w.capitalised() + ' ' + w.capitalised() + "\">" + w.capitalised() + ' '
+                   + w.capitalised() + "</actor>\n";
+        for (int i = w.between(1, 5); i > 0; --i)
+            out += "      <producer>" + w.capitalised() + ' ' + w.capitalised() + "</producer>\n";
+        out += "    </credits>\n    <date>20" + QByteArray::number(w.between(10, 25)) + "</date>\n";
+    }
+    for (int i = w.between(1, 3); i > 0; --i)
+        out += QByteArray("    <category lang=\"en\">") + kCategories[w.next() % std::size(kCategories)] + "</category>\n";
+    out += "    <icon src=\"https://img.provider.example/p" + QByteArray::number(w.next()) + "_b_h3_aa.jpg\" />\n";
+    if (rich || w.next() % 2 == 0)
+        out += "    <episode-num system=\"xmltv_ns\">" + QByteArray::number(w.between(0, 12)) + '.'
+               + QByteArray::number(w.between(0, 24)) + ".0/1</episode-num>\n";
+    if (rich) {
+        out += "    <episode-num system=\"dd_progid\">EP" + QByteArray::number(w.next()) + ".0022</episode-num>\n"
+               "    <audio>\n      <stereo>stereo</stereo>\n    </audio>\n    <previously-shown />\n"
+               "    <rating system=\"VCHIP\">\n      <value>TV-14</value>\n    </rating>\n";
+    }
+    out += "  </programme>\n";
+}
+
+struct RealGuide {
+    QTemporaryDir dir;
+    QString xmlPath;
+    QString gzPath;
+    qint64 xmlBytes = 0;
+    qint64 gzBytes = 0;
+    orvanto::test::HttpTestServer server;
+    storage::PlaylistDb db;
+
+    RealGuide()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+        QElapsedTimer timer;
+        timer.start();
+        generate();
+        reportGenerated("real-shape guide", qint64(kRealChannels) * kRealPerChannel, xmlBytes, gzBytes,
+                        timer.elapsed());
+        if (!server.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread)
+            || !db.open(2, QStringLiteral("bench-real"))) {
+            std::fprintf(stderr, "cannot start the guide server or open the store\n");
+            std::abort();
+        }
+        server.addRoute("GET", QStringLiteral("/xmltv.php"),
+                        orvanto::test::HttpResponse::fromFile(gzPath, "application/gzip"));
+    }
+
+    ~RealGuide()
+    {
+        server.stop();
+        db.close();
+    }
+
+    // Plain and gzip in one pass; only a block of the document is held.
+    void generate()
+    {
+        xmlPath = dir.filePath(QStringLiteral("real.xml"));
+        gzPath = dir.filePath(QStringLiteral("real.xml.gz"));
+        // Level 3: a large provider's own compression is cheap too, and it
+        // keeps the generation short; inflating costs about the same.
+        GuideOutput out(xmlPath, gzPath, "wb3");
+        Words w;
+        QByteArray block = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
+                           "<tv source-info-name=\"bench\" generator-info-name=\"bench\">\n";
+        QList<QByteArray> channels;
+        for (int c = 0; c < kRealChannels; ++c) {
+            const QByteArray id = w.capitalised() + QByteArray::number(c) + ".provider.example";
+            channels.append(id);
+            block += "  <channel id=\"" + id + "\">\n    <display-name lang=\"en\">" + w.capitalised() + ' '
+                     + QByteArray::number(c) + "</display-name>\n    <icon src=\"https://img.provider.example/c"
+                     + QByteArray::number(c) + ".png\" />\n  </channel>\n";
+        }
+        block.reserve(1 << 21);
+        for (int c = 0; c < kRealChannels; ++c) {
+            qint64 start = kNow - 3 * 86400 + qint64(w.next() % 3600);
+            for (int p = 0; p < kRealPerChannel; ++p) {
+                const qint64 length = 900 + qint64(w.next() % 6300);
+                realProgramme(block, w, channels.at(c), start, start + length);
+                start += length;
+            }
+            if (block.size() > (1 << 20)) {
+                out.put(block);
+                block.clear();
+            }
+        }
+        out.put(block + "</tv>\n");
+        out.close();
+        xmlBytes = out.bytes();
+        gzBytes = QFileInfo(gzPath).size();
+    }
+};
+
+RealGuide &realGuide()
+{
+    static RealGuide g;
+    return g;
+}
+
+// Reads the plain document in the worker's pieces with one reader; the time in ms.
+template <typename Reader>
+qint64 timeReader(int *programmes)
+{
+    QFile file(realGuide().xmlPath);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    QElapsedTimer t;
+    t.start();
+    Reader reader([](storage::EpgProgrammeRow &&row) { benchmark::DoNotOptimize(row); });
+    auto state = guide::XmltvReader::State::NeedData;
+    while (state == guide::XmltvReader::State::NeedData) {
+        const QByteArray chunk = file.read(kChunk);
+        state = chunk.isEmpty() ? reader.finish() : reader.feed(chunk);
+    }
+    *programmes = reader.accepted();
+    if (state != guide::XmltvReader::State::Ended)
+        std::fprintf(stderr, "reader ended in state %d: %s\n", int(state), qPrintable(reader.errorString()));
+    return t.elapsed();
+}
+
+// Expat over the same pieces with no handler: what any reader on it pays.
+qint64 timeExpatScan()
+{
+    QFile file(realGuide().xmlPath);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    QElapsedTimer t;
+    t.start();
+    XML_Parser parser = XML_ParserCreateNS(nullptr, '\x01');
+    for (;;) {
+        const QByteArray chunk = file.read(kChunk);
+        if (XML_Parse(parser, chunk.constData(), int(chunk.size()), chunk.isEmpty()) != XML_STATUS_OK || chunk.isEmpty())
+            break;
+    }
+    XML_ParserFree(parser);
+    return t.elapsed();
+}
+
+qint64 timeFileRead()
+{
+    QFile file(realGuide().xmlPath);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    QElapsedTimer t;
+    t.start();
+    qint64 bytes = 0;
+    for (QByteArray chunk = file.read(kChunk); !chunk.isEmpty(); chunk = file.read(kChunk))
+        bytes += chunk.size();
+    benchmark::DoNotOptimize(bytes);
+    return t.elapsed();
+}
+
+// The readers alternated, best of two rounds each, so both see the same load.
+void BM_RealReader(benchmark::State &state)
+{
+    RealGuide &g = realGuide();
+    const double mb = double(g.xmlBytes) / 1e6;
+    for (auto _ : state) {
+        qint64 expat = std::numeric_limits<qint64>::max(), old = expat, scan = expat, read = expat;
+        int programmes = 0;
+        int oldProgrammes = 0;
+        for (int round = 0; round < 2; ++round) {
+            read = std::min(read, timeFileRead());
+            scan = std::min(scan, timeExpatScan());
+            expat = std::min(expat, timeReader<guide::XmltvReader>(&programmes));
+            old = std::min(old, timeReader<orvanto::test::ReferenceXmltvReader>(&oldProgrammes));
+        }
+        const auto rate = [mb](qint64 ms) { return ms > 0 ? mb * 1000.0 / double(ms) : 0.0; };
+        state.counters["reader_MBps"] = rate(expat);
+        state.counters["old_reader_MBps"] = rate(old);
+        state.counters["expat_scan_MBps"] = rate(scan);
+        state.counters["file_read_MBps"] = rate(read);
+        state.counters["reader_ms"] = double(expat);
+        state.counters["old_reader_ms"] = double(old);
+        state.counters["programmes"] = programmes;
+        state.counters["old_programmes"] = oldProgrammes;
+        state.counters["document_MB"] = mb;
+        if (programmes != oldProgrammes)
+            state.SkipWithError("the readers took different programme counts");
+    }
+}
+
+void BM_RealDownloadToStored(benchmark::State &state)
+{
+    RealGuide &g = realGuide();
+    for (auto _ : state) {
+        storage::PlaylistDb::deleteCacheFile(QStringLiteral("bench-real"));
+        g.db.close();
+        g.db.open(2, QStringLiteral("bench-real"));
+        const double before = statusMiB("VmRSS:");
+        resetPeakRss();
+        const ReplaceRun run = runWorker(g.db.filePath(), g.server.url(QStringLiteral("/xmltv.php?username=u&password=p")).toString(),
+                                         nullptr);
+        state.counters["total_ms"] = double(run.totalMs);
+        state.counters["peak_rss_MiB"] = statusMiB("VmHWM:");
+        state.counters["rss_before_MiB"] = before;
+        state.counters["stored"] = double(g.db.epgProgrammeCount());
+        state.counters["gzip_MB"] = double(g.gzBytes) / 1e6;
+        state.counters["document_MB"] = double(g.xmlBytes) / 1e6;
+        reportPhases(state);
+        const qint64 parsed = logTime(QStringLiteral("parsed programmes="));
+        const qint64 parsing = logTime(QStringLiteral("parsing xmltv body"));
+        state.counters["read_and_insert_ms"] = double(parsed - parsing);
+        if (!run.ok)
+            state.SkipWithError("download failed");
+    }
+}
 } // namespace
 
 BENCHMARK(BM_DownloadToStored)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -510,6 +876,8 @@ BENCHMARK(BM_ReplaceWhileReading)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseVsTokenScan)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareInsert)->Arg(1)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnAirAllChannels)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealReader)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealDownloadToStored)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -521,7 +889,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    fixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

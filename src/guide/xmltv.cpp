@@ -6,7 +6,13 @@
 #include <QDateTime>
 #include <QTime>
 #include <QTimeZone>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include <expat.h>
 
 namespace guide {
 
@@ -117,29 +123,357 @@ XmltvTime parseXmltvTime(QStringView text)
     return parseXmltvTimeReference(text);
 }
 
-// Token by token, so that reading can stop wherever the bytes given so far
-// end and go on when more arrive.
+namespace {
+
+// Names in a namespace come as "uri\x01local"; no namespace name can hold
+// the byte, since XML forbids it.
+constexpr XML_Char kNamespaceSeparator = '\x01';
+// XML_Parse takes an int length.
+constexpr qsizetype kMaxSlice = qsizetype(1) << 30;
+// Bytes of a document head searched for its declaration.
+constexpr qsizetype kMaxHeadBytes = 1024;
+
+const char *localName(const XML_Char *name)
+{
+    const char *separator = std::strrchr(name, kNamespaceSeparator);
+    return separator ? separator + 1 : name;
+}
+
+bool sameName(const char *a, const char *b)
+{
+    return std::strcmp(a, b) == 0;
+}
+
+// The encodings expat reads itself, as Qt reads them. Every other one the
+// document may declare is decoded with Qt and given to expat as UTF-8, so
+// that a guide in windows-1251 or Shift_JIS reads as it always did.
+bool expatReadsItself(QByteArrayView name)
+{
+    for (const char *own : {"UTF-8", "UTF-16", "UTF-16BE", "UTF-16LE", "ISO-8859-1"}) {
+        if (name.compare(QByteArrayView(own), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// "<?xml" and a blank: "<?xmlfoo" is an instruction, not the declaration.
+bool startsDeclaration(QByteArrayView head)
+{
+    return head.size() > 5 && head.startsWith("<?xml") && isBlank(head[5]);
+}
+
+// The value of encoding="..." in an XML declaration at the start of head;
+// empty when there is none (or the head is not in an ASCII-like encoding).
+QByteArray declaredEncoding(QByteArrayView head)
+{
+    if (!startsDeclaration(head))
+        return {};
+    const qsizetype end = head.indexOf("?>");
+    const QByteArrayView declaration = head.first(end < 0 ? head.size() : end);
+    const qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    qsizetype i = at + 8;
+    const auto blank = [&](qsizetype k) { return k < declaration.size() && isBlank(declaration[k]); };
+    while (blank(i))
+        ++i;
+    if (i >= declaration.size() || declaration[i] != '=')
+        return {};
+    ++i;
+    while (blank(i))
+        ++i;
+    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\''))
+        return {};
+    const char quote = declaration[i];
+    const qsizetype close = declaration.indexOf(quote, i + 1);
+    if (close < 0)
+        return {};
+    return declaration.sliced(i + 1, close - i - 1).toByteArray();
+}
+
+} // namespace
+
+// Driven by expat's callbacks; a handler that must end the reading stops the
+// parser and leaves the reason in `stopped`.
 struct XmltvReader::Impl {
     enum class Capture { None, Title, Desc };
 
-    QXmlStreamReader xml;
+    XmltvReader *owner = nullptr;
+    XML_Parser parser = nullptr;
     int depth = 0;          // open elements
     int programmeDepth = 0; // depth of the programme being read; 0 outside
     int skipDepth = 0;      // depth of an element ignored with its content; 0 none
     Capture capture = Capture::None;
     int captureDepth = 0;
-    QString text;
+    QByteArray text; // UTF-8 of the title or description being read
     storage::EpgProgrammeRow row;
     bool rowWithoutZone = false;
     detail::ZoneCache zones;
+    // Programmes come channel by channel: one shared string per run of them.
+    QByteArray lastChannelUtf8;
+    QString lastChannel;
     quint64 passes = 0;
-    bool finished = false;
-    // The reader goes back to the start of an unfinished token whenever it
-    // runs out of bytes; trying again only once the bytes waiting since the
-    // last complete token have doubled keeps a long token linear to read.
-    qint64 fed = 0;        // bytes given so far
-    qint64 progressAt = 0; // fed when the last token came out
-    qint64 triedAt = 0;    // bytes waiting at the last try that gave nothing; 0 none
+    State stopped = State::NeedData;
+    QString stopError; // with stopped Failed
+
+    // Until the document's declaration is seen, its first bytes wait here.
+    bool started = false;
+    QByteArray head;
+    std::optional<QStringDecoder> decoder; // set for encodings expat does not read itself
+
+    // What the token bound is measured against, in bytes given to expat:
+    // all since the last end tag, comment, instruction or CDATA bound is
+    // one open item (text with the start tags in it, or an unfinished token).
+    qint64 fed = 0;
+    qint64 itemEnd = 0; // just past the last of those
+
+    ~Impl()
+    {
+        if (parser)
+            XML_ParserFree(parser);
+    }
+
+    static Impl *from(void *data) { return static_cast<Impl *>(data); }
+
+    void stop(State why)
+    {
+        if (stopped == State::NeedData) {
+            stopped = why;
+            XML_StopParser(parser, XML_FALSE);
+        }
+    }
+
+    // One reader pass; false once the reading has been stopped.
+    bool pass()
+    {
+        if (stopped != State::NeedData)
+            return false;
+        if (++passes % kCancelCheckPasses == 0 && owner->m_isCancelled && owner->m_isCancelled()) {
+            stop(State::Cancelled);
+            return false;
+        }
+        return true;
+    }
+
+    void markupSeen()
+    {
+        const qint64 end = qint64(XML_GetCurrentByteIndex(parser)) + XML_GetCurrentByteCount(parser);
+        if (end > itemEnd)
+            itemEnd = std::min(end, fed);
+    }
+
+    // Character data is reported only while a title or description is read:
+    // expat skips the rest (most of a guide) far faster than a handler could.
+    void captureText(bool on) { XML_SetCharacterDataHandler(parser, on ? &Impl::onText : nullptr); }
+
+    QString channel(const char *value)
+    {
+        const QByteArrayView bytes(value);
+        if (bytes != QByteArrayView(lastChannelUtf8)) {
+            lastChannelUtf8 = bytes.toByteArray();
+            lastChannel = QString::fromUtf8(bytes);
+        }
+        return lastChannel;
+    }
+
+    XmltvTime time(const char *value)
+    {
+        // Times are short and ASCII: read them without a heap string.
+        char16_t wide[32];
+        qsizetype n = 0;
+        for (; value[n] && n < qsizetype(std::size(wide)); ++n) {
+            if (static_cast<unsigned char>(value[n]) >= 0x80)
+                return zones.parse(QString::fromUtf8(value));
+            wide[n] = char16_t(value[n]);
+        }
+        if (value[n])
+            return zones.parse(QString::fromUtf8(value));
+        return zones.parse(QStringView(wide, n));
+    }
+
+    void startProgramme(const XML_Char **attributes)
+    {
+        const char *channelValue = "";
+        const char *startValue = "";
+        const char *stopValue = "";
+        for (const XML_Char **a = attributes; *a; a += 2) {
+            if (sameName(a[0], "channel"))
+                channelValue = a[1];
+            else if (sameName(a[0], "start"))
+                startValue = a[1];
+            else if (sameName(a[0], "stop"))
+                stopValue = a[1];
+        }
+        const XmltvTime start = time(startValue);
+        const bool noChannel = *channelValue == '\0';
+        if (start.utcSecs && noChannel) {
+            ++owner->m_missingChannel;
+            skipDepth = depth;
+        } else if (start.utcSecs) {
+            programmeDepth = depth;
+            row = storage::EpgProgrammeRow{};
+            row.channelId = channel(channelValue);
+            row.startUtc = *start.utcSecs;
+            const XmltvTime stop = time(stopValue);
+            row.stopUtc = stop.utcSecs;
+            rowWithoutZone = start.status == XmltvTime::Status::NoTimeZone
+                             || stop.status == XmltvTime::Status::NoTimeZone;
+        } else {
+            if (!noChannel)
+                ++owner->m_unparseable;
+            skipDepth = depth;
+        }
+    }
+
+    static void XMLCALL onStart(void *data, const XML_Char *name, const XML_Char **attributes)
+    {
+        Impl *d = from(data);
+        if (!d->pass())
+            return;
+        ++d->depth;
+        if (d->skipDepth)
+            return;
+        const char *local = localName(name);
+        if (!d->programmeDepth) {
+            if (sameName(local, "programme"))
+                d->startProgramme(attributes);
+            return;
+        }
+        if (d->capture != Capture::None)
+            return; // markup inside a title or description: its text counts
+        if (d->depth == d->programmeDepth + 1 && sameName(local, "title") && d->row.title.isEmpty()) {
+            d->capture = Capture::Title;
+        } else if (d->depth == d->programmeDepth + 1 && sameName(local, "desc") && !d->row.description) {
+            d->capture = Capture::Desc;
+        } else {
+            d->skipDepth = d->depth;
+            return;
+        }
+        d->captureDepth = d->depth;
+        d->text.clear();
+        d->captureText(true);
+    }
+
+    static void XMLCALL onEnd(void *data, const XML_Char *)
+    {
+        Impl *d = from(data);
+        if (!d->pass())
+            return;
+        d->markupSeen();
+        if (d->skipDepth == d->depth) {
+            d->skipDepth = 0;
+        } else if (!d->skipDepth && d->capture != Capture::None && d->captureDepth == d->depth) {
+            QString value = QString::fromUtf8(d->text).trimmed();
+            if (d->capture == Capture::Title)
+                d->row.title = std::move(value);
+            else if (!value.isEmpty())
+                d->row.description = std::move(value);
+            d->capture = Capture::None;
+            d->captureText(false);
+        } else if (!d->skipDepth && d->programmeDepth == d->depth) {
+            d->programmeDepth = 0;
+            ++d->owner->m_accepted;
+            if (d->rowWithoutZone)
+                ++d->owner->m_timezoneLess;
+            d->owner->m_sink(std::move(d->row));
+            d->row = storage::EpgProgrammeRow{};
+        }
+        --d->depth;
+    }
+
+    static void XMLCALL onText(void *data, const XML_Char *s, int len)
+    {
+        Impl *d = from(data);
+        if (d->pass() && !d->skipDepth)
+            d->text.append(s, len);
+    }
+
+    static void XMLCALL onComment(void *data, const XML_Char *)
+    {
+        Impl *d = from(data);
+        if (d->pass())
+            d->markupSeen();
+    }
+    static void XMLCALL onInstruction(void *data, const XML_Char *, const XML_Char *) { onComment(data, nullptr); }
+    // Expat takes any version number; guides declaring another than 1.0
+    // were always refused, and still are.
+    static void XMLCALL onDeclaration(void *data, const XML_Char *version, const XML_Char *, int)
+    {
+        Impl *d = from(data);
+        if (version && !sameName(version, "1.0")) {
+            d->stopError = QStringLiteral("Unsupported XML version %1 at line 1.").arg(QString::fromUtf8(version));
+            d->stop(State::Failed);
+        }
+    }
+    static void XMLCALL onCdataBound(void *data) { onComment(data, nullptr); }
+
+    // Whether the head may still be the start of a declaration not yet complete.
+    [[nodiscard]] bool headUndecided() const
+    {
+        if (head.size() < 5)
+            return true;
+        QByteArrayView text(head);
+        if (text.startsWith("\xEF\xBB\xBF"))
+            text = text.sliced(3);
+        return head.size() < kMaxHeadBytes && (text.size() < 6 || (startsDeclaration(text) && !text.contains("?>")));
+    }
+
+    // Makes the parser for the encoding the head tells; false without memory.
+    bool start()
+    {
+        started = true;
+        const std::optional<QStringConverter::Encoding> byMark = QStringConverter::encodingForData(head);
+        if (byMark == QStringConverter::Utf32LE || byMark == QStringConverter::Utf32BE) {
+            decoder.emplace(*byMark);
+        } else if (!byMark || *byMark == QStringConverter::Utf8) {
+            QByteArrayView text(head);
+            if (text.startsWith("\xEF\xBB\xBF"))
+                text = text.sliced(3);
+            const QByteArray name = declaredEncoding(text);
+            if (!name.isEmpty() && !expatReadsItself(name)) {
+                QStringDecoder named(name.constData());
+                if (named.isValid())
+                    decoder.emplace(std::move(named));
+            }
+        }
+        parser = XML_ParserCreateNS(decoder ? "UTF-8" : nullptr, kNamespaceSeparator);
+        if (!parser)
+            return false;
+        XML_SetUserData(parser, this);
+        XML_SetElementHandler(parser, &Impl::onStart, &Impl::onEnd);
+        XML_SetXmlDeclHandler(parser, &Impl::onDeclaration);
+        XML_SetCommentHandler(parser, &Impl::onComment);
+        XML_SetProcessingInstructionHandler(parser, &Impl::onInstruction);
+        XML_SetCdataSectionHandler(parser, &Impl::onCdataBound, &Impl::onCdataBound);
+        // Linear in a long token: a partial one is tried again only once the
+        // bytes behind it have doubled.
+        XML_SetReparseDeferralEnabled(parser, XML_TRUE);
+        return true;
+    }
+
+    // Hands bytes to expat in slices it can take; false once it failed or stopped.
+    bool parse(QByteArrayView bytes, bool final)
+    {
+        QByteArray decoded;
+        if (decoder) {
+            decoded = QString(decoder->decode(bytes)).toUtf8();
+            bytes = decoded;
+        }
+        do {
+            const qsizetype slice = std::min(bytes.size(), kMaxSlice);
+            const bool last = slice == bytes.size();
+            fed += slice;
+            if (XML_Parse(parser, bytes.data(), int(slice), final && last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK)
+                return false;
+            bytes = bytes.sliced(slice);
+        } while (!bytes.isEmpty());
+        return true;
+    }
 };
 
 XmltvReader::XmltvReader(Sink sink, std::function<bool()> isCancelled)
@@ -147,6 +481,7 @@ XmltvReader::XmltvReader(Sink sink, std::function<bool()> isCancelled)
       m_sink(std::move(sink)),
       m_isCancelled(std::move(isCancelled))
 {
+    d->owner = this;
 }
 
 XmltvReader::~XmltvReader() = default;
@@ -157,14 +492,17 @@ XmltvReader::State XmltvReader::feed(const QByteArray &bytes)
         return m_state;
     if (m_isCancelled && m_isCancelled())
         return m_state = State::Cancelled;
-    if (!bytes.isEmpty()) {
-        d->xml.addData(bytes);
-        d->fed += bytes.size();
+    if (bytes.isEmpty())
+        return m_state;
+    if (!d->started) {
+        d->head += bytes;
+        if (d->headUndecided())
+            return m_state;
+        if (!d->start())
+            return outOfMemory();
+        return run(std::exchange(d->head, QByteArray()), false);
     }
-    const qint64 waiting = d->fed - d->progressAt;
-    if (d->triedAt > 0 && waiting < 2 * d->triedAt && waiting <= kMaxTokenBytes)
-        return m_state; // still inside the same token
-    return run();
+    return run(bytes, false);
 }
 
 XmltvReader::State XmltvReader::finish()
@@ -173,116 +511,43 @@ XmltvReader::State XmltvReader::finish()
         return m_state;
     if (m_isCancelled && m_isCancelled())
         return m_state = State::Cancelled;
-    d->finished = true;
-    return run();
+    if (!d->started && !d->start())
+        return outOfMemory();
+    return run(std::exchange(d->head, QByteArray()), true);
 }
 
-XmltvReader::State XmltvReader::run()
+XmltvReader::State XmltvReader::outOfMemory()
 {
-    using Capture = Impl::Capture;
-    QXmlStreamReader &xml = d->xml;
-    for (;;) {
-        if (++d->passes % kCancelCheckPasses == 0 && m_isCancelled && m_isCancelled())
-            return m_state = State::Cancelled;
+    m_error = QStringLiteral("Out of memory.");
+    return m_state = State::Failed;
+}
 
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token != QXmlStreamReader::Invalid) {
-            d->progressAt = d->fed;
-            d->triedAt = 0;
+XmltvReader::State XmltvReader::run(QByteArrayView bytes, bool final)
+{
+    if (!d->parse(bytes, final)) {
+        if (d->stopped != State::NeedData) {
+            m_error = d->stopError;
+            return m_state = d->stopped;
         }
-        switch (token) {
-        case QXmlStreamReader::Invalid:
-            if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-                const qint64 waiting = d->fed - d->progressAt;
-                if (waiting > kMaxTokenBytes) {
-                    m_error = QStringLiteral("A single XML item (comment, tag or text) is longer than %1 MiB.")
-                                  .arg(kMaxTokenBytes >> 20);
-                    return m_state = State::TokenTooLong;
-                }
-                if (!d->finished) {
-                    // Rewinds to the last complete token; more bytes go on from there.
-                    --d->passes;
-                    d->triedAt = waiting;
-                    return m_state = State::NeedData;
-                }
-            }
-            m_error = xml.errorString();
-            return m_state = State::Failed;
-        case QXmlStreamReader::EndDocument:
-            return m_state = State::Ended;
-        case QXmlStreamReader::StartElement: {
-            ++d->depth;
-            if (d->skipDepth)
-                break;
-            const QStringView name = xml.name();
-            if (!d->programmeDepth) {
-                if (name != u"programme")
-                    break;
-                const QXmlStreamAttributes attributes = xml.attributes();
-                const QStringView channel = attributes.value(QLatin1StringView("channel"));
-                const XmltvTime start = d->zones.parse(attributes.value(QLatin1StringView("start")));
-                if (start.utcSecs && channel.isEmpty()) {
-                    ++m_missingChannel;
-                    d->skipDepth = d->depth;
-                } else if (start.utcSecs) {
-                    d->programmeDepth = d->depth;
-                    d->row = storage::EpgProgrammeRow{};
-                    d->row.channelId = channel.toString();
-                    d->row.startUtc = *start.utcSecs;
-                    const XmltvTime stop = d->zones.parse(attributes.value(QLatin1StringView("stop")));
-                    d->row.stopUtc = stop.utcSecs;
-                    d->rowWithoutZone = start.status == XmltvTime::Status::NoTimeZone
-                                        || stop.status == XmltvTime::Status::NoTimeZone;
-                } else {
-                    if (!channel.isEmpty())
-                        ++m_unparseable;
-                    d->skipDepth = d->depth;
-                }
-                break;
-            }
-            if (d->capture != Capture::None)
-                break; // markup inside a title or description: its text counts
-            if (d->depth == d->programmeDepth + 1 && name == u"title" && d->row.title.isEmpty()) {
-                d->capture = Capture::Title;
-            } else if (d->depth == d->programmeDepth + 1 && name == u"desc" && !d->row.description) {
-                d->capture = Capture::Desc;
-            } else {
-                d->skipDepth = d->depth;
-                break;
-            }
-            d->captureDepth = d->depth;
-            d->text.clear();
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            if (d->skipDepth == d->depth) {
-                d->skipDepth = 0;
-            } else if (!d->skipDepth && d->capture != Capture::None && d->captureDepth == d->depth) {
-                QString value = d->text.trimmed();
-                if (d->capture == Capture::Title)
-                    d->row.title = std::move(value);
-                else if (!value.isEmpty())
-                    d->row.description = std::move(value);
-                d->capture = Capture::None;
-            } else if (!d->skipDepth && d->programmeDepth == d->depth) {
-                d->programmeDepth = 0;
-                ++m_accepted;
-                if (d->rowWithoutZone)
-                    ++m_timezoneLess;
-                m_sink(std::move(d->row));
-                d->row = storage::EpgProgrammeRow{};
-            }
-            --d->depth;
-            break;
-        case QXmlStreamReader::Characters:
-        case QXmlStreamReader::EntityReference:
-            if (d->capture != Capture::None && !d->skipDepth)
-                d->text += xml.text();
-            break;
-        default:
-            break;
-        }
+        const XML_Error code = XML_GetErrorCode(d->parser);
+        QString text = QString::fromLatin1(XML_ErrorString(code));
+        if (text.isEmpty())
+            text = QStringLiteral("XML error %1").arg(int(code));
+        text[0] = text[0].toUpper();
+        m_error = QStringLiteral("%1 at line %2, column %3.")
+                      .arg(text)
+                      .arg(XML_GetCurrentLineNumber(d->parser))
+                      .arg(XML_GetCurrentColumnNumber(d->parser) + 1);
+        return m_state = State::Failed;
     }
+    if (final)
+        return m_state = State::Ended;
+    if (d->fed - d->itemEnd > kMaxTokenBytes) {
+        m_error = QStringLiteral("A single XML item (comment, tag or text) is longer than %1 MiB.")
+                      .arg(kMaxTokenBytes >> 20);
+        return m_state = State::TokenTooLong;
+    }
+    return m_state;
 }
 
 XmltvParseResult parseXmltv(const QByteArray &body, const std::function<bool()> &isCancelled)

@@ -3,6 +3,7 @@
 #include "storage/records.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -49,6 +50,8 @@ struct XmltvParseResult {
 // pass without holding it: feed() the bytes as they come (in the document's
 // own encoding), then finish(). Each accepted programme goes to the sink in
 // document order; the counters and the error are those of XmltvParseResult.
+// Built on expat; encodings expat does not read itself (windows-1251,
+// Shift_JIS, UTF-32, ...) are decoded as Qt decodes them.
 //
 // A token (comment, tag, text, ...) that is still open after more than
 // kMaxTokenBytes ends the reading in TokenTooLong: no real guide comes near
@@ -79,7 +82,8 @@ public:
 
 private:
     struct Impl;
-    State run();
+    State run(QByteArrayView bytes, bool final);
+    State outOfMemory();
 
     std::unique_ptr<Impl> d;
     Sink m_sink;

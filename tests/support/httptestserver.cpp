@@ -1,6 +1,7 @@
 #include "support/httptestserver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
@@ -161,6 +162,14 @@ HttpResponse HttpResponse::generated(qint64 size, const QByteArray &contentType)
 {
     HttpResponse r;
     r.generatedSize = size;
+    r.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
+    return r;
+}
+
+HttpResponse HttpResponse::fromFile(const QString &path, const QByteArray &contentType)
+{
+    HttpResponse r;
+    r.file = path;
     r.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
     return r;
 }
@@ -634,6 +643,16 @@ private:
         m_body = r.body;
         m_generated = -1;
         m_loop = r.loop;
+        m_file.close();
+        if (!r.file.isEmpty()) {
+            m_file.setFileName(r.file);
+            if (!m_file.open(QIODevice::ReadOnly)) {
+                m_response = HttpResponse::withStatus(404, "no such file"); // r is m_response
+                m_body = r.body;
+            } else {
+                m_generated = m_file.size();
+            }
+        }
         if (r.generatedSize >= 0) {
             if (r.gzip)
                 m_body = generatedBytes(0, r.generatedSize);
@@ -683,8 +702,12 @@ private:
         pump();
     }
 
-    QByteArray generatedBytes(qint64 offset, qint64 size) const
+    QByteArray generatedBytes(qint64 offset, qint64 size)
     {
+        if (m_file.isOpen()) {
+            m_file.seek(offset);
+            return m_file.read(size);
+        }
         if (m_loop.isEmpty())
             return HttpTestServer::patternBytes(offset, size);
         QByteArray out;
@@ -779,6 +802,7 @@ private:
     QByteArray m_body;
     qint64 m_generated = -1;
     QByteArray m_loop;
+    QFile m_file;
     qint64 m_total = 0;
     qint64 m_sent = 0;
     bool m_chunked = false;
