@@ -226,8 +226,8 @@ void AccountView::scheduleWarmUp()
     QTimer::singleShot(kWarmUpDelayMs, this, &AccountView::warmUpNextTab);
 }
 
-// One tab per event-loop turn, so the window stays responsive while the
-// panels are made.
+// One step of one tab per event-loop turn, so the window stays responsive
+// while the panels are made.
 void AccountView::warmUpNextTab()
 {
     m_warmUpScheduled = false;
@@ -235,7 +235,13 @@ void AccountView::warmUpNextTab()
         return;
     const qsizetype next = m_pages.indexOf(nullptr);
     if (next >= 0) {
-        ensureTabBuilt(int(next));
+        // Making a panel and placing it in the stack each cost tens of
+        // milliseconds (the stack restyles what it adopts): one per turn.
+        const auto kind = std::size_t(m_tabKinds.at(next));
+        if (!m_kindPages.at(kind))
+            pageFor(m_tabKinds.at(next));
+        else
+            ensureTabBuilt(int(next));
         m_warmUpScheduled = true;
         QTimer::singleShot(0, this, &AccountView::warmUpNextTab);
         return;

@@ -150,13 +150,19 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     bodyLayout->addWidget(sidebarBox);
 
     m_stack = new QStackedWidget(body);
-    m_stack->addWidget(buildGeneralPane());
-    m_stack->addWidget(buildAppearancePane());
-    m_stack->addWidget(buildCachePane());
-    m_stack->addWidget(buildPlaybackPane());
-    m_stack->addWidget(buildParentalPane());
+    for (QWidget *&slot : m_paneSlots) {
+        slot = new QWidget(m_stack);
+        auto *slotLayout = new QVBoxLayout(slot);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        slotLayout->setSpacing(0);
+        m_stack->addWidget(slot);
+    }
     bodyLayout->addWidget(m_stack, 1);
-    connect(m_sidebar, &QListWidget::currentRowChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    connect(m_sidebar, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (isVisible())
+            ensurePane(row);
+        m_stack->setCurrentIndex(row);
+    });
     m_sidebar->setCurrentRow(0);
     root->addWidget(body, 1);
 
@@ -183,7 +189,6 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     connect(m_applyButton, &QPushButton::clicked, this, &SettingsDialog::save);
     root->addWidget(footer);
 
-    connectChangeTracking();
     m_applyButton->setEnabled(false);
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
@@ -202,6 +207,40 @@ int SettingsDialog::currentPane() const
     return m_sidebar ? m_sidebar->currentRow() : 0;
 }
 
+bool SettingsDialog::isPaneBuilt(int row) const
+{
+    return row >= 0 && row < int(m_paneBuilt.size()) && m_paneBuilt.at(std::size_t(row));
+}
+
+void SettingsDialog::ensurePane(int row)
+{
+    if (row < 0 || row >= int(m_paneBuilt.size()) || m_paneBuilt.at(std::size_t(row)))
+        return;
+    QWidget *pane = nullptr;
+    switch (row) {
+    case General: pane = buildGeneralPane(); break;
+    case Appearance: pane = buildAppearancePane(); break;
+    case Cache: pane = buildCachePane(); break;
+    case Playback: pane = buildPlaybackPane(); break;
+    case Parental: pane = buildParentalPane(); break;
+    default: return;
+    }
+    m_paneBuilt.at(std::size_t(row)) = true;
+    QWidget *slot = m_paneSlots.at(std::size_t(row));
+    slot->layout()->addWidget(pane);
+    if (slot->isVisible())
+        pane->show(); // at once, not on the layout's queued show: the first paint has it
+    retranslatePane(row);
+    // Shown already: the new pane reads its values now, leaving the others' edits alone.
+    if (isVisible()) {
+        const bool wasLoading = m_loading;
+        m_loading = true;
+        QSettings s;
+        loadPane(row, s);
+        m_loading = wasLoading;
+    }
+}
+
 bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (guardComboWheel(watched, event))
@@ -211,6 +250,7 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsDialog::showEvent(QShowEvent *event)
 {
+    ensurePane(currentPane());
     loadValues();
     LayerWidget::showEvent(event);
 }
@@ -336,29 +376,6 @@ GappedComboBox *SettingsDialog::makeCombo()
     return combo;
 }
 
-void SettingsDialog::connectChangeTracking()
-{
-    for (QComboBox *combo : {static_cast<QComboBox *>(m_ramCombo), static_cast<QComboBox *>(m_diskCombo),
-                             static_cast<QComboBox *>(m_colorSpaceCombo), static_cast<QComboBox *>(m_colorRangeCombo),
-                             static_cast<QComboBox *>(m_vlcLogCombo), static_cast<QComboBox *>(m_logDetailCombo)}) {
-        if (combo)
-            connect(combo, &QComboBox::currentIndexChanged, this, &SettingsDialog::markDirty);
-    }
-    if (m_engineCombo) {
-        connect(m_engineCombo, &QComboBox::currentIndexChanged, this, [this] {
-            markDirty();
-            updateEngineRows();
-        });
-    }
-    for (ToggleSwitch *sw : {m_closeToTraySwitch, m_confirmQuitSwitch, m_singleInstanceSwitch, m_castSwitch,
-                             m_screenshotSwitch}) {
-        if (sw)
-            connect(sw, &ToggleSwitch::toggled, this, &SettingsDialog::markDirty);
-    }
-    if (m_paramsEditor)
-        connect(m_paramsEditor, &KeyValueEditor::changed, this, &SettingsDialog::markDirty);
-}
-
 void SettingsDialog::markDirty()
 {
     if (m_loading || m_dirty)
@@ -371,18 +388,35 @@ void SettingsDialog::loadValues()
 {
     m_loading = true;
     QSettings s;
-    loadGeneralValues(s);
-    loadPlaybackValues(s);
-    loadLogDetail();
-    updateEngineRows();
-    loadEngineParameters();
-    refreshParentalPane();
-    selectLanguage(i18n::currentLanguage());
+    for (int row = 0; row < int(m_paneBuilt.size()); ++row)
+        if (isPaneBuilt(row))
+            loadPane(row, s);
     m_dirty = false;
     m_loading = false;
     m_applyButton->setEnabled(false);
 }
 
+void SettingsDialog::loadPane(int row, QSettings &s)
+{
+    switch (row) {
+    case General:
+        loadGeneralValues(s);
+        loadLogDetail();
+        break;
+    case Appearance: loadAppearanceValues(); break;
+    case Cache: loadCacheValues(s); break;
+    case Playback:
+        loadPlaybackValues(s);
+        updateEngineRows();
+        loadEngineParameters();
+        break;
+    case Parental: refreshParentalPane(); break;
+    default: break;
+    }
+}
+
+// A pane never built has shown nothing and so changed nothing: only the built
+// ones are written.
 void SettingsDialog::save()
 {
     qCInfo(logger::lcUi()).noquote() << "saving";
@@ -390,12 +424,21 @@ void SettingsDialog::save()
     bool castTurnedOn = false;
     {
         QSettings s;
-        saveGeneralValues(s);
-        restart |= saveEngine(s);
-        restart |= saveCasting(s, &castTurnedOn);
-        savePlaybackValues(s);
-        saveLogDetail();
-        restart |= saveEngineParameters();
+        if (isPaneBuilt(Cache))
+            saveCacheValues(s);
+        if (isPaneBuilt(General))
+            saveGeneralValues(s);
+        if (isPaneBuilt(Appearance))
+            saveAppearanceValues(s);
+        if (isPaneBuilt(Playback)) {
+            restart |= saveEngine(s);
+            restart |= saveCasting(s, &castTurnedOn);
+            savePlaybackValues(s);
+        }
+        if (isPaneBuilt(General))
+            saveLogDetail();
+        if (isPaneBuilt(Playback))
+            restart |= saveEngineParameters();
     }
     m_dirty = false;
     m_applyButton->setEnabled(false);
@@ -418,30 +461,9 @@ void SettingsDialog::retranslate()
     }
     m_cancelButton->setText(tr("Cancel"));
     m_applyButton->setText(tr("Apply"));
-    m_applicationSection->setTitle(tr("Application"));
-    m_diagnosticsSection->setTitle(tr("Diagnostics"));
-    m_appearanceSection->setTitle(tr("Appearance"));
-    m_cacheSection->setTitle(tr("Image Cache"));
-    m_playbackSection->setTitle(tr("Playback engine"));
-    m_parentalSection->setTitle(tr("Parental control"));
-    m_themeCaption->setText(tr("Theme"));
-    m_accentCaption->setText(tr("Accent color"));
-    m_languageCaption->setText(tr("Language"));
-
-    const bool wasLoading = m_loading;
-    m_loading = true;
-    const QString themeKey = m_themeCombo->currentData().toString();
-    populateThemes(m_themeCombo);
-    selectThemeKey(m_themeCombo, themeKey);
-    // The other lists carry translated texts too; each keeps its value.
-    populateLogDetail();
-    populatePlaybackLists();
-    m_loading = wasLoading;
-
-    retranslatePlayback();
-    m_appearanceDefaultsButton->setText(tr("Restore defaults"));
-    retranslateParental();
-    refreshParentalPane();
+    for (int row = 0; row < int(m_paneBuilt.size()); ++row)
+        if (isPaneBuilt(row))
+            retranslatePane(row);
 
     for (RowTexts &row : m_rows) {
         if (row.label && row.labelSource)
@@ -456,13 +478,56 @@ void SettingsDialog::retranslate()
             }
         }
     }
-    populateLanguages();
+}
+
+// The texts a pane sets outside its rows; its lists are refilled, each keeping its value.
+void SettingsDialog::retranslatePane(int row)
+{
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    switch (row) {
+    case General:
+        m_applicationSection->setTitle(tr("Application"));
+        m_diagnosticsSection->setTitle(tr("Diagnostics"));
+        populateLogDetail();
+        break;
+    case Appearance: {
+        m_appearanceSection->setTitle(tr("Appearance"));
+        m_themeCaption->setText(tr("Theme"));
+        m_accentCaption->setText(tr("Accent color"));
+        m_languageCaption->setText(tr("Language"));
+        const QString themeKey = m_themeCombo->currentData().toString();
+        populateThemes(m_themeCombo);
+        selectThemeKey(m_themeCombo, themeKey);
+        m_appearanceDefaultsButton->setText(tr("Restore defaults"));
+        populateLanguages();
+        break;
+    }
+    case Cache: m_cacheSection->setTitle(tr("Image Cache")); break;
+    case Playback:
+        m_playbackSection->setTitle(tr("Playback engine"));
+        populatePlaybackLists();
+        retranslatePlayback();
+        break;
+    case Parental:
+        m_parentalSection->setTitle(tr("Parental control"));
+        retranslateParental();
+        refreshParentalPane();
+        break;
+    default: break;
+    }
+    m_loading = wasLoading;
 }
 
 SettingsHost *SettingsDialog::settingsHost() const
 {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto *host = dynamic_cast<SettingsHost *>(w))
+    return findSettingsHost(parentWidget());
+}
+
+SettingsHost *findSettingsHost(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *host = dynamic_cast<SettingsHost *>(const_cast<QWidget *>(w)))
             return host;
     }
     return nullptr;
