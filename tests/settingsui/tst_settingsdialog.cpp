@@ -691,6 +691,12 @@ void TestSettingsDialog::languageRelabelsAtOnce()
                  QStringLiteral("3"));
         for (int i = 0; i < 8; ++i) // the new texts' layouts settle one level per round
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // The longer French entry is whole in its list.
+        QComboBox *detail = rowCombo(m_dialog, QStringLiteral("Détail du journal"));
+        QVERIFY(detail->width() > QFontMetrics(detail->font()).horizontalAdvance(detail->currentText()) + 40);
+        // The footer follows the theme switched before the first show.
+        QWidget *footer = m_dialog->findChild<QWidget *>(QStringLiteral("SettingsFooter"));
+        QCOMPARE(footer->grab().toImage().pixelColor(20, footer->height() / 2), QColor(theme::palette().surface));
         m_env.saveScreenshot(m_window.get(), "settings-dialog-french");
     });
 }

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -46,6 +47,36 @@ constexpr SidebarEntry kSidebar[] = {
 };
 
 constexpr int kCardRadius = 12;
+
+constexpr int kComboWidth = 256; // the longest English choice ("Info, warnings and errors") whole
+
+// Painted rather than styled: a style sheet changed while the dialog was
+// hidden (a theme switch before its first show) kept drawing the old colour.
+class SettingsFooter : public QWidget {
+public:
+    explicit SettingsFooter(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("SettingsFooter"));
+        theme::onAppearanceChanged(this, [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const theme::Palette &pal = theme::palette();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(rect());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(pal.surface));
+        // Only the bottom corners round, as the dialog's own.
+        p.drawRoundedRect(QRectF(rect()).adjusted(0, -kCardRadius, 0, 0), kCardRadius, kCardRadius);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QColor(pal.border));
+        p.drawLine(0, 0, width(), 0);
+    }
+};
 
 QString labelStyle(const QString &color, const QString &disabled)
 {
@@ -166,15 +197,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     m_sidebar->setCurrentRow(0);
     root->addWidget(body, 1);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("SettingsFooter"));
-    theme::bindStyleSheet(footer, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#SettingsFooter {  background: %1;  border-top: 1px solid %2;"
-                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(p.surface, p.border, QString::number(kCardRadius));
-    });
-    footer->setAttribute(Qt::WA_StyledBackground);
+    auto *footer = new SettingsFooter(this);
     footer->setFixedHeight(56);
     auto *footerLayout = new QHBoxLayout(footer);
     footerLayout->setContentsMargins(24, 12, 24, 12);
@@ -367,7 +390,7 @@ GappedComboBox *SettingsDialog::makeCombo()
 {
     auto *combo = new GappedComboBox;
     combo->setCursor(Qt::PointingHandCursor);
-    combo->setFixedWidth(256); // the longest choice ("Info, warnings and errors") whole
+    combo->setFixedWidth(kComboWidth);
     combo->setIconSize(QSize(14, 14));
     theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet(); });
     applyComboFont(combo);
@@ -517,6 +540,21 @@ void SettingsDialog::retranslatePane(int row)
     default: break;
     }
     m_loading = wasLoading;
+    for (GappedComboBox *combo : m_paneSlots.at(std::size_t(row))->findChildren<GappedComboBox *>())
+        fitComboWidth(combo);
+}
+
+void fitComboWidth(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    // Text, icon, the gaps around them and the arrow, as the combo style draws them.
+    constexpr int kChrome = 14 + 8 + 12 + 12 + 28;
+    const QFontMetrics metrics(combo->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    combo->setFixedWidth(std::max(kComboWidth, widest + kChrome));
 }
 
 SettingsHost *SettingsDialog::settingsHost() const
