@@ -872,6 +872,12 @@ void TestSettingsDialog::screenshots()
             for (int i = 0; i < names.size(); ++i) {
                 m_dialog->openPane(i);
                 m_env.saveScreenshot(m_window.get(), QStringLiteral("settings-%1-%2").arg(names[i], key));
+                // Every choice lies whole inside its pane, the side-by-side ones too.
+                QWidget *pane = m_dialog->paneStack()->widget(i);
+                for (auto *combo : pane->findChildren<ovui::GappedComboBox *>()) {
+                    const QRect box(combo->mapTo(pane, QPoint(0, 0)), combo->size());
+                    QVERIFY2(box.right() < pane->width(), qPrintable(combo->currentText()));
+                }
             }
             m_dialog->findChild<ovui::Button *>("ParentalPasswordButton")->click();
             m_env.saveScreenshot(m_window.get(), QStringLiteral("settings-parental-form-%1").arg(key));

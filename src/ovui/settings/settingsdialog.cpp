@@ -546,8 +546,8 @@ void SettingsDialog::retranslatePane(int row)
 
 void fitComboWidth(QComboBox *combo)
 {
-    if (!combo)
-        return;
+    if (!combo || combo->minimumWidth() != combo->maximumWidth())
+        return; // a combo that shares its row keeps the row's width
     // Text, icon, the gaps around them and the arrow, as the combo style draws them.
     constexpr int kChrome = 14 + 8 + 12 + 12 + 28;
     const QFontMetrics metrics(combo->font());

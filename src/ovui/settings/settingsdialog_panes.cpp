@@ -142,7 +142,7 @@ QWidget *SettingsDialog::makeLabeledColumn(const QString &title, QWidget *contro
     auto *text = new Text(title, Text::BodyStrong, column);
     l->addWidget(text);
     control->setParent(column);
-    l->addWidget(control, 0, Qt::AlignLeft);
+    l->addWidget(control);
     if (caption)
         *caption = text;
     return column;
@@ -180,6 +180,12 @@ QWidget *SettingsDialog::buildAppearancePane()
     selectThemeKey(m_themeCombo, theme::themeKey());
     m_languageCombo = makeCombo();
     populateLanguages();
+    // Side by side they share the row rather than each taking the usual width.
+    for (QComboBox *combo : {static_cast<QComboBox *>(m_themeCombo), static_cast<QComboBox *>(m_languageCombo)}) {
+        combo->setMinimumWidth(0);
+        combo->setMaximumWidth(QWIDGETSIZE_MAX);
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
 
     auto *line = new QWidget(m_appearanceSection);
     auto *lineLayout = new QHBoxLayout(line);
