@@ -235,11 +235,15 @@ void AccountView::warmUpNextTab()
         return;
     const qsizetype next = m_pages.indexOf(nullptr);
     if (next >= 0) {
-        // Making a panel and placing it in the stack each cost tens of
-        // milliseconds (the stack restyles what it adopts): one per turn.
-        const auto kind = std::size_t(m_tabKinds.at(next));
-        if (!m_kindPages.at(kind))
-            pageFor(m_tabKinds.at(next));
+        // Making a panel, wrapping it in its page and placing the page in
+        // the stack each cost tens of milliseconds (a wrapper restyles all
+        // it adopts): one step per turn.
+        const TabKind kind = m_tabKinds.at(next);
+        const auto at = std::size_t(kind);
+        if (!m_panels.at(at))
+            m_panels.at(at) = createPanel(kind);
+        else if (!m_kindPages.at(at))
+            pageFor(kind);
         else
             ensureTabBuilt(int(next));
         m_warmUpScheduled = true;
