@@ -26,7 +26,9 @@
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -429,14 +431,19 @@ void TestSettingsDialog::confirmRowFollowsCloseToTray()
 
 void TestSettingsDialog::engineRowsFollowTheEngine()
 {
+    // Three bundled generations beside whatever this machine has installed.
+    const QString root = player::vlcEngineRoot();
+    QVERIFY(!QFileInfo::exists(root));
+    const auto removeRoot = qScopeGuard([root] { QDir(root).removeRecursively(); });
+    for (const char *v : {"4.0.0", "3.0.21", "2.2.8"})
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/vlc-") + QLatin1String(v)));
     m_dialog->ensurePane(SettingsDialog::Playback);
     QComboBox *engine = rowCombo(m_dialog, "Video engine");
-    QVERIFY(engine->count() >= 1);
-    QCOMPARE(engine->itemText(0).left(4), QStringLiteral("vlc-"));
-    // Three generations, whatever this machine has installed.
-    engine->clear();
+    QCOMPARE(engine->itemText(0), QStringLiteral("vlc-4.0.0"));
     for (const char *v : {"4.0.0", "3.0.21", "2.2.8"})
-        ovui::addTintedIconItem(engine, ":/icons/airplay.svg", QStringLiteral("vlc-") + v, QString::fromLatin1(v));
+        QVERIFY(engine->findData(QString::fromLatin1(v)) >= 0);
+    if (!player::systemVlcVersion().isEmpty())
+        QVERIFY(engine->findData(player::systemVlcVersion()) >= 0);
     player::setVlcVersion("3.0.21");
     QSettings().setValue("player/use_vlc4", true); // no effect once a 4.x entry exists; see below
     QSettings().setValue("player/use_vlc4", false);
