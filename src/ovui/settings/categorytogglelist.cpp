@@ -6,10 +6,12 @@
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <QVariantAnimation>
 
@@ -148,6 +150,13 @@ bool CategoryToggleList::event(QEvent *event)
             QToolTip::showText(help->globalPos(), m_rows.at(row).name, this, rowRect(row));
         }
         return true;
+    }
+    if (event->type() == QEvent::Wheel) {
+        // The scroll area moves the rows under a still mouse: follow it once it has.
+        QTimer::singleShot(0, this, [this] {
+            if (underMouse())
+                setHovered(rowAt(mapFromGlobal(QCursor::pos())));
+        });
     }
     return QWidget::event(event);
 }
