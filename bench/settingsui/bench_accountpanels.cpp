@@ -1,8 +1,10 @@
 // The account tab's own GUI-thread work at real size.
 //   CategoriesReload:  a reload of the Categories tab over 3 × 2,000
 //                      categories; "rebuild" 1 forces the rows to be made
-//                      again (a new playlist or language), 0 finds the
-//                      content unchanged and keeps them.
+//                      again (a new playlist or language), 2 does so after
+//                      a write to the store (a synchronisation: the lists
+//                      are read again), 0 finds the content unchanged and
+//                      keeps them.
 //   AccountWarmUp:     the first show of the account view: the longest single
 //                      event-loop turn while the tabs are built, in ms.
 #include "ovui/settings/accountview.h"
@@ -59,11 +61,18 @@ void BM_CategoriesReload(benchmark::State &state)
         return;
     }
     const bool rebuild = state.range(0) != 0;
+    const bool written = state.range(0) == 2;
     ovui::HiddenCategoriesPanel panel;
     panel.db = db;
     panel.setPlaylist(kCategoriesId, true);
     double worst = 0;
     for (auto _ : state) {
+        if (written) {
+            state.PauseTiming();
+            QSqlQuery(QSqlDatabase::database(db->connectionName()))
+                .exec(QStringLiteral("UPDATE categories SET sort_index = sort_index WHERE id = 1"));
+            state.ResumeTiming();
+        }
         QElapsedTimer t;
         t.start();
         if (rebuild)
@@ -78,7 +87,7 @@ void BM_CategoriesReload(benchmark::State &state)
     state.counters["worst_ms"] = worst;
     state.counters["rows"] = double(3 * kPerKind);
 }
-BENCHMARK(BM_CategoriesReload)->Arg(0)->Arg(1)->ArgName("rebuild")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoriesReload)->Arg(0)->Arg(1)->Arg(2)->ArgName("rebuild")->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_AccountWarmUp(benchmark::State &state)
 {

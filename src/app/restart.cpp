@@ -8,8 +8,28 @@
 
 namespace app {
 
+namespace {
+
+RestartHandler &currentHandler()
+{
+    static RestartHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void setRestartHandler(RestartHandler handler)
+{
+    currentHandler() = std::move(handler);
+}
+
 bool restartApplication(qint64 *pid)
 {
+    if (const RestartHandler handler = currentHandler()) {
+        if (pid)
+            *pid = 0;
+        return handler();
+    }
     const QString program = QCoreApplication::applicationFilePath();
     const QString folder = QFileInfo(program).absolutePath();
     qint64 spawned = 0;

@@ -1,5 +1,7 @@
 #include "platform/firewall.h"
 
+#include "platform/private/firewall_p.h"
+
 #include "platform/sysinfo.h"
 #include "product/product.h"
 
@@ -63,9 +65,36 @@ bool ensureCastFirewallRules(FirewallRuleStore &store, const QString &path)
     return in && out;
 }
 
+namespace {
+
+FirewallStandIn &standIn()
+{
+    static FirewallStandIn current;
+    return current;
+}
+
+std::unique_ptr<FirewallRuleStore> openRuleStore()
+{
+    return standIn().openStore ? standIn().openStore() : openSystemFirewallRuleStore();
+}
+
+} // namespace
+
+void setFirewallStandIn(FirewallStandIn replacement)
+{
+    standIn() = std::move(replacement);
+}
+
+std::optional<FirewallGrant> standInGrant()
+{
+    if (!standIn().grant)
+        return std::nullopt;
+    return standIn().grant();
+}
+
 bool ensureCastFirewallRules(const QString &path)
 {
-    const std::unique_ptr<FirewallRuleStore> store = openSystemFirewallRuleStore();
+    const std::unique_ptr<FirewallRuleStore> store = openRuleStore();
     return store && ensureCastFirewallRules(*store, path);
 }
 
@@ -74,7 +103,7 @@ bool hasCastFirewallRules()
     const QString path = currentExecutablePath();
     if (path.isEmpty())
         return false;
-    const std::unique_ptr<FirewallRuleStore> store = openSystemFirewallRuleStore();
+    const std::unique_ptr<FirewallRuleStore> store = openRuleStore();
     return store && findCastFirewallRule(*store, path, FirewallDirection::Inbound)
            && findCastFirewallRule(*store, path, FirewallDirection::Outbound);
 }

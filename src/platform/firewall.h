@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,5 +67,15 @@ bool runFirewallHelperMode(int argc, char **argv, int *exitCode);
 // GUI thread.
 [[nodiscard]] FirewallGrant grantCastFirewallAccess();
 bool ensureCastFirewallRules(const QString &path);
+
+// Stand-ins for tests: while set, hasCastFirewallRules and
+// ensureCastFirewallRules use openStore's store instead of the system's, and
+// grantCastFirewallAccess answers grant's result without any helper process.
+// Empty members restore the system's behaviour. GUI thread.
+struct FirewallStandIn {
+    std::function<std::unique_ptr<FirewallRuleStore>()> openStore;
+    std::function<FirewallGrant()> grant;
+};
+void setFirewallStandIn(FirewallStandIn standIn);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/firewall.h"
 
+#include "platform/private/firewall_p.h"
 #include "platform/private/log_p.h"
 #include "platform/sysinfo.h"
 
@@ -48,8 +49,11 @@ FirewallGrant grantCastFirewallAccess()
     // No elevation is needed to reach the store here, so the helper instance
     // is never started.
     const QString path = currentExecutablePath();
-    const FirewallGrant outcome =
-        (!path.isEmpty() && ensureCastFirewallRules(path)) ? FirewallGrant::Granted : FirewallGrant::Failed;
+    FirewallGrant outcome = FirewallGrant::Failed;
+    if (const std::optional<FirewallGrant> standIn = standInGrant())
+        outcome = *standIn;
+    else if (!path.isEmpty() && ensureCastFirewallRules(path))
+        outcome = FirewallGrant::Granted;
     qCInfo(lcSystem()).noquote()
         << QStringLiteral("cast firewall grant outcome=%1").arg(QString::number(static_cast<int>(outcome)));
     return outcome;

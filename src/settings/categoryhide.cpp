@@ -29,6 +29,11 @@ void setHidden(const QString &publicId, bool apiMode, const QString &key, bool h
     kStore.set(publicId, apiMode, key, hidden);
 }
 
+void setHiddenMany(const QString &publicId, bool apiMode, const QStringList &keys, bool hidden)
+{
+    kStore.setMany(publicId, apiMode, keys, hidden);
+}
+
 void removePlaylist(const QString &publicId)
 {
     kStore.removePlaylist(publicId);

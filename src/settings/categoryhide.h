@@ -9,6 +9,8 @@ namespace iptv::category_hide {
 [[nodiscard]] QStringList hiddenCategories(const QString &publicId, bool apiMode);
 [[nodiscard]] bool isHidden(const QString &publicId, bool apiMode, const QString &key);
 void setHidden(const QString &publicId, bool apiMode, const QString &key, bool hidden);
+// One read and one write for a whole column's keys.
+void setHiddenMany(const QString &publicId, bool apiMode, const QStringList &keys, bool hidden);
 void removePlaylist(const QString &publicId);
 
 } // namespace iptv::category_hide

@@ -2,6 +2,7 @@
 
 #include "settings/publicid.h"
 
+#include <QSet>
 #include <QSettings>
 
 namespace iptv::detail {
@@ -17,6 +18,34 @@ void changeKeyList(const QString &settingsKey, const QString &key, bool present)
         list.append(key);
     else
         list.removeAll(key);
+    if (list.isEmpty())
+        s.remove(settingsKey);
+    else
+        s.setValue(settingsKey, list);
+}
+
+void changeKeyList(const QString &settingsKey, const QStringList &keys, bool present)
+{
+    QSettings s;
+    const QStringList stored = s.value(settingsKey).toStringList();
+    QStringList list;
+    if (present) {
+        list = stored;
+        QSet<QString> seen(stored.begin(), stored.end());
+        for (const QString &key : keys) {
+            if (!key.isEmpty() && !seen.contains(key)) {
+                seen.insert(key);
+                list.append(key);
+            }
+        }
+    } else {
+        const QSet<QString> gone(keys.begin(), keys.end());
+        for (const QString &key : stored)
+            if (!gone.contains(key))
+                list.append(key);
+    }
+    if (list == stored)
+        return;
     if (list.isEmpty())
         s.remove(settingsKey);
     else
@@ -48,6 +77,13 @@ void KeyListStore::set(const QString &publicId, bool apiMode, const QString &key
     if (key.isEmpty() || !acceptPublicId(publicId, m_store))
         return;
     changeKeyList(listKey(publicId, apiMode), key, present);
+}
+
+void KeyListStore::setMany(const QString &publicId, bool apiMode, const QStringList &keys, bool present) const
+{
+    if (keys.isEmpty() || !acceptPublicId(publicId, m_store))
+        return;
+    changeKeyList(listKey(publicId, apiMode), keys, present);
 }
 
 void KeyListStore::removePlaylist(const QString &publicId) const

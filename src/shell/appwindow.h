@@ -71,6 +71,7 @@ public:
     // The settings screens' window reset: default size, centred, keys removed.
     void resetWindowGeometry() override;
     [[nodiscard]] ApiClient *settingsApiClient() const override { return api; }
+    void openSettingsPane(int pane) override { openSettingsDialog(pane); }
 
     [[nodiscard]] QSize minimumSizeHint() const override;
 

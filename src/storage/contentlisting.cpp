@@ -102,15 +102,24 @@ QList<CategoryRow> PlaylistDb::categoriesFor(const QString &categoryType) const
     QList<CategoryRow> rows;
     if (!isOpen())
         return rows;
+    // Unchanged since the last read (no commit by any connection): the same rows.
+    const ChangeMark mark = changeMark();
+    const auto cached = m_categories.constFind(categoryType);
+    if (mark.valid() && cached != m_categories.cend() && cached->mark == mark)
+        return cached->rows;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!detail::run(query, "categoriesFor",
                      QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ? "
                                     "ORDER BY sort_index, name"),
-                     {categoryType}))
+                     {categoryType})) {
+        m_categories.remove(categoryType);
         return rows;
+    }
     while (query.next())
         rows.append(readCategory(query));
+    if (mark.valid())
+        m_categories.insert(categoryType, {mark, rows});
     return rows;
 }
 

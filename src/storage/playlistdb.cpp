@@ -189,6 +189,7 @@ void PlaylistDb::close()
 {
     m_programmeCount = {};
     m_channelCount = {};
+    m_categories.clear();
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();

@@ -228,6 +228,12 @@ private:
     CategoryFilter m_filter;
     mutable CachedCount m_programmeCount;
     mutable CachedCount m_channelCount;
+    struct CachedCategories {
+        ChangeMark mark;
+        QList<CategoryRow> rows;
+    };
+    // By category type; the settings tab reads all three on every show.
+    mutable QHash<QString, CachedCategories> m_categories;
 };
 
 // "x<id>" for an id of 1 or more, else "u<url>", else empty (not recorded).

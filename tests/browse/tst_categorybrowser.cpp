@@ -7,6 +7,7 @@
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/livepane.h"
 #include "ovui/browse/parentalgate.h"
+#include "ovui/settings/settingshost.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/layer.h"
@@ -39,6 +40,19 @@ using ovui::CategoryBrowserView;
 
 namespace {
 
+// The main window's part the browser reaches: which settings panes it was sent to.
+class SettingsHostWindow : public QWidget, public ovui::SettingsHost {
+public:
+    [[nodiscard]] ApiClient *settingsApiClient() const override { return nullptr; }
+    void resetWindowGeometry() override {}
+    void openSettingsPane(int pane) override { panes << pane; }
+    QList<int> panes;
+};
+
+} // namespace
+
+namespace {
+
 constexpr int kWaitMs = 30000;
 const QString kPublicId = u"browse-1"_s;
 constexpr int kPlaylistId = 7;
@@ -68,6 +82,7 @@ private slots:
     void staleHiddenKeysArePruned();
     void firstFillCountsWithoutHiddenCategories();
     void lockShowsGateAndPasswordOpens();
+    void unreadablePasswordSendsToSettings();
     void lockingWithoutPasswordChangesNothing();
     void gracePeriod_data();
     void gracePeriod();
@@ -89,6 +104,7 @@ private:
     std::unique_ptr<LocalPanel> m_panel;
     std::unique_ptr<storage::PlaylistDb> m_db;
     std::unique_ptr<QWidget> m_window;
+    SettingsHostWindow *m_host = nullptr; // m_window
     CategoryBrowserView *m_browser = nullptr;
     qint64 m_now = 1'800'000'000'000;
 };
@@ -137,7 +153,9 @@ void TstCategoryBrowser::cleanup()
 
 void TstCategoryBrowser::makeBrowser(bool xtream)
 {
-    m_window = std::make_unique<QWidget>();
+    auto host = std::make_unique<SettingsHostWindow>();
+    m_host = host.get();
+    m_window = std::move(host);
     auto *layout = new QVBoxLayout(m_window.get());
     m_browser = new CategoryBrowserView(m_db.get(), m_window.get());
     layout->addWidget(m_browser);
@@ -301,6 +319,33 @@ void TstCategoryBrowser::lockShowsGateAndPasswordOpens()
     QVERIFY(!m_browser->isCategoryLocked(current));
     QCOMPARE(m_browser->categoryList()->currentItem()->data(Qt::UserRole + 3).toInt(), 0);
     QCOMPARE(m_browser->allTotal(), before);
+}
+
+// A stored password this device cannot decrypt matches nothing: the gate
+// says so and sends the user to the settings dialog's parental pane.
+void TstCategoryBrowser::unreadablePasswordSendsToSettings()
+{
+    iptv::parental::setPassword(u"1234"_s);
+    makeBrowser();
+    m_browser->restorePosition(kPlaylistId);
+    const storage::CategoryRow current = m_browser->currentCategory();
+    m_browser->toggleCategoryLock(current, false);
+    ovui::ParentalGate *gate = m_browser->parentalGate();
+    QCOMPARE(m_browser->paneStack()->currentWidget(), gate);
+    gate->passwordField()->setText(u"0000"_s);
+    gate->unlockButton()->click();
+    QVERIFY(m_host->panes.isEmpty()); // a readable password: just wrong
+
+    QSettings().setValue(u"parental/password"_s, u"ovp1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"_s);
+    QVERIFY(iptv::parental::isPasswordUnreadable());
+    gate->passwordField()->setText(u"1234"_s);
+    gate->unlockButton()->click();
+    QCOMPARE(m_host->panes, QList<int>{ovui::ParentalPane});
+    QCOMPARE(m_browser->paneStack()->currentWidget(), gate);
+    QCOMPARE(gate->passwordField()->messageLabel()->text(),
+             u"The parental password can't be read on this device. Remove protection in Settings, under "
+             u"Parental control."_s);
+    QVERIFY(m_browser->isCategoryLocked(current));
 }
 
 void TstCategoryBrowser::lockingWithoutPasswordChangesNothing()

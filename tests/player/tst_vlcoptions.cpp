@@ -4,10 +4,16 @@
 #include "settings/forcedua.h"
 #include "support/testenv.h"
 
+#include "platform/vlcpaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -213,10 +219,28 @@ private slots:
         QDir().mkpath(root + "/vlc-3.0.21");
         QDir().mkpath(root + "/vlc-3.0.23");
         QFile(root + "/vlc-file").open(QIODevice::WriteOnly); // files do not count
-        player::setVlcVersion("2.2.8");
+        player::setVlcVersion("2.2.8"); // configured, but its folder is gone
         const QStringList versions = player::installedVlcVersions();
+        if (!player::systemVlcVersion().isEmpty())
+            QDir().mkpath(root + "/vlc-" + player::systemVlcVersion());
+        const QStringList withSystemFolder = player::installedVlcVersions();
         QDir(root).removeRecursively();
-        QCOMPARE(versions, (QStringList{"3.0.23", "3.0.21", "2.2.8"}));
+
+        // The system libVLC by its own number, when there is one.
+        const QString system = player::systemVlcVersion();
+        QCOMPARE(system.isEmpty(), platform::systemVlcDir().isEmpty());
+        if (!system.isEmpty())
+            QVERIFY2(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(system).hasMatch(), qPrintable(system));
+        QStringList expected{"3.0.23", "3.0.21"};
+        if (!system.isEmpty())
+            expected << system;
+        std::sort(expected.begin(), expected.end(), std::greater<>());
+        QCOMPARE(versions, expected);
+        QVERIFY(!versions.contains("2.2.8"));
+        QCOMPARE(withSystemFolder, expected); // a bundled copy of the same version is listed once
+
+        // Nothing bundled: only what the system has.
+        QCOMPARE(player::installedVlcVersions(), system.isEmpty() ? QStringList() : QStringList{system});
     }
 
     void engineFolders()

@@ -29,6 +29,20 @@ private slots:
         QVERIFY(!QSettings().contains("category_hide/list/pl/m3u"));
     }
 
+    void bulkHideAndShowInOneWrite()
+    {
+        category_hide::setHidden("pl", true, "live|x2", true);
+        category_hide::setHiddenMany("pl", true, {"live|x1", "live|x2", "", "live|x3", "live|x1"}, true);
+        QCOMPARE(category_hide::hiddenCategories("pl", true), (QStringList{"live|x2", "live|x1", "live|x3"}));
+        category_hide::setHiddenMany("pl", true, {"live|x1", "live|x9"}, false);
+        QCOMPARE(category_hide::hiddenCategories("pl", true), (QStringList{"live|x2", "live|x3"}));
+        category_hide::setHiddenMany("pl", true, {"live|x2", "live|x3"}, false);
+        QVERIFY(!QSettings().contains("category_hide/list/pl/api")); // emptied lists are removed
+        category_hide::setHiddenMany("x/y", true, {"live|x1"}, true);
+        category_hide::setHiddenMany("pl", true, {}, true);
+        QVERIFY(QSettings().allKeys().isEmpty());
+    }
+
     void removePlaylistBothModes()
     {
         category_hide::setHidden("pl", false, "a|n1", true);

@@ -2,6 +2,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
+#include "ovui/settings/categorytogglelist.h"
 #include "ovui/settings/hiddencategoriespanel.h"
 #include "panelchecks.h"
 #include "settings/categoryhide.h"
@@ -25,21 +26,18 @@ namespace {
 
 const QString kId = QStringLiteral("cats-1");
 
-QList<ovui::CategoryToggleChip *> rows(const ovui::list_column::Column &column)
+QStringList keys(const HiddenCategoriesPanel &panel, int column)
 {
-    QList<ovui::CategoryToggleChip *> out;
-    for (int i = 0; i < column.list->count(); ++i)
-        if (auto *chip = qobject_cast<ovui::CategoryToggleChip *>(column.list->itemAt(i)->widget()))
-            out << chip;
+    QStringList out;
+    for (const auto &row : panel.categoryList(column)->rows())
+        out << row.key;
     return out;
 }
 
-QStringList keys(const ovui::list_column::Column &column)
+// A user's click in the middle of a row.
+void clickRow(ovui::CategoryToggleList *list, int row)
 {
-    QStringList out;
-    for (const auto *chip : rows(column))
-        out << chip->categoryKey();
-    return out;
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(row).center());
 }
 
 } // namespace
@@ -71,7 +69,7 @@ private slots:
         bind(panel, false);
         QCOMPARE(panel.currentPage(), 1);
         QCOMPARE(panel.column(0).title->text(), QString("CATEGORIES"));
-        QCOMPARE(keys(panel.column(0)), (QStringList{"live|nNews", "live|nSport"}));
+        QCOMPARE(keys(panel, 0), (QStringList{"live|nNews", "live|nSport"}));
         QVERIFY(panel.column(1).root->isHidden());
         QVERIFY(panel.column(2).root->isHidden());
         QVERIFY(panel.divider(0)->isHidden());
@@ -89,8 +87,8 @@ private slots:
         HiddenCategoriesPanel panel;
         bind(panel, true);
         QCOMPARE(panel.column(0).title->text(), QString("LIVE"));
-        QCOMPARE(keys(panel.column(0)), (QStringList{"live|x12", "live|nZero"})); // by sort index, then name
-        QCOMPARE(keys(panel.column(2)), QStringList{"series|x12"});
+        QCOMPARE(keys(panel, 0), (QStringList{"live|x12", "live|nZero"})); // by sort index, then name
+        QCOMPARE(keys(panel, 2), QStringList{"series|x12"});
         QVERIFY(!panel.divider(0)->isHidden());
         QVERIFY(panel.divider(1)->isHidden());
     }
@@ -117,8 +115,8 @@ private slots:
         QCOMPARE(live.hint->text(), QString("40/40 categories"));
         QCOMPARE(live.actionButton->toolTip(), QString("Hide all"));
         QCOMPARE(live.actionButton->svgPath(), QString(":/icons/eye.svg"));
-        for (const auto *chip : rows(live))
-            QVERIFY(chip->isChecked());
+        for (const auto &row : panel.categoryList(0)->rows())
+            QVERIFY(row.checked);
 
         live.actionButton->click();
         QVERIFY(log.has("ui", "category bulk hidden type=live count=40"));
@@ -136,17 +134,28 @@ private slots:
         bind(panel, true);
         panel.show();
         const int builds = panel.rebuildCount();
-        ovui::CategoryToggleChip *first = rows(panel.column(1)).at(1); // by name: Docs, then Films
-        QCOMPARE(first->categoryKey(), QString("vod|x5"));
+        ovui::CategoryToggleList *list = panel.categoryList(1);
+        QCOMPARE(list->rows().at(1).key, QString("vod|x5")); // by name: Docs, then Films
         const orvanto::test::LogCapture log;
-        first->toggleSwitch()->setCheckedAnimated(false); // the user turns it off
+        clickRow(list, 1); // the user turns it off
+        QVERIFY(!list->isChecked(1));
         QVERIFY(iptv::category_hide::isHidden(kId, true, "vod|x5"));
         QVERIFY(log.has("ui", "category hidden name=\"Films <b>\""));
         QCOMPARE(panel.column(1).hint->text(), QString("1/2 categories"));
-        QCOMPARE(rows(panel.column(1)).at(1), first); // the same row, not rebuilt
+        QCOMPARE(panel.column(1).actionButton->toolTip(), QString("Show all"));
+        QCOMPARE(panel.rebuildCount(), builds); // the same rows, not rebuilt
         panel.hide();
         panel.show();
         QCOMPARE(panel.rebuildCount(), builds);
+
+        // A click between two rows flips nothing; a second click shows it again.
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, list->rowRect(0).bottom() + 4));
+        QVERIFY(list->isChecked(0));
+        clickRow(list, 1);
+        QVERIFY(!iptv::category_hide::isHidden(kId, true, "vod|x5"));
+        QVERIFY(log.has("ui", "category shown name=\"Films <b>\""));
+        QCOMPARE(panel.column(1).hint->text(), QString("2/2 categories"));
+        clickRow(list, 1);
 
         // A rename in the store rebuilds on the next show.
         QSqlQuery q(QSqlDatabase::database(m_db->connectionName()));
@@ -154,8 +163,43 @@ private slots:
         panel.hide();
         panel.show();
         QCOMPARE(panel.rebuildCount(), builds + 1);
-        QCOMPARE(rows(panel.column(1)).at(0)->name(), QString("Documentaries"));
-        QVERIFY(!rows(panel.column(1)).at(1)->isChecked());
+        QCOMPARE(list->rows().at(0).name, QString("Documentaries"));
+        QVERIFY(!list->isChecked(1));
+    }
+
+    // One painted list holds a column's rows: the hover follows the row under
+    // the mouse, and the height follows the row count.
+    void paintedRows()
+    {
+        const QString longName = QStringLiteral("A very long category name that cannot fit in one column row");
+        category(1, "live", "News");
+        category(2, "live", longName);
+        HiddenCategoriesPanel panel;
+        bind(panel, true);
+        panel.resize(1000, 420);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        ovui::CategoryToggleList *list = panel.categoryList(0);
+        QCOMPARE(list->height(), 2 * ovui::CategoryToggleChip::kRowHeight + ovui::CategoryToggleList::kSpacing);
+        QCOMPARE(list->rowAt(list->rowRect(1).topLeft()), 1);
+        QCOMPARE(list->rowAt(QPoint(5, ovui::CategoryToggleChip::kRowHeight + 2)), -1); // the gap
+        QCOMPARE(list->rowAt(QPoint(5, list->height() + 5)), -1);
+        QTest::mouseMove(list, list->rowRect(1).center());
+        QTRY_COMPARE(list->hoveredRow(), 1);
+        QCOMPARE(list->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(list, QPoint(5, ovui::CategoryToggleChip::kRowHeight + 2));
+        QTRY_COMPARE(list->hoveredRow(), -1);
+        // A theme change rereads the store and keeps the rows.
+        const int builds = panel.rebuildCount();
+        theme::setThemeKey("dark");
+        QCOMPARE(panel.rebuildCount(), builds);
+        theme::setThemeKey("light");
+        // Fewer rows shrink the list.
+        QSqlQuery q(QSqlDatabase::database(m_db->connectionName()));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM categories WHERE xtream_id = 2")));
+        panel.reload();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->height(), ovui::CategoryToggleChip::kRowHeight);
     }
 
     void emptyStates_data()

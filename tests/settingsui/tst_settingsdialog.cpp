@@ -14,16 +14,21 @@
 #include "ovui/kit/toast.h"
 #include "ovui/kit/toggleswitch.h"
 #include "ovui/settings/settingsdialog.h"
+#include "platform/firewall.h"
 #include "player/engines/vlcoptions.h"
 #include "settings/general.h"
 #include "settings/parental.h"
 #include "support/layerresponder.h"
 #include "support/logcapture.h"
+#include "support/quitrecorder.h"
+#include "support/restartrecorder.h"
 #include "support/widgettestenv.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,6 +101,22 @@ QString fileText(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// A firewall without this program's rules.
+class EmptyRuleStore final : public platform::FirewallRuleStore {
+public:
+    std::optional<QList<platform::FirewallRule>> rules() override { return QList<platform::FirewallRule>(); }
+    bool addRule(const platform::FirewallRule &) override { return true; }
+};
+
+// Turns casting on and presses Apply.
+void applyCastingOn(SettingsDialog *dialog)
+{
+    ovui::ToggleSwitch *cast = rowSwitch(dialog, "Chromecast");
+    cast->setChecked(true);
+    emit cast->toggled(true);
+    dialog->applyButton()->click();
+}
+
 QStringList toastTexts(QWidget *host)
 {
     QStringList out;
@@ -113,6 +134,7 @@ private slots:
     void init();
     void cleanup();
     void frameAndPanes();
+    void panesBuiltOnFirstShow();
     void cancelWritesNothing();
     void applyWritesAndStaysOpen();
     void generalSwitchesReadBackFromTheFile_data();
@@ -122,6 +144,10 @@ private slots:
     void confirmRowFollowsCloseToTray();
     void engineRowsFollowTheEngine();
     void restartAskedOnlyForEngineChanges();
+    void firewallQuestionResults_data();
+    void firewallQuestionResults();
+    void restartNowRelaunchesAndQuits_data();
+    void restartNowRelaunchesAndQuits();
     void globalParametersKeepRowsBeyondTheEditor();
     void restoreParametersThenCancel();
     void languageRelabelsAtOnce();
@@ -134,8 +160,9 @@ private slots:
 
 private:
     // Shows the dialog with exec and runs the step inside it; the step ends
-    // with the dialog still open, which is then cancelled.
-    void inDialog(const std::function<void()> &step);
+    // with the dialog still open, which is then cancelled. Every pane is
+    // built first unless told otherwise, as if the user had visited each.
+    void inDialog(const std::function<void()> &step, bool everyPane = true);
 
     WidgetTestEnv m_env;
     std::unique_ptr<QWidget> m_window;
@@ -164,12 +191,14 @@ void TestSettingsDialog::cleanup()
     i18n::setLanguage("en-US");
 }
 
-void TestSettingsDialog::inDialog(const std::function<void()> &step)
+void TestSettingsDialog::inDialog(const std::function<void()> &step, bool everyPane)
 {
     bool ran = false;
     QTimer::singleShot(0, m_dialog, [&] {
         const auto end = qScopeGuard([&] { m_dialog->reject(); });
         QVERIFY(m_dialog->isVisible());
+        for (int row = 0; everyPane && row < 5; ++row)
+            m_dialog->ensurePane(row);
         step();
         ran = true;
     });
@@ -192,6 +221,7 @@ void TestSettingsDialog::frameAndPanes()
     QCOMPARE(m_dialog->currentPane(), 0);
     m_dialog->openPane(SettingsDialog::Playback);
     QCOMPARE(m_dialog->paneStack()->currentIndex(), 3);
+    m_dialog->ensurePane(SettingsDialog::Playback);
 
     // A row without info text has no info button; the renderer row has none.
     QComboBox *engine = rowCombo(m_dialog, "Video engine");
@@ -208,6 +238,42 @@ void TestSettingsDialog::frameAndPanes()
     QTimer::singleShot(0, m_dialog, [this] { m_dialog->header()->closeButton()->click(); });
     QCOMPARE(m_dialog->exec(), 0);
     inDialog([this] { QCOMPARE(m_dialog->currentPane(), 3); });
+}
+
+// Made ahead of use, the dialog builds no pane; each is built when first
+// shown, reads its values then, and leaves the other panes' edits alone.
+void TestSettingsDialog::panesBuiltOnFirstShow()
+{
+    for (int row = 0; row < 5; ++row)
+        QVERIFY(!m_dialog->isPaneBuilt(row));
+    QCOMPARE(m_dialog->findChildren<ovui::GappedComboBox *>().size(), 0);
+    m_dialog->openPane(SettingsDialog::Cache); // not shown yet: nothing built
+    QVERIFY(!m_dialog->isPaneBuilt(SettingsDialog::Cache));
+    QSettings().setValue("render/color_space", "2020");
+    const QString before = fileText(m_env.settingsFile());
+    inDialog([this] {
+        QVERIFY(m_dialog->isPaneBuilt(SettingsDialog::Cache));
+        QVERIFY(!m_dialog->isPaneBuilt(SettingsDialog::General));
+        QVERIFY(!m_dialog->isPaneBuilt(SettingsDialog::Playback));
+        choose(rowCombo(m_dialog, "Image cache size"), 1024);
+        QVERIFY(m_dialog->applyButton()->isEnabled());
+        m_dialog->openPane(SettingsDialog::Playback);
+        QVERIFY(m_dialog->isPaneBuilt(SettingsDialog::Playback));
+        QCOMPARE(rowCombo(m_dialog, "Color space")->currentData().toString(), QStringLiteral("2020"));
+        QVERIFY(m_dialog->isDirty()); // the cache edit is still pending
+        QCOMPARE(rowCombo(m_dialog, "Image cache size")->currentData().toInt(), 1024);
+        m_dialog->cancelButton()->click();
+    }, false);
+    QCOMPARE(fileText(m_env.settingsFile()), before);
+    // Applied: only built panes write; the unbuilt General pane leaves its keys alone.
+    inDialog([this] {
+        QCOMPARE(rowCombo(m_dialog, "Image cache size")->currentData().toInt(), 256);
+        choose(rowCombo(m_dialog, "Image cache size"), 512);
+        m_dialog->applyButton()->click();
+        QCOMPARE(QSettings().value("cache/image_ram_mb").toInt(), 512);
+        QVERIFY(!QSettings().allKeys().join(QLatin1Char(',')).contains(QLatin1String("close_to_tray")));
+        QVERIFY(!m_dialog->isPaneBuilt(SettingsDialog::General));
+    }, false);
 }
 
 void TestSettingsDialog::cancelWritesNothing()
@@ -365,13 +431,19 @@ void TestSettingsDialog::confirmRowFollowsCloseToTray()
 
 void TestSettingsDialog::engineRowsFollowTheEngine()
 {
-    QComboBox *engine = rowCombo(m_dialog, "Video engine");
-    QVERIFY(engine->count() >= 1);
-    QCOMPARE(engine->itemText(0).left(4), QStringLiteral("vlc-"));
-    // Three generations, whatever this machine has installed.
-    engine->clear();
+    // Three bundled generations beside whatever this machine has installed.
+    const QString root = player::vlcEngineRoot();
+    QVERIFY(!QFileInfo::exists(root));
+    const auto removeRoot = qScopeGuard([root] { QDir(root).removeRecursively(); });
     for (const char *v : {"4.0.0", "3.0.21", "2.2.8"})
-        ovui::addTintedIconItem(engine, ":/icons/airplay.svg", QStringLiteral("vlc-") + v, QString::fromLatin1(v));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/vlc-") + QLatin1String(v)));
+    m_dialog->ensurePane(SettingsDialog::Playback);
+    QComboBox *engine = rowCombo(m_dialog, "Video engine");
+    QCOMPARE(engine->itemText(0), QStringLiteral("vlc-4.0.0"));
+    for (const char *v : {"4.0.0", "3.0.21", "2.2.8"})
+        QVERIFY(engine->findData(QString::fromLatin1(v)) >= 0);
+    if (!player::systemVlcVersion().isEmpty())
+        QVERIFY(engine->findData(player::systemVlcVersion()) >= 0);
     player::setVlcVersion("3.0.21");
     QSettings().setValue("player/use_vlc4", true); // no effect once a 4.x entry exists; see below
     QSettings().setValue("player/use_vlc4", false);
@@ -448,6 +520,99 @@ void TestSettingsDialog::restartAskedOnlyForEngineChanges()
         m_dialog->applyButton()->click();
         QCOMPARE(ovui::LayerHost::forWindow(m_window.get())->topLayer(), m_dialog);
     });
+}
+
+// Casting turned on without the firewall rules: the question comes first,
+// then "Restart required"; each grant result decides the toast.
+void TestSettingsDialog::firewallQuestionResults_data()
+{
+    QTest::addColumn<bool>("proceed");
+    QTest::addColumn<int>("grant");
+    QTest::addColumn<bool>("toast");
+    QTest::newRow("skip") << false << -1 << false;
+    QTest::newRow("0 granted") << true << 0 << false;
+    QTest::newRow("1 declined") << true << 1 << true;
+    QTest::newRow("2 failed") << true << 2 << true;
+}
+
+void TestSettingsDialog::firewallQuestionResults()
+{
+    QFETCH(bool, proceed);
+    QFETCH(int, grant);
+    QFETCH(bool, toast);
+    int grants = 0;
+    platform::setFirewallStandIn({[] { return std::make_unique<EmptyRuleStore>(); },
+                                  [&grants, grant] {
+                                      ++grants;
+                                      return platform::FirewallGrant(grant);
+                                  }});
+    const auto restore = qScopeGuard([] { platform::setFirewallStandIn({}); });
+    QVERIFY(!platform::hasCastFirewallRules());
+    inDialog([&] {
+        std::unique_ptr<LayerResponder> restart;
+        LayerResponder firewall(
+            m_window.get(),
+            [&](ovui::LayerWidget *layer) {
+                restart = std::make_unique<LayerResponder>(m_window.get(), LayerResponder::closeWith(0), kMessage);
+                layer->done(proceed ? 1 : 0);
+            },
+            kMessage);
+        applyCastingOn(m_dialog);
+        QVERIFY(firewall.answered());
+        QCOMPARE(firewall.seen().title, QStringLiteral("Allow casting through Windows Firewall"));
+        QCOMPARE(firewall.seen().kind, int(ovui::MessageDialog::Information));
+        QVERIFY(restart && restart->answered());
+        QCOMPARE(restart->seen().title, QStringLiteral("Restart required"));
+        QCOMPARE(grants, proceed ? 1 : 0);
+        const QString hint =
+            QStringLiteral("Casting is on. If Windows asks for firewall access the first time you cast, choose Allow.");
+        QCOMPARE(toastTexts(m_dialog).contains(hint), toast);
+        QVERIFY(QSettings().value("player/cast_enabled").toBool()); // casting stays on whatever the answer
+    });
+
+    // With the rules in place, only the restart question.
+    platform::setFirewallStandIn({});
+    QSettings().setValue("player/cast_enabled", false);
+    inDialog([&] {
+        LayerResponder only(m_window.get(), LayerResponder::closeWith(0), kMessage);
+        applyCastingOn(m_dialog);
+        QCOMPARE(only.seen().title, QStringLiteral("Restart required"));
+        QCOMPARE(grants, proceed ? 1 : 0);
+    });
+}
+
+// "Restart now": the relaunch is asked for; on success the property is set
+// and the quit follows 200 ms later; on failure the app stays with a toast.
+void TestSettingsDialog::restartNowRelaunchesAndQuits_data()
+{
+    QTest::addColumn<bool>("spawns");
+    QTest::newRow("relaunched") << true;
+    QTest::newRow("relaunch failed") << false;
+}
+
+void TestSettingsDialog::restartNowRelaunchesAndQuits()
+{
+    QFETCH(bool, spawns);
+    const RestartRecorder relaunch(spawns);
+    const QuitRecorder quit;
+    const auto restore = qScopeGuard([] { qApp->setProperty("orvanto/restarting", QVariant()); });
+    const LogCapture log;
+    inDialog([&] {
+        LayerResponder now(m_window.get(), LayerResponder::closeWith(1), kMessage);
+        applyCastingOn(m_dialog); // a change that needs a restart
+        QCOMPARE(now.seen().title, QStringLiteral("Restart required"));
+        QCOMPARE(relaunch.count(), 1);
+        QCOMPARE(qApp->property("orvanto/restarting").toBool(), spawns);
+        QCOMPARE(quit.count(), 0); // not before the 200 ms have passed
+        if (spawns) {
+            QTRY_COMPARE(quit.count(), 1);
+        } else {
+            QVERIFY(log.has("system", "app restart failed"));
+            QVERIFY(toastTexts(m_dialog).contains(QStringLiteral("Please close and reopen the app manually.")));
+        }
+        QVERIFY(QSettings().value("player/cast_enabled").toBool());
+    });
+    QCOMPARE(quit.count(), spawns ? 1 : 0);
 }
 
 void TestSettingsDialog::globalParametersKeepRowsBeyondTheEditor()
@@ -533,6 +698,12 @@ void TestSettingsDialog::languageRelabelsAtOnce()
                  QStringLiteral("3"));
         for (int i = 0; i < 8; ++i) // the new texts' layouts settle one level per round
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // The longer French entry is whole in its list.
+        QComboBox *detail = rowCombo(m_dialog, QStringLiteral("Détail du journal"));
+        QVERIFY(detail->width() > QFontMetrics(detail->font()).horizontalAdvance(detail->currentText()) + 40);
+        // The footer follows the theme switched before the first show.
+        QWidget *footer = m_dialog->findChild<QWidget *>(QStringLiteral("SettingsFooter"));
+        QCOMPARE(footer->grab().toImage().pixelColor(20, footer->height() / 2), QColor(theme::palette().surface));
         m_env.saveScreenshot(m_window.get(), "settings-dialog-french");
     });
 }
@@ -708,6 +879,12 @@ void TestSettingsDialog::screenshots()
             for (int i = 0; i < names.size(); ++i) {
                 m_dialog->openPane(i);
                 m_env.saveScreenshot(m_window.get(), QStringLiteral("settings-%1-%2").arg(names[i], key));
+                // Every choice lies whole inside its pane, the side-by-side ones too.
+                QWidget *pane = m_dialog->paneStack()->widget(i);
+                for (auto *combo : pane->findChildren<ovui::GappedComboBox *>()) {
+                    const QRect box(combo->mapTo(pane, QPoint(0, 0)), combo->size());
+                    QVERIFY2(box.right() < pane->width(), qPrintable(combo->currentText()));
+                }
             }
             m_dialog->findChild<ovui::Button *>("ParentalPasswordButton")->click();
             m_env.saveScreenshot(m_window.get(), QStringLiteral("settings-parental-form-%1").arg(key));

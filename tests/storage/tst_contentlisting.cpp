@@ -2,6 +2,8 @@
 #include "support/testenv.h"
 #include "storagefixture.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -171,6 +173,43 @@ private slots:
         QCOMPARE(*full.at(0).num, 1);
         QVERIFY(!full.at(0).categoryIdsJson);
         QVERIFY(!full.at(0).categoryIds);
+    }
+
+    // The category lists are kept between reads: each must follow a commit of
+    // another connection, a write of the store's own connection, and a reopen.
+    void categoryListsFollowEveryChange()
+    {
+        const auto names = [this](const char *type) {
+            QStringList out;
+            for (const auto &row : m_db->categoriesFor(QLatin1String(type)))
+                out << row.name;
+            return out;
+        };
+        QCOMPARE(names("live"), (QStringList{"News", "Sport"}));
+        QCOMPARE(names("live"), (QStringList{"News", "Sport"})); // asked again, nothing changed
+        QCOMPARE(names("vod"), (QStringList{"Comedy", "Drama"}));
+
+        QCOMPARE(m_raw->exec("UPDATE categories SET name = 'World news' WHERE xtream_id = 1 AND type = 'live'"),
+                 QString());
+        QCOMPARE(names("live"), (QStringList{"World news", "Sport"}));
+        {
+            QSqlQuery own(QSqlDatabase::database(m_db->connectionName()));
+            QVERIFY(own.exec("DELETE FROM categories WHERE type = 'vod' AND xtream_id = 11"));
+        }
+        QCOMPARE(names("vod"), QStringList{"Drama"});
+
+        // Another playlist's store on the same object starts with nothing kept.
+        m_db->close();
+        PlaylistDb other;
+        QVERIFY(other.open(2, QStringLiteral("listing-other")));
+        other.close();
+        QVERIFY(m_db->open(1, QStringLiteral("listing-second")));
+        QVERIFY(names("live").isEmpty());
+        m_db->close();
+        QVERIFY(PlaylistDb::deleteCacheFile(QStringLiteral("listing-second")));
+        QVERIFY(PlaylistDb::deleteCacheFile(QStringLiteral("listing-other")));
+        QVERIFY(m_db->open(1, QStringLiteral("listing")));
+        QCOMPARE(names("live"), (QStringList{"World news", "Sport"}));
     }
 
     void categoryListingAndCounts()

@@ -7,6 +7,7 @@
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/livepane.h"
 #include "ovui/browse/parentalgate.h"
+#include "ovui/settings/settingshost.h"
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/inlinepopupmenu.h"
 #include "ovui/kit/messagedialog.h"
@@ -395,6 +396,15 @@ void CategoryBrowserView::showParentalGate(const storage::CategoryRow &row)
 
 void CategoryBrowserView::onGateSubmitted(const QString &password)
 {
+    // Nothing can match a password this device cannot read: only removing
+    // the protection in Settings gets the user out.
+    if (iptv::parental::isPasswordUnreadable()) {
+        m_gate->showError(tr("The parental password can't be read on this device. Remove protection in Settings, "
+                             "under Parental control."));
+        if (SettingsHost *host = findSettingsHost(this))
+            host->openSettingsPane(ParentalPane);
+        return;
+    }
     if (!iptv::parental::checkPassword(password)) {
         m_gate->showError(tr("Incorrect password"));
         return;

@@ -16,13 +16,13 @@ namespace ovui {
 
 namespace {
 
-constexpr int kWidth = 36;
-constexpr int kHeight = 20;
+constexpr int kWidth = ToggleSwitch::kTrackWidth;
+constexpr int kHeight = ToggleSwitch::kTrackHeight;
 constexpr int kKnob = 16;
 constexpr int kKnobTravel = kWidth - kKnob - 4; // 2 px inset on both ends
 constexpr int kToggleMs = 180;
-constexpr int kChipHeight = 52;
-constexpr int kChipIcon = 16;
+constexpr int kChipHeight = CategoryToggleChip::kRowHeight;
+constexpr int kChipIcon = CategoryToggleChip::kIconSize;
 
 } // namespace
 
@@ -106,14 +106,21 @@ void ToggleSwitch::mousePressEvent(QMouseEvent *event)
 void ToggleSwitch::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    paint(p, QPointF(0, 0), m_position, isEnabled());
+}
+
+void ToggleSwitch::paint(QPainter &p, const QPointF &origin, double position, bool enabled)
+{
+    p.save();
     detail::SmoothHints hints(p);
-    if (!isEnabled())
-        p.setOpacity(0.4);
+    if (!enabled)
+        p.setOpacity(p.opacity() * 0.4);
     p.setPen(Qt::NoPen);
-    p.setBrush(trackColor(m_position));
-    p.drawRoundedRect(QRectF(0, 0, kWidth, kHeight), kHeight / 2.0, kHeight / 2.0);
+    p.setBrush(trackColor(position));
+    p.drawRoundedRect(QRectF(origin, QSizeF(kWidth, kHeight)), kHeight / 2.0, kHeight / 2.0);
     p.setBrush(theme::parseColor(theme::palette().textOnAccent));
-    p.drawEllipse(QRectF(m_position * kKnobTravel + 2, 2, kKnob, kKnob));
+    p.drawEllipse(QRectF(origin + QPointF(position * kKnobTravel + 2, 2), QSizeF(kKnob, kKnob)));
+    p.restore();
 }
 
 void ToggleSwitch::changeEvent(QEvent *event)
@@ -226,13 +233,19 @@ void CategoryToggleChip::leaveEvent(QEvent *event)
 void CategoryToggleChip::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    paintCard(p, QRectF(rect()), m_hovered);
+}
+
+void CategoryToggleChip::paintCard(QPainter &p, const QRectF &rect, bool hovered)
+{
+    p.save();
     detail::SmoothHints hints(p);
     const theme::Palette &pal = theme::palette();
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(Qt::NoPen);
     p.setBrush(theme::parseColor(pal.surface));
     p.drawRoundedRect(r, 12, 12);
-    if (m_hovered) {
+    if (hovered) {
         QColor hover = theme::parseColor(pal.hoverOverlay);
         hover.setAlpha(14);
         p.setBrush(hover);
@@ -241,6 +254,7 @@ void CategoryToggleChip::paintEvent(QPaintEvent *)
     p.setPen(QPen(theme::parseColor(pal.border), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r, 12, 12);
+    p.restore();
 }
 
 void CategoryToggleChip::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
 class QVariantAnimation;
 
 namespace ovui {
@@ -19,6 +20,9 @@ class Text;
 class ToggleSwitch : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kTrackWidth = 36;
+    static constexpr int kTrackHeight = 20;
+
     explicit ToggleSwitch(QWidget *parent = nullptr);
 
     [[nodiscard]] bool isChecked() const { return m_checked; }
@@ -34,6 +38,9 @@ public:
     [[nodiscard]] static QColor trackColor(double position);
 
     [[nodiscard]] QSize sizeHint() const override;
+    // Draws a switch of sizeHint() with its top left at origin, for painted
+    // rows that hold no switch widget.
+    static void paint(QPainter &p, const QPointF &origin, double position, bool enabled);
 
 signals:
     void toggled(bool checked);
@@ -58,7 +65,13 @@ private:
 class CategoryToggleChip : public QFrame {
     Q_OBJECT
 public:
+    static constexpr int kRowHeight = 52;
+    static constexpr int kIconSize = 16;
+
     CategoryToggleChip(const QString &categoryKey, const QString &name, bool checked, QWidget *parent = nullptr);
+
+    // The row's card under its children, for painted lists of the same rows.
+    static void paintCard(QPainter &p, const QRectF &rect, bool hovered);
 
     [[nodiscard]] QString categoryKey() const { return m_key; }
     [[nodiscard]] QString name() const { return m_name; }

@@ -226,8 +226,8 @@ void AccountView::scheduleWarmUp()
     QTimer::singleShot(kWarmUpDelayMs, this, &AccountView::warmUpNextTab);
 }
 
-// One tab per event-loop turn, so the window stays responsive while the
-// panels are made.
+// One step of one tab per event-loop turn, so the window stays responsive
+// while the panels are made.
 void AccountView::warmUpNextTab()
 {
     m_warmUpScheduled = false;
@@ -235,7 +235,17 @@ void AccountView::warmUpNextTab()
         return;
     const qsizetype next = m_pages.indexOf(nullptr);
     if (next >= 0) {
-        ensureTabBuilt(int(next));
+        // Making a panel, wrapping it in its page and placing the page in
+        // the stack each cost tens of milliseconds (a wrapper restyles all
+        // it adopts): one step per turn.
+        const TabKind kind = m_tabKinds.at(next);
+        const auto at = std::size_t(kind);
+        if (!m_panels.at(at))
+            m_panels.at(at) = createPanel(kind);
+        else if (!m_kindPages.at(at))
+            pageFor(kind);
+        else
+            ensureTabBuilt(int(next));
         m_warmUpScheduled = true;
         QTimer::singleShot(0, this, &AccountView::warmUpNextTab);
         return;

@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/kit/emptystate.h"
+#include "ovui/settings/categorytogglelist.h"
 #include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
@@ -13,6 +14,7 @@
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,15 +30,12 @@ namespace {
 const std::array<QString, 3> kKinds{QStringLiteral("live"), QStringLiteral("vod"), QStringLiteral("series")};
 constexpr std::array<const char *, 3> kIcons{":/icons/tv.svg", ":/icons/film.svg", ":/icons/clapperboard.svg"};
 
-QList<CategoryToggleChip *> rowsOf(const list_column::Column &column)
+// Length first, so no two different lists of strings feed the same bytes.
+void addPart(QCryptographicHash &hash, const QString &part)
 {
-    QList<CategoryToggleChip *> rows;
-    if (!column.list)
-        return rows;
-    for (int i = 0; i < column.list->count(); ++i)
-        if (auto *chip = qobject_cast<CategoryToggleChip *>(column.list->itemAt(i)->widget()))
-            rows << chip;
-    return rows;
+    const qint64 size = part.size();
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(part.constData()), part.size() * qsizetype(sizeof(QChar))));
 }
 
 } // namespace
@@ -81,6 +80,13 @@ HiddenCategoriesPanel::HiddenCategoriesPanel(QWidget *parent)
             column.list->setSpacing(8);
         if (column.actionButton)
             connect(column.actionButton, &QPushButton::clicked, this, [this, i] { toggleColumn(int(i)); });
+        if (column.list && column.scroll) {
+            // One painted list per column holds every row; it lives as long as the panel.
+            auto *list = new CategoryToggleList(column.scroll->widget());
+            list->toggledCallback = [this, i](int at, bool on) { onCategoryToggled(int(i), at, on); };
+            column.list->insertWidget(std::max(0, column.list->count() - 1), list);
+            m_lists.at(i) = list;
+        }
         row->addWidget(column.root);
     }
     row->addStretch(1);
@@ -132,20 +138,37 @@ QString HiddenCategoriesPanel::keyFor(const QString &kind, int xtreamId, const Q
     return iptv::parental::categoryKey(kind, xtreamId, name, m_apiMode);
 }
 
-QStringList HiddenCategoriesPanel::contentSignature(const QSet<QString> &hidden) const
+HiddenCategoriesPanel::Contents HiddenCategoriesPanel::readContents() const
 {
-    QStringList signature{m_apiMode ? QStringLiteral("api") : QStringLiteral("m3u")};
+    Contents contents;
     if (!db)
-        return signature;
-    for (const QString &kind : kKinds) {
-        const QList<storage::CategoryRow> categories = db->categoriesFor(kind);
-        signature << kind << QString::number(categories.size());
-        for (const storage::CategoryRow &category : categories) {
-            const QString key = keyFor(kind, category.xtreamId, category.name);
-            signature << key << category.name << (hidden.contains(key) ? QStringLiteral("1") : QStringLiteral("0"));
+        return contents;
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        const QList<storage::CategoryRow> categories = db->categoriesFor(kKinds.at(i));
+        QList<Entry> &entries = contents.at(i);
+        entries.reserve(categories.size());
+        for (const storage::CategoryRow &category : categories)
+            entries.append({keyFor(kKinds.at(i), category.xtreamId, category.name), category.name});
+    }
+    return contents;
+}
+
+QByteArray HiddenCategoriesPanel::contentSignature(const Contents &contents, const QSet<QString> &hidden) const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    addPart(hash, m_apiMode ? QStringLiteral("api") : QStringLiteral("m3u"));
+    if (!db)
+        return hash.result();
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        addPart(hash, kKinds.at(i));
+        addPart(hash, QString::number(contents.at(i).size()));
+        for (const Entry &entry : contents.at(i)) {
+            addPart(hash, entry.key);
+            addPart(hash, entry.name);
+            addPart(hash, hidden.contains(entry.key) ? QStringLiteral("1") : QStringLiteral("0"));
         }
     }
-    return signature;
+    return hash.result();
 }
 
 void HiddenCategoriesPanel::reload()
@@ -156,7 +179,8 @@ void HiddenCategoriesPanel::reload()
         return;
     }
     const QSet<QString> hidden = hiddenSet();
-    QStringList signature = contentSignature(hidden);
+    const Contents contents = readContents();
+    QByteArray signature = contentSignature(contents, hidden);
     if (!m_force && signature == m_signature)
         return;
     m_force = false;
@@ -165,7 +189,7 @@ void HiddenCategoriesPanel::reload()
 
     int total = 0;
     for (std::size_t i = 0; i < m_columns.size(); ++i)
-        total += rebuildColumn(m_columns.at(i), kKinds.at(i), hidden);
+        total += rebuildColumn(int(i), contents.at(i), hidden);
     if (total == 0) {
         m_stack->setCurrentIndex(0);
         return;
@@ -181,42 +205,34 @@ void HiddenCategoriesPanel::reload()
             column.scroll->verticalScrollBar()->setValue(0);
 }
 
-int HiddenCategoriesPanel::rebuildColumn(list_column::Column &column, const QString &kind,
-                                         const QSet<QString> &hidden)
+int HiddenCategoriesPanel::rebuildColumn(int index, const QList<Entry> &entries, const QSet<QString> &hidden)
 {
-    list_column::clear(column);
-    const QList<storage::CategoryRow> categories = db->categoriesFor(kind);
-    if (categories.isEmpty()) {
+    list_column::Column &column = m_columns.at(std::size_t(index));
+    CategoryToggleList *list = m_lists.at(std::size_t(index));
+    if (entries.isEmpty()) {
+        if (list)
+            list->setRows({});
         if (column.root)
             column.root->hide();
         return 0;
     }
     if (column.root)
         column.root->show();
+    QList<CategoryToggleList::Row> rows;
+    rows.reserve(entries.size());
     int shown = 0;
-    for (const storage::CategoryRow &category : categories) {
-        const QString key = keyFor(kind, category.xtreamId, category.name);
-        const bool isHidden = hidden.contains(key);
-        addCategoryRow(column, key, category.name, isHidden);
+    for (const Entry &entry : entries) {
+        const bool isHidden = hidden.contains(entry.key);
+        rows.append({entry.key, entry.name, !isHidden});
         shown += isHidden ? 0 : 1;
     }
-    const int total = int(categories.size());
+    if (list)
+        list->setRows(std::move(rows));
+    const int total = int(entries.size());
     if (column.hint)
         column.hint->setText(tr("%1/%2 categories").arg(shown).arg(total));
     refreshColumnAction(column, shown, total);
     return total;
-}
-
-void HiddenCategoriesPanel::addCategoryRow(list_column::Column &column, const QString &key, const QString &name,
-                                           bool hidden)
-{
-    if (!column.list || !column.scroll)
-        return;
-    auto *chip = new CategoryToggleChip(key, name, !hidden, column.scroll->widget());
-    if (Text *label = chip->nameLabel())
-        label->setTextFormat(Qt::PlainText);
-    chip->toggledCallback = [this, key, name](bool on) { onCategoryToggled(key, name, on); };
-    column.list->insertWidget(std::max(0, column.list->count() - 1), chip);
 }
 
 void HiddenCategoriesPanel::refreshColumnAction(list_column::Column &column, int shown, int total)
@@ -235,32 +251,36 @@ void HiddenCategoriesPanel::refreshColumnAction(list_column::Column &column, int
     column.actionButton->show();
 }
 
-void HiddenCategoriesPanel::onCategoryToggled(const QString &key, const QString &name, bool shown)
+void HiddenCategoriesPanel::onCategoryToggled(int column, int row, bool shown)
 {
-    iptv::category_hide::setHidden(m_publicId, m_apiMode, key, !shown);
+    const CategoryToggleList *list = m_lists.at(std::size_t(column));
+    if (!list || row < 0 || row >= list->count())
+        return;
+    const CategoryToggleList::Row entry = list->rows().at(row);
+    iptv::category_hide::setHidden(m_publicId, m_apiMode, entry.key, !shown);
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("category %1 name=\"%2\"")
-                                            .arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden"), name);
+                                            .arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden"), entry.name);
     refreshCounts();
 }
 
 void HiddenCategoriesPanel::toggleColumn(int index)
 {
-    const list_column::Column &column = m_columns.at(std::size_t(index));
-    if (!column.list || m_publicId.isEmpty())
+    CategoryToggleList *list = m_lists.at(std::size_t(index));
+    if (!list || m_publicId.isEmpty() || list->count() == 0)
         return;
-    const QList<CategoryToggleChip *> rows = rowsOf(column);
-    if (rows.isEmpty())
-        return;
-    const bool allShown = std::all_of(rows.begin(), rows.end(), [](const auto *r) { return r->isChecked(); });
-    const bool hide = allShown;
-    for (CategoryToggleChip *row : rows) {
-        iptv::category_hide::setHidden(m_publicId, m_apiMode, row->categoryKey(), hide);
-        row->setChecked(!hide);
-    }
+    const QList<CategoryToggleList::Row> &rows = list->rows();
+    const bool hide = std::all_of(rows.begin(), rows.end(), [](const auto &r) { return r.checked; });
+    QStringList keys;
+    keys.reserve(rows.size());
+    for (const CategoryToggleList::Row &row : rows)
+        keys << row.key;
+    iptv::category_hide::setHiddenMany(m_publicId, m_apiMode, keys, hide);
+    for (int i = 0; i < list->count(); ++i)
+        list->setChecked(i, !hide);
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("category bulk %1 type=%2 count=%3")
                                             .arg(hide ? QStringLiteral("hidden") : QStringLiteral("shown"),
                                                  kKinds.at(std::size_t(index)))
-                                            .arg(rows.size());
+                                            .arg(list->count());
     refreshCounts();
 }
 
@@ -269,21 +289,20 @@ void HiddenCategoriesPanel::refreshCounts()
     if (!hasContext())
         return;
     const QSet<QString> hidden = hiddenSet();
+    const Contents contents = readContents();
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         list_column::Column &column = m_columns.at(i);
-        if (!column.hint)
-            continue;
-        const QList<storage::CategoryRow> categories = db->categoriesFor(kKinds.at(i));
-        if (categories.isEmpty())
+        const QList<Entry> &entries = contents.at(i);
+        if (!column.hint || entries.isEmpty())
             continue;
         int shown = 0;
-        for (const storage::CategoryRow &category : categories)
-            shown += hidden.contains(keyFor(kKinds.at(i), category.xtreamId, category.name)) ? 0 : 1;
-        column.hint->setText(tr("%1/%2 categories").arg(shown).arg(categories.size()));
-        refreshColumnAction(column, shown, int(categories.size()));
+        for (const Entry &entry : entries)
+            shown += hidden.contains(entry.key) ? 0 : 1;
+        column.hint->setText(tr("%1/%2 categories").arg(shown).arg(entries.size()));
+        refreshColumnAction(column, shown, int(entries.size()));
     }
     // The rows already show what was just written: the next reload keeps them.
-    m_signature = contentSignature(hidden);
+    m_signature = contentSignature(contents, hidden);
 }
 
 } // namespace ovui

@@ -2,6 +2,8 @@
 
 #include "ovui/kit/listcolumn.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +18,7 @@ class PlaylistDb;
 
 namespace ovui {
 
+class CategoryToggleList;
 class EmptyState;
 
 // The "Categories" tab: every category of the playlist in LIVE, MOVIES and
@@ -33,6 +36,7 @@ public:
     void reload();
 
     [[nodiscard]] const list_column::Column &column(int index) const { return m_columns.at(std::size_t(index)); }
+    [[nodiscard]] CategoryToggleList *categoryList(int index) const { return m_lists.at(std::size_t(index)); }
     [[nodiscard]] QWidget *divider(int index) const { return m_dividers.at(std::size_t(index)); }
     [[nodiscard]] int currentPage() const;
     [[nodiscard]] EmptyState *emptyState() const { return m_empty; }
@@ -42,12 +46,19 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    [[nodiscard]] QStringList contentSignature(const QSet<QString> &hidden) const;
+    // A kind's categories as the columns show them: key and name in the store's order.
+    struct Entry {
+        QString key;
+        QString name;
+    };
+    using Contents = std::array<QList<Entry>, 3>;
+
+    [[nodiscard]] Contents readContents() const;
+    [[nodiscard]] QByteArray contentSignature(const Contents &contents, const QSet<QString> &hidden) const;
     [[nodiscard]] QString keyFor(const QString &kind, int xtreamId, const QString &name) const;
-    int rebuildColumn(list_column::Column &column, const QString &kind, const QSet<QString> &hidden);
-    void addCategoryRow(list_column::Column &column, const QString &key, const QString &name, bool hidden);
+    int rebuildColumn(int index, const QList<Entry> &entries, const QSet<QString> &hidden);
     void refreshColumnAction(list_column::Column &column, int shown, int total);
-    void onCategoryToggled(const QString &key, const QString &name, bool shown);
+    void onCategoryToggled(int column, int row, bool shown);
     void toggleColumn(int index);
     void refreshCounts();
     [[nodiscard]] bool hasContext() const;
@@ -58,8 +69,9 @@ private:
     QStackedWidget *m_stack = nullptr;
     EmptyState *m_empty = nullptr;
     std::array<list_column::Column, 3> m_columns;
+    std::array<CategoryToggleList *, 3> m_lists{};
     std::array<QWidget *, 2> m_dividers{};
-    QStringList m_signature;
+    QByteArray m_signature; // a digest: comparing it costs nothing beside reading the store
     bool m_force = true;
     int m_rebuilds = 0;
 };

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -46,6 +47,36 @@ constexpr SidebarEntry kSidebar[] = {
 };
 
 constexpr int kCardRadius = 12;
+
+constexpr int kComboWidth = 256; // the longest English choice ("Info, warnings and errors") whole
+
+// Painted rather than styled: a style sheet changed while the dialog was
+// hidden (a theme switch before its first show) kept drawing the old colour.
+class SettingsFooter : public QWidget {
+public:
+    explicit SettingsFooter(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("SettingsFooter"));
+        theme::onAppearanceChanged(this, [this] { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const theme::Palette &pal = theme::palette();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(rect());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(pal.surface));
+        // Only the bottom corners round, as the dialog's own.
+        p.drawRoundedRect(QRectF(rect()).adjusted(0, -kCardRadius, 0, 0), kCardRadius, kCardRadius);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QColor(pal.border));
+        p.drawLine(0, 0, width(), 0);
+    }
+};
 
 QString labelStyle(const QString &color, const QString &disabled)
 {
@@ -150,25 +181,23 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     bodyLayout->addWidget(sidebarBox);
 
     m_stack = new QStackedWidget(body);
-    m_stack->addWidget(buildGeneralPane());
-    m_stack->addWidget(buildAppearancePane());
-    m_stack->addWidget(buildCachePane());
-    m_stack->addWidget(buildPlaybackPane());
-    m_stack->addWidget(buildParentalPane());
+    for (QWidget *&slot : m_paneSlots) {
+        slot = new QWidget(m_stack);
+        auto *slotLayout = new QVBoxLayout(slot);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        slotLayout->setSpacing(0);
+        m_stack->addWidget(slot);
+    }
     bodyLayout->addWidget(m_stack, 1);
-    connect(m_sidebar, &QListWidget::currentRowChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    connect(m_sidebar, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (isVisible())
+            ensurePane(row);
+        m_stack->setCurrentIndex(row);
+    });
     m_sidebar->setCurrentRow(0);
     root->addWidget(body, 1);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("SettingsFooter"));
-    theme::bindStyleSheet(footer, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#SettingsFooter {  background: %1;  border-top: 1px solid %2;"
-                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(p.surface, p.border, QString::number(kCardRadius));
-    });
-    footer->setAttribute(Qt::WA_StyledBackground);
+    auto *footer = new SettingsFooter(this);
     footer->setFixedHeight(56);
     auto *footerLayout = new QHBoxLayout(footer);
     footerLayout->setContentsMargins(24, 12, 24, 12);
@@ -183,7 +212,6 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     connect(m_applyButton, &QPushButton::clicked, this, &SettingsDialog::save);
     root->addWidget(footer);
 
-    connectChangeTracking();
     m_applyButton->setEnabled(false);
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
@@ -202,6 +230,40 @@ int SettingsDialog::currentPane() const
     return m_sidebar ? m_sidebar->currentRow() : 0;
 }
 
+bool SettingsDialog::isPaneBuilt(int row) const
+{
+    return row >= 0 && row < int(m_paneBuilt.size()) && m_paneBuilt.at(std::size_t(row));
+}
+
+void SettingsDialog::ensurePane(int row)
+{
+    if (row < 0 || row >= int(m_paneBuilt.size()) || m_paneBuilt.at(std::size_t(row)))
+        return;
+    QWidget *pane = nullptr;
+    switch (row) {
+    case General: pane = buildGeneralPane(); break;
+    case Appearance: pane = buildAppearancePane(); break;
+    case Cache: pane = buildCachePane(); break;
+    case Playback: pane = buildPlaybackPane(); break;
+    case Parental: pane = buildParentalPane(); break;
+    default: return;
+    }
+    m_paneBuilt.at(std::size_t(row)) = true;
+    QWidget *slot = m_paneSlots.at(std::size_t(row));
+    slot->layout()->addWidget(pane);
+    if (slot->isVisible())
+        pane->show(); // at once, not on the layout's queued show: the first paint has it
+    retranslatePane(row);
+    // Shown already: the new pane reads its values now, leaving the others' edits alone.
+    if (isVisible()) {
+        const bool wasLoading = m_loading;
+        m_loading = true;
+        QSettings s;
+        loadPane(row, s);
+        m_loading = wasLoading;
+    }
+}
+
 bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (guardComboWheel(watched, event))
@@ -211,6 +273,7 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsDialog::showEvent(QShowEvent *event)
 {
+    ensurePane(currentPane());
     loadValues();
     LayerWidget::showEvent(event);
 }
@@ -327,36 +390,13 @@ GappedComboBox *SettingsDialog::makeCombo()
 {
     auto *combo = new GappedComboBox;
     combo->setCursor(Qt::PointingHandCursor);
-    combo->setFixedWidth(256); // the longest choice ("Info, warnings and errors") whole
+    combo->setFixedWidth(kComboWidth);
     combo->setIconSize(QSize(14, 14));
     theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet(); });
     applyComboFont(combo);
     combo->setFocusPolicy(Qt::StrongFocus);
     combo->installEventFilter(this);
     return combo;
-}
-
-void SettingsDialog::connectChangeTracking()
-{
-    for (QComboBox *combo : {static_cast<QComboBox *>(m_ramCombo), static_cast<QComboBox *>(m_diskCombo),
-                             static_cast<QComboBox *>(m_colorSpaceCombo), static_cast<QComboBox *>(m_colorRangeCombo),
-                             static_cast<QComboBox *>(m_vlcLogCombo), static_cast<QComboBox *>(m_logDetailCombo)}) {
-        if (combo)
-            connect(combo, &QComboBox::currentIndexChanged, this, &SettingsDialog::markDirty);
-    }
-    if (m_engineCombo) {
-        connect(m_engineCombo, &QComboBox::currentIndexChanged, this, [this] {
-            markDirty();
-            updateEngineRows();
-        });
-    }
-    for (ToggleSwitch *sw : {m_closeToTraySwitch, m_confirmQuitSwitch, m_singleInstanceSwitch, m_castSwitch,
-                             m_screenshotSwitch}) {
-        if (sw)
-            connect(sw, &ToggleSwitch::toggled, this, &SettingsDialog::markDirty);
-    }
-    if (m_paramsEditor)
-        connect(m_paramsEditor, &KeyValueEditor::changed, this, &SettingsDialog::markDirty);
 }
 
 void SettingsDialog::markDirty()
@@ -371,18 +411,35 @@ void SettingsDialog::loadValues()
 {
     m_loading = true;
     QSettings s;
-    loadGeneralValues(s);
-    loadPlaybackValues(s);
-    loadLogDetail();
-    updateEngineRows();
-    loadEngineParameters();
-    refreshParentalPane();
-    selectLanguage(i18n::currentLanguage());
+    for (int row = 0; row < int(m_paneBuilt.size()); ++row)
+        if (isPaneBuilt(row))
+            loadPane(row, s);
     m_dirty = false;
     m_loading = false;
     m_applyButton->setEnabled(false);
 }
 
+void SettingsDialog::loadPane(int row, QSettings &s)
+{
+    switch (row) {
+    case General:
+        loadGeneralValues(s);
+        loadLogDetail();
+        break;
+    case Appearance: loadAppearanceValues(); break;
+    case Cache: loadCacheValues(s); break;
+    case Playback:
+        loadPlaybackValues(s);
+        updateEngineRows();
+        loadEngineParameters();
+        break;
+    case Parental: refreshParentalPane(); break;
+    default: break;
+    }
+}
+
+// A pane never built has shown nothing and so changed nothing: only the built
+// ones are written.
 void SettingsDialog::save()
 {
     qCInfo(logger::lcUi()).noquote() << "saving";
@@ -390,12 +447,21 @@ void SettingsDialog::save()
     bool castTurnedOn = false;
     {
         QSettings s;
-        saveGeneralValues(s);
-        restart |= saveEngine(s);
-        restart |= saveCasting(s, &castTurnedOn);
-        savePlaybackValues(s);
-        saveLogDetail();
-        restart |= saveEngineParameters();
+        if (isPaneBuilt(Cache))
+            saveCacheValues(s);
+        if (isPaneBuilt(General))
+            saveGeneralValues(s);
+        if (isPaneBuilt(Appearance))
+            saveAppearanceValues(s);
+        if (isPaneBuilt(Playback)) {
+            restart |= saveEngine(s);
+            restart |= saveCasting(s, &castTurnedOn);
+            savePlaybackValues(s);
+        }
+        if (isPaneBuilt(General))
+            saveLogDetail();
+        if (isPaneBuilt(Playback))
+            restart |= saveEngineParameters();
     }
     m_dirty = false;
     m_applyButton->setEnabled(false);
@@ -418,30 +484,9 @@ void SettingsDialog::retranslate()
     }
     m_cancelButton->setText(tr("Cancel"));
     m_applyButton->setText(tr("Apply"));
-    m_applicationSection->setTitle(tr("Application"));
-    m_diagnosticsSection->setTitle(tr("Diagnostics"));
-    m_appearanceSection->setTitle(tr("Appearance"));
-    m_cacheSection->setTitle(tr("Image Cache"));
-    m_playbackSection->setTitle(tr("Playback engine"));
-    m_parentalSection->setTitle(tr("Parental control"));
-    m_themeCaption->setText(tr("Theme"));
-    m_accentCaption->setText(tr("Accent color"));
-    m_languageCaption->setText(tr("Language"));
-
-    const bool wasLoading = m_loading;
-    m_loading = true;
-    const QString themeKey = m_themeCombo->currentData().toString();
-    populateThemes(m_themeCombo);
-    selectThemeKey(m_themeCombo, themeKey);
-    // The other lists carry translated texts too; each keeps its value.
-    populateLogDetail();
-    populatePlaybackLists();
-    m_loading = wasLoading;
-
-    retranslatePlayback();
-    m_appearanceDefaultsButton->setText(tr("Restore defaults"));
-    retranslateParental();
-    refreshParentalPane();
+    for (int row = 0; row < int(m_paneBuilt.size()); ++row)
+        if (isPaneBuilt(row))
+            retranslatePane(row);
 
     for (RowTexts &row : m_rows) {
         if (row.label && row.labelSource)
@@ -456,13 +501,71 @@ void SettingsDialog::retranslate()
             }
         }
     }
-    populateLanguages();
+}
+
+// The texts a pane sets outside its rows; its lists are refilled, each keeping its value.
+void SettingsDialog::retranslatePane(int row)
+{
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    switch (row) {
+    case General:
+        m_applicationSection->setTitle(tr("Application"));
+        m_diagnosticsSection->setTitle(tr("Diagnostics"));
+        populateLogDetail();
+        break;
+    case Appearance: {
+        m_appearanceSection->setTitle(tr("Appearance"));
+        m_themeCaption->setText(tr("Theme"));
+        m_accentCaption->setText(tr("Accent color"));
+        m_languageCaption->setText(tr("Language"));
+        const QString themeKey = m_themeCombo->currentData().toString();
+        populateThemes(m_themeCombo);
+        selectThemeKey(m_themeCombo, themeKey);
+        m_appearanceDefaultsButton->setText(tr("Restore defaults"));
+        populateLanguages();
+        break;
+    }
+    case Cache: m_cacheSection->setTitle(tr("Image Cache")); break;
+    case Playback:
+        m_playbackSection->setTitle(tr("Playback engine"));
+        populatePlaybackLists();
+        retranslatePlayback();
+        break;
+    case Parental:
+        m_parentalSection->setTitle(tr("Parental control"));
+        retranslateParental();
+        refreshParentalPane();
+        break;
+    default: break;
+    }
+    m_loading = wasLoading;
+    for (GappedComboBox *combo : m_paneSlots.at(std::size_t(row))->findChildren<GappedComboBox *>())
+        fitComboWidth(combo);
+}
+
+void fitComboWidth(QComboBox *combo)
+{
+    if (!combo || combo->minimumWidth() != combo->maximumWidth())
+        return; // a combo that shares its row keeps the row's width
+    // Text, icon, the gaps around them and the arrow, as the combo style draws them.
+    constexpr int kChrome = 14 + 8 + 12 + 12 + 28;
+    const QFontMetrics metrics(combo->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    combo->setFixedWidth(std::max(kComboWidth, widest + kChrome));
 }
 
 SettingsHost *SettingsDialog::settingsHost() const
 {
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto *host = dynamic_cast<SettingsHost *>(w))
+    return findSettingsHost(parentWidget());
+}
+
+SettingsHost *findSettingsHost(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *host = dynamic_cast<SettingsHost *>(const_cast<QWidget *>(w)))
             return host;
     }
     return nullptr;

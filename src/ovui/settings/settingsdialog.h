@@ -2,11 +2,14 @@
 
 #include "account/apiclient.h"
 #include "ovui/kit/layer.h"
+#include "ovui/settings/settingshost.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QPair>
 #include <QString>
+
+#include <array>
 
 class QComboBox;
 class QSettings;
@@ -24,7 +27,6 @@ class GappedComboBox;
 class IconButton;
 class KeyValueEditor;
 class Section;
-class SettingsHost;
 class Text;
 class TextField;
 class ToggleSwitch;
@@ -36,13 +38,24 @@ class ToggleSwitch;
 class SettingsDialog : public LayerWidget {
     Q_OBJECT
 public:
-    enum Pane : int { General = 0, Appearance = 1, Cache = 2, Playback = 3, Parental = 4 };
+    enum Pane : int {
+        General = GeneralPane,
+        Appearance = AppearancePane,
+        Cache = CachePane,
+        Playback = PlaybackPane,
+        Parental = ParentalPane,
+    };
 
     explicit SettingsDialog(QWidget *parent = nullptr);
 
     // Ignores rows outside the sidebar.
     void openPane(int row);
     [[nodiscard]] int currentPane() const;
+    // Panes are built on their first show, so making the dialog ahead of use
+    // costs only its frame. This builds one now (tests reach into a pane
+    // before showing it); rows outside the sidebar are ignored.
+    void ensurePane(int row);
+    [[nodiscard]] bool isPaneBuilt(int row) const;
 
     // Read-only views for tests.
     [[nodiscard]] DialogHeader *header() const { return m_header; }
@@ -84,9 +97,10 @@ private:
     Text *addLabeledBlock(QVBoxLayout *layout, const QString &title, QWidget *control, bool divider);
 
     void loadValues();
+    void loadPane(int row, QSettings &s);
     void save();
     void retranslate();
-    void connectChangeTracking();
+    void retranslatePane(int row);
     void markDirty();
 
     void populateThemes(QComboBox *combo);
@@ -104,6 +118,10 @@ private:
     bool saveEngineParameters();
     void loadGeneralValues(const QSettings &s);
     void saveGeneralValues(QSettings &s);
+    void loadAppearanceValues();
+    void saveAppearanceValues(QSettings &s);
+    void loadCacheValues(const QSettings &s);
+    void saveCacheValues(QSettings &s);
     void loadPlaybackValues(QSettings &s);
     void savePlaybackValues(QSettings &s);
     void loadLogDetail();
@@ -124,6 +142,8 @@ private:
     [[nodiscard]] SettingsHost *settingsHost() const;
 
     QList<RowTexts> m_rows;
+    std::array<QWidget *, 5> m_paneSlots{}; // the stack's page per row; a pane goes in on its first show
+    std::array<bool, 5> m_paneBuilt{};
     QListWidget *m_sidebar = nullptr;
     QStackedWidget *m_stack = nullptr;
     GappedComboBox *m_ramCombo = nullptr;

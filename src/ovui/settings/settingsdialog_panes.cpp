@@ -103,6 +103,8 @@ QWidget *SettingsDialog::buildGeneralPane()
                       "the button."));
     connect(m_closeToTraySwitch, &ToggleSwitch::toggled, this,
             [this](bool on) { m_confirmQuitRow->setEnabled(!on); });
+    for (ToggleSwitch *sw : {m_closeToTraySwitch, m_confirmQuitSwitch, m_singleInstanceSwitch, m_screenshotSwitch})
+        connect(sw, &ToggleSwitch::toggled, this, &SettingsDialog::markDirty);
     layout->addWidget(m_applicationSection);
 
     m_diagnosticsSection = new Section(tr("Diagnostics"), QStringLiteral(":/icons/bug.svg"), content);
@@ -113,6 +115,7 @@ QWidget *SettingsDialog::buildGeneralPane()
            QT_TR_NOOP("Info, warnings and errors is the default. Everything adds debug tracing for "
                       "troubleshooting; Verbose also captures the deepest backend diagnostics and makes the log "
                       "largest. Applies immediately."));
+    connect(m_logDetailCombo, &QComboBox::currentIndexChanged, this, &SettingsDialog::markDirty);
     layout->addWidget(m_diagnosticsSection);
     layout->addStretch();
     return makeScrollPane(content);
@@ -139,7 +142,7 @@ QWidget *SettingsDialog::makeLabeledColumn(const QString &title, QWidget *contro
     auto *text = new Text(title, Text::BodyStrong, column);
     l->addWidget(text);
     control->setParent(column);
-    l->addWidget(control, 0, Qt::AlignLeft);
+    l->addWidget(control);
     if (caption)
         *caption = text;
     return column;
@@ -177,6 +180,12 @@ QWidget *SettingsDialog::buildAppearancePane()
     selectThemeKey(m_themeCombo, theme::themeKey());
     m_languageCombo = makeCombo();
     populateLanguages();
+    // Side by side they share the row rather than each taking the usual width.
+    for (QComboBox *combo : {static_cast<QComboBox *>(m_themeCombo), static_cast<QComboBox *>(m_languageCombo)}) {
+        combo->setMinimumWidth(0);
+        combo->setMaximumWidth(QWIDGETSIZE_MAX);
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
 
     auto *line = new QWidget(m_appearanceSection);
     auto *lineLayout = new QHBoxLayout(line);
@@ -223,6 +232,8 @@ QWidget *SettingsDialog::buildCachePane()
            m_diskCombo, true,
            QT_TR_NOOP("Maximum disk space for downloaded images. Oldest files are removed when the limit is "
                       "reached."));
+    connect(m_ramCombo, &QComboBox::currentIndexChanged, this, &SettingsDialog::markDirty);
+    connect(m_diskCombo, &QComboBox::currentIndexChanged, this, &SettingsDialog::markDirty);
     layout->addWidget(m_cacheSection);
     layout->addStretch();
     return makeScrollPane(content);
@@ -287,9 +298,6 @@ void SettingsDialog::restoreAppearanceDefaults()
 
 void SettingsDialog::loadGeneralValues(const QSettings &s)
 {
-    selectData(m_ramCombo, s.value(::settings::cache::kImageRamMb, ::settings::cache::kImageRamMbDefault).toInt(), 0);
-    selectData(m_diskCombo, s.value(::settings::cache::kImageDiskMb, ::settings::cache::kImageDiskMbDefault).toInt(),
-               0);
     m_closeToTraySwitch->setChecked(
         ::settings::readGeneral(s, general::kCloseToTray, general::kCloseToTrayDefault).toBool());
     m_confirmQuitSwitch->setChecked(
@@ -298,12 +306,24 @@ void SettingsDialog::loadGeneralValues(const QSettings &s)
         ::settings::readGeneral(s, general::kSingleInstance, general::kSingleInstanceDefault).toBool());
     m_screenshotSwitch->setChecked(ScreenshotButton::isEnabledSetting());
     m_confirmQuitRow->setEnabled(!m_closeToTraySwitch->isChecked());
+}
+
+void SettingsDialog::loadAppearanceValues()
+{
     selectThemeKey(m_themeCombo, theme::themeKey());
     m_accentPicker->setValue(theme::accentIndex());
     m_windowResetPending = false;
+    selectLanguage(i18n::currentLanguage());
 }
 
-void SettingsDialog::saveGeneralValues(QSettings &s)
+void SettingsDialog::loadCacheValues(const QSettings &s)
+{
+    selectData(m_ramCombo, s.value(::settings::cache::kImageRamMb, ::settings::cache::kImageRamMbDefault).toInt(), 0);
+    selectData(m_diskCombo, s.value(::settings::cache::kImageDiskMb, ::settings::cache::kImageDiskMbDefault).toInt(),
+               0);
+}
+
+void SettingsDialog::saveCacheValues(QSettings &s)
 {
     const int ram = m_ramCombo->currentData().toInt();
     const int disk = m_diskCombo->currentData().toInt();
@@ -313,13 +333,19 @@ void SettingsDialog::saveGeneralValues(QSettings &s)
     cache->setRamLimitMb(ram);
     cache->setDiskLimitMb(disk);
     cache->prune();
+}
 
+void SettingsDialog::saveGeneralValues(QSettings &s)
+{
     ::settings::writeGeneral(s, general::kCloseToTray, m_closeToTraySwitch->isChecked());
     ::settings::writeGeneral(s, general::kConfirmBeforeQuit, m_confirmQuitSwitch->isChecked());
     ::settings::writeGeneral(s, general::kSingleInstance, m_singleInstanceSwitch->isChecked());
     s.sync(); // the kit's setters and the language switch below open their own settings objects
     ScreenshotButton::setEnabledSetting(m_screenshotSwitch->isChecked());
+}
 
+void SettingsDialog::saveAppearanceValues(QSettings &s)
+{
     // Each of these restyles the whole application: only for a real change.
     const QString themeKey = m_themeCombo->currentData().toString();
     if (themeKey != theme::themeKey())

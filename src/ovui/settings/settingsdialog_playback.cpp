@@ -182,6 +182,16 @@ QWidget *SettingsDialog::buildPlaybackPane()
     paramsLayout->addWidget(m_paramsEditor);
     body->addWidget(params);
 
+    for (QComboBox *combo : {static_cast<QComboBox *>(m_colorSpaceCombo), static_cast<QComboBox *>(m_colorRangeCombo),
+                             static_cast<QComboBox *>(m_vlcLogCombo)})
+        connect(combo, &QComboBox::currentIndexChanged, this, &SettingsDialog::markDirty);
+    connect(m_engineCombo, &QComboBox::currentIndexChanged, this, [this] {
+        markDirty();
+        updateEngineRows();
+    });
+    connect(m_castSwitch, &ToggleSwitch::toggled, this, &SettingsDialog::markDirty);
+    connect(m_paramsEditor, &KeyValueEditor::changed, this, &SettingsDialog::markDirty);
+
     layout->addWidget(m_playbackSection);
     layout->addStretch();
     return makeScrollPane(content);

@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "net/useragent.h"
+#include "platform/dynlib.h"
 #include "platform/vlcpaths.h"
 #include "player/engines/subtitlestyle.h"
 #include "settings/forcedua.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -78,12 +80,33 @@ QStringList installedVlcVersions()
                                  .entryList({QStringLiteral("vlc-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &d : dirs)
         out << d.mid(4);
-    const QString configured = vlcVersion();
-    if (!out.contains(configured))
-        out << configured;
+    const QString system = systemVlcVersion();
+    if (!system.isEmpty() && !out.contains(system))
+        out << system;
     std::sort(out.begin(), out.end());
     std::reverse(out.begin(), out.end());
     return out;
+}
+
+QString systemVlcVersion()
+{
+    static const QString version = [] {
+        const QString dir = platform::systemVlcDir();
+        if (dir.isEmpty())
+            return QString();
+        // The core first, with its symbols global, as the engine loads them.
+        (void)platform::loadLibrary(dir + QLatin1Char('/') + platform::vlcCoreLibraryName());
+        platform::LibraryHandle lib = platform::loadLibrary(dir + QLatin1Char('/') + platform::vlcLibraryName());
+        using GetVersion = const char *(*)();
+        const auto getVersion = lib ? reinterpret_cast<GetVersion>(platform::resolveSymbol(lib, "libvlc_get_version"))
+                                    : nullptr;
+        const char *text = getVersion ? getVersion() : nullptr;
+        // "3.0.24 Vetinari": the leading number only.
+        static const QRegularExpression leading(QStringLiteral("^\\d+(\\.\\d+)*"));
+        const QRegularExpressionMatch m = leading.match(QString::fromUtf8(text ? text : ""));
+        return m.hasMatch() ? m.captured(0) : QString();
+    }();
+    return version;
 }
 
 QString vlcEngineRoot()

@@ -13,8 +13,14 @@ using VlcParams = QList<VlcParam>;
 
 [[nodiscard]] QString vlcVersion();
 void setVlcVersion(const QString &version);
-// Descending text order; always holds the configured version.
+// The engines that can play, in descending text order: each bundled version
+// folder, and the system's libVLC by its own version when one is installed.
+// A configured version whose folder is gone is not listed: it would play the
+// system's libVLC under another number.
 [[nodiscard]] QStringList installedVlcVersions();
+// The system libVLC's version ("3.0.24"), empty when none is installed or it
+// does not say; asked of the library once per process.
+[[nodiscard]] QString systemVlcVersion();
 
 [[nodiscard]] QString vlcEngineRoot();
 [[nodiscard]] QString vlcVersionDir(const QString &version);

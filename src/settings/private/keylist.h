@@ -8,6 +8,8 @@ namespace iptv::detail {
 // Adds or removes key in the string list stored under settingsKey; an emptied
 // list is removed rather than stored empty.
 void changeKeyList(const QString &settingsKey, const QString &key, bool present);
+// The same for many keys in one read and one write; added keys keep their order.
+void changeKeyList(const QString &settingsKey, const QStringList &keys, bool present);
 
 // Category keys kept per playlist and mode under "<group>/<id>/<api|m3u>"
 // (hidden categories, locked categories). An identifier that is not a valid
@@ -25,6 +27,7 @@ public:
     [[nodiscard]] QStringList keys(const QString &publicId, bool apiMode) const;
     [[nodiscard]] bool contains(const QString &publicId, bool apiMode, const QString &key) const;
     void set(const QString &publicId, bool apiMode, const QString &key, bool present) const;
+    void setMany(const QString &publicId, bool apiMode, const QStringList &keys, bool present) const;
     // Both modes' lists of the playlist.
     void removePlaylist(const QString &publicId) const;
 
