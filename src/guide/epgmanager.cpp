@@ -273,13 +273,26 @@ void EpgManager::renewOnAirIfDue(qint64 nowUtc) const
     QMetaObject::invokeMethod(m_worker.data(), "refreshOnAir", Qt::QueuedConnection, Q_ARG(qlonglong, nowUtc));
 }
 
-std::optional<QHash<QString, storage::EpgProgrammeRow>> EpgManager::currentProgrammesForAllChannels(
-    qint64 nowUtc) const
+void EpgManager::renewOnAirNear(qint64 nowUtc) const
 {
+    // Only a question about the present moves the table; a test's pinned
+    // clock or a look at another time does not.
     const qint64 wallClock = QDateTime::currentSecsSinceEpoch();
     if (nowUtc >= wallClock - 60 && nowUtc <= wallClock + 60)
         renewOnAirIfDue(nowUtc);
+}
+
+std::optional<QHash<QString, storage::EpgProgrammeRow>> EpgManager::currentProgrammesForAllChannels(
+    qint64 nowUtc) const
+{
+    renewOnAirNear(nowUtc);
     return m_onAir.currentForAllChannels(nowUtc);
+}
+
+std::optional<NowNext> EpgManager::nowNextFor(const QString &channelId, qint64 nowUtc) const
+{
+    renewOnAirNear(nowUtc);
+    return m_onAir.nowNextFor(channelId, nowUtc);
 }
 
 void EpgManager::checkFreshness()

@@ -2,6 +2,7 @@
 
 #include "account/apiclient.h"
 #include "guide/onair.h"
+#include "guide/timeconv.h"
 #include "settings/playlistsettings.h"
 
 #include <QHash>
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] QString sourceSignature() const;
 
     [[nodiscard]] const iptv::playlist_settings::EpgSettings &settings() const { return m_settings; }
+    // Shift and zone of the attached playlist's guide times, as last loaded.
+    [[nodiscard]] GuideZone zone() const { return {m_settings.shiftHours, m_settings.tzOffsetMinutes}; }
     [[nodiscard]] bool isInFlight() const { return m_inFlight; }
     [[nodiscard]] bool isAttached() const { return m_attached; }
     [[nodiscard]] bool isWorkerRunning() const;
@@ -65,6 +68,10 @@ public:
     // value while the table does not cover nowUtc (ask the store then).
     [[nodiscard]] std::optional<QHash<QString, storage::EpgProgrammeRow>> currentProgrammesForAllChannels(
         qint64 nowUtc) const;
+    // One channel's now and next from the kept table, the same as the
+    // store's currentProgrammeFor and nextProgrammeFor; no value while the
+    // table does not cover nowUtc.
+    [[nodiscard]] std::optional<NowNext> nowNextFor(const QString &channelId, qint64 nowUtc) const;
     [[nodiscard]] const OnAirTable &onAirTable() const { return m_onAir; }
 
     // Tests shorten the schedule and the worker's size limits.
@@ -92,6 +99,7 @@ private:
     void checkFreshness();
     void onPeriodicTick();
     void renewOnAirIfDue(qint64 nowUtc) const;
+    void renewOnAirNear(qint64 nowUtc) const;
     [[nodiscard]] QString buildInternalUrl() const;
     [[nodiscard]] QString logName() const;
 
@@ -111,6 +119,7 @@ private:
     qint64 m_maxInflated = 0;
     OnAirTable m_onAir;
     mutable bool m_onAirRequested = false;
+
 };
 
 } // namespace guide
