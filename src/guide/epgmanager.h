@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,10 @@ public:
 
     static constexpr int kFirstValidationMs = 20000;
     static constexpr int kPeriodicCheckMs = 60000;
+    // Minutes a failed guide waits before the periodic check fetches it
+    // again, by failures in a row; the last one repeats. A success or a
+    // change of source starts the row again; a manual refresh is never held.
+    static constexpr int kRetryDelayMinutes[] = {1, 5, 15, 60};
 
     explicit EpgManager(QObject *parent = nullptr);
     ~EpgManager() override;
@@ -74,8 +79,16 @@ public:
     [[nodiscard]] std::optional<NowNext> nowNextFor(const QString &channelId, qint64 nowUtc) const;
     [[nodiscard]] const OnAirTable &onAirTable() const { return m_onAir; }
 
-    // Tests shorten the schedule and the worker's size limits.
+    // Failed fetches in a row since the last success or source change.
+    [[nodiscard]] int failuresInRow() const { return m_failuresInRow; }
+    // Seconds until the periodic check may fetch a failed guide again; 0
+    // when no failure holds it back.
+    [[nodiscard]] qint64 retryInSecs() const;
+
+    // Tests shorten the schedule and the worker's size limits, and pin the
+    // clock the retry delays are measured on (ms since the epoch).
     void setTimings(int firstValidationMs, int periodicCheckMs);
+    void setClock(std::function<qint64()> nowMs) { m_clock = std::move(nowMs); }
     void setWorkerLimits(qint64 maxDownloadBytes, qint64 maxInflatedBytes);
 
 signals:
@@ -102,6 +115,10 @@ private:
     void renewOnAirNear(qint64 nowUtc) const;
     [[nodiscard]] QString buildInternalUrl() const;
     [[nodiscard]] QString logName() const;
+    [[nodiscard]] qint64 nowMs() const;
+    [[nodiscard]] static int retryDelayMinutes(int failures);
+    void noteFailure();
+    void resetRetry();
 
     ApiClient::Playlist m_playlist; // used: public identifier, name, address, API support
     QString m_dbPath;
@@ -119,6 +136,9 @@ private:
     qint64 m_maxInflated = 0;
     OnAirTable m_onAir;
     mutable bool m_onAirRequested = false;
+    std::function<qint64()> m_clock;
+    int m_failuresInRow = 0;
+    qint64 m_retryAtMs = 0; // 0: nothing held back
 
 };
 
