@@ -20,6 +20,7 @@ constexpr int kProgressEvery = 5000;
 // 5000 is a multiple of the rows per INSERT, so progress lands on its exact row counts.
 static_assert(kProgressEvery % storage::GuideWriter::kBatchRows == 0);
 constexpr std::size_t kBatchRows = storage::GuideWriter::kBatchRows;
+using Keys = storage::GuideWriter::Keys;
 
 } // namespace
 
@@ -67,7 +68,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
     const auto cancelledAfterRead = [&](const char *logLine) {
         qCInfo(logger::lcEpg()).noquote() << logLine;
         replace.rollback();
-        m_store.writeMeta(QStringLiteral("epg_status"), QStringLiteral("none"));
+        m_store.writeMeta(Keys::status, QStringLiteral("none"));
         emit canceled();
         return false;
     };
@@ -104,7 +105,7 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
     pipeline.stop();
     if (insertCancelled) {
         replace.rollback();
-        m_store.writeMeta(QStringLiteral("epg_status"), QStringLiteral("none"));
+        m_store.writeMeta(Keys::status, QStringLiteral("none"));
         emit canceled();
         return false;
     }
@@ -168,13 +169,13 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
     if (isCancelled())
         return cancelledAfterRead("cancel requested just before commit, rolling back");
 
-    const bool metaOk = m_store.writeMeta(QStringLiteral("epg_content_hash"), QString::fromLatin1(digestHex))
-                     && m_store.writeMeta(QStringLiteral("epg_content_length"), QString::number(receivedSize))
-                     && m_store.writeMeta(QStringLiteral("epg_last_updated_at"),
+    const bool metaOk = m_store.writeMeta(Keys::hash, QString::fromLatin1(digestHex))
+                     && m_store.writeMeta(Keys::length, QString::number(receivedSize))
+                     && m_store.writeMeta(Keys::updated,
                                           QString::number(QDateTime::currentSecsSinceEpoch()))
-                     && m_store.writeMeta(QStringLiteral("epg_source_signature"), sourceSignature)
-                     && m_store.writeMeta(QStringLiteral("epg_status"), QStringLiteral("complete"))
-                     && m_store.writeMeta(QStringLiteral("epg_last_error"), QString());
+                     && m_store.writeMeta(Keys::signature, sourceSignature)
+                     && m_store.writeMeta(Keys::status, QStringLiteral("complete"))
+                     && m_store.writeMeta(Keys::error, QString());
     if (!metaOk) {
         replace.rollback();
         return failWith(QStringLiteral("Meta write failed."));

@@ -25,12 +25,7 @@ namespace {
 
 constexpr qint64 kReadBufferBytes = qint64(4) << 20;
 
-const QString kStatus = QStringLiteral("epg_status");
-const QString kHash = QStringLiteral("epg_content_hash");
-const QString kLength = QStringLiteral("epg_content_length");
-const QString kUpdated = QStringLiteral("epg_last_updated_at");
-const QString kError = QStringLiteral("epg_last_error");
-const QString kSignature = QStringLiteral("epg_source_signature");
+using Keys = storage::GuideWriter::Keys;
 
 qint64 nowSecs()
 {
@@ -125,7 +120,7 @@ void EpgWorker::cleanIfDirty()
     }
     // A spool left by a killed process is of no use to anyone.
     removeLeftoverSpools();
-    const QString status = m_store.readMeta(kStatus);
+    const QString status = m_store.readMeta(Keys::status);
     if (status != QLatin1String("in_progress")) {
         qCDebug(logger::lcEpg()).noquote() << QStringLiteral("startup cache state clean status=\"%1\"").arg(status);
         refreshOnAir(nowSecs());
@@ -151,14 +146,14 @@ void EpgWorker::checkAndFetch(const QString &epgUrl, const QString &sourceSignat
         qCDebug(logger::lcEpg()).noquote() << "freshness check aborted, cancel requested";
         return;
     }
-    const QString status = m_store.readMeta(kStatus);
+    const QString status = m_store.readMeta(Keys::status);
     bool ok = false;
-    qint64 lastUpdated = m_store.readMeta(kUpdated).toLongLong(&ok);
+    qint64 lastUpdated = m_store.readMeta(Keys::updated).toLongLong(&ok);
     if (!ok)
         lastUpdated = 0;
     const qint64 now = nowSecs();
 
-    const QString storedSignature = m_store.readMeta(kSignature);
+    const QString storedSignature = m_store.readMeta(Keys::signature);
     if (!storedSignature.isEmpty() && storedSignature != sourceSignature) {
         qCInfo(logger::lcEpg()).noquote() << "source changed, discarding stale cache and downloading fresh";
         discardStaleCache(sourceSignature);
@@ -201,7 +196,7 @@ void EpgWorker::forceFetch(const QString &epgUrl, const QString &sourceSignature
         qCDebug(logger::lcEpg()).noquote() << "manual refresh aborted, cancel requested";
         return;
     }
-    const QString storedSignature = m_store.readMeta(kSignature);
+    const QString storedSignature = m_store.readMeta(Keys::signature);
     if (!storedSignature.isEmpty() && storedSignature != sourceSignature) {
         qCInfo(logger::lcEpg()).noquote()
             << "manual refresh after source change, discarding stale cache and downloading fresh";
@@ -247,7 +242,7 @@ void EpgWorker::sendHeadProbe(const QString &epgUrl, const QString &sourceSignat
         return;
     }
     bool ok = false;
-    const qint64 storedSize = m_store.readMeta(kLength).toLongLong(&ok);
+    const qint64 storedSize = m_store.readMeta(Keys::length).toLongLong(&ok);
     if (!ok || storedSize <= 0) {
         qCDebug(logger::lcEpg()).noquote() << "no stored content length, downloading directly without HEAD probe";
         startDownload(epgUrl, sourceSignature);
@@ -301,8 +296,8 @@ void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSigna
         qCInfo(logger::lcEpg()).noquote()
             << QStringLiteral("remote size unchanged bytes=%1 keeping cached guide and refreshing timestamp").arg(remote);
         if (m_store.markComplete(nowSecs())) {
-            m_store.writeMeta(kSignature, sourceSignature);
-            m_store.writeMeta(kError, QString());
+            m_store.writeMeta(Keys::signature, sourceSignature);
+            m_store.writeMeta(Keys::error, QString());
         }
         emit completed(false);
         return;
@@ -338,8 +333,8 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
         return;
     }
 
-    m_statusBeforeDownload = m_store.readMeta(kStatus);
-    if (!m_store.writeMeta(kStatus, QStringLiteral("in_progress"))) {
+    m_statusBeforeDownload = m_store.readMeta(Keys::status);
+    if (!m_store.writeMeta(Keys::status, QStringLiteral("in_progress"))) {
         qCCritical(logger::lcEpg()).noquote() << "could not flag cache in-progress, aborting fetch";
         emit failed(tr("Could not update local cache."));
         return;
@@ -445,7 +440,7 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
     Download *dl = m_download.get();
     if (isCancelled()) {
         qCInfo(logger::lcEpg()).noquote() << "download cancelled before it finished";
-        m_store.writeMeta(kStatus, QStringLiteral("none"));
+        m_store.writeMeta(Keys::status, QStringLiteral("none"));
         emit canceled();
         return;
     }
@@ -505,20 +500,20 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
 
     qCDebug(logger::lcEpg()).noquote() << "hashing body to detect content changes";
     const QByteArray digest = dl->digest.hexResult();
-    const QString storedHash = m_store.readMeta(kHash);
+    const QString storedHash = m_store.readMeta(Keys::hash);
     if (!storedHash.isEmpty() && storedHash == QLatin1String(digest)) {
         qCInfo(logger::lcEpg()).noquote() << "content hash matches cache, no parsing or db write needed";
         if (m_store.markComplete(nowSecs())) {
-            m_store.writeMeta(kSignature, sourceSignature);
-            m_store.writeMeta(kLength, QString::number(received));
-            m_store.writeMeta(kError, QString());
+            m_store.writeMeta(Keys::signature, sourceSignature);
+            m_store.writeMeta(Keys::length, QString::number(received));
+            m_store.writeMeta(Keys::error, QString());
         }
         emit completed(false);
         return;
     }
     qCDebug(logger::lcEpg()).noquote() << "content hash differs from cache, parsing new guide";
     if (isCancelled()) {
-        m_store.writeMeta(kStatus, QStringLiteral("none"));
+        m_store.writeMeta(Keys::status, QStringLiteral("none"));
         emit canceled();
         return;
     }
@@ -556,7 +551,7 @@ void EpgWorker::shutdown()
             const QString previous = m_statusBeforeDownload == QLatin1String("in_progress")
                                          ? QStringLiteral("none")
                                          : m_statusBeforeDownload;
-            m_store.writeMeta(kStatus, previous.isEmpty() ? QStringLiteral("none") : previous);
+            m_store.writeMeta(Keys::status, previous.isEmpty() ? QStringLiteral("none") : previous);
         }
     }
     closeDatabase();

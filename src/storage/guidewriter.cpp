@@ -28,12 +28,6 @@ constexpr int kReplaceCacheKiB = 64 * 1024;
 const char kInsertHead[] = "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description)";
 const char kInsertValues[] = "VALUES (?, ?, ?, ?, ?)";
 
-const QString kStatus = QStringLiteral("epg_status");
-const QString kHash = QStringLiteral("epg_content_hash");
-const QString kLength = QStringLiteral("epg_content_length");
-const QString kUpdated = QStringLiteral("epg_last_updated_at");
-const QString kError = QStringLiteral("epg_last_error");
-const QString kSignature = QStringLiteral("epg_source_signature");
 
 struct IndexDef {
     QString name;
@@ -245,18 +239,18 @@ bool GuideWriter::writeMeta(const QString &key, const QString &value)
 
 bool GuideWriter::markComplete(qint64 nowSecs)
 {
-    if (!writeMeta(kStatus, QStringLiteral("complete")))
+    if (!writeMeta(Keys::status, QStringLiteral("complete")))
         return false;
-    return writeMeta(kUpdated, QString::number(nowSecs));
+    return writeMeta(Keys::updated, QString::number(nowSecs));
 }
 
 bool GuideWriter::markFailed(const QString &text)
 {
     if (m_connectionName.isEmpty())
         return false;
-    if (!writeMeta(kStatus, QStringLiteral("failed")))
+    if (!writeMeta(Keys::status, QStringLiteral("failed")))
         return false;
-    writeMeta(kError, text);
+    writeMeta(Keys::error, text);
     return true;
 }
 
@@ -277,11 +271,11 @@ bool GuideWriter::clearGuide(const ClearLogs &logs, const QString *newSignature)
         db.rollback();
         return false;
     }
-    writeMeta(kStatus, QStringLiteral("none"));
-    for (const QString &key : {kHash, kLength, kUpdated, kError})
+    writeMeta(Keys::status, QStringLiteral("none"));
+    for (const QLatin1StringView key : {Keys::hash, Keys::length, Keys::updated, Keys::error})
         writeMeta(key, QString());
     if (newSignature)
-        writeMeta(kSignature, *newSignature);
+        writeMeta(Keys::signature, *newSignature);
     if (!db.commit()) {
         critical(logs.commit, db.lastError());
         db.rollback();

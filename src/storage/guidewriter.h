@@ -2,6 +2,7 @@
 
 #include "storage/records.h"
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,16 @@ public:
     // Rows per INSERT of a replacement: the statement's fixed cost is paid
     // once for all of them.
     static constexpr int kBatchRows = 50;
+
+    // The bookkeeping keys in `meta`; stored in files: never rename.
+    struct Keys {
+        static constexpr QLatin1StringView status{"epg_status"};
+        static constexpr QLatin1StringView hash{"epg_content_hash"};
+        static constexpr QLatin1StringView length{"epg_content_length"};
+        static constexpr QLatin1StringView updated{"epg_last_updated_at"};
+        static constexpr QLatin1StringView error{"epg_last_error"};
+        static constexpr QLatin1StringView signature{"epg_source_signature"};
+    };
 
     GuideWriter();
     ~GuideWriter();
