@@ -420,6 +420,8 @@ void TestEpgSettingsPanel::failingGuideWaitsLonger()
 
     m_panel->refreshButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 20000);
+    // The failure itself shows the wait it set, before any tick.
+    QCOMPARE(m_panel->retryCountdown(), 300);
     emit m_manager->periodicTick();
     QCOMPARE(m_panel->retryCountdown(), 300);
     QCOMPARE(m_panel->chipText()->text(), QString("Last sync failed · retrying in 5 min"));

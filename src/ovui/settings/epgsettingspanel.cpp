@@ -482,6 +482,7 @@ void EpgSettingsPanel::bindGuide(guide::EpgManager *manager, storage::PlaylistDb
         m_guideConnections << connect(manager, &EpgManager::failed, this, [this](const QString &message) {
             m_phase = Phase::Failed;
             m_statusMessage.clear();
+            m_retryCountdown = retrySeconds(); // the wait this failure set
             setRefreshing(false, message);
             refreshStatusChip();
         });
