@@ -53,10 +53,10 @@ private:
         qsizetype first = 0;
         qsizetype count = 0;
     };
-    qint64 m_from = 0;
-    qint64 m_to = 0;
     [[nodiscard]] const Channel *channel(const QString &channelId) const;
 
+    qint64 m_from = 0;
+    qint64 m_to = 0;
     QList<storage::EpgProgrammeRow> m_rows;
     QList<Channel> m_channels; // by channel id, as the rows
     QHash<QString, storage::EpgProgrammeRow> m_following;
