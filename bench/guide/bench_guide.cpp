@@ -527,12 +527,24 @@ void BM_OnAirAllChannels(benchmark::State &state)
     worker.shutdown();
 
     int mismatches = 0;
-    Percentiles kept, sql;
+    Percentiles kept, sql, stripKept, stripSql;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
             const qint64 t = kNow - 600 + qint64(i) * (guide::EpgWorker::kOnAirWindowSecs / 100);
             QElapsedTimer timer;
+            // The strip's read of one channel: now and next.
+            const QString channel = QStringLiteral("ch%1.tv").arg((i * 97) % kChannels);
             timer.start();
+            const auto stripTable = table.nowNextFor(channel, t);
+            stripKept.add(timer.nsecsElapsed());
+            timer.restart();
+            const auto storeNow = f.db.currentProgrammeFor(channel, t);
+            const auto storeNext = f.db.nextProgrammeFor(channel, t);
+            stripSql.add(timer.nsecsElapsed());
+            const auto start = [](const std::optional<storage::EpgProgrammeRow> &p) { return p ? p->startUtc : -1; };
+            if (!stripTable || start(stripTable->now) != start(storeNow) || start(stripTable->next) != start(storeNext))
+                ++mismatches;
+            timer.restart();
             const auto fromTable = table.currentForAllChannels(t);
             kept.add(timer.nsecsElapsed());
             timer.restart();
@@ -556,6 +568,8 @@ void BM_OnAirAllChannels(benchmark::State &state)
     state.counters["table_p99_ms"] = kept.at(0.99);
     state.counters["sql_p50_ms"] = sql.at(0.50);
     state.counters["sql_p99_ms"] = sql.at(0.99);
+    state.counters["strip_table_p50_ms"] = stripKept.at(0.50);
+    state.counters["strip_sql_p50_ms"] = stripSql.at(0.50);
     state.counters["window_build_ms"] = double(windowMs);
     state.counters["window_rows"] = double(table.isEmpty() ? 0 : windows.last().at(0).value<guide::OnAirWindow>().rows.size());
     state.counters["mismatches"] = mismatches;

@@ -10,6 +10,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <iterator>
+
 namespace guide {
 
 namespace {
@@ -43,6 +46,41 @@ bool EpgManager::isWorkerRunning() const
 QString EpgManager::logName() const
 {
     return m_playlist.name;
+}
+
+qint64 EpgManager::nowMs() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+qint64 EpgManager::retryInSecs() const
+{
+    if (m_retryAtMs <= 0)
+        return 0;
+    return std::max<qint64>(0, (m_retryAtMs - nowMs() + 999) / 1000);
+}
+
+int EpgManager::retryDelayMinutes(int failures)
+{
+    constexpr int kSteps = int(std::size(kRetryDelayMinutes));
+    return kRetryDelayMinutes[std::clamp(failures, 1, kSteps) - 1];
+}
+
+void EpgManager::noteFailure()
+{
+    // A source that keeps failing (a refused guide, a bomb cut at the cap)
+    // costs a whole download each time: wait longer after each failure.
+    ++m_failuresInRow;
+    const int minutes = retryDelayMinutes(m_failuresInRow);
+    m_retryAtMs = nowMs() + qint64(minutes) * 60000;
+    qCInfo(logger::lcEpg()).noquote()
+        << QStringLiteral("next retry in %1 min name=\"%2\" failures=%3").arg(minutes).arg(logName()).arg(m_failuresInRow);
+}
+
+void EpgManager::resetRetry()
+{
+    m_failuresInRow = 0;
+    m_retryAtMs = 0;
 }
 
 void EpgManager::setTimings(int firstValidationMs, int periodicCheckMs)
@@ -137,6 +175,7 @@ void EpgManager::attach(const ApiClient::Playlist &playlist, const QString &dbPa
     m_dbPath = dbPath;
     m_attached = true;
     m_onAir.clear();
+    resetRetry();
     qCDebug(logger::lcEpg()).noquote()
         << QStringLiteral("attach name=\"%1\" enabled=%2 source=%3 customUrl=%4 refresh=%5h shift=%6h")
                .arg(logName(), flag(m_settings.enabled), m_settings.source, flag(!m_settings.url.isEmpty()))
@@ -192,6 +231,7 @@ void EpgManager::startWorker(bool armFirstValidation)
     });
     connect(worker, &EpgWorker::completed, this, [this](bool changed) {
         m_inFlight = false;
+        resetRetry();
         if (changed)
             qCInfo(logger::lcEpg()).noquote() << QStringLiteral("fetch complete name=\"%1\" updated=true").arg(logName());
         else
@@ -202,6 +242,7 @@ void EpgManager::startWorker(bool armFirstValidation)
         m_inFlight = false;
         qCWarning(logger::lcEpg()).noquote()
             << QStringLiteral("fetch failed name=\"%1\" error=\"%2\" retry on next periodic check").arg(logName(), message);
+        noteFailure();
         emit failed(message);
     });
     connect(worker, &EpgWorker::canceled, this, [this] {
@@ -259,8 +300,18 @@ void EpgManager::onPeriodicTick()
 {
     emit periodicTick();
     renewOnAirIfDue(QDateTime::currentSecsSinceEpoch());
-    if (m_attached && !m_inFlight)
-        checkFreshness();
+    if (!m_attached || m_inFlight)
+        return;
+    if (const qint64 wait = retryInSecs(); wait > 0) {
+        qCDebug(logger::lcEpg()).noquote()
+            << QStringLiteral("retry held back name=\"%1\" failures=%2 inSecs=%3").arg(logName()).arg(m_failuresInRow).arg(wait);
+        return;
+    }
+    // A retry takes its turn at once: a tick before its outcome arrives must
+    // not send a second one. The outcome sets the next turn.
+    if (m_failuresInRow > 0)
+        m_retryAtMs = nowMs() + qint64(retryDelayMinutes(m_failuresInRow)) * 60000;
+    checkFreshness();
 }
 
 void EpgManager::renewOnAirIfDue(qint64 nowUtc) const
@@ -273,13 +324,26 @@ void EpgManager::renewOnAirIfDue(qint64 nowUtc) const
     QMetaObject::invokeMethod(m_worker.data(), "refreshOnAir", Qt::QueuedConnection, Q_ARG(qlonglong, nowUtc));
 }
 
-std::optional<QHash<QString, storage::EpgProgrammeRow>> EpgManager::currentProgrammesForAllChannels(
-    qint64 nowUtc) const
+void EpgManager::renewOnAirNear(qint64 nowUtc) const
 {
+    // Only a question about the present moves the table; a test's pinned
+    // clock or a look at another time does not.
     const qint64 wallClock = QDateTime::currentSecsSinceEpoch();
     if (nowUtc >= wallClock - 60 && nowUtc <= wallClock + 60)
         renewOnAirIfDue(nowUtc);
+}
+
+std::optional<QHash<QString, storage::EpgProgrammeRow>> EpgManager::currentProgrammesForAllChannels(
+    qint64 nowUtc) const
+{
+    renewOnAirNear(nowUtc);
     return m_onAir.currentForAllChannels(nowUtc);
+}
+
+std::optional<NowNext> EpgManager::nowNextFor(const QString &channelId, qint64 nowUtc) const
+{
+    renewOnAirNear(nowUtc);
+    return m_onAir.nowNextFor(channelId, nowUtc);
 }
 
 void EpgManager::checkFreshness()
@@ -393,6 +457,7 @@ void EpgManager::recycleWorker()
     qCInfo(logger::lcEpg()).noquote()
         << QStringLiteral("recycling worker name=\"%1\" tearing down old thread and starting fresh").arg(logName());
     stopWorker();
+    resetRetry(); // a new source is tried at once and owes nothing to the old one's failures
     if (sourceUrl().isEmpty()) {
         qCDebug(logger::lcEpg()).noquote() << "no source after recycle worker stays down";
         return;

@@ -2,6 +2,7 @@
 
 #include "account/apiclient.h"
 #include "guide/onair.h"
+#include "guide/timeconv.h"
 #include "settings/playlistsettings.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +38,10 @@ public:
 
     static constexpr int kFirstValidationMs = 20000;
     static constexpr int kPeriodicCheckMs = 60000;
+    // Minutes a failed guide waits before the periodic check fetches it
+    // again, by failures in a row; the last one repeats. A success or a
+    // change of source starts the row again; a manual refresh is never held.
+    static constexpr int kRetryDelayMinutes[] = {1, 5, 15, 60};
 
     explicit EpgManager(QObject *parent = nullptr);
     ~EpgManager() override;
@@ -56,6 +62,8 @@ public:
     [[nodiscard]] QString sourceSignature() const;
 
     [[nodiscard]] const iptv::playlist_settings::EpgSettings &settings() const { return m_settings; }
+    // Shift and zone of the attached playlist's guide times, as last loaded.
+    [[nodiscard]] GuideZone zone() const { return {m_settings.shiftHours, m_settings.tzOffsetMinutes}; }
     [[nodiscard]] bool isInFlight() const { return m_inFlight; }
     [[nodiscard]] bool isAttached() const { return m_attached; }
     [[nodiscard]] bool isWorkerRunning() const;
@@ -65,10 +73,22 @@ public:
     // value while the table does not cover nowUtc (ask the store then).
     [[nodiscard]] std::optional<QHash<QString, storage::EpgProgrammeRow>> currentProgrammesForAllChannels(
         qint64 nowUtc) const;
+    // One channel's now and next from the kept table, the same as the
+    // store's currentProgrammeFor and nextProgrammeFor; no value while the
+    // table does not cover nowUtc.
+    [[nodiscard]] std::optional<NowNext> nowNextFor(const QString &channelId, qint64 nowUtc) const;
     [[nodiscard]] const OnAirTable &onAirTable() const { return m_onAir; }
 
-    // Tests shorten the schedule and the worker's size limits.
+    // Failed fetches in a row since the last success or source change.
+    [[nodiscard]] int failuresInRow() const { return m_failuresInRow; }
+    // Seconds until the periodic check may fetch a failed guide again; 0
+    // when no failure holds it back.
+    [[nodiscard]] qint64 retryInSecs() const;
+
+    // Tests shorten the schedule and the worker's size limits, and pin the
+    // clock the retry delays are measured on (ms since the epoch).
     void setTimings(int firstValidationMs, int periodicCheckMs);
+    void setClock(std::function<qint64()> nowMs) { m_clock = std::move(nowMs); }
     void setWorkerLimits(qint64 maxDownloadBytes, qint64 maxInflatedBytes);
 
 signals:
@@ -92,8 +112,13 @@ private:
     void checkFreshness();
     void onPeriodicTick();
     void renewOnAirIfDue(qint64 nowUtc) const;
+    void renewOnAirNear(qint64 nowUtc) const;
     [[nodiscard]] QString buildInternalUrl() const;
     [[nodiscard]] QString logName() const;
+    [[nodiscard]] qint64 nowMs() const;
+    [[nodiscard]] static int retryDelayMinutes(int failures);
+    void noteFailure();
+    void resetRetry();
 
     ApiClient::Playlist m_playlist; // used: public identifier, name, address, API support
     QString m_dbPath;
@@ -111,6 +136,10 @@ private:
     qint64 m_maxInflated = 0;
     OnAirTable m_onAir;
     mutable bool m_onAirRequested = false;
+    std::function<qint64()> m_clock;
+    int m_failuresInRow = 0;
+    qint64 m_retryAtMs = 0; // 0: nothing held back
+
 };
 
 } // namespace guide

@@ -13,9 +13,6 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVariant>
@@ -28,30 +25,11 @@ namespace {
 
 constexpr qint64 kReadBufferBytes = qint64(4) << 20;
 
-// The store's five connection settings, in its order.
-const char *const kConnectionPragmas[] = {
-    "PRAGMA foreign_keys = ON",
-    "PRAGMA journal_mode = WAL",
-    "PRAGMA busy_timeout = 5000",
-    "PRAGMA synchronous = NORMAL",
-    "PRAGMA temp_store = MEMORY",
-};
-
-const QString kStatus = QStringLiteral("epg_status");
-const QString kHash = QStringLiteral("epg_content_hash");
-const QString kLength = QStringLiteral("epg_content_length");
-const QString kUpdated = QStringLiteral("epg_last_updated_at");
-const QString kError = QStringLiteral("epg_last_error");
-const QString kSignature = QStringLiteral("epg_source_signature");
+using Keys = storage::GuideWriter::Keys;
 
 qint64 nowSecs()
 {
     return QDateTime::currentSecsSinceEpoch();
-}
-
-QString sqlError(const QSqlError &error)
-{
-    return error.text().trimmed();
 }
 
 QString redacted(const QUrl &url)
@@ -108,117 +86,19 @@ bool EpgWorker::isCancelled() const
     return m_cancel && m_cancel->load();
 }
 
-QSqlDatabase EpgWorker::database() const
-{
-    return QSqlDatabase::database(m_connectionName, false);
-}
-
 bool EpgWorker::ensureOpen()
 {
-    if (m_dbPath.isEmpty()) {
-        qCWarning(logger::lcEpg()).noquote() << "worker open skipped reason=\"path not set\"";
-        return false;
-    }
-    if (!m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName)) {
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
-        if (db.isOpen() && db.databaseName() == m_dbPath)
-            return true;
-        closeDatabase();
-    }
-    m_connectionName = storage::PlaylistDb::connectionNameFor(storage::PlaylistDb::kEpgWorkerPrefix,
-                                                              QFileInfo(m_dbPath).fileName(), this);
-    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("opening local database path=\"%1\"").arg(m_dbPath);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(m_dbPath);
-    if (!db.open()) {
-        qCCritical(logger::lcEpg()).noquote()
-            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_dbPath, sqlError(db.lastError()));
-        return false;
-    }
-    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("database open connection=\"%1\"").arg(m_connectionName);
-    QStringList pragmas;
-    for (const char *pragma : kConnectionPragmas)
-        pragmas.append(QString::fromLatin1(pragma));
-    // As on the store's connection: a guide rewrite must not leave the
-    // write-ahead log at its peak size.
-    pragmas.append(QStringLiteral("PRAGMA journal_size_limit = %1").arg(storage::PlaylistDb::kJournalSizeLimitBytes));
-    QSqlQuery query(db);
-    for (const QString &pragma : std::as_const(pragmas)) {
-        if (!query.exec(pragma))
-            qCWarning(logger::lcEpg()).noquote()
-                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, sqlError(query.lastError()));
-        query.finish();
-    }
-    return true;
+    return m_store.ensureOpen(m_dbPath, this);
 }
 
 void EpgWorker::closeDatabase()
 {
-    if (m_connectionName.isEmpty())
-        return;
-    qCDebug(logger::lcEpg()).noquote() << QStringLiteral("closing database connection=\"%1\"").arg(m_connectionName);
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (db.isOpen()) {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            query.exec(QStringLiteral("PRAGMA optimize"));
-            query.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(m_connectionName);
-    m_connectionName.clear();
-}
-
-QString EpgWorker::readMeta(const QString &key)
-{
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
-    query.addBindValue(key);
-    if (!query.exec()) {
-        qCWarning(logger::lcEpg()).noquote()
-            << QStringLiteral("meta read failed key=\"%1\" error=\"%2\"").arg(key, sqlError(query.lastError()));
-        return {};
-    }
-    return query.next() ? query.value(0).toString() : QString();
-}
-
-bool EpgWorker::writeMeta(const QString &key, const QString &value)
-{
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral(
-        "INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
-    query.addBindValue(key);
-    query.addBindValue(value.isNull() ? QStringLiteral("") : value);
-    if (!query.exec()) {
-        qCWarning(logger::lcEpg()).noquote()
-            << QStringLiteral("meta write failed key=\"%1\" error=\"%2\"").arg(key, sqlError(query.lastError()));
-        return false;
-    }
-    return true;
-}
-
-bool EpgWorker::markComplete(qint64 now)
-{
-    if (!writeMeta(kStatus, QStringLiteral("complete")))
-        return false;
-    return writeMeta(kUpdated, QString::number(now));
-}
-
-bool EpgWorker::markFailed(const QString &text)
-{
-    if (m_connectionName.isEmpty())
-        return false;
-    if (!writeMeta(kStatus, QStringLiteral("failed")))
-        return false;
-    writeMeta(kError, text);
-    return true;
+    m_store.close();
 }
 
 void EpgWorker::fail(const QString &text)
 {
-    markFailed(text);
+    m_store.markFailed(text);
     emit failed(text);
 }
 
@@ -232,35 +112,6 @@ void EpgWorker::removeLeftoverSpools()
         dir.remove(name);
 }
 
-bool EpgWorker::clearStoredGuide(const ClearLogs &logs, const QString *newSignature)
-{
-    const auto critical = [](const char *what, const QSqlError &error) {
-        qCCritical(logger::lcEpg()).noquote()
-            << QStringLiteral("%1 error=\"%2\"").arg(QLatin1String(what), sqlError(error));
-    };
-    QSqlDatabase db = database();
-    if (!db.transaction()) {
-        critical(logs.begin, db.lastError());
-        return false;
-    }
-    QSqlQuery del(db);
-    if (!del.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-        critical(logs.clear, del.lastError());
-        db.rollback();
-        return false;
-    }
-    writeMeta(kStatus, QStringLiteral("none"));
-    for (const QString &key : {kHash, kLength, kUpdated, kError})
-        writeMeta(key, QString());
-    if (newSignature)
-        writeMeta(kSignature, *newSignature);
-    if (!db.commit()) {
-        critical(logs.commit, db.lastError());
-        db.rollback();
-    }
-    return true;
-}
-
 void EpgWorker::cleanIfDirty()
 {
     if (!ensureOpen()) {
@@ -269,14 +120,14 @@ void EpgWorker::cleanIfDirty()
     }
     // A spool left by a killed process is of no use to anyone.
     removeLeftoverSpools();
-    const QString status = readMeta(kStatus);
+    const QString status = m_store.readMeta(Keys::status);
     if (status != QLatin1String("in_progress")) {
         qCDebug(logger::lcEpg()).noquote() << QStringLiteral("startup cache state clean status=\"%1\"").arg(status);
         refreshOnAir(nowSecs());
         return;
     }
     qCInfo(logger::lcEpg()).noquote() << "incomplete transaction from previous session, cleaning up";
-    if (!clearStoredGuide({"startup cleanup transaction begin failed", "cleanup delete failed",
+    if (!m_store.clearGuide({"startup cleanup transaction begin failed", "cleanup delete failed",
                            "startup cleanup commit failed"},
                           nullptr))
         return;
@@ -295,14 +146,14 @@ void EpgWorker::checkAndFetch(const QString &epgUrl, const QString &sourceSignat
         qCDebug(logger::lcEpg()).noquote() << "freshness check aborted, cancel requested";
         return;
     }
-    const QString status = readMeta(kStatus);
+    const QString status = m_store.readMeta(Keys::status);
     bool ok = false;
-    qint64 lastUpdated = readMeta(kUpdated).toLongLong(&ok);
+    qint64 lastUpdated = m_store.readMeta(Keys::updated).toLongLong(&ok);
     if (!ok)
         lastUpdated = 0;
     const qint64 now = nowSecs();
 
-    const QString storedSignature = readMeta(kSignature);
+    const QString storedSignature = m_store.readMeta(Keys::signature);
     if (!storedSignature.isEmpty() && storedSignature != sourceSignature) {
         qCInfo(logger::lcEpg()).noquote() << "source changed, discarding stale cache and downloading fresh";
         discardStaleCache(sourceSignature);
@@ -345,7 +196,7 @@ void EpgWorker::forceFetch(const QString &epgUrl, const QString &sourceSignature
         qCDebug(logger::lcEpg()).noquote() << "manual refresh aborted, cancel requested";
         return;
     }
-    const QString storedSignature = readMeta(kSignature);
+    const QString storedSignature = m_store.readMeta(Keys::signature);
     if (!storedSignature.isEmpty() && storedSignature != sourceSignature) {
         qCInfo(logger::lcEpg()).noquote()
             << "manual refresh after source change, discarding stale cache and downloading fresh";
@@ -359,7 +210,7 @@ void EpgWorker::forceFetch(const QString &epgUrl, const QString &sourceSignature
 
 void EpgWorker::discardStaleCache(const QString &sourceSignature)
 {
-    if (!clearStoredGuide({"transaction begin failed for stale cache discard", "clear failed on source change",
+    if (!m_store.clearGuide({"transaction begin failed for stale cache discard", "clear failed on source change",
                            "stale cache discard commit failed"},
                           &sourceSignature))
         return;
@@ -375,7 +226,7 @@ bool EpgWorker::acceptUrl(const QString &epgUrl, QUrl *url)
     if (url->isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
         return true;
     qCWarning(logger::lcEpg()).noquote() << QStringLiteral("invalid url url=%1").arg(redacted(*url));
-    markFailed(QStringLiteral("Invalid EPG URL."));
+    m_store.markFailed(QStringLiteral("Invalid EPG URL."));
     emit failed(tr("Invalid EPG URL."));
     return false;
 }
@@ -391,7 +242,7 @@ void EpgWorker::sendHeadProbe(const QString &epgUrl, const QString &sourceSignat
         return;
     }
     bool ok = false;
-    const qint64 storedSize = readMeta(kLength).toLongLong(&ok);
+    const qint64 storedSize = m_store.readMeta(Keys::length).toLongLong(&ok);
     if (!ok || storedSize <= 0) {
         qCDebug(logger::lcEpg()).noquote() << "no stored content length, downloading directly without HEAD probe";
         startDownload(epgUrl, sourceSignature);
@@ -444,9 +295,9 @@ void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSigna
     if (remote == storedSize) {
         qCInfo(logger::lcEpg()).noquote()
             << QStringLiteral("remote size unchanged bytes=%1 keeping cached guide and refreshing timestamp").arg(remote);
-        if (markComplete(nowSecs())) {
-            writeMeta(kSignature, sourceSignature);
-            writeMeta(kError, QString());
+        if (m_store.markComplete(nowSecs())) {
+            m_store.writeMeta(Keys::signature, sourceSignature);
+            m_store.writeMeta(Keys::error, QString());
         }
         emit completed(false);
         return;
@@ -482,8 +333,8 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
         return;
     }
 
-    m_statusBeforeDownload = readMeta(kStatus);
-    if (!writeMeta(kStatus, QStringLiteral("in_progress"))) {
+    m_statusBeforeDownload = m_store.readMeta(Keys::status);
+    if (!m_store.writeMeta(Keys::status, QStringLiteral("in_progress"))) {
         qCCritical(logger::lcEpg()).noquote() << "could not flag cache in-progress, aborting fetch";
         emit failed(tr("Could not update local cache."));
         return;
@@ -572,11 +423,11 @@ void EpgWorker::onDownloadFinished(const QString &sourceSignature)
     } catch (const std::exception &e) {
         qCWarning(logger::lcEpg()).noquote() << QStringLiteral("unexpected error processing guide error=%1")
                                                     .arg(QString::fromUtf8(e.what()));
-        markFailed(QStringLiteral("Could not process the program guide."));
+        m_store.markFailed(QStringLiteral("Could not process the program guide."));
         emit failed(tr("Could not process the program guide."));
     } catch (...) {
         qCWarning(logger::lcEpg()).noquote() << "unknown error processing guide";
-        markFailed(QStringLiteral("Could not process the program guide."));
+        m_store.markFailed(QStringLiteral("Could not process the program guide."));
         emit failed(tr("Could not process the program guide."));
     }
     m_download.reset();
@@ -589,7 +440,7 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
     Download *dl = m_download.get();
     if (isCancelled()) {
         qCInfo(logger::lcEpg()).noquote() << "download cancelled before it finished";
-        writeMeta(kStatus, QStringLiteral("none"));
+        m_store.writeMeta(Keys::status, QStringLiteral("none"));
         emit canceled();
         return;
     }
@@ -626,7 +477,7 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
                                              .arg(QDateTime::currentMSecsSinceEpoch() - m_downloadStartMs);
     if (received == 0) {
         qCWarning(logger::lcEpg()).noquote() << "server returned empty body";
-        markFailed(QStringLiteral("Empty EPG response."));
+        m_store.markFailed(QStringLiteral("Empty EPG response."));
         emit failed(tr("Empty EPG response."));
         return;
     }
@@ -649,20 +500,20 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
 
     qCDebug(logger::lcEpg()).noquote() << "hashing body to detect content changes";
     const QByteArray digest = dl->digest.hexResult();
-    const QString storedHash = readMeta(kHash);
+    const QString storedHash = m_store.readMeta(Keys::hash);
     if (!storedHash.isEmpty() && storedHash == QLatin1String(digest)) {
         qCInfo(logger::lcEpg()).noquote() << "content hash matches cache, no parsing or db write needed";
-        if (markComplete(nowSecs())) {
-            writeMeta(kSignature, sourceSignature);
-            writeMeta(kLength, QString::number(received));
-            writeMeta(kError, QString());
+        if (m_store.markComplete(nowSecs())) {
+            m_store.writeMeta(Keys::signature, sourceSignature);
+            m_store.writeMeta(Keys::length, QString::number(received));
+            m_store.writeMeta(Keys::error, QString());
         }
         emit completed(false);
         return;
     }
     qCDebug(logger::lcEpg()).noquote() << "content hash differs from cache, parsing new guide";
     if (isCancelled()) {
-        writeMeta(kStatus, QStringLiteral("none"));
+        m_store.writeMeta(Keys::status, QStringLiteral("none"));
         emit canceled();
         return;
     }
@@ -700,7 +551,7 @@ void EpgWorker::shutdown()
             const QString previous = m_statusBeforeDownload == QLatin1String("in_progress")
                                          ? QStringLiteral("none")
                                          : m_statusBeforeDownload;
-            writeMeta(kStatus, previous.isEmpty() ? QStringLiteral("none") : previous);
+            m_store.writeMeta(Keys::status, previous.isEmpty() ? QStringLiteral("none") : previous);
         }
     }
     closeDatabase();

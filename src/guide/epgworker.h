@@ -1,6 +1,7 @@
 #pragma once
 
 #include "guide/onair.h"
+#include "storage/guidewriter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,6 @@
 
 class QIODevice;
 class QNetworkReply;
-class QSqlDatabase;
 class QUrl;
 
 namespace guide {
@@ -76,21 +76,8 @@ private:
 
     bool ensureOpen();
     void closeDatabase();
-    [[nodiscard]] QSqlDatabase database() const;
-    [[nodiscard]] QString readMeta(const QString &key);
-    bool writeMeta(const QString &key, const QString &value);
-    bool markComplete(qint64 nowSecs);
-    bool markFailed(const QString &text);
     void fail(const QString &text);
     void discardStaleCache(const QString &sourceSignature);
-    // Deletes every programme and empties the bookkeeping in one transaction;
-    // the log phrases name the caller's step. False when nothing was changed.
-    struct ClearLogs {
-        const char *begin;
-        const char *clear;
-        const char *commit;
-    };
-    bool clearStoredGuide(const ClearLogs &logs, const QString *newSignature);
     void removeLeftoverSpools();
     void sendHeadProbe(const QString &epgUrl, const QString &sourceSignature);
     void onHeadFinished(const QString &epgUrl, const QString &sourceSignature, qint64 storedSize);
@@ -107,7 +94,7 @@ private:
 
     QString m_dbPath;
     QString m_playlistKey;
-    QString m_connectionName;
+    storage::GuideWriter m_store; // the worker's connection and every statement it runs
     QPointer<QNetworkReply> m_reply;
     std::shared_ptr<std::atomic_bool> m_cancel;
     qint64 m_downloadStartMs = 0;

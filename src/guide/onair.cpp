@@ -18,6 +18,12 @@ void OnAirTable::reset(OnAirWindow window)
     };
     if (!std::is_sorted(m_rows.cbegin(), m_rows.cend(), byChannelThenStart))
         std::stable_sort(m_rows.begin(), m_rows.end(), byChannelThenStart);
+    m_following.clear();
+    m_following.reserve(window.following.size());
+    for (storage::EpgProgrammeRow &row : window.following) {
+        const QString key = row.channelId;
+        m_following.insert(key, std::move(row));
+    }
     m_channels.clear();
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         if (i == 0 || m_rows.at(i).channelId != m_rows.at(i - 1).channelId)
@@ -50,6 +56,45 @@ std::optional<QHash<QString, storage::EpgProgrammeRow>> OnAirTable::currentForAl
         }
     }
     return result;
+}
+
+const OnAirTable::Channel *OnAirTable::channel(const QString &channelId) const
+{
+    const auto it = std::lower_bound(m_channels.cbegin(), m_channels.cend(), channelId,
+                                     [this](const Channel &c, const QString &id) { return m_rows.at(c.first).channelId < id; });
+    if (it == m_channels.cend() || m_rows.at(it->first).channelId != channelId)
+        return nullptr;
+    return &*it;
+}
+
+std::optional<NowNext> OnAirTable::nowNextFor(const QString &channelId, qint64 nowUtc) const
+{
+    if (!covers(nowUtc))
+        return std::nullopt;
+    NowNext answer;
+    if (channelId.isEmpty())
+        return answer;
+    if (const Channel *c = channel(channelId)) {
+        const qsizetype end = c->first + c->count;
+        // By start: the first one after now is next; of those on air the latest start is now.
+        for (qsizetype i = c->first; i < end; ++i) {
+            const storage::EpgProgrammeRow &row = m_rows.at(i);
+            if (row.startUtc > nowUtc) {
+                answer.next = row;
+                break;
+            }
+            if (!row.stopUtc || *row.stopUtc > nowUtc)
+                answer.now = row;
+        }
+    }
+    // Nothing of the channel starts inside the window after now: the first
+    // programme from the window's end on, if any, comes next.
+    if (!answer.next) {
+        const auto later = m_following.constFind(channelId);
+        if (later != m_following.cend())
+            answer.next = *later;
+    }
+    return answer;
 }
 
 } // namespace guide

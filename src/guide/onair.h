@@ -11,12 +11,22 @@
 
 namespace guide {
 
-// Every stored programme that overlaps [fromUtc, toUtc): enough to answer
-// "what is on air" for any moment inside that span without a query.
+// Every stored programme that overlaps [fromUtc, toUtc) or starts inside it,
+// and per channel the first one starting from toUtc on: enough to answer
+// "what is on air" and "what comes next" for any moment inside that span
+// without a query.
 struct OnAirWindow {
     qint64 fromUtc = 0; // UTC epoch seconds
     qint64 toUtc = 0;   // exclusive
-    QList<storage::EpgProgrammeRow> rows; // by channel, then by start
+    QList<storage::EpgProgrammeRow> rows;      // by channel, then by start
+    QList<storage::EpgProgrammeRow> following; // at most one per channel
+};
+
+// One channel's programme on air and the one after it, as the store's
+// currentProgrammeFor and nextProgrammeFor answer them.
+struct NowNext {
+    std::optional<storage::EpgProgrammeRow> now;
+    std::optional<storage::EpgProgrammeRow> next;
 };
 
 // The all-channels on-air read answered from memory. Same answer as
@@ -35,16 +45,21 @@ public:
     [[nodiscard]] qint64 toUtc() const { return m_to; }
     // No value when the window does not cover nowUtc: ask the store then.
     [[nodiscard]] std::optional<QHash<QString, storage::EpgProgrammeRow>> currentForAllChannels(qint64 nowUtc) const;
+    // One channel's now and next; no value when the window does not cover nowUtc.
+    [[nodiscard]] std::optional<NowNext> nowNextFor(const QString &channelId, qint64 nowUtc) const;
 
 private:
     struct Channel {
         qsizetype first = 0;
         qsizetype count = 0;
     };
+    [[nodiscard]] const Channel *channel(const QString &channelId) const;
+
     qint64 m_from = 0;
     qint64 m_to = 0;
     QList<storage::EpgProgrammeRow> m_rows;
-    QList<Channel> m_channels;
+    QList<Channel> m_channels; // by channel id, as the rows
+    QHash<QString, storage::EpgProgrammeRow> m_following;
 };
 
 } // namespace guide

@@ -13,7 +13,19 @@ namespace guide {
 // Minutes east of UTC; this value means "not set": the local time zone applies.
 inline constexpr int kTzOffsetUnset = std::numeric_limits<int>::min();
 
-// The playlist whose guide is on screen (its public identifier).
+// How one playlist's guide times are shown: its shift hours and zone. The
+// session's guide manager holds the open playlist's (read when the playlist is
+// attached and when its guide settings are reloaded) and the screens are
+// handed a copy, so a painted row reads no settings.
+struct GuideZone {
+    int shiftHours = 0;
+    int tzOffsetMinutes = kTzOffsetUnset;
+    bool operator==(const GuideZone &) const = default;
+};
+
+// The playlist whose guide is on screen (its public identifier). The screens
+// take a GuideZone from the session instead; these answer the stored offset
+// for a caller that has no session at hand.
 void setCurrentPlaylist(const QString &publicId);
 void clearCurrentPlaylist();
 [[nodiscard]] QString currentPlaylist();

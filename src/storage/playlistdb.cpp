@@ -203,19 +203,7 @@ void PlaylistDb::close()
 
 bool PlaylistDb::applyConnectionPragmas()
 {
-    static const char *const kPragmas[] = {
-        "PRAGMA foreign_keys = ON",
-        "PRAGMA journal_mode = WAL",
-        "PRAGMA busy_timeout = 5000",
-        "PRAGMA synchronous = NORMAL",
-        "PRAGMA temp_store = MEMORY",
-    };
-    QStringList pragmas;
-    for (const char *pragma : kPragmas)
-        pragmas.append(QString::fromLatin1(pragma));
-    // Without it a write-ahead log keeps the size of the largest transaction
-    // (a catalogue rewrite: hundreds of MB) for the life of the file.
-    pragmas.append(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kJournalSizeLimitBytes));
+    const QStringList pragmas = detail::connectionPragmas(kJournalSizeLimitBytes);
     QSqlQuery query(m_db);
     for (const QString &pragma : std::as_const(pragmas)) {
         if (!query.exec(pragma)) {

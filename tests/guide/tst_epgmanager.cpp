@@ -2,6 +2,7 @@
 #include "guidefixture.h"
 #include "settings/playlistsettings.h"
 #include "support/httptestserver.h"
+#include "support/logcapture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -273,6 +274,73 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spies.failed.size(), 1, 10000);
         QVERIFY(spies.failed.at(0).at(0).toString().contains(QStringLiteral("could not be read")));
         QVERIFY(!m->isInFlight());
+    }
+
+    // A failing guide is fetched again after 1, 5, 15 and then every 60
+    // minutes, not at every check; a success or a new source starts over.
+    void failedGuideBacksOff()
+    {
+        orvanto::test::LogCapture log;
+        m_panel->setFault(QStringLiteral("xmltv.php"), orvanto::test::PanelFault::HtmlErrorPage);
+        qint64 now = 1767225600000;
+        auto m = makeManager(50, 3600 * 1000);
+        m->setClock([&] { return now; });
+        Spies spies(*m);
+        m->attach(panelPlaylist(), m_db->filePath());
+        m->start();
+        QTRY_COMPARE_WITH_TIMEOUT(spies.failed.size(), 1, 10000);
+        m->setTimings(50, 20); // the periodic check from now on, held back or not
+        const auto gets = [&] { return m_panel->server().requestsTo(QStringLiteral("/xmltv.php")).size(); };
+        const auto held = [&] {
+            qsizetype n = 0;
+            for (const QString &line : log.messages("epg"))
+                n += line.startsWith(QStringLiteral("retry held back")) ? 1 : 0;
+            return n;
+        };
+        // Waits until the periodic check has declined a few times.
+        const auto staysHeld = [&] {
+            const qsizetype before = held();
+            QTRY_VERIFY_WITH_TIMEOUT(held() >= before + 3, 10000);
+        };
+        const qsizetype firstGets = gets();
+        for (const int minutes : {1, 5, 15, 60, 60}) {
+            QCOMPARE(m->retryInSecs(), qint64(minutes) * 60);
+            const qsizetype failures = spies.failed.size();
+            now += qint64(minutes) * 60000 - 1000;
+            staysHeld();
+            QCOMPARE(spies.failed.size(), failures);
+            QCOMPARE(m->retryInSecs(), qint64(1));
+            now += 1000;
+            QTRY_COMPARE_WITH_TIMEOUT(spies.failed.size(), failures + 1, 10000);
+        }
+        QCOMPARE(m->failuresInRow(), 6);
+        QCOMPARE(gets(), firstGets * 6);
+
+        // A manual refresh is never held back.
+        m->refreshNow();
+        QTRY_COMPARE_WITH_TIMEOUT(spies.failed.size(), 7, 10000);
+        QCOMPARE(m->retryInSecs(), qint64(3600));
+
+        // No more periodic checks from here on: each step below asks once.
+        m->setTimings(50, 3600 * 1000);
+
+        // A change of source starts over: the new address is tried at once,
+        // and its first failure waits one minute.
+        saveSettings([&](EpgSettings &s) {
+            s.source = QStringLiteral("external");
+            s.url = guideUrl();
+        });
+        m->reloadSettings();
+        QTRY_COMPARE_WITH_TIMEOUT(spies.failed.size(), 8, 10000);
+        QCOMPARE(m->failuresInRow(), 1);
+        QCOMPARE(m->retryInSecs(), qint64(60));
+
+        // So does a success.
+        m_panel->clearOverrides();
+        m->refreshNow();
+        QTRY_COMPARE_WITH_TIMEOUT(spies.completed.size(), 1, 10000);
+        QCOMPARE(m->failuresInRow(), 0);
+        QCOMPARE(m->retryInSecs(), qint64(0));
     }
 
     // The kept on-air table answers like the store once a guide is stored.

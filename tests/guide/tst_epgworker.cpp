@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QTest>
 #include <QTimeZone>
 
@@ -18,6 +21,7 @@ using orvanto::test::HttpResponse;
 using orvanto::test::PanelCatalogue;
 using orvanto::test::PanelFault;
 using orvanto::test::gzipCompress;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -78,6 +82,14 @@ class TestEpgWorker : public QObject, private orvanto::test::GuideFixture {
         QVERIFY(run.waitOutcome(before));
         QCOMPARE(run.completed.size(), 1);
         QCOMPARE(storedGuide().second, kDefaultProgrammes);
+    }
+
+    // Spool files of downloads beside the database.
+    [[nodiscard]] QStringList spools() const
+    {
+        const QFileInfo file(m_db->filePath());
+        return file.absoluteDir().entryList({file.fileName() + QStringLiteral(".guide-*")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
     }
 
     // After a failed or cancelled attempt the first guide and its record are untouched.
@@ -415,6 +427,7 @@ private slots:
             run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
             QVERIFY(run.waitOutcome(0));
             QVERIFY2(run.lastFailure().contains(QStringLiteral("larger than")), qPrintable(run.lastFailure()));
+            QCOMPARE(spools(), QStringList());
         }
         {
             // 64 MiB of blanks inside a guide, a few kilobytes on the wire.
@@ -427,6 +440,9 @@ private slots:
             QVERIFY2(run.lastFailure().startsWith(QStringLiteral("Decompressed guide exceeds")),
                      qPrintable(run.lastFailure()));
             QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
+            // A refused download leaves nothing on disk: a guide that keeps
+            // failing must not fill it a spool at a time.
+            QCOMPARE(spools(), QStringList());
         }
     }
 
@@ -544,6 +560,77 @@ private slots:
         QCOMPARE(table.currentForAllChannels(base + 6300)->value(QStringLiteral("b")).title, QStringLiteral("B1"));
         QVERIFY(!table.currentForAllChannels(base));
         QVERIFY(!table.currentForAllChannels(base + 1800 + guide::EpgWorker::kOnAirWindowSecs));
+    }
+
+    // The kept table's now and next agree with the store's two reads for every
+    // channel at every moment of the window, the awkward guides included.
+    void nowNextMatchesTheStore()
+    {
+        const qint64 base = 1767225600;
+        const qint64 h = 3600;
+        struct P {
+            const char *channel;
+            qint64 start;
+            std::optional<qint64> stop;
+            const char *title;
+        };
+        const P programmes[] = {
+            {"a", base, base + 2 * h, "A1"},              // overlapped by A2
+            {"a", base + h, base + h + 1800, "A2"},
+            {"a", base + 2 * h, base + 3 * h, "A3"},      // back to back with A1
+            {"b", base - 24 * h, std::nullopt, "B open"}, // open-ended since yesterday
+            {"b", base + 3 * h, base + 4 * h, "B1"},
+            {"c", base - 5 * 24 * h, base + 2 * 24 * h, "C long"},
+            {"c", base + 30 * h, base + 31 * h, "C far"},   // next only beyond the window
+            {"d", base + 10 * h, base + 11 * h, "D later"}, // nothing before it
+            {"e", base + 2 * h, base - h, "E backwards"},   // stops before the window starts
+            {"e", base + 3 * h, base + 4 * h, "E after"},
+            {"f", base + h, base + 2 * h, "F one"},         // two at one start
+            {"f", base + h, base + 2 * h, "F two"},
+            {"g", base - 2 * h, base - h, "G over"},        // all in the past
+        };
+        QSqlQuery insert(QSqlDatabase::database(m_db->connectionName()));
+        QVERIFY(insert.prepare(QStringLiteral(
+            "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)")));
+        for (const P &p : programmes) {
+            insert.addBindValue(QString::fromLatin1(p.channel));
+            insert.addBindValue(p.start);
+            insert.addBindValue(p.stop ? QVariant(*p.stop) : QVariant(QMetaType(QMetaType::LongLong)));
+            insert.addBindValue(QString::fromLatin1(p.title));
+            QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        }
+
+        Run run(m_db->filePath());
+        run.worker->refreshOnAir(base);
+        QCOMPARE(run.windows.size(), 1);
+        guide::OnAirTable table;
+        table.reset(run.windows.last().at(0).value<guide::OnAirWindow>());
+        const QString channels[] = {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"none"_s};
+        const auto title = [](const std::optional<storage::EpgProgrammeRow> &row) {
+            return row ? row->title : u"-"_s;
+        };
+        for (qint64 t = base; t < base + guide::EpgWorker::kOnAirWindowSecs; t += 900) {
+            for (const QString &channel : channels) {
+                const std::optional<guide::NowNext> kept = table.nowNextFor(channel, t);
+                QVERIFY(kept);
+                const QString at = u"%1 at +%2 min"_s.arg(channel).arg((t - base) / 60);
+                const auto storedNow = m_db->currentProgrammeFor(channel, t);
+                const auto storedNext = m_db->nextProgrammeFor(channel, t);
+                QCOMPARE(kept->now.has_value(), storedNow.has_value());
+                QVERIFY2(!kept->now || kept->now->startUtc == storedNow->startUtc, qPrintable(at));
+                // Of two at one start either may be answered, as in the store.
+                if (channel != u"f"_s)
+                    QVERIFY2(title(kept->now) == title(storedNow), qPrintable(at + u" now "_s + title(kept->now)));
+                QCOMPARE(kept->next.has_value(), storedNext.has_value());
+                QVERIFY2(!kept->next || kept->next->startUtc == storedNext->startUtc, qPrintable(at));
+                if (channel != u"f"_s)
+                    QVERIFY2(title(kept->next) == title(storedNext), qPrintable(at + u" next "_s + title(kept->next)));
+            }
+        }
+        QCOMPARE(title(table.nowNextFor(u"c"_s, base + h)->next), u"C far"_s);
+        QCOMPARE(title(table.nowNextFor(u"e"_s, base + h)->next), u"E backwards"_s);
+        QVERIFY(!table.nowNextFor(u"a"_s, base - 1));
+        QVERIFY(!table.nowNextFor(u"a"_s, base + guide::EpgWorker::kOnAirWindowSecs));
     }
 };
 

@@ -82,15 +82,12 @@ void TestEpgGuideDrawer::init()
 {
     QVERIFY(openStore(QStringLiteral("guidedrawer")));
     theme::setThemeKey(QStringLiteral("light"));
-    guide::setCurrentPlaylist(QStringLiteral("guidedrawer"));
-    iptv::playlist_settings::EpgSettings epg = iptv::playlist_settings::loadEpg(QStringLiteral("guidedrawer"));
-    epg.tzOffsetMinutes = 0;
-    iptv::playlist_settings::saveEpg(QStringLiteral("guidedrawer"), epg);
     m_now = utc(10, 12);
     m_window = std::make_unique<QWidget>();
     m_window->resize(900, 700);
     m_drawer = new EpgGuideDrawer(m_window.get());
     m_drawer->setDatabase(m_db.get());
+    m_drawer->setGuideZone({0, 0});
     m_drawer->setClock([this] { return m_now; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -99,7 +96,6 @@ void TestEpgGuideDrawer::init()
 void TestEpgGuideDrawer::cleanup()
 {
     m_window.reset();
-    guide::clearCurrentPlaylist();
     QVERIFY(closeStore());
 }
 
@@ -186,11 +182,8 @@ void TestEpgGuideDrawer::dayStrip()
     QFETCH(int, tz);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, firstDay);
-    iptv::playlist_settings::EpgSettings epg = iptv::playlist_settings::loadEpg(QStringLiteral("guidedrawer"));
-    epg.tzOffsetMinutes = tz;
-    iptv::playlist_settings::saveEpg(QStringLiteral("guidedrawer"), epg);
     addProgrammes(programmes);
-    m_drawer->setGuideShiftHours(shift);
+    m_drawer->setGuideZone({shift, tz});
 
     openAndWait(channel(QStringLiteral("News")));
     QCOMPARE(dayLabels(), labels);

@@ -68,6 +68,7 @@ private slots:
     void progressTexts();
     void failedCountdown();
     void realDownloadThenFailure();
+    void failingGuideWaitsLonger();
     void manualRefreshCancelled();
     void shiftStepper();
     void cardsSaveTheirOwnKeys();
@@ -400,6 +401,37 @@ void TestEpgSettingsPanel::realDownloadThenFailure()
     QVERIFY(m_panel->lastUpdateValue()->text().startsWith("Failed · "));
     QVERIFY(!m_panel->lastUpdateValue()->text().contains(m_server->password()));
     QCOMPARE(m_panel->refreshButton()->text(), QString("Try again"));
+}
+
+// Failures in a row hold the periodic check back for minutes: the chip says
+// when the guide is tried again, not the next minute's check.
+void TestEpgSettingsPanel::failingGuideWaitsLonger()
+{
+    qint64 now = 1767225600000;
+    m_manager->setClock([&] { return now; });
+    m_server->setFault(QStringLiteral("xmltv.php"), orvanto::test::PanelFault::HtmlErrorPage);
+    bindAttached();
+    QSignalSpy failed(m_manager.get(), &EpgManager::failed);
+    m_panel->refreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+    emit m_manager->periodicTick();
+    QCOMPARE(m_panel->chipText()->text(), QString("Last sync failed · retrying in 60s"));
+    QCOMPARE(m_panel->refreshButton()->text(), QString("Try again"));
+
+    m_panel->refreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 20000);
+    // The failure itself shows the wait it set, before any tick.
+    QCOMPARE(m_panel->retryCountdown(), 300);
+    emit m_manager->periodicTick();
+    QCOMPARE(m_panel->retryCountdown(), 300);
+    QCOMPARE(m_panel->chipText()->text(), QString("Last sync failed · retrying in 5 min"));
+    QCOMPARE(m_panel->chipTone(), Tone::Failed);
+    now += 241 * 1000; // the countdown goes on from the manager's answer
+    emit m_manager->periodicTick();
+    QCOMPARE(m_panel->chipText()->text(), QString("Last sync failed · retrying in 59s"));
+    // A panel bound later reads the same wait.
+    m_panel->bindGuide(m_manager.get(), m_db.get());
+    QCOMPARE(m_panel->retryCountdown(), 59);
 }
 
 void TestEpgSettingsPanel::manualRefreshCancelled()

@@ -478,13 +478,7 @@ void CategoryBrowserView::setEpgManager(guide::EpgManager *manager, storage::Pla
         m_account->setEpgManager(manager, db);
     // The guide keeps the programmes around now in memory: the channel list
     // asks it first and the store only when the table does not cover now.
-    if (manager)
-        m_live->setOnAirSource([guard = QPointer<guide::EpgManager>(manager)](qint64 nowUtc) {
-            return guard ? guard->currentProgrammesForAllChannels(nowUtc)
-                         : std::optional<QHash<QString, storage::EpgProgrammeRow>>();
-        });
-    else
-        m_live->setOnAirSource({});
+    m_live->setGuide(manager);
 }
 
 void CategoryBrowserView::setPlaylistContext(const QString &publicId, bool xtream,
@@ -505,9 +499,11 @@ void CategoryBrowserView::setPlaylistContext(const QString &publicId, bool xtrea
 
 void CategoryBrowserView::setGuideShiftHours(int hours)
 {
+    // The zone comes from the same guide settings as the shift: the session's.
+    const guide::GuideZone zone{hours, m_epgManager ? m_epgManager->zone().tzOffsetMinutes : guide::kTzOffsetUnset};
     if (m_drawer)
-        m_drawer->setGuideShiftHours(hours);
-    m_live->setGuideTimeShift(hours, guide::currentTzOffsetMinutes());
+        m_drawer->setGuideZone(zone);
+    m_live->setGuideTimeShift(zone.shiftHours, zone.tzOffsetMinutes);
 }
 
 void CategoryBrowserView::setPlayerSettingsScope(const QString &scope)

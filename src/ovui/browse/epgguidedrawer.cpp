@@ -115,12 +115,12 @@ QVariant EpgProgrammeModel::data(const QModelIndex &index, int role) const
 }
 
 void EpgProgrammeModel::setProgrammes(const QList<storage::EpgProgrammeRow> &programmes, qint64 nowUtc,
-                                      int shiftHours)
+                                      const guide::GuideZone &zone)
 {
     beginResetModel();
     m_programmes = programmes;
     m_nowUtc = nowUtc;
-    m_shiftHours = shiftHours;
+    m_zone = zone;
     endResetModel();
 }
 
@@ -203,8 +203,9 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const QRect card = cardRect(option.rect);
-    const int shift = model ? model->shiftHours() : 0;
-    const int tz = guide::currentTzOffsetMinutes();
+    const guide::GuideZone zone = model ? model->zone() : guide::GuideZone{};
+    const int shift = zone.shiftHours;
+    const int tz = zone.tzOffsetMinutes;
     const bool isNow = index.data(EpgProgrammeModel::IsNowRole).toBool();
     const bool catchup = index.data(EpgProgrammeModel::CatchupRole).toBool();
 
@@ -433,6 +434,7 @@ void EpgGuideDrawer::openForChannel(const storage::ContentRow &channel)
 {
     qCDebug(logger::lcEpg()).noquote() << QStringLiteral("guide opened channel=\"%1\"").arg(channel.name);
     m_channel = channel;
+    m_openZone = m_zone;
     m_emptyReason = GuideEmpty::None;
     // One day back, whatever the archive keeps.
     const qint64 window = channel.archiveDays > 0 ? std::min(qint64(channel.archiveDays) * kDaySecs, kDaySecs)
@@ -479,15 +481,16 @@ void EpgGuideDrawer::loadWeek()
     const qint64 nowUtc = now();
     const QList<storage::EpgProgrammeRow> programmes
         = m_db->programmesFor(m_channel.epgChannelId, nowUtc, nowUtc + kWeekSecs);
-    const int tz = guide::currentTzOffsetMinutes();
-    const QDate today = guide::localDateOf(nowUtc, m_guideShiftHours, tz);
+    const int shift = m_openZone.shiftHours;
+    const int tz = m_openZone.tzOffsetMinutes;
+    const QDate today = guide::localDateOf(nowUtc, shift, tz);
     const QLocale locale(i18n::currentLanguage());
 
     QStringList labels;
     QVariantList keys;
     QSet<QString> seen;
     for (const storage::EpgProgrammeRow &p : programmes) {
-        const QString key = guide::localDateOf(p.startUtc, m_guideShiftHours, tz).toString(Qt::ISODate);
+        const QString key = guide::localDateOf(p.startUtc, shift, tz).toString(Qt::ISODate);
         if (seen.contains(key))
             continue;
         seen.insert(key);
@@ -513,7 +516,7 @@ void EpgGuideDrawer::loadWeek()
     }
     m_dayStrip->setSegments(labels, keys);
     m_dayStrip->setCurrentValue(keys.first());
-    renderDay(guide::dayStartUtc(QDate::fromString(keys.first().toString(), Qt::ISODate), m_guideShiftHours, tz));
+    renderDay(guide::dayStartUtc(QDate::fromString(keys.first().toString(), Qt::ISODate), shift, tz));
 }
 
 void EpgGuideDrawer::chooseDay(const QVariant &key)
@@ -530,7 +533,7 @@ void EpgGuideDrawer::chooseDay(const QVariant &key)
     QTimer::singleShot(0, this, [this, day, gen] {
         if (gen != m_loadGeneration)
             return;
-        renderDay(guide::dayStartUtc(day, m_guideShiftHours, guide::currentTzOffsetMinutes()));
+        renderDay(guide::dayStartUtc(day, m_openZone.shiftHours, m_openZone.tzOffsetMinutes));
     });
 }
 
@@ -558,7 +561,7 @@ void EpgGuideDrawer::renderDay(qint64 dayStartUtc)
     }
     crossfade([this, programmes, nowUtc, nowIndex] {
         m_emptyReason = GuideEmpty::None;
-        m_model->setProgrammes(programmes, nowUtc, m_guideShiftHours);
+        m_model->setProgrammes(programmes, nowUtc, m_openZone);
         m_innerStack->setCurrentWidget(m_programmeList);
         m_programmeList->scrollToTop();
         if (nowIndex < 0)

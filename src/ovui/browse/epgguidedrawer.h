@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guide/timeconv.h"
 #include "ovui/kit/slideoverdrawer.h"
 #include "storage/records.h"
 
@@ -45,18 +46,20 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
 
-    void setProgrammes(const QList<storage::EpgProgrammeRow> &programmes, qint64 nowUtc, int shiftHours);
+    // The zone the times are painted in comes with the rows.
+    void setProgrammes(const QList<storage::EpgProgrammeRow> &programmes, qint64 nowUtc, const guide::GuideZone &zone);
     void clear();
     // Announces CatchupRole for every row when either value changed.
     void setCatchupWindow(bool hasArchive, qint64 windowSecs);
 
-    [[nodiscard]] int shiftHours() const { return m_shiftHours; }
+    [[nodiscard]] int shiftHours() const { return m_zone.shiftHours; }
+    [[nodiscard]] const guide::GuideZone &zone() const { return m_zone; }
     [[nodiscard]] qint64 nowUtc() const { return m_nowUtc; }
 
 private:
     QList<storage::EpgProgrammeRow> m_programmes;
     qint64 m_nowUtc = 0;
-    int m_shiftHours = 0;
+    guide::GuideZone m_zone;
     bool m_hasArchive = false;
     qint64 m_catchupWindowSecs = 0;
 };
@@ -93,9 +96,10 @@ public:
 
     void setDatabase(storage::PlaylistDb *db) { m_db = db; }
     [[nodiscard]] storage::PlaylistDb *database() const { return m_db; }
-    // Added to every programme time before it becomes a day or clock time.
-    void setGuideShiftHours(int hours) { m_guideShiftHours = hours; }
-    [[nodiscard]] int guideShiftHours() const { return m_guideShiftHours; }
+    // The playlist's guide shift and zone, from its session; taken at each
+    // opening, so an open drawer keeps the days it was built with.
+    void setGuideZone(const guide::GuideZone &zone) { m_zone = zone; }
+    [[nodiscard]] const guide::GuideZone &guideZone() const { return m_zone; }
 
     void openForChannel(const storage::ContentRow &channel);
 
@@ -131,7 +135,8 @@ private:
 
     storage::PlaylistDb *m_db = nullptr; // not owned
     storage::ContentRow m_channel;
-    int m_guideShiftHours = 0;
+    guide::GuideZone m_zone;     // as the session last set it
+    guide::GuideZone m_openZone; // the one this opening shows
     int m_hoveredRow = -1;
     GuideEmpty m_emptyReason = GuideEmpty::None;
     quint64 m_loadGeneration = 0; // the spinner's 300 ms and deferred renders check it

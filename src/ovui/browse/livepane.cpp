@@ -55,6 +55,7 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
     : QWidget(parent),
       m_db(db)
 {
+    m_onAir.setStore(db);
     setObjectName(QStringLiteral("LivePane"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
@@ -317,11 +318,7 @@ void LivePane::setGuideTimeShift(int shiftHours, int tzOffsetMinutes)
 
 QHash<QString, storage::EpgProgrammeRow> LivePane::programmesOnAir() const
 {
-    const qint64 now = nowUtc();
-    if (m_onAir)
-        if (std::optional<QHash<QString, storage::EpgProgrammeRow>> table = m_onAir(now))
-            return std::move(*table);
-    return m_db ? m_db->currentProgrammesForAllChannels(now) : QHash<QString, storage::EpgProgrammeRow>();
+    return m_onAir.currentForAllChannels(nowUtc());
 }
 
 void LivePane::setPlaylistContext(const QString &publicId, bool xtream)
@@ -779,7 +776,7 @@ void LivePane::openChannelOverlay()
     }
     // The guide's kept table answers the card as it answers the pane; set on
     // every opening, as the pane's source changes with the guide.
-    m_overlay->setOnAirSource(m_onAir);
+    m_overlay->setOnAirSource(m_onAir.allChannelsTable());
     m_player->closeOverlays();
     m_player->setExternalOverlayActive(true);
     m_overlay->open(m_playingId, m_nowPlaying.categoryId, m_nowPlaying.categoryName);
@@ -857,8 +854,11 @@ void LivePane::updateGuideButton()
         return;
     const QString guideId = m_nowPlaying.epgChannelId.trimmed();
     const qint64 now = nowUtc();
-    const bool has = m_db && m_nowPlaying.id != 0 && !guideId.isEmpty()
-                  && (m_db->currentProgrammeFor(guideId, now) || m_db->nextProgrammeFor(guideId, now));
+    bool has = false;
+    if (m_db && m_nowPlaying.id != 0 && !guideId.isEmpty()) {
+        const guide::NowNext programmes = m_onAir.nowNextFor(guideId, now);
+        has = programmes.now || programmes.next;
+    }
     m_guideButton->setVisible(has);
     m_guideButton->setEnabled(has);
 }
@@ -1065,16 +1065,15 @@ void LivePane::updateNowNextStrip()
         m_strip->clear();
         return;
     }
-    const qint64 now = nowUtc();
-    const std::optional<storage::EpgProgrammeRow> current = m_db->currentProgrammeFor(guideId, now);
-    if (!current) {
+    const guide::NowNext programmes = m_onAir.nowNextFor(guideId, nowUtc());
+    if (!programmes.now) {
         m_strip->clear();
         return;
     }
     const auto entry = [](const std::optional<storage::EpgProgrammeRow> &p) {
         return p ? NowNextEntry{true, p->title, p->startUtc, p->stopUtc.value_or(0)} : NowNextEntry{};
     };
-    m_strip->setProgrammes(entry(current), entry(m_db->nextProgrammeFor(guideId, now)));
+    m_strip->setProgrammes(entry(programmes.now), entry(programmes.next));
 }
 
 bool LivePane::eventFilter(QObject *watched, QEvent *event)

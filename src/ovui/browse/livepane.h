@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guide/onairreader.h"
 #include "ovui/kit/panechrome.h"
 #include "player/player.h"
 #include "storage/records.h"
@@ -66,8 +67,11 @@ public:
     void setShowEpgOnCards(bool show);
     [[nodiscard]] bool showsEpgOnCards() const { return m_showEpg; }
     void setPlaylistContext(const QString &publicId, bool xtream);
-    // The guide's in-memory on-air table; the store answers without it.
-    void setOnAirSource(OnAirSource source) { m_onAir = std::move(source); }
+    // The guide whose kept table answers the rows and the strip before the
+    // store; null: the store alone.
+    void setGuide(const guide::EpgManager *guide) { m_onAir.setGuide(guide); }
+    // Stands in for the guide's table of every channel's programme on air.
+    void setOnAirSource(OnAirSource source) { m_onAir.setTable(std::move(source)); }
     // Shift and zone of the playlist's guide times, for the strip.
     void setGuideTimeShift(int shiftHours, int tzOffsetMinutes);
 
@@ -229,7 +233,7 @@ private:
     LogoSource m_logos;
     player::PlaybackContext m_played;
     int m_revealed = 0;
-    OnAirSource m_onAir;
+    guide::OnAirReader m_onAir; // now and next for the rows, the strip and the guide button
     storage::ContentRow m_nowPlaying;
     int m_playingId = -1;
     bool m_stoppedMark = false;

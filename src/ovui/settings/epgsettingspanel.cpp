@@ -29,6 +29,9 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace ovui {
 
 namespace {
@@ -479,6 +482,7 @@ void EpgSettingsPanel::bindGuide(guide::EpgManager *manager, storage::PlaylistDb
         m_guideConnections << connect(manager, &EpgManager::failed, this, [this](const QString &message) {
             m_phase = Phase::Failed;
             m_statusMessage.clear();
+            m_retryCountdown = retrySeconds(); // the wait this failure set
             setRefreshing(false, message);
             refreshStatusChip();
         });
@@ -498,17 +502,24 @@ void EpgSettingsPanel::bindGuide(guide::EpgManager *manager, storage::PlaylistDb
         m_guideConnections << connect(manager, &EpgManager::saveProgress, this,
                                       [this](int done, int total) { showSaveProgress(done, total); });
         m_guideConnections << connect(manager, &EpgManager::periodicTick, this, [this] {
-            m_retryCountdown = kRetrySeconds;
+            m_retryCountdown = retrySeconds();
             refreshStatusChip();
         });
         if (manager->isInFlight())
             m_busy = true;
     }
-    m_retryCountdown = kRetrySeconds;
+    m_retryCountdown = retrySeconds();
     applySourceMode();
     setRefreshing(m_busy, m_statusMessage);
     refreshGuideStatus();
     refreshStatusChip();
+}
+
+int EpgSettingsPanel::retrySeconds() const
+{
+    // Until the next periodic check, or longer while failures hold it back.
+    const qint64 held = m_guide ? m_guide->retryInSecs() : 0;
+    return held > 0 ? int(std::min<qint64>(held, std::numeric_limits<int>::max())) : kRetrySeconds;
 }
 
 void EpgSettingsPanel::onRefreshClicked()
@@ -625,7 +636,11 @@ void EpgSettingsPanel::refreshStatusChip()
             tone = ChipTone::Writing;
             break;
         case Phase::Failed:
-            text = tr("Last sync failed · retrying in %1s").arg(std::max(0, m_retryCountdown));
+            // A guide that keeps failing waits minutes between attempts.
+            if (m_retryCountdown > kRetrySeconds)
+                text = tr("Last sync failed · retrying in %1 min").arg((m_retryCountdown + 59) / 60);
+            else
+                text = tr("Last sync failed · retrying in %1s").arg(std::max(0, m_retryCountdown));
             tone = ChipTone::Failed;
             break;
         case Phase::Idle:

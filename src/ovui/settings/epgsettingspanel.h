@@ -125,6 +125,7 @@ private:
 
     [[nodiscard]] bool storeOpen() const;
     [[nodiscard]] bool storedStatusFailed() const;
+    [[nodiscard]] int retrySeconds() const;
     [[nodiscard]] bool sourceAvailable() const;
     [[nodiscard]] QString selectedSource() const;
     [[nodiscard]] QString chipColor() const;

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -102,6 +103,18 @@ inline QString notNull(const QString &text)
 inline qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+// What every connection to a playlist file runs first, in this order. The
+// size limit keeps a write-ahead log from staying at the size of its largest
+// transaction (a catalogue or guide rewrite: hundreds of MB) for the life of
+// the file.
+inline QStringList connectionPragmas(qint64 journalSizeLimitBytes)
+{
+    return {QStringLiteral("PRAGMA foreign_keys = ON"),   QStringLiteral("PRAGMA journal_mode = WAL"),
+            QStringLiteral("PRAGMA busy_timeout = 5000"), QStringLiteral("PRAGMA synchronous = NORMAL"),
+            QStringLiteral("PRAGMA temp_store = MEMORY"),
+            QStringLiteral("PRAGMA journal_size_limit = %1").arg(journalSizeLimitBytes)};
 }
 
 } // namespace storage::detail
