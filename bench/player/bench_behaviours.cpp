@@ -34,7 +34,7 @@ void BM_EpisodePositionTick(benchmark::State &state)
     p->setCurrentEpisode(1000 + episodes / 2); // a neighbour on both sides
     player::PlaybackContext context;
     context.url = QStringLiteral("http://127.0.0.1:9/series/1.mkv");
-    context.kind = 2;
+    context.kind = storage::MediaKind::Episode;
     p->play(context);
     FakeVideoEngine *engine = nullptr; // made by the surface on its first play
     QElapsedTimer waited;

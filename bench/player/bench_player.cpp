@@ -230,7 +230,7 @@ struct PlayingPlayer {
         player::PlaybackContext c;
         c.url = QStringLiteral("http://bench.test/movie.mp4");
         c.title = QStringLiteral("Benchmark");
-        c.kind = 1;
+        c.kind = storage::MediaKind::Movie;
         player->play(c);
         player->setFullscreenAppearance(true);
         QElapsedTimer t;

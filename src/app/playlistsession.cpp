@@ -431,7 +431,7 @@ void PlaylistSession::onAuthenticated(bool ok)
     emit failed(tr("The server rejected the credentials for this playlist."));
 }
 
-QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, int kind) const
+QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, storage::MediaKind kind) const
 {
     if (!row.url.isEmpty()) {
         qCDebug(logger::lcPlayer()).noquote() << u"stream url using m3u url name=\"%1\""_s.arg(row.name);
@@ -447,10 +447,14 @@ QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, int kind) 
     if (endpoint.valid)
         endpoint.baseUrl = xtreamcodes::streamBaseUrl(connection.hostSource, endpoint, m_serverInfo);
     switch (kind) {
-    case 1: return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
-    case 2: return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
-    default: return xtreamcodes::liveStreamUrl(endpoint, connection.streamFormat, row.xtreamId);
+    case storage::MediaKind::Movie: return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
+    case storage::MediaKind::Series:
+    case storage::MediaKind::Episode:
+        return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
+    case storage::MediaKind::Live:
+    case storage::MediaKind::Timeshift: break;
     }
+    return xtreamcodes::liveStreamUrl(endpoint, connection.streamFormat, row.xtreamId);
 }
 
 QStringList PlaylistSession::mediaOptions() const

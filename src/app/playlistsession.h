@@ -75,8 +75,8 @@ public:
     void reset();
     void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
 
-    // Player kinds: 0 live, 1 movie, 2 series episode. Empty: nothing to play.
-    [[nodiscard]] QString streamUrlFor(const storage::ContentRow &row, int kind) const;
+    // The kind picks the panel's address form: movie, series episode, else live. Empty: nothing to play.
+    [[nodiscard]] QString streamUrlFor(const storage::ContentRow &row, storage::MediaKind kind) const;
     // The playlist's libVLC media options (":key=value").
     [[nodiscard]] QStringList mediaOptions() const;
 

@@ -6,6 +6,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
 #include "player/engines/trackdelaystore.h"
+#include "player/handoverhost.h"
 #include "player/overlays/bufferingoverlay.h"
 #include "player/overlays/castoverlay.h"
 #include "player/overlays/episodepickeroverlay.h"
@@ -47,6 +48,32 @@
 #include <cmath>
 
 namespace player {
+
+HandoverHost::~HandoverHost() = default;
+
+void forwardHandoverRequests(Player *player, QObject *context, std::function<HandoverHost *()> host)
+{
+    QObject::connect(player, &Player::fullscreenToggleRequested, context, [player, host] {
+        if (HandoverHost *h = host())
+            h->toggleFullscreen(player);
+    });
+    QObject::connect(player, &Player::pipRequested, context, [player, host] {
+        if (HandoverHost *h = host())
+            h->togglePip(player);
+    });
+}
+
+int streamTypeNumber(storage::MediaKind kind)
+{
+    switch (kind) {
+    case storage::MediaKind::Movie: return 1;
+    case storage::MediaKind::Series:
+    case storage::MediaKind::Episode: return 2;
+    case storage::MediaKind::Timeshift: return 3;
+    case storage::MediaKind::Live: break;
+    }
+    return 0;
+}
 
 namespace {
 

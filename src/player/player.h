@@ -5,6 +5,7 @@
 #include "ovui/kit/videolayer.h"
 #include "player/playercontrolbar.h"
 #include "settings/videosettingsgroup.h"
+#include "storage/records.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -56,7 +57,7 @@ class AutoNextButton;
 struct PlaybackContext {
     QString url;                 // also the stream key (track delays, playback rate)
     QString title;
-    int kind = 0;                // 0 Live, 1 Movie, 2 Series, 3 Timeshift
+    storage::MediaKind kind = storage::MediaKind::Live; // Timeshift: a live channel's archive
     bool catchUp = false;        // may turn out finite; the seek presentation decides
     bool liveDvr = false;        // live with a seekable archive window
     int archiveDays = 0;
@@ -66,6 +67,10 @@ struct PlaybackContext {
     QString settingsScope;       // scope of the per-playlist video settings
     QStringList mediaOptions;    // ":key=value" engine options of this media
 };
+
+// The stream type the stream-information card shows: 0 Live, 1 Movie,
+// 2 Series (a series or its episode), 3 Timeshift.
+[[nodiscard]] int streamTypeNumber(storage::MediaKind kind);
 
 // The one playback widget: hosts the video surface (and so the engine), the
 // chrome over the video, the cards, and the playback state machine. It moves

@@ -33,7 +33,7 @@ constexpr int kPromptBottomPx = 60;
 
 void Player::decideResume()
 {
-    const bool onDemand = m_request.kind == 1 || m_request.kind == 2;
+    const bool onDemand = storage::isOnDemand(m_request.kind);
     if (m_request.resumePositionSec > 0 && onDemand) {
         m_resumeOfferPending = !m_request.autoResume;
         m_pendingSeek = m_request.autoResume ? m_request.resumePositionSec : -1;

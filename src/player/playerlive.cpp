@@ -42,9 +42,9 @@ void Player::resetSeekPresentation()
     m_clockTimer->stop();
     if (m_controlBar)
         m_controlBar->resetTimeline();
-    if (m_request.kind == 1 || m_request.kind == 2) {
+    if (storage::isOnDemand(m_request.kind)) {
         presentFinite();
-    } else if (m_request.kind == 3) {
+    } else if (m_request.kind == storage::MediaKind::Timeshift) {
         presentLive();
     } else {
         if (m_controlBar)
@@ -111,7 +111,7 @@ void Player::presentLive()
 // channel, which never becomes seekable through a stray duration.
 void Player::maybePresentFinite()
 {
-    if (m_duration > kFiniteDuration && (m_request.catchUp || m_request.kind != 0))
+    if (m_duration > kFiniteDuration && (m_request.catchUp || m_request.kind != storage::MediaKind::Live))
         presentFinite();
 }
 
@@ -216,7 +216,7 @@ void Player::updateDvrClock()
         return;
     const qint64 now = clockMs();
     double behind = 0;
-    if (m_request.kind == 3 && m_request.id >= 1)
+    if (m_request.kind == storage::MediaKind::Timeshift && m_request.id >= 1)
         behind = double(now / 1000) - (double(m_request.id) + m_position);
     m_controlBar->updateLiveDvr(m_dvrWindowSec, std::clamp(behind, 0.0, m_dvrWindowSec),
                                 double(now - m_liveStartMs) / 1000.0);

@@ -69,12 +69,12 @@ bool Player::isInactive() const
 bool Player::isLiveStream() const
 {
     if (!m_request.catchUp)
-        return m_request.kind == 0;
+        return m_request.kind == storage::MediaKind::Live;
     if (m_presentationDecided)
         return !m_finitePresentation;
     if (m_duration > 1)
         return false;
-    return m_request.kind == 0;
+    return m_request.kind == storage::MediaKind::Live;
 }
 
 // ---- play ---------------------------------------------------------------
@@ -151,8 +151,7 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
     m_stats = {};
     m_trackDetails.clear();
     if (m_streamInfoOverlay) {
-        const int k = m_request.kind;
-        m_streamInfoOverlay->setSource(k >= 1 && k <= 3 ? k : 0, title, url);
+        m_streamInfoOverlay->setSource(streamTypeNumber(m_request.kind), title, url);
     }
     if (m_controlBar) {
         m_controlBar->setAudioTracksAvailable(false);

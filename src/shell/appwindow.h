@@ -3,6 +3,7 @@
 #include "account/apiclient.h"
 #include "app/legacyimport.h"
 #include "ovui/settings/settingshost.h"
+#include "player/handoverhost.h"
 #include "xtreamcodes/records.h"
 
 #include <QLayout>
@@ -42,7 +43,7 @@ class TransitionOverlay;
 // the page stack (sign-in, dashboard, playlist page, update gate), the layer
 // host every in-window dialog is shown on, the transition overlay and the
 // screenshot button. It only composes pages; their behaviour is their own.
-class AppWindow : public QWidget, public ovui::SettingsHost {
+class AppWindow : public QWidget, public ovui::SettingsHost, public player::HandoverHost {
     Q_OBJECT
 public:
     explicit AppWindow(QWidget *parent = nullptr);
@@ -72,6 +73,9 @@ public:
     void resetWindowGeometry() override;
     [[nodiscard]] ApiClient *settingsApiClient() const override { return api; }
     void openSettingsPane(int pane) override { openSettingsDialog(pane); }
+    // What the panes and detail pages ask for their players.
+    void toggleFullscreen(player::Player *player) override { onInlinePlayerFullscreenToggleRequested(player); }
+    void togglePip(player::Player *player) override { onPipRequested(player); }
 
     [[nodiscard]] QSize minimumSizeHint() const override;
 

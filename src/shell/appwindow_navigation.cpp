@@ -89,9 +89,7 @@ void AppWindow::connectPlaylistPage()
     connect(playlistPage, &Page::syncStarted, transitionOverlay, &ovui::TransitionOverlay::fadeOut);
     connect(playlistPage, &Page::silentSyncActiveChanged, chromeBar, &ovui::AppChromeBar::setUpdating);
     connect(playlistPage, &Page::logoutRequested, this, &AppWindow::onLogoutRequested);
-    connect(playlistPage, &Page::inlineFullscreenToggleRequested, this,
-            &AppWindow::onInlinePlayerFullscreenToggleRequested);
-    connect(playlistPage, &Page::pipRequested, this, &AppWindow::onPipRequested);
+    playlistPage->setHandoverHost(this);
     connect(playlistPage, &Page::pipDismissRequested, this, &AppWindow::onPipDismissRequested);
     connect(playlistPage, &Page::pipDismissExceptRequested, this, &AppWindow::onPipDismissExceptRequested);
     connect(playlistPage, &Page::allTabsBrowsed, this, &AppWindow::maybeScheduleReviewPrompt);

@@ -60,15 +60,11 @@ LegacyImportDialog::LegacyImportDialog(ApiClient *api, const QList<iptv::legacy_
 
 void LegacyImportDialog::buildUi()
 {
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/images/fernhollow.png"));
+    const DialogFrame frame = buildDialogFrame(this, QStringLiteral(":/images/fernhollow.png"));
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
     m_dragHandle = m_header;
     connect(m_header, &DialogHeader::closeRequested, this, &LegacyImportDialog::onCloseRequested);
-    root->addWidget(m_header);
 
     auto *body = new QWidget(this);
     auto *column = new QVBoxLayout(body);

@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "ovui/kit/button.h"
+#include "ovui/kit/dialogfooter.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/textfield.h"
 #include "theme/palette.h"
@@ -14,8 +15,6 @@
 namespace ovui {
 
 namespace {
-
-constexpr int kCardRadius = 12;
 
 QString withoutTrailingSlashes(QString text)
 {
@@ -33,14 +32,10 @@ M3uGeneratorDialog::M3uGeneratorDialog(QWidget *parent)
     setMinimumWidth(480);
     setMaximumWidth(560);
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
     // Not a drag handle: this small layer stays where the host puts it.
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/globe.svg"));
-    root->addWidget(m_header);
+    const DialogFrame frame = buildDialogFrame(this, QStringLiteral(":/icons/globe.svg"));
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
 
     auto *body = new QWidget(this);
     auto *bodyLayout = new QVBoxLayout(body);
@@ -59,13 +54,8 @@ M3uGeneratorDialog::M3uGeneratorDialog(QWidget *parent)
     bodyLayout->addWidget(m_password);
     root->addWidget(body);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("M3uGeneratorFooter"));
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(56);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
+    auto *footer = new DialogFooter(QStringLiteral("M3uGeneratorFooter"), &theme::Palette::background, this);
+    QHBoxLayout *footerLayout = footer->row();
     footerLayout->addStretch();
     m_cancel = new Button(QString(), Button::Outlined, Button::Small, footer);
     m_ok = new Button(QString(), Button::Solid, Button::Small, footer);
@@ -73,14 +63,6 @@ M3uGeneratorDialog::M3uGeneratorDialog(QWidget *parent)
     footerLayout->addWidget(m_cancel);
     footerLayout->addWidget(m_ok);
     root->addWidget(footer);
-
-    theme::bindStyleSheet(this, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#M3uGeneratorFooter {  background: %1;  border-top: 1px solid %2;"
-                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(p.background, p.border)
-            .arg(kCardRadius);
-    });
 
     connect(m_cancel, &QPushButton::clicked, this, &M3uGeneratorDialog::reject);
     connect(m_header, &DialogHeader::closeRequested, this, &M3uGeneratorDialog::reject);

@@ -4,6 +4,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/card.h"
+#include "ovui/kit/dialogfooter.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/messagedialog.h"
 #include "ovui/kit/text.h"
@@ -33,7 +34,6 @@ namespace ovui {
 
 namespace {
 
-constexpr int kCardRadius = 12;
 constexpr int kCloseDelayMs = 600;
 constexpr int kStatusHoldMs = 2400;
 
@@ -83,13 +83,10 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *parent)
 
 void PlaylistFormDialog::buildUi()
 {
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    m_header = new DialogHeader(this);
+    const DialogFrame frame = buildDialogFrame(this);
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
     m_dragHandle = m_header;
-    root->addWidget(m_header);
 
     m_scroll = new FormScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("PlaylistFormScroll"));
@@ -158,13 +155,9 @@ void PlaylistFormDialog::buildUi()
     m_scroll->setWidget(m_content);
     root->addWidget(m_scroll, 1);
 
-    m_footer = new QWidget(this);
-    m_footer->setObjectName(QStringLiteral("PlaylistFormFooter"));
-    m_footer->setAttribute(Qt::WA_StyledBackground);
-    m_footer->setFixedHeight(56);
-    auto *footerRow = new QHBoxLayout(m_footer);
-    footerRow->setContentsMargins(24, 12, 24, 12);
-    footerRow->setSpacing(8);
+    auto *footer = new DialogFooter(QStringLiteral("PlaylistFormFooter"), &theme::Palette::surfaceRaised, this);
+    m_footer = footer;
+    QHBoxLayout *footerRow = footer->row();
     auto *status = new QWidget(m_footer);
     auto *statusRow = new QHBoxLayout(status);
     statusRow->setContentsMargins(0, 0, 0, 0);
@@ -191,13 +184,8 @@ void PlaylistFormDialog::buildUi()
     connect(m_statusTimer, &QTimer::timeout, this, &PlaylistFormDialog::fadeOutStatus);
 
     theme::bindStyleSheet(this, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#PlaylistFormFooter {  background: %1;  border-top: 1px solid %2;"
-                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}"
-                              "QScrollArea#PlaylistFormScroll { background: transparent; border: none; }"
+        return QStringLiteral("QScrollArea#PlaylistFormScroll { background: transparent; border: none; }"
                               "QScrollArea#PlaylistFormScroll > QWidget > QWidget { background: transparent; }")
-                   .arg(p.surfaceRaised, p.border)
-                   .arg(kCardRadius)
             + theme::scrollBarStyleSheet();
     });
 }

@@ -3,10 +3,10 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/kit/button.h"
+#include "ovui/kit/dialogfooter.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/textfield.h"
 #include "theme/palette.h"
-#include "theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +19,6 @@ namespace ovui {
 namespace {
 
 constexpr int kCodeLength = 6;
-constexpr int kCardRadius = 12;
 
 } // namespace
 
@@ -30,14 +29,10 @@ TotpDialog::TotpDialog(QWidget *parent)
     setMinimumWidth(480);
     setMaximumWidth(560);
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/shield-check.svg"));
+    const DialogFrame frame = buildDialogFrame(this, QStringLiteral(":/icons/shield-check.svg"));
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
     m_dragHandle = m_header;
-    root->addWidget(m_header);
 
     auto *body = new QWidget(this);
     auto *bodyLayout = new QVBoxLayout(body);
@@ -52,13 +47,8 @@ TotpDialog::TotpDialog(QWidget *parent)
     bodyLayout->addWidget(m_codeField);
     root->addWidget(body);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("TotpDialogFooter"));
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(56);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
+    auto *footer = new DialogFooter(QStringLiteral("TotpDialogFooter"), &theme::Palette::background, this);
+    QHBoxLayout *footerLayout = footer->row();
     footerLayout->addStretch();
     m_cancelButton = new Button(QString(), Button::Outlined, Button::Small, footer);
     m_cancelButton->setObjectName(QStringLiteral("TotpDialogCancel"));
@@ -68,14 +58,6 @@ TotpDialog::TotpDialog(QWidget *parent)
     footerLayout->addWidget(m_cancelButton);
     footerLayout->addWidget(m_verifyButton);
     root->addWidget(footer);
-
-    theme::bindStyleSheet(this, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#TotpDialogFooter {  background: %1;  border-top: 1px solid %2;"
-                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(p.background, p.border)
-            .arg(kCardRadius);
-    });
 
     connect(m_verifyButton, &QPushButton::clicked, this, &TotpDialog::submit);
     connect(m_codeField->lineEdit(), &QLineEdit::returnPressed, this, &TotpDialog::submit);

@@ -50,15 +50,11 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     setMinimumWidth(460);
     setMaximumWidth(520);
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/palette.svg"));
+    const DialogFrame frame = buildDialogFrame(this, QStringLiteral(":/icons/palette.svg"));
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
     m_header->setCloseVisible(false);
     m_dragHandle = m_header;
-    root->addWidget(m_header);
 
     auto *body = new QWidget(this);
     auto *column = new QVBoxLayout(body);

@@ -15,6 +15,23 @@ enum class ContentKind { Live, Movie, Series };
 [[nodiscard]] std::optional<ContentKind> contentKindFrom(const QString &text); // none for any other text
 [[nodiscard]] QLatin1StringView contentKindText(ContentKind kind);
 
+// What an item is and what a player plays: the catalogue kinds first (in
+// ContentKind's order), a live channel's archive (catch-up and timeshift),
+// then a series' episode. Rows keep it as their stored text ("live", "movie",
+// "series", "episode"): mediaKindFrom and mediaKindText are the one
+// conversion. A timeshift is never stored, so it has no text. The first four
+// numbers are the player's stream kinds: never renumber.
+enum class MediaKind : int { Live = 0, Movie = 1, Series = 2, Timeshift = 3, Episode = 4 };
+
+[[nodiscard]] std::optional<MediaKind> mediaKindFrom(const QString &text); // none for any other text
+[[nodiscard]] QLatin1StringView mediaKindText(MediaKind kind);              // empty for Timeshift
+// Plays from a start to an end (a movie, a series' episode), as opposed to a
+// live channel or its archive.
+[[nodiscard]] constexpr bool isOnDemand(MediaKind kind)
+{
+    return kind == MediaKind::Movie || kind == MediaKind::Series || kind == MediaKind::Episode;
+}
+
 // How a listing is ordered. The screens pass the number: never renumber.
 enum class SortCode : int {
     Own = 0, // the panel's or the playlist's own order
@@ -56,6 +73,9 @@ struct ContentRow {
     bool hasArchive = false;
     int archiveDays = 0;
     std::optional<QString> directSource; // present when the column is not NULL
+
+    // The kind its type names; none for an empty or unknown type.
+    [[nodiscard]] std::optional<MediaKind> kind() const { return mediaKindFrom(type); }
 };
 
 // One row of `live_streams`.

@@ -878,28 +878,37 @@ void TstPlaylistSession::streamAddresses_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QVariant>("directSource");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<storage::MediaKind>("kind");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
 
+    using storage::MediaKind;
     const QString base = u"http://panel.example:8080"_s;
-    QTest::newRow("M3U address wins") << u"http://cdn/x.ts"_s << QVariant(u"http://direct"_s) << 0 << u"ts"_s
-                                      << u"http://cdn/x.ts"_s;
-    QTest::newRow("direct source, trimmed") << QString() << QVariant(u"  http://direct/1  "_s) << 1 << u"ts"_s
-                                            << u"http://direct/1"_s;
-    QTest::newRow("blank direct source ignored") << QString() << QVariant(u"   "_s) << 0 << u"m3u8"_s
+    QTest::newRow("M3U address wins") << u"http://cdn/x.ts"_s << QVariant(u"http://direct"_s) << MediaKind::Live
+                                      << u"ts"_s << u"http://cdn/x.ts"_s;
+    QTest::newRow("direct source, trimmed") << QString() << QVariant(u"  http://direct/1  "_s) << MediaKind::Movie
+                                            << u"ts"_s << u"http://direct/1"_s;
+    QTest::newRow("blank direct source ignored") << QString() << QVariant(u"   "_s) << MediaKind::Live << u"m3u8"_s
                                                  << base + u"/live/bob/pw/42.m3u8"_s;
-    QTest::newRow("live, ts") << QString() << QVariant() << 0 << u"ts"_s << base + u"/live/bob/pw/42.ts"_s;
-    QTest::newRow("live, compat") << QString() << QVariant() << 0 << u"compat"_s << base + u"/bob/pw/42"_s;
-    QTest::newRow("movie, own extension") << QString() << QVariant() << 1 << u"m3u8"_s << base + u"/movie/bob/pw/42.mkv"_s;
-    QTest::newRow("episode") << QString() << QVariant() << 2 << u"ts"_s << base + u"/series/bob/pw/42.mkv"_s;
+    QTest::newRow("live, ts") << QString() << QVariant() << MediaKind::Live << u"ts"_s
+                              << base + u"/live/bob/pw/42.ts"_s;
+    QTest::newRow("live, compat") << QString() << QVariant() << MediaKind::Live << u"compat"_s
+                                  << base + u"/bob/pw/42"_s;
+    QTest::newRow("movie, own extension") << QString() << QVariant() << MediaKind::Movie << u"m3u8"_s
+                                          << base + u"/movie/bob/pw/42.mkv"_s;
+    QTest::newRow("episode") << QString() << QVariant() << MediaKind::Episode << u"ts"_s
+                             << base + u"/series/bob/pw/42.mkv"_s;
+    QTest::newRow("series") << QString() << QVariant() << MediaKind::Series << u"ts"_s
+                            << base + u"/series/bob/pw/42.mkv"_s;
+    QTest::newRow("timeshift keeps the live form") << QString() << QVariant() << MediaKind::Timeshift << u"ts"_s
+                                                   << base + u"/live/bob/pw/42.ts"_s;
 }
 
 void TstPlaylistSession::streamAddresses()
 {
     QFETCH(QString, url);
     QFETCH(QVariant, directSource);
-    QFETCH(int, kind);
+    QFETCH(storage::MediaKind, kind);
     QFETCH(QString, format);
     ApiClient::Playlist playlist;
     playlist.id = 1;

@@ -17,6 +17,7 @@
 #include "settings/parental.h"
 #include "storage/playlistdb.h"
 #include "support/fakevideoengine.h"
+#include "support/handoverrecorder.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/panelload.h"
@@ -541,11 +542,14 @@ void TstCategoryBrowser::playFromAnotherTabJumpsToItsCategory()
     m_browser->setPlayerSettingsScope(kPublicId);
     QCOMPARE(player->settingsScope(), kPublicId);
     m_browser->warmupPlayer();
-    QSignalSpy fullscreen(m_browser, &CategoryBrowserView::inlineFullscreenToggleRequested);
+    orvanto::test::HandoverRecorder host;
+    m_browser->setHandoverHost(&host);
     QSignalSpy goLive(m_browser, &CategoryBrowserView::goLiveRequested);
     emit player->fullscreenToggleRequested();
     emit player->goLiveRequested();
-    QCOMPARE(fullscreen.value(0).value(0).value<player::Player *>(), player);
+    QCOMPARE(host.calls.size(), 1);
+    QCOMPARE(host.calls.at(0).ask, orvanto::test::HandoverRecorder::Fullscreen);
+    QCOMPARE(host.calls.at(0).player, player);
     QCOMPARE(goLive.count(), 1);
     m_browser->stopPreviewForParentalGate();
     QCOMPARE(player->state(), player::Player::Stopped);

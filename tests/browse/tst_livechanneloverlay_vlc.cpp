@@ -122,7 +122,7 @@ void TstLiveChannelOverlayVlc::slidesInOverThePicture()
     player::PlaybackContext c;
     c.url = m_panel->url(u"/live/viewer/s3cret/2.ts"_s).toString();
     c.title = u"Channel 2"_s;
-    c.kind = 0;
+    c.kind = storage::MediaKind::Live;
     p->play(c);
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Playing, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 20000);

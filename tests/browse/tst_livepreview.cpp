@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
+#include "support/handoverrecorder.h"
 #include "support/widgettestenv.h"
 #include "browse/themedpage.h"
 #include "theme/palette.h"
@@ -308,13 +309,15 @@ void TstLivePreview::fKey()
         play(*pane, kNews);
     for (const int step : steps)
         drive(m_engine, pane->inlinePlayer(), Step(step));
-    QSignalSpy fullscreen(pane.get(), &LivePane::inlineFullscreenToggleRequested);
+    HandoverRecorder host;
+    pane->setHandoverHost(&host);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, u"f"_s, autoRepeat);
     QCoreApplication::sendEvent(pane.get(), &press);
-    QCOMPARE(fullscreen.count(), requests);
+    QCOMPARE(host.calls.size(), requests);
+    QCOMPARE(host.count(HandoverRecorder::Fullscreen), requests);
     QCOMPARE(press.isAccepted(), requests > 0);
     if (requests > 0)
-        QCOMPARE(fullscreen.at(0).at(0).value<Player *>(), pane->inlinePlayer());
+        QCOMPARE(host.calls.at(0).player, pane->inlinePlayer());
 }
 
 void TstLivePreview::sleepTimerFiring_data()
@@ -520,12 +523,19 @@ void TstLivePreview::headerActions()
     QVERIFY(!pane->list()->item(1)->data(LiveChannelDelegate::FavoriteRole).toBool());
     QVERIFY(!pane->favoriteButton()->isFavorite());
 
-    // The player's requests leave the pane with the player.
-    QSignalSpy pip(pane.get(), &LivePane::pipRequested);
+    // The player's requests leave the pane with the player: the moves straight
+    // to the window's hand-over host, the rest as the pane's signals.
+    HandoverRecorder host;
+    pane->setHandoverHost(&host);
     QSignalSpy seek(pane.get(), &LivePane::timeshiftSeekRequested);
     emit pane->inlinePlayer()->pipRequested();
+    emit pane->inlinePlayer()->fullscreenToggleRequested();
     emit pane->inlinePlayer()->timeshiftSeekRequested(kNow - 600);
-    QCOMPARE(pip.at(0).at(0).value<Player *>(), pane->inlinePlayer());
+    QCOMPARE(host.calls.size(), 2);
+    QCOMPARE(host.calls.at(0).ask, HandoverRecorder::Pip);
+    QCOMPARE(host.calls.at(0).player, pane->inlinePlayer());
+    QCOMPARE(host.calls.at(1).ask, HandoverRecorder::Fullscreen);
+    QCOMPARE(host.calls.at(1).player, pane->inlinePlayer());
     QCOMPARE(seek.at(0).at(0).toLongLong(), kNow - 600);
 
     // The moon opens the sleep-timer menu centred just above it (the pane

@@ -263,7 +263,7 @@ void TstPlaybackRouting::activationPlaysLiveAddress()
     emit browser()->contentSelected(row);
     const QString expected = u"/live/user/"_s + kPassword + u"/3.ts"_s;
     QCOMPARE(QUrl(played().url).path(), expected);
-    QCOMPARE(played().kind, 0);
+    QCOMPARE(played().kind, storage::MediaKind::Live);
     QCOMPARE(played().title, row.name);
     QVERIFY(!played().catchUp); // an Xtream playlist: the panel says it is live
     QVERIFY(!played().liveDvr);
@@ -306,7 +306,7 @@ void TstPlaybackRouting::archiveSeekAsksPanelWallTime()
 
     const QString expected = u"/timeshift/user/%1/%2/%3/4.ts"_s.arg(kPassword).arg(minutes).arg(panelStart(target));
     QCOMPARE(QUrl(played().url).path(), expected);
-    QCOMPARE(played().kind, 3);
+    QCOMPARE(played().kind, storage::MediaKind::Timeshift);
     QCOMPARE(played().id, target);
     QVERIFY(played().liveDvr);
     QVERIFY(!played().catchUp);
@@ -324,7 +324,7 @@ void TstPlaybackRouting::goLiveAfterCatchupPlaysCatchupChannel()
     emit browser()->contentSelected(liveRow(3));
     const qint64 start = QDateTime::currentSecsSinceEpoch() - 2 * 3600;
     emit browser()->catchupRequested(liveRow(8), start);
-    QCOMPARE(played().kind, 3);
+    QCOMPARE(played().kind, storage::MediaKind::Timeshift);
     QVERIFY(QUrl(played().url).path().endsWith(u"/%1/8.ts"_s.arg(panelStart(start))));
     QCOMPARE(m_page->liveRow().xtreamId, 8);
     QVERIFY(m_log->has("player", u"catchup name=\"%1\" startUtc=%2"_s.arg(liveRow(8).name).arg(start)));
@@ -333,7 +333,7 @@ void TstPlaybackRouting::goLiveAfterCatchupPlaysCatchupChannel()
     emit browser()->goLiveRequested();
     const QString expected = u"/live/user/"_s + kPassword + u"/8.ts"_s;
     QCOMPARE(QUrl(played().url).path(), expected);
-    QCOMPARE(played().kind, 0);
+    QCOMPARE(played().kind, storage::MediaKind::Live);
     QVERIFY(m_log->has("player", u"go live name=\"%1\""_s.arg(liveRow(8).name)));
     QCOMPARE(fetch(played().url), 200);
     QVERIFY(journalHas(expected));
@@ -377,7 +377,7 @@ void TstPlaybackRouting::throwingTimeshiftLeavesPlayback()
 
     emit browser()->timeshiftSeekRequested(QDateTime::currentSecsSinceEpoch() - 600);
     QCOMPARE(played().url, before.url);
-    QCOMPARE(played().kind, 0);
+    QCOMPARE(played().kind, storage::MediaKind::Live);
     QCOMPARE(m_page->liveRow().xtreamId, 4);
     QVERIFY(m_log->warned("player", u"URL build failed kind=timeshift name=\"%1\""_s.arg(liveRow(4).name)));
     QVERIFY(!lastToast());
@@ -412,12 +412,12 @@ void TstPlaybackRouting::m3uChannelPlaysItsOwnAddress()
 
     emit browser()->contentSelected(row);
     QCOMPARE(played().url, row.url);
-    QCOMPARE(played().kind, 0);
+    QCOMPARE(played().kind, storage::MediaKind::Live);
     QVERIFY(played().catchUp); // no panel: the stream's seekability decides
     QCOMPARE(played().settingsScope, u"m3u-1"_s);
     // No panel client: no archive.
     emit browser()->timeshiftSeekRequested(QDateTime::currentSecsSinceEpoch() - 600);
-    QCOMPARE(played().kind, 0);
+    QCOMPARE(played().kind, storage::MediaKind::Live);
     QCOMPARE(fetch(played().url), 200);
     QVERIFY(journalHas(QUrl(row.url).path()));
     m_page->reset();

@@ -19,6 +19,7 @@
 #include "player/player.h"
 #include "support/browserrecorder.h"
 #include "support/fakevideoengine.h"
+#include "support/handoverrecorder.h"
 #include "support/layerresponder.h"
 #include "support/logcapture.h"
 
@@ -327,9 +328,10 @@ void TstDetailPage::keys()
 {
     openAndWait(m_f.movieRow(2));
     QSignalSpy back(m_f.page, &ovui::DetailPage::backRequested);
-    QSignalSpy fullscreen(m_f.page, &ovui::DetailPage::fullscreenToggleRequested);
+    orvanto::test::HandoverRecorder host;
+    m_f.page->setHandoverHost(&host);
     QTest::keyClick(m_f.page, Qt::Key_F);
-    QCOMPARE(fullscreen.size(), 0); // nothing plays
+    QCOMPARE(host.calls.size(), 0); // nothing plays
     QTest::keyClick(m_f.page, Qt::Key_Escape);
     QCOMPARE(back.size(), 1);
 
@@ -338,8 +340,14 @@ void TstDetailPage::keys()
     emit FakeVideoEngine::last()->playingStarted();
     QTRY_COMPARE(m_f.page->player()->state(), player::Player::Playing);
     QTest::keyClick(m_f.page, Qt::Key_F);
-    QCOMPARE(fullscreen.size(), 1);
-    QCOMPARE(fullscreen.at(0).at(0).value<player::Player *>(), m_f.page->player());
+    QCOMPARE(host.calls.size(), 1);
+    QCOMPARE(host.calls.at(0).ask, orvanto::test::HandoverRecorder::Fullscreen);
+    QCOMPARE(host.calls.at(0).player, m_f.page->player());
+    // The player's own buttons reach the host with the same player.
+    emit m_f.page->player()->pipRequested();
+    QCOMPARE(host.calls.size(), 2);
+    QCOMPARE(host.calls.at(1).ask, orvanto::test::HandoverRecorder::Pip);
+    QCOMPARE(host.calls.at(1).player, m_f.page->player());
 
     // A minimised page leaves Escape to the page below.
     m_f.page->setMinimized(true);

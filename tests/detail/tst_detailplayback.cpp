@@ -158,7 +158,7 @@ void TstDetailPlayback::resumeRule()
     const player::PlaybackContext &request = m_f.page->player()->request();
     QCOMPARE(request.resumePositionSec, resumeAt);
     QCOMPARE(request.autoResume, false);
-    QCOMPARE(request.kind, 1);
+    QCOMPARE(request.kind, storage::MediaKind::Movie);
     QCOMPARE(request.settingsScope, kDetailPublicId);
     QVERIFY(request.url.endsWith(u"/movie/user/pass/3.mkv"_s));
     QCOMPARE(m_f.page->contentType(), u"movie"_s);
@@ -338,7 +338,7 @@ void TstDetailPlayback::episodeHistoryLine()
     QCOMPARE(row.seriesId, 3);
     QCOMPARE(row.name, u"Episode %1"_s.arg(number));
     QCOMPARE(row.containerExtension, u"mkv"_s);
-    QCOMPARE(m_f.page->player()->request().kind, 2);
+    QCOMPARE(m_f.page->player()->request().kind, storage::MediaKind::Episode);
     QCOMPARE(m_f.page->contentType(), u"episode"_s);
     QCOMPARE(m_f.page->currentEpisodeId(), 9001);
     QVERIFY(m_f.page->player()->request().url.endsWith(u"/series/user/pass/9001.mkv"_s));

@@ -101,7 +101,7 @@ void TstDetailScenePick::pickedScenePlaysWithoutAsking()
     const player::PlaybackContext &request = m_f.page->player()->request();
     QVERIFY(request.autoResume);
     QCOMPARE(request.resumePositionSec, picked / 1000.0);
-    QCOMPARE(request.kind, 1);
+    QCOMPARE(request.kind, storage::MediaKind::Movie);
     m_f.page->stopPlayback();
 }
 

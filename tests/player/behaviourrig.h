@@ -42,7 +42,7 @@ inline player::PlaybackContext playRequest(const QString &url, int kind, const Q
 {
     player::PlaybackContext c;
     c.url = url;
-    c.kind = kind;
+    c.kind = storage::MediaKind(kind); // the player's stream kind number
     c.title = QStringLiteral("Title of %1").arg(url.section(QLatin1Char('/'), -1));
     c.settingsScope = scope;
     return c;

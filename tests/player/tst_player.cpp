@@ -70,7 +70,7 @@ player::PlaybackContext context(const QString &url, int kind = 1, const QString 
 {
     player::PlaybackContext c;
     c.url = url;
-    c.kind = kind;
+    c.kind = storage::MediaKind(kind); // the player's stream kind number
     c.title = title;
     return c;
 }

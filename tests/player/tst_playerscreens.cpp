@@ -90,7 +90,7 @@ void TestPlayerScreens::states()
     player::PlaybackContext c;
     c.url = QStringLiteral("http://example.test/movie/42.mp4");
     c.title = QStringLiteral("The Long Night");
-    c.kind = 1;
+    c.kind = storage::MediaKind::Movie;
     const auto dispatched = [&] {
         return QTest::qWaitFor([&] { return engine->count(QStringLiteral("open")) >= 1; }, 3000);
     };

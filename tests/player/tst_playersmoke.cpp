@@ -99,7 +99,7 @@ void TestPlayerSmoke::playsPausesSeeksAndMovesBetweenWindows()
     player::PlaybackContext c;
     c.url = QUrl::fromLocalFile(clip).toString();
     c.title = QStringLiteral("Smoke clip");
-    c.kind = 1;
+    c.kind = storage::MediaKind::Movie;
     p->play(c);
     QCOMPARE(p->state(), Player::Connecting);
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Playing, 15000);

@@ -73,7 +73,7 @@ void TestWindowSmoke::pictureSurvivesEveryWindow()
     player::PlaybackContext c;
     c.url = QUrl::fromLocalFile(clip).toString();
     c.title = QStringLiteral("Window smoke clip");
-    c.kind = 1;
+    c.kind = storage::MediaKind::Movie;
     p->play(c);
     QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Playing, 15000);
     auto *video = qobject_cast<player::VlcVideoWidget *>(p->surface()->videoWidget());

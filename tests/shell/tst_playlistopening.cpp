@@ -380,7 +380,7 @@ void TestPlaylistOpening::ipv6Panel()
     row.type = QStringLiteral("live");
     row.name = QStringLiteral("Channel 1");
     row.xtreamId = 1;
-    const QString address = session()->streamUrlFor(row, 0);
+    const QString address = session()->streamUrlFor(row, storage::MediaKind::Live);
     QVERIFY2(address.startsWith(QStringLiteral("http://[::1]:%1/live/").arg(panel.server().port())),
              qPrintable(address));
     panel.server().clearRequests();

@@ -490,7 +490,9 @@ void TestStartup::tokenRejectedDuringFullscreen()
     column->addWidget(player);
     holder->setGeometry(0, 0, 640, 360);
     holder->show();
-    emit playlistPage()->inlineFullscreenToggleRequested(player);
+    // The window handed itself to the page as the host its panes ask.
+    QCOMPARE(playlistPage()->handoverHost(), static_cast<player::HandoverHost *>(m_window.get()));
+    playlistPage()->handoverHost()->toggleFullscreen(player);
     QTRY_VERIFY(m_window->isFullscreenActive());
     QVERIFY(player->window() != m_window.get());
 

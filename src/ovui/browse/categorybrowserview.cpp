@@ -145,9 +145,6 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
     connect(m_live, &LivePane::streamInfoRequested, this, &CategoryBrowserView::streamInfoRequested);
     connect(m_live, &LivePane::timeshiftSeekRequested, this, &CategoryBrowserView::timeshiftSeekRequested);
     connect(m_live, &LivePane::goLiveRequested, this, &CategoryBrowserView::goLiveRequested);
-    connect(m_live, &LivePane::inlineFullscreenToggleRequested, this,
-            &CategoryBrowserView::inlineFullscreenToggleRequested);
-    connect(m_live, &LivePane::pipRequested, this, &CategoryBrowserView::pipRequested);
     connect(m_live, &LivePane::favoritesChanged, this, &CategoryBrowserView::refreshFavoriteState);
     connect(m_live, &LivePane::playbackActiveChanged, this,
             [this](bool active) { setSegmentPlaying(0, active); });
@@ -505,6 +502,8 @@ void CategoryBrowserView::setGuideShiftHours(int hours)
         m_drawer->setGuideZone(zone);
     m_live->setGuideTimeShift(zone.shiftHours, zone.tzOffsetMinutes);
 }
+
+void CategoryBrowserView::setHandoverHost(player::HandoverHost *host) { m_live->setHandoverHost(host); }
 
 void CategoryBrowserView::setPlayerSettingsScope(const QString &scope)
 {

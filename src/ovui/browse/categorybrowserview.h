@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ovui/browse/epgguidedrawer.h"
+#include "player/handoverhost.h"
 #include "player/player.h"
 #include "storage/records.h"
 #include "xtreamcodes/records.h"
@@ -64,6 +65,8 @@ public:
                             const QString &playlistUrl);
     void setGuideShiftHours(int hours);
     void setPlayerSettingsScope(const QString &scope);
+    // Handed to the live pane; not owned.
+    void setHandoverHost(player::HandoverHost *host);
     void restorePosition(int playlistId);
     void warmupPlayer();
 
@@ -146,8 +149,6 @@ signals:
     void contentSelected(storage::ContentRow row);
     void multiScreenRequested(storage::ContentRow row);
     void streamInfoRequested(storage::ContentRow row);
-    void inlineFullscreenToggleRequested(player::Player *player);
-    void pipRequested(player::Player *player);
     void timeshiftSeekRequested(qlonglong targetUtcSec);
     void goLiveRequested();
     void catchupRequested(storage::ContentRow channel, qlonglong startUtc);

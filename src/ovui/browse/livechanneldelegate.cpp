@@ -1,5 +1,6 @@
 #include "ovui/browse/livechanneldelegate.h"
 
+#include "ovui/kit/metrics.h"
 #include "ovui/kit/progress.h"
 #include "storage/records.h"
 #include "theme/icons.h"
@@ -24,12 +25,21 @@ namespace ovui {
 
 namespace {
 
-constexpr int kLogoSize = 36;
-constexpr int kLogoInset = 5;
-constexpr int kIndicatorSize = 18;
-constexpr int kIndicatorSpace = 30;
-constexpr int kMarkSize = 8;
-constexpr int kMarkStep = 12;
+// How strongly each fill shows the colour it is painted with (0 to 255).
+struct Alphas {
+    int activeOverVideo = 48; // the accent over the dark fill of an active row
+    int activeLight = 34;     // the bright accent of an active row in a light palette
+    int activeBarMid = 110;   // the middle of the active row's left bar
+    int selected = 28;
+    int hovered = 36;
+    int mouseOver = 14;
+    int ring = 60;            // the ring behind the connecting arc
+    int progress = 200;
+    int divider = 120;        // the middle of the faded divider
+};
+constexpr Alphas kAlpha;
+constexpr int kSpinnerPeriodMs = 1100;
+constexpr int kEqualizerPeriodMs = 1200;
 
 QColor colour(const QString &text, int alpha = -1)
 {
@@ -147,9 +157,10 @@ QList<LiveChannelDelegate::Mark> LiveChannelDelegate::marksFor(const QModelIndex
     if (index.data(DirectSourceRole).toBool())
         marks.append({QRect(), tr("Direct source (external link)")});
     const int n = int(marks.size());
+    const Metrics::ChannelRow &m = metrics().channelRow;
     for (int i = 0; i < n; ++i)
-        marks[i].rect = QRect(rowRect.right() - 3 - kMarkStep * n + kMarkStep * i, rowRect.top() + 8, kMarkSize,
-                              kMarkSize);
+        marks[i].rect = QRect(rowRect.right() - m.markRight - m.markStep * n + m.markStep * i, rowRect.top() + m.markTop, m.mark,
+                              m.mark);
     return marks;
 }
 
@@ -181,6 +192,8 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const theme::Palette &pal = theme::palette();
     const theme::Accent &accent = theme::accent();
     const QColor accentBase = colour(accent.base);
+    const Metrics::ChannelRow &m = metrics().channelRow;
+    const qreal radius = m.radius;
 
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -198,24 +211,24 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             const QColor base = colour(pal.videoFillSubtle);
             if (base.isValid()) {
                 painter->setBrush(base);
-                painter->drawRoundedRect(bg, 8, 8);
+                painter->drawRoundedRect(bg, radius, radius);
             }
-            painter->setBrush(colour(accent.base, 48));
-            painter->drawRoundedRect(bg, 8, 8);
+            painter->setBrush(colour(accent.base, kAlpha.activeOverVideo));
+            painter->drawRoundedRect(bg, radius, radius);
         } else if (pal.isDark()) {
             painter->setBrush(colour(pal.surfacePressed));
-            painter->drawRoundedRect(bg, 8, 8);
-            painter->setBrush(colour(accent.base, 48));
-            painter->drawRoundedRect(bg, 8, 8);
+            painter->drawRoundedRect(bg, radius, radius);
+            painter->setBrush(colour(accent.base, kAlpha.activeOverVideo));
+            painter->drawRoundedRect(bg, radius, radius);
         } else {
-            painter->setBrush(colour(accent.bright, 34));
-            painter->drawRoundedRect(bg, 8, 8);
+            painter->setBrush(colour(accent.bright, kAlpha.activeLight));
+            painter->drawRoundedRect(bg, radius, radius);
         }
-        const qreal barHeight = bg.height() * 0.65;
-        const QRectF bar(bg.left() + 1, bg.center().y() - barHeight / 2, 2, barHeight);
+        const qreal barHeight = bg.height() * m.activeBarShare;
+        const QRectF bar(bg.left() + 1, bg.center().y() - barHeight / 2, m.activeBarWidth, barHeight);
         QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
         gradient.setColorAt(0, colour(accent.base, 0));
-        gradient.setColorAt(0.5, colour(accent.base, 110));
+        gradient.setColorAt(0.5, colour(accent.base, kAlpha.activeBarMid));
         gradient.setColorAt(1, colour(accent.base, 0));
         painter->fillRect(bar, gradient);
     } else {
@@ -224,26 +237,26 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             fill = colour(m_overVideo ? pal.videoFillHover : pal.textPrimary);
         int alpha = 0;
         if (option.state & QStyle::State_Selected)
-            alpha = 28;
+            alpha = kAlpha.selected;
         else if (index.row() == m_hoveredRow)
-            alpha = 36;
+            alpha = kAlpha.hovered;
         else if (option.state & QStyle::State_MouseOver)
-            alpha = 14;
+            alpha = kAlpha.mouseOver;
         if (alpha > 0 && fill.isValid()) {
             fill.setAlpha(alpha);
             painter->setBrush(fill);
-            painter->drawRoundedRect(bg, 8, 8);
+            painter->drawRoundedRect(bg, radius, radius);
         }
     }
 
     // Logo circle.
-    const QRect circle(row.left() + 12, row.top() + (row.height() - kLogoSize) / 2, kLogoSize, kLogoSize);
-    const QRect inner = circle.adjusted(kLogoInset, kLogoInset, -kLogoInset, -kLogoInset);
+    const QRect circle(row.left() + m.logoLeft, row.top() + (row.height() - m.logo) / 2, m.logo, m.logo);
+    const QRect inner = circle.adjusted(m.logoInset, m.logoInset, -m.logoInset, -m.logoInset);
     const QPixmap logo = scaledLogo(index, inner.size());
     if (logo.isNull()) {
         const QPixmap tv = gfx::tintedSvgPixmap(QStringLiteral(":/icons/tv.svg"),
                                                 colour(m_overVideo ? pal.videoTextSubtle : pal.textSubtle),
-                                                QSize(18, 18));
+                                                QSize(m.placeholderGlyph, m.placeholderGlyph));
         painter->drawPixmap(circle.center().x() - 8, circle.center().y() - 8, tv);
     } else {
         painter->save();
@@ -259,8 +272,9 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     // Favourite heart on the circle's top left.
     if (index.data(FavoriteRole).toBool()) {
-        const QPixmap heart = gfx::heartFilledPixmap(QSize(11, 11));
-        painter->drawPixmap(QPointF(circle.left() - 5.5, circle.top() + 3 - 5.5), heart);
+        const QPixmap heart = gfx::heartFilledPixmap(QSize(m.heart, m.heart));
+        const qreal half = m.heart / 2.0;
+        painter->drawPixmap(QPointF(circle.left() - half, circle.top() + 3 - half), heart);
     }
 
     // Marks.
@@ -271,28 +285,29 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     // Playing-state indicator of the active row.
     if (indicator) {
-        const QRectF box(row.right() - kIndicatorSpace, row.top() + (row.height() - kIndicatorSize) / 2.0,
-                         kIndicatorSize, kIndicatorSize);
+        const QRectF box(row.right() - m.indicatorSpace, row.top() + (row.height() - m.indicator) / 2.0,
+                         m.indicator, m.indicator);
         const qint64 elapsed = elapsedMs();
         switch (m_state) {
         case Connecting:
         case Buffering: {
             const QRectF ring = box.adjusted(1.5, 1.5, -1.5, -1.5);
             painter->setBrush(Qt::NoBrush);
-            painter->setPen(QPen(colour(accent.base, 60), 2));
+            painter->setPen(QPen(colour(accent.base, kAlpha.ring), 2));
             painter->drawEllipse(ring);
             QPen arc(accentBase, 2);
             arc.setCapStyle(Qt::RoundCap);
             arc.setJoinStyle(Qt::BevelJoin);
             painter->setPen(arc);
-            const double start = 90.0 - double(elapsed % 1100) * 360.0 / 1100.0;
+            const double start = 90.0 - double(elapsed % kSpinnerPeriodMs) * 360.0 / kSpinnerPeriodMs;
             painter->drawArc(ring, int(std::lround(start * 16)), -90 * 16);
             painter->setPen(Qt::NoPen);
             break;
         }
         case Playing: {
             const QRectF bars(box.center().x() - 7, box.center().y() - 5, 14, 10);
-            paintEqualizerBars(painter, bars, double(elapsed % 1200) * 2 * M_PI / 1200.0, accentBase);
+            paintEqualizerBars(painter, bars, double(elapsed % kEqualizerPeriodMs) * 2 * M_PI / kEqualizerPeriodMs,
+                               accentBase);
             break;
         }
         case Paused:
@@ -302,7 +317,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                                  : m_state == Stopped ? QStringLiteral(":/icons/vidstack/stop.svg")
                                                       : QStringLiteral(":/icons/circle-alert.svg");
             const QColor tint = m_state == Error ? colour(pal.dangerSolid) : accentBase;
-            painter->drawPixmap(box.topLeft(), gfx::tintedSvgPixmap(path, tint, QSize(kIndicatorSize, kIndicatorSize)));
+            painter->drawPixmap(box.topLeft(), gfx::tintedSvgPixmap(path, tint, QSize(m.indicator, m.indicator)));
             break;
         }
         default:
@@ -311,16 +326,16 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     }
 
     // Text column.
-    const int x = circle.right() + 18;
-    const int right = row.right() - 12;
-    const int width = std::max(0, right - x - (indicator ? kIndicatorSpace : 0));
+    const int x = circle.right() + m.textGap;
+    const int right = row.right() - m.rightPadding;
+    const int width = std::max(0, right - x - (indicator ? m.indicatorSpace : 0));
     const QString name = index.data(Qt::DisplayRole).toString();
     const QFont nameFont = typography::semibold13();
     painter->setFont(nameFont);
     painter->setPen(colour(m_overVideo ? pal.videoTextPrimary : pal.textPrimary));
     const QFontMetrics nameMetrics(nameFont);
     if (index.data(HasNowRole).toBool()) {
-        painter->drawText(QRect(x, row.top() + 8, width, 22), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter->drawText(QRect(x, row.top() + m.nameTop, width, m.nameHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           nameMetrics.elidedText(name, Qt::ElideRight, width));
         const QString title = index.data(NowTitleRole).toString();
         const qint64 start = index.data(NowStartRole).toLongLong();
@@ -329,19 +344,20 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             const QFont small = typography::regular11();
             painter->setFont(small);
             painter->setPen(colour(m_overVideo ? pal.videoTextSecondary : pal.textMuted));
-            painter->drawText(QRect(x, row.top() + 30, width, 14),
+            painter->drawText(QRect(x, row.top() + m.titleTop, width, m.titleHeight),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                               QFontMetrics(small).elidedText(title, Qt::ElideRight, width));
             if (stop > start) {
                 painter->setPen(Qt::NoPen);
-                const QRectF track(x, row.top() + 49, std::max(0, right - x), 3);
+                const QRectF track(x, row.top() + m.trackTop, std::max(0, right - x), m.trackHeight);
                 painter->setBrush(colour(m_overVideo ? pal.videoBorder : pal.progressTrack));
-                painter->drawRoundedRect(track, 1.5, 1.5);
+                painter->drawRoundedRect(track, m.trackRadius, m.trackRadius);
                 const qint64 now = m_nowUtc ? m_nowUtc() : QDateTime::currentSecsSinceEpoch();
                 const double fraction = double(std::clamp(now - start, qint64(0), stop - start)) / double(stop - start);
                 if (fraction > 0) {
-                    painter->setBrush(colour(accent.base, 200));
-                    painter->drawRoundedRect(QRectF(track.x(), track.y(), track.width() * fraction, 3), 1.5, 1.5);
+                    painter->setBrush(colour(accent.base, kAlpha.progress));
+                    painter->drawRoundedRect(QRectF(track.x(), track.y(), track.width() * fraction, m.trackHeight),
+                                             m.trackRadius, m.trackRadius);
                 }
             }
         }
@@ -352,8 +368,10 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     // Divider between logo and text.
     painter->setPen(Qt::NoPen);
-    fillVerticalFade(painter, QRectF(circle.right() + 5.5, row.top() + (row.height() - 24) / 2.0, 1, 24),
-                     colour(m_overVideo ? pal.videoFillMedium : pal.borderStrong), 120);
+    fillVerticalFade(painter,
+                     QRectF(circle.right() + m.dividerOffset, row.top() + (row.height() - m.dividerHeight) / 2.0, 1,
+                            m.dividerHeight),
+                     colour(m_overVideo ? pal.videoFillMedium : pal.borderStrong), kAlpha.divider);
 
     painter->restore();
 }

@@ -172,9 +172,7 @@ void LivePane::buildPreview(QHBoxLayout *root)
     m_historyTimer.setSingleShot(true);
     connect(&m_historyTimer, &QTimer::timeout, this, &LivePane::recordHistoryIfDue);
 
-    connect(m_player, &player::Player::fullscreenToggleRequested, this,
-            [this] { emit inlineFullscreenToggleRequested(m_player); });
-    connect(m_player, &player::Player::pipRequested, this, [this] { emit pipRequested(m_player); });
+    player::forwardHandoverRequests(m_player, this, [this] { return m_handover; });
     connect(m_player, &player::Player::timeshiftSeekRequested, this, &LivePane::timeshiftSeekRequested);
     connect(m_player, &player::Player::goLiveRequested, this, &LivePane::goLiveRequested);
     connect(m_player, &player::Player::restartRequested, this, [this] {
@@ -734,7 +732,7 @@ void LivePane::recordHistoryIfDue()
         return;
     if (m_db && (m_nowPlaying.xtreamId > 0 || !m_nowPlaying.url.isEmpty())) {
         storage::ContentRow row = m_nowPlaying;
-        row.type = QStringLiteral("live");
+        row.type = storage::mediaKindText(storage::MediaKind::Live);
         iptv::parental::recordWatchHistory(m_db, row, m_publicId, m_xtream);
     }
     // A refused entry is not tried again for this play.
@@ -818,7 +816,8 @@ void LivePane::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F && !event->isAutoRepeat() && m_player && m_player->isPresented()
         && !m_player->isInactive()) {
-        emit inlineFullscreenToggleRequested(m_player);
+        if (m_handover)
+            m_handover->toggleFullscreen(m_player);
         event->accept();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "guide/onairreader.h"
 #include "ovui/kit/panechrome.h"
+#include "player/handoverhost.h"
 #include "player/player.h"
 #include "storage/records.h"
 
@@ -64,6 +65,8 @@ public:
     void setCategoryLockPredicate(CategoryPredicate predicate) { m_gated = std::move(predicate); }
     [[nodiscard]] const CategoryPredicate &categoryLockPredicate() const { return m_gated; }
     void setGuideDrawer(EpgGuideDrawer *drawer) { m_drawer = drawer; }
+    // Where the inline player goes full screen and to picture-in-picture; not owned.
+    void setHandoverHost(player::HandoverHost *host) { m_handover = host; }
     void setShowEpgOnCards(bool show);
     [[nodiscard]] bool showsEpgOnCards() const { return m_showEpg; }
     void setPlaylistContext(const QString &publicId, bool xtream);
@@ -164,8 +167,6 @@ signals:
     void streamInfoRequested(storage::ContentRow row);
     void timeshiftSeekRequested(qlonglong targetUtcSec);
     void goLiveRequested();
-    void inlineFullscreenToggleRequested(player::Player *player);
-    void pipRequested(player::Player *player);
     void favoritesChanged();
     void playbackActiveChanged(bool active);
 
@@ -207,6 +208,7 @@ private:
 
     storage::PlaylistDb *m_db = nullptr; // not owned
     EpgGuideDrawer *m_drawer = nullptr;  // not owned
+    player::HandoverHost *m_handover = nullptr; // not owned
     CategoryPredicate m_gated;
     storage::CategoryRow m_category;
     QList<storage::ContentRow> m_categoryRows;

@@ -268,13 +268,12 @@ void PlaylistDetailPage::ensureBrowser()
         return;
     m_browser = new CategoryBrowserView(m_session->store(), m_contentColumn);
     m_stack->addWidget(m_browser);
+    m_browser->setHandoverHost(m_handover);
     using B = CategoryBrowserView;
     connect(m_browser, &B::contentSelected, this, &PlaylistDetailPage::onContentSelected);
     connect(m_browser, &B::multiScreenRequested, this, &PlaylistDetailPage::onMultiScreenRequested);
     connect(m_browser, &B::streamInfoRequested, this, &PlaylistDetailPage::onStreamInfoRequested);
     connect(m_browser, &B::allContentTabsBrowsed, this, &PlaylistDetailPage::allTabsBrowsed);
-    connect(m_browser, &B::inlineFullscreenToggleRequested, this, &PlaylistDetailPage::inlineFullscreenToggleRequested);
-    connect(m_browser, &B::pipRequested, this, &PlaylistDetailPage::pipRequested);
     connect(m_browser, &B::timeshiftSeekRequested, this, &PlaylistDetailPage::onTimeshiftSeekRequested);
     connect(m_browser, &B::goLiveRequested, this, &PlaylistDetailPage::onGoLiveRequested);
     connect(m_browser, &B::catchupRequested, this, &PlaylistDetailPage::onCatchupRequested);

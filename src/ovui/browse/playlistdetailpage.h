@@ -23,8 +23,9 @@ namespace app {
 class PlaylistSession;
 }
 namespace player {
+class HandoverHost;
 class Player;
-}
+} // namespace player
 namespace xtreamcodes {
 class Client;
 }
@@ -84,6 +85,10 @@ public:
     // The widget detail overlays cover; null: the page itself.
     void setOverlayArea(QWidget *area);
     void setPrevalidatedInfo(const xtreamcodes::GeneralInformation &info);
+    // The window that takes players full screen and to picture-in-picture,
+    // handed once to the live pane and to every detail page; not owned.
+    void setHandoverHost(player::HandoverHost *host);
+    [[nodiscard]] player::HandoverHost *handoverHost() const { return m_handover; }
     void startLoad(const ApiClient::Playlist &playlist, bool apiSupport);
 
     [[nodiscard]] ApiClient::Playlist playlist() const;
@@ -157,8 +162,6 @@ signals:
     void syncStarted();
     void silentSyncActiveChanged(bool active);
     void logoutRequested();
-    void inlineFullscreenToggleRequested(player::Player *player);
-    void pipRequested(player::Player *player);
     void pipDismissRequested(player::Player *player);
     void pipDismissExceptRequested(player::Player *keep);
 
@@ -214,6 +217,7 @@ private:
     QTimer m_parseTicker;
     qint64 m_parseBytes = 0; // announced by parseStarted
     CategoryBrowserView *m_browser = nullptr;
+    player::HandoverHost *m_handover = nullptr; // not owned
     QWidget *m_contentColumn = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
     QStackedWidget *m_stack = nullptr;

@@ -46,7 +46,7 @@ void PlaylistDetailPage::openDetail(const storage::ContentRow &row)
     DetailOverlay *overlay = acquireOverlay();
     if (!overlay || !overlay->page)
         return;
-    if (row.type == QLatin1String("movie"))
+    if (row.kind() == storage::MediaKind::Movie)
         overlay->page->openMovie(row);
     else
         overlay->page->openSeries(row);
@@ -95,6 +95,7 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay *overlay)
 
     auto *page = new DetailPage(host);
     page->setSession(m_session);
+    page->setHandoverHost(m_handover);
     page->hide();
     overlay->page = page;
 
@@ -114,12 +115,20 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay *overlay)
                 m_browser->setSegmentPlaying(segmentTypeOf(overlay), isActive(state));
         });
     }
-    connect(page, &DetailPage::fullscreenToggleRequested, this, &PlaylistDetailPage::inlineFullscreenToggleRequested);
-    connect(page, &DetailPage::pipRequested, this, &PlaylistDetailPage::pipRequested);
     connect(page, &DetailPage::favoritesChanged, this, [this] {
         if (m_browser)
             m_browser->refreshFavoriteState();
     });
+}
+
+void PlaylistDetailPage::setHandoverHost(player::HandoverHost *host)
+{
+    m_handover = host;
+    if (m_browser)
+        m_browser->setHandoverHost(host);
+    for (const auto &o : m_overlays)
+        if (o->page)
+            o->page->setHandoverHost(host);
 }
 
 void PlaylistDetailPage::prewarmDetailOverlay()

@@ -57,7 +57,7 @@ QString PlaylistDetailPage::timeshiftAddress(const xtreamcodes::Client &client, 
 
 QString PlaylistDetailPage::liveAddress(const storage::ContentRow &row, const char *failureLog)
 {
-    const QString url = m_session->streamUrlFor(row, 0);
+    const QString url = m_session->streamUrlFor(row, storage::MediaKind::Live);
     if (url.isEmpty()) {
         qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("%1 name=\"%2\"").arg(QLatin1String(failureLog), row.name);
         Toast::show(this, tr("Could not build a URL for \"%1\".").arg(row.name), Toast::Warning, kToastMs);
@@ -69,12 +69,14 @@ void PlaylistDetailPage::onContentSelected(const storage::ContentRow &row)
 {
     ensureBrowser();
     prewarmDetailOverlay();
-    if (row.type == QLatin1String("movie") || row.type == QLatin1String("series")) {
+    using storage::MediaKind;
+    const std::optional<MediaKind> kind = row.kind();
+    if (kind == MediaKind::Movie || kind == MediaKind::Series) {
         openDetail(row);
-    } else if (row.type == QLatin1String("episode")) {
+    } else if (kind == MediaKind::Episode) {
         // A history entry of an episode opens its series.
         storage::ContentRow series = row;
-        series.type = QStringLiteral("series");
+        series.type = storage::mediaKindText(MediaKind::Series);
         series.xtreamId = row.seriesId;
         openDetail(series);
     } else {
@@ -91,7 +93,7 @@ void PlaylistDetailPage::playLive(const storage::ContentRow &row)
     player::PlaybackContext ctx;
     ctx.url = url;
     ctx.title = row.name;
-    ctx.kind = 0;
+    ctx.kind = storage::MediaKind::Live;
     // Without a panel the stream's seekability tells whether it is live.
     ctx.catchUp = !m_session->isXtreamKind();
     ctx.liveDvr = row.hasArchive;
@@ -126,7 +128,7 @@ void PlaylistDetailPage::onTimeshiftSeekRequested(qlonglong targetUtcSec)
     player::PlaybackContext ctx;
     ctx.url = url;
     ctx.title = m_liveRow.name;
-    ctx.kind = 3;
+    ctx.kind = storage::MediaKind::Timeshift;
     ctx.catchUp = false;
     ctx.liveDvr = true;
     ctx.archiveDays = m_liveRow.archiveDays;

@@ -6,6 +6,7 @@
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/card.h"
+#include "ovui/kit/dialogfooter.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/stablestackedwidget.h"
 #include "ovui/kit/tabbar.h"
@@ -54,22 +55,12 @@ SyncChangesDialog::SyncChangesDialog(QWidget *owner)
     setBackgroundColorFunction(&raisedSurface);
     setMinimumWidth(600);
     setMaximumWidth(720);
-    theme::bindStyleSheet(this, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#SyncChangesDialogFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(p.surfaceRaised, p.border)
-            .arg(12);
-    });
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/scroll-text.svg"));
+    const DialogFrame frame = buildDialogFrame(this, QStringLiteral(":/icons/scroll-text.svg"));
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
     m_dragHandle = m_header;
     connect(m_header, &DialogHeader::closeRequested, this, &LayerWidget::reject);
-    root->addWidget(m_header);
 
     m_tabRow = new QWidget(this);
     m_tabRow->setObjectName(QStringLiteral("SyncChangesTabRow"));
@@ -91,13 +82,9 @@ SyncChangesDialog::SyncChangesDialog(QWidget *owner)
     bodyLayout->addWidget(m_stack);
     root->addWidget(body, 1);
 
-    m_footer = new QWidget(this);
-    m_footer->setObjectName(QStringLiteral("SyncChangesDialogFooter"));
-    m_footer->setAttribute(Qt::WA_StyledBackground);
-    m_footer->setFixedHeight(56);
-    auto *foot = new QHBoxLayout(m_footer);
-    foot->setContentsMargins(24, 12, 24, 12);
-    foot->setSpacing(8);
+    auto *footer = new DialogFooter(QStringLiteral("SyncChangesDialogFooter"), &theme::Palette::surfaceRaised, this);
+    m_footer = footer;
+    QHBoxLayout *foot = footer->row();
     foot->addStretch();
     m_close = new Button(QString(), Button::Solid, Button::Small, m_footer);
     m_close->setMinimumWidth(96);

@@ -11,6 +11,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/progress.h"
 #include "ovui/kit/text.h"
+#include "player/handoverhost.h"
 #include "player/playbackbadgerow.h"
 #include "player/player.h"
 #include "player/playertimers.h"
@@ -234,9 +235,7 @@ void DetailPage::connectParts()
             [this](const xtreamcodes::Episode &episode) { playEpisode(episode, false); });
     connect(m_contentPanel, &DetailContentPanel::trailerChanged, this, &DetailPage::setTrailer);
 
-    connect(m_player, &player::Player::fullscreenToggleRequested, this,
-            [this] { emit fullscreenToggleRequested(m_player); });
-    connect(m_player, &player::Player::pipRequested, this, [this] { emit pipRequested(m_player); });
+    player::forwardHandoverRequests(m_player, this, [this] { return m_handover; });
     connect(m_player, &player::Player::playRequested, this, &DetailPage::playCurrent);
     connect(m_player, &player::Player::restartRequested, this, &DetailPage::replayCurrent);
     connect(m_player, &player::Player::resumeDeclined, this, &DetailPage::forgetProgress);
@@ -341,7 +340,8 @@ void DetailPage::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_F && !event->isAutoRepeat() && m_player && m_player->isOpen()
         && !m_player->isInactive()) {
-        emit fullscreenToggleRequested(m_player);
+        if (m_handover)
+            m_handover->toggleFullscreen(m_player);
         event->accept();
         return;
     }

@@ -42,6 +42,7 @@ namespace app {
 class PlaylistSession;
 }
 namespace player {
+class HandoverHost;
 class PlaybackBadgeRow;
 class Player;
 struct PlaybackContext;
@@ -74,6 +75,8 @@ public:
     ~DetailPage() override;
 
     void setSession(app::PlaylistSession *session);
+    // Where the page's player goes full screen and to picture-in-picture; not owned.
+    void setHandoverHost(player::HandoverHost *host) { m_handover = host; }
     void openMovie(const storage::ContentRow &row);
     void openSeries(const storage::ContentRow &row);
     // Compact mode: the page shrinks to a pill, the hosted player keeps its sound.
@@ -132,8 +135,6 @@ signals:
     void restoreRequested();
     void pillMoved();
     void playbackStarting();
-    void fullscreenToggleRequested(player::Player *player);
-    void pipRequested(player::Player *player);
     void favoritesChanged();
 
 protected:
@@ -241,6 +242,7 @@ private:
     int m_mode = 0;
     QWidget *m_playerHost = nullptr;
     player::Player *m_player = nullptr;
+    player::HandoverHost *m_handover = nullptr; // not owned
     GradientDivider *m_divider = nullptr;
     player::PlaybackBadgeRow *m_badgeRow = nullptr;
     QString m_nowPlayingKey;

@@ -92,7 +92,7 @@ void DetailPage::toggleFavorite()
     if (row.xtreamId < 1)
         return;
     if (m_mode == 1)
-        row.type = u"series"_s;
+        row.type = storage::mediaKindText(storage::MediaKind::Series);
     const bool removing = store->isFavorite(row.type, row.xtreamId);
     if (removing)
         store->removeFavorite(row.type, row.xtreamId);
@@ -154,7 +154,7 @@ void DetailPage::runScenePreview(int count)
     if (!m_session || !m_contentPanel)
         return;
     const storage::ContentRow row = m_contentPanel->currentRow();
-    const QString url = m_session->streamUrlFor(row, 1);
+    const QString url = m_session->streamUrlFor(row, storage::MediaKind::Movie);
     if (url.isEmpty()) {
         warnNoAddress("scene preview", row.name);
         return;
@@ -174,7 +174,7 @@ void DetailPage::openStreamInfo()
     if (!m_session || !m_contentPanel)
         return;
     const storage::ContentRow row = m_contentPanel->currentRow();
-    const QString url = m_session->streamUrlFor(row, 1);
+    const QString url = m_session->streamUrlFor(row, storage::MediaKind::Movie);
     if (url.isEmpty()) {
         warnNoAddress("stream info", row.name);
         return;

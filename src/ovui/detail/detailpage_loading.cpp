@@ -432,7 +432,7 @@ void DetailPage::refreshActionButtons()
     if (!m_contentPanel)
         return;
     const storage::ContentRow &row = m_contentPanel->currentRow();
-    const QString type = m_mode == 1 ? u"series"_s : row.type;
+    const QString type = m_mode == 1 ? QString(storage::mediaKindText(storage::MediaKind::Series)) : row.type;
     storage::PlaylistDb *store = m_session ? m_session->store() : nullptr;
     const bool favorite = store && row.xtreamId >= 1 && store->isFavorite(type, row.xtreamId);
     m_favoriteButton->setEnabled(row.xtreamId > 0);

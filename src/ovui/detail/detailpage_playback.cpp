@@ -72,7 +72,7 @@ void DetailPage::playMovie(double startSecs, bool autoResume)
         return;
     clearContentFade();
     const storage::ContentRow row = m_contentPanel->currentRow();
-    const QString url = m_session->streamUrlFor(row, 1);
+    const QString url = m_session->streamUrlFor(row, storage::MediaKind::Movie);
     if (url.isEmpty()) {
         warnNoAddress("movie play", row.name);
         return;
@@ -84,17 +84,17 @@ void DetailPage::playMovie(double startSecs, bool autoResume)
     player::PlaybackContext request;
     request.url = url;
     request.title = row.name;
-    request.kind = 1;
+    request.kind = storage::MediaKind::Movie;
     request.autoResume = autoResume;
     request.settingsScope = publicId();
     request.mediaOptions = m_session->mediaOptions();
 
     m_currentEpisodeId = 0;
-    m_contentType = u"movie"_s;
+    m_contentType = storage::mediaKindText(storage::MediaKind::Movie);
     m_contentId = row.xtreamId;
     m_contentSeriesId = 0;
     m_nowPlayingRow = row;
-    m_nowPlayingRow.type = u"movie"_s;
+    m_nowPlayingRow.type = storage::mediaKindText(storage::MediaKind::Movie);
     m_nowPlayingRow.url = url;
     m_historyRecorded = false;
 
@@ -112,7 +112,7 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     clearContentFade();
     const storage::ContentRow series = m_contentPanel->currentRow();
     storage::ContentRow row;
-    row.type = u"episode"_s;
+    row.type = storage::mediaKindText(storage::MediaKind::Episode);
     row.xtreamId = episode.id.value_or(0);
     row.seriesId = series.seriesId >= 1 ? series.seriesId : series.xtreamId;
     const QString title = episode.title.value_or(QString());
@@ -121,7 +121,7 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     row.containerExtension = extension.isEmpty() ? u"mkv"_s : extension;
     row.iconUrl = episode.info.movieImage.value_or(QString());
 
-    const QString url = m_session->streamUrlFor(row, 2);
+    const QString url = m_session->streamUrlFor(row, storage::MediaKind::Episode);
     if (url.isEmpty()) {
         warnNoAddress("episode play", row.name);
         return;
@@ -138,12 +138,12 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     player::PlaybackContext request;
     request.url = url;
     request.title = row.name;
-    request.kind = 2;
+    request.kind = storage::MediaKind::Episode;
     request.settingsScope = publicId();
     request.mediaOptions = m_session->mediaOptions();
 
     m_currentEpisodeId = episode.id.value_or(0);
-    m_contentType = u"episode"_s;
+    m_contentType = storage::mediaKindText(storage::MediaKind::Episode);
     m_contentId = row.xtreamId;
     m_contentSeriesId = row.seriesId;
     m_nowPlayingRow = row;
@@ -183,10 +183,10 @@ void DetailPage::playCurrent()
 
 void DetailPage::replayCurrent()
 {
-    if (m_contentType == u"movie"_s) {
+    if (m_contentType == storage::mediaKindText(storage::MediaKind::Movie)) {
         qCInfo(logger::lcPlayer()).noquote() << "replay current movie from start";
         playMovie(0, false);
-    } else if (m_contentType == u"episode"_s) {
+    } else if (m_contentType == storage::mediaKindText(storage::MediaKind::Episode)) {
         const auto it = m_episodesById.constFind(m_currentEpisodeId);
         if (it != m_episodesById.constEnd()) {
             qCInfo(logger::lcPlayer()).noquote() << u"replay current episode from start id=%1"_s.arg(m_currentEpisodeId);
@@ -292,7 +292,7 @@ void DetailPage::updateProgressDisplay(qint64 positionSecs, qint64 durationSecs)
 {
     if (!m_contentPanel)
         return;
-    if (m_contentType == u"movie"_s)
+    if (m_contentType == storage::mediaKindText(storage::MediaKind::Movie))
         m_contentPanel->setMovieProgress(positionSecs, durationSecs >= 1 ? durationSecs : m_movieDurationSecs);
     else
         m_contentPanel->setEpisodeProgress(m_contentId, positionSecs, durationSecs);

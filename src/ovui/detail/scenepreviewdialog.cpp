@@ -66,14 +66,11 @@ void ScenePreviewDialog::buildUi()
     setMinimumWidth(g.dialogWidth);
     setMaximumWidth(g.dialogWidth);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/clapperboard.svg"));
+    const DialogFrame frame = buildDialogFrame(this, QStringLiteral(":/icons/clapperboard.svg"));
+    QVBoxLayout *outer = frame.column;
+    m_header = frame.header;
     connect(m_header, &DialogHeader::closeRequested, this, &LayerWidget::reject);
     m_dragHandle = m_header;
-    outer->addWidget(m_header);
 
     auto *body = new QWidget(this);
     auto *layout = new QVBoxLayout(body);

@@ -13,13 +13,13 @@ PlaceholderLayer::PlaceholderLayer(const QString &objectName, const QString &tit
     setObjectName(objectName);
     setWindowTitle(title);
     setMinimumWidth(420);
-    auto *root = new QVBoxLayout(this);
+    const DialogFrame frame = buildDialogFrame(this);
+    QVBoxLayout *root = frame.column;
     root->setContentsMargins(0, 0, 0, 24);
     root->setSpacing(16);
-    m_header = new DialogHeader(this);
+    m_header = frame.header;
     m_header->setTitle(title);
     m_dragHandle = m_header;
-    root->addWidget(m_header);
     auto *note = new Text(tr("Not available in this version."), Text::Body, Text::Muted, this);
     note->setContentsMargins(24, 0, 24, 0);
     root->addWidget(note);

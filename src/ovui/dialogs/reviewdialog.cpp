@@ -123,16 +123,11 @@ ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
     setObjectName(u"ReviewDialog"_s);
     setBackgroundColorFunction([] { return theme::parseColor(theme::palette().surfaceRaised); });
     setFixedWidth(kWidth);
-    theme::bindStyleSheet(this, [] { return detail::formFooterStyleSheet(u"ReviewDialogFooter"_s); });
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(u":/icons/heart.svg"_s);
+    const DialogFrame frame = buildDialogFrame(this, u":/icons/heart.svg"_s);
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
     m_dragHandle = m_header;
-    root->addWidget(m_header);
 
     auto *content = new QWidget(this);
     auto *layout = new QVBoxLayout(content);

@@ -205,22 +205,12 @@ void SpeedTestDialog::buildUi()
     setMinimumWidth(480);
     setMaximumWidth(540);
     setWindowTitle(tr("Speed test"));
-    theme::bindStyleSheet(this, [] {
-        const theme::Palette &p = theme::palette();
-        return u"QWidget#SpeedTestFooter {  background: %1;  border-top: 1px solid %2;"
-               u"  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}"_s.arg(p.background, p.border)
-            .arg(12);
-    });
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(u":/icons/gauge.svg"_s);
+    const DialogFrame frame = buildDialogFrame(this, u":/icons/gauge.svg"_s);
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
     m_header->setTitle(tr("Speed test"));
     connect(m_header, &DialogHeader::closeRequested, this, [this] { done(0); });
     m_dragHandle = m_header;
-    root->addWidget(m_header);
 
     auto *body = new QWidget(this);
     auto *layout = new QVBoxLayout(body);
@@ -249,7 +239,7 @@ void SpeedTestDialog::buildUi()
     layout->addLayout(tiles);
     root->addWidget(body);
 
-    QHBoxLayout *footerLayout = detail::addFormFooter(root, this, u"SpeedTestFooter"_s);
+    QHBoxLayout *footerLayout = detail::addFormFooter(root, this, u"SpeedTestFooter"_s, &theme::Palette::background);
     QWidget *footer = footerLayout->parentWidget();
     footerLayout->addStretch(1);
     m_startButton = new Button(tr("Start test"), Button::Solid, Button::Medium, footer);

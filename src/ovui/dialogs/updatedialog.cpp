@@ -8,6 +8,7 @@
 #include "logger/logger.h"
 #include "ovui/dialogs/private/releasenotesview.h"
 #include "ovui/kit/button.h"
+#include "ovui/kit/dialogfooter.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/progress.h"
 #include "ovui/kit/text.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr int kWidth = 580;
 constexpr int kHeight = 610;
-constexpr int kFooterHeight = 56;
-constexpr int kCardRadius = 12;
 constexpr int kErrorIconPx = 22;
 // Time for the installer to come up before this instance lets go of its window.
 constexpr int kCloseDelayMs = 400;
@@ -58,14 +57,11 @@ UpdateDialog::UpdateDialog(const ApiClient::AppUpdate &update, QWidget *parent)
     connect(m_downloader, &app::UpdateDownloader::finished, this, &UpdateDialog::onDownloaded);
     connect(m_downloader, &app::UpdateDownloader::failed, this, &UpdateDialog::showError);
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/cloud-download.svg"));
+    const DialogFrame frame = buildDialogFrame(this, QStringLiteral(":/icons/cloud-download.svg"));
+    QVBoxLayout *root = frame.column;
+    m_header = frame.header;
     connect(m_header, &DialogHeader::closeRequested, this, [this] { done(0); });
     m_dragHandle = m_header;
-    root->addWidget(m_header);
 
     m_pages = new QStackedWidget(this);
     m_notesPage = buildNotesPage();
@@ -159,20 +155,8 @@ QWidget *UpdateDialog::buildErrorPage()
 
 QWidget *UpdateDialog::buildFooter()
 {
-    auto *footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("UpdateDialogFooter"));
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(kFooterHeight);
-    theme::bindStyleSheet(footer, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#UpdateDialogFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(p.background, p.border)
-            .arg(kCardRadius);
-    });
-    auto *row = new QHBoxLayout(footer);
-    row->setContentsMargins(24, 12, 24, 12);
-    row->setSpacing(8);
+    auto *footer = new DialogFooter(QStringLiteral("UpdateDialogFooter"), &theme::Palette::background, this);
+    QHBoxLayout *row = footer->row();
     const auto make = [footer](const char *name, Button::Variant variant) {
         auto *b = new Button(QString(), variant, Button::Small, footer);
         b->setObjectName(QLatin1String(name));

@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/metrics.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace ovui {
 
@@ -17,14 +19,15 @@ DialogHeader::DialogHeader(QWidget *parent)
 {
     setObjectName(QStringLiteral("DialogHeader"));
     setAttribute(Qt::WA_StyledBackground);
-    setFixedHeight(64);
+    const Metrics::Dialog &m = metrics().dialog;
+    setFixedHeight(m.headerHeight);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(24, 0, 16, 0);
-    row->setSpacing(12);
+    row->setContentsMargins(m.headerMargins);
+    row->setSpacing(m.headerSpacing);
 
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("DialogHeaderIcon"));
-    m_icon->setFixedSize(32, 32);
+    m_icon->setFixedSize(m.headerIcon, m.headerIcon);
     m_icon->setAlignment(Qt::AlignCenter);
     m_icon->hide();
     m_title = new QLabel(this);
@@ -33,8 +36,8 @@ DialogHeader::DialogHeader(QWidget *parent)
     m_close = new IconButton(this);
     m_close->setObjectName(QStringLiteral("DialogHeaderClose"));
     m_close->setVariant(IconButton::Flat);
-    m_close->setButtonSize(36);
-    m_close->setSvgIcon(QStringLiteral(":/icons/x.svg"), 18);
+    m_close->setButtonSize(m.closeButton);
+    m_close->setSvgIcon(QStringLiteral(":/icons/x.svg"), m.closeGlyph);
     row->addWidget(m_icon);
     row->addWidget(m_title, 1);
     row->addWidget(m_close);
@@ -44,7 +47,9 @@ DialogHeader::DialogHeader(QWidget *parent)
             .arg(theme::palette().border);
     });
     theme::bindStyleSheet(m_icon, [] {
-        return QStringLiteral("QLabel { background: %1; border-radius: %2px; }").arg(theme::accent().soft).arg(16);
+        return QStringLiteral("QLabel { background: %1; border-radius: %2px; }")
+            .arg(theme::accent().soft)
+            .arg(metrics().radius.iconCircle);
     });
     theme::bindStyleSheet(m_title, [] {
         return QStringLiteral("QLabel { color: %1; }").arg(theme::palette().textPrimary);
@@ -71,17 +76,30 @@ void DialogHeader::drawIcon()
     if (m_iconPath.isEmpty())
         return;
     if (m_iconPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        m_icon->setPixmap(gfx::tintedSvgPixmap(m_iconPath, theme::accentColor(), QSize(16, 16)));
+        const int glyph = metrics().dialog.headerIconGlyph;
+        m_icon->setPixmap(gfx::tintedSvgPixmap(m_iconPath, theme::accentColor(), QSize(glyph, glyph)));
         return;
     }
     const qreal dpr = devicePixelRatioF();
-    const int side = qRound(16 * dpr);
+    const int side = qRound(metrics().dialog.headerIconGlyph * dpr);
     QPixmap pm = QPixmap::fromImage(QImage(m_iconPath).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pm.setDevicePixelRatio(dpr);
     m_icon->setPixmap(pm);
 }
 
 void DialogHeader::setCloseVisible(bool visible) { m_close->setVisible(visible); }
+
+DialogFrame buildDialogFrame(QWidget *dialog, const QString &iconPath)
+{
+    auto *column = new QVBoxLayout(dialog);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *header = new DialogHeader(dialog);
+    if (!iconPath.isEmpty())
+        header->setIcon(iconPath);
+    column->addWidget(header);
+    return {column, header};
+}
 
 BackButton::BackButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)

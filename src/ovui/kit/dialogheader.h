@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace ovui {
 
@@ -39,6 +40,19 @@ private:
     QLabel *m_title = nullptr;
     IconButton *m_close = nullptr;
 };
+
+// What every in-window dialog's card is built on: its layout, a column
+// without margins or spacing, with the header in the first row. The dialog
+// adds its body and, where it has buttons, a DialogFooter; it connects the
+// header's closeRequested and makes it its drag handle itself, since what
+// closing means and whether the card moves are its own.
+struct DialogFrame {
+    QVBoxLayout *column = nullptr;
+    DialogHeader *header = nullptr;
+};
+
+// iconPath as DialogHeader::setIcon; empty: no icon.
+[[nodiscard]] DialogFrame buildDialogFrame(QWidget *dialog, const QString &iconPath = {});
 
 // The flat "back" link with a left chevron shown above a page's content.
 class BackButton : public QPushButton {

@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "ovui/kit/button.h"
+#include "ovui/kit/dialogfooter.h"
 #include "ovui/kit/textfield.h"
 #include "ovui/kit/windowchrome.h"
 #include "theme/icons.h"
@@ -52,13 +53,6 @@ MessageDialog::MessageDialog(QWidget *parent)
     : LayerWidget(parent)
 {
     setObjectName(QStringLiteral("MessageDialog"));
-    theme::bindStyleSheet(this, [] {
-        const theme::Palette &p = theme::palette();
-        return QStringLiteral("QWidget#MessageDialogFooter {  background: %1;  border-top: 1px solid %2;"
-                              "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(p.background, p.border)
-            .arg(12);
-    });
     setMinimumWidth(440);
     setMaximumWidth(560);
 
@@ -105,13 +99,9 @@ MessageDialog::MessageDialog(QWidget *parent)
     m_content->hide();
     main->addWidget(m_content);
 
-    m_footer = new QWidget(this);
-    m_footer->setObjectName(QStringLiteral("MessageDialogFooter"));
-    m_footer->setAttribute(Qt::WA_StyledBackground);
-    m_footer->setFixedHeight(56);
-    m_footerLayout = new QHBoxLayout(m_footer);
-    m_footerLayout->setContentsMargins(24, 12, 24, 12);
-    m_footerLayout->setSpacing(8);
+    auto *footer = new DialogFooter(QStringLiteral("MessageDialogFooter"), &theme::Palette::background, this);
+    m_footer = footer;
+    m_footerLayout = footer->row();
     main->addWidget(m_footer);
 
     theme::bindStyleSheet(m_badge, [this] {

@@ -231,7 +231,7 @@ void MultiScreenTile::play()
     PlaybackContext context;
     context.url = m_url;
     context.title = m_name;
-    context.kind = 0;
+    context.kind = storage::MediaKind::Live;
     context.settingsScope = m_playlistKey;
     context.mediaOptions = m_mediaOptions;
     qCInfo(logger::lcPlayer()).noquote()

@@ -13,25 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace ovui::detail {
 
-QString formFooterStyleSheet(const QString &objectName)
+QHBoxLayout *addFormFooter(QBoxLayout *root, QWidget *owner, const QString &objectName, DialogFooter::Role background)
 {
-    const theme::Palette &p = theme::palette();
-    return u"QWidget#%1 {  background: %2;  border-top: 1px solid %3;  border-bottom-left-radius: %4px;"
-           u"  border-bottom-right-radius: %4px;}"_s.arg(objectName, p.surfaceRaised, p.border)
-        .arg(12);
-}
-
-QHBoxLayout *addFormFooter(QBoxLayout *root, QWidget *owner, const QString &objectName)
-{
-    auto *footer = new QWidget(owner);
-    footer->setObjectName(objectName);
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(56);
-    auto *row = new QHBoxLayout(footer);
-    row->setContentsMargins(24, 12, 24, 12);
-    row->setSpacing(8);
+    auto *footer = new DialogFooter(objectName, background, owner);
     root->addWidget(footer);
-    return row;
+    return footer->row();
 }
 
 QString formEditorStyleSheet(bool withDisabled)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ovui/kit/dialogfooter.h"
+#include "theme/palette.h"
+
 #include <QString>
 
 class QBoxLayout;
@@ -9,12 +12,10 @@ class QWidget;
 
 namespace ovui::detail {
 
-// The bottom bar of a form layer: raised surface, a top hairline and the
-// card's lower corners; objectName is the footer widget's.
-[[nodiscard]] QString formFooterStyleSheet(const QString &objectName);
-// Adds a form layer's 56 px footer bar (styled background, the given object
-// name) to root and returns its row, margins 24/12 and spacing 8.
-QHBoxLayout *addFormFooter(QBoxLayout *root, QWidget *owner, const QString &objectName);
+// Adds a form layer's footer band (the kit's DialogFooter: the given object
+// name, a raised surface unless told otherwise) to root and returns its row.
+QHBoxLayout *addFormFooter(QBoxLayout *root, QWidget *owner, const QString &objectName,
+                           DialogFooter::Role background = &theme::Palette::surfaceRaised);
 // A form's multi-line editor, with the focused border grown by a pixel and the
 // padding shrunk by one so the text does not move; optionally a disabled look.
 [[nodiscard]] QString formEditorStyleSheet(bool withDisabled);

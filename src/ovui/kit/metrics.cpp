@@ -1,0 +1,11 @@
+#include "ovui/kit/metrics.h"
+
+namespace ovui {
+
+const Metrics &metrics()
+{
+    static const Metrics shared;
+    return shared;
+}
+
+} // namespace ovui
