@@ -165,6 +165,42 @@ private slots:
             QVERIFY(fake().calls().contains("libvlc_release"));
     }
 
+    // An equalizer made on the query table goes with the table when the
+    // instance cannot be made; its setters then do nothing.
+    void equalizerAfterFailedInitialize_data()
+    {
+        QTest::addColumn<QString>("failMode");
+        QTest::newRow("no instance at all") << "new-all";
+        QTest::newRow("no media player") << "player";
+    }
+
+    void equalizerAfterFailedInitialize()
+    {
+        QFETCH(QString, failMode);
+        VlcController c;
+        QVERIFY(c.loadEqualizerInfo());
+        c.setEqualizerPreamp(3.0f);
+        QVERIFY(fake().calls().contains("equalizer_new"));
+        fake().setFail(failMode.toUtf8().constData());
+        QVERIFY(!c.initialize());
+        QVERIFY(!c.api());
+        QVERIFY(fake().calls().contains("equalizer_release"));
+        fake().reset();
+        c.setEqualizerPreamp(1.0f);
+        c.setEqualizerBand(1, 2.0f);
+        c.setEqualizerEnabled(true);
+        c.applyEqualizerState(true, -1, 4.0f, {1, 2, 3});
+        c.applyEqualizerPreset(1);
+        QCOMPARE(c.equalizerPreamp(), 0.0f);
+        QVERIFY(fake().calls().isEmpty());
+
+        // A later attempt starts from a fresh table and equalizer.
+        QVERIFY(c.initialize());
+        c.setEqualizerPreamp(5.0f);
+        QCOMPARE(fake().calls().filter("equalizer_new").size(), 1);
+        QCOMPARE(c.equalizerPreamp(), 5.0f);
+    }
+
     void instanceArguments_data()
     {
         QTest::addColumn<player::VlcParams>("params");
