@@ -270,10 +270,8 @@ Player::~Player()
     const QList<QObject *> kids = findChildren<QObject *>();
     for (QObject *child : kids)
         disconnect(child, nullptr, this, nullptr);
-    if (m_keepAwakeHeld) {
+    if (m_machine.dropKeepAwake())
         util::releaseKeepAwake();
-        m_keepAwakeHeld = false;
-    }
     shutdownEngine();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
@@ -1429,8 +1427,8 @@ void Player::onInfoClicked()
             m_surface->refreshStreamStats();
         m_streamInfoOverlay->setTrackDetails(m_trackDetails);
         m_streamInfoOverlay->setStats(m_stats);
-        m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? m_bufferPercent : 100.0f);
-        m_streamInfoOverlay->setPlaybackState(int(m_state));
+        m_streamInfoOverlay->setBufferPercent(state() == Buffering ? m_bufferPercent : 100.0f);
+        m_streamInfoOverlay->setPlaybackState(int(state()));
         m_streamInfoOverlay->open();
         m_streamInfoOverlay->fitToArea(innerArea());
         centreInPlayer(m_streamInfoOverlay);
@@ -1462,7 +1460,7 @@ void Player::setPosterImage(const QImage &image)
         return;
     m_posterOverlay->setLoading(false);
     m_posterOverlay->setPoster(image);
-    if (m_state == Idle) {
+    if (state() == Idle) {
         m_posterOverlay->show();
         hideChromeNow();
     }
