@@ -2,6 +2,7 @@
 // here): loading, events, tracks, statistics, equalizer, delays and picture
 // options, and variants that lack optional functions.
 
+#include "equalizerafterfailure.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlc4/private/vlc4api.h"
 #include "player/engines/vlc4/vlc4controller.h"
@@ -139,8 +140,6 @@ private slots:
             QVERIFY(c.initialize(fakeVlc4Dir(variant))); // once is enough
     }
 
-    // An equalizer made on the query table goes with the table when the
-    // instance cannot be made; its setters then do nothing.
     void equalizerAfterFailedInitialize_data()
     {
         QTest::addColumn<QString>("failMode");
@@ -153,26 +152,7 @@ private slots:
         QFETCH(QString, failMode);
         Vlc4Controller c;
         QVERIFY(c.loadEqualizerInfo(fakeVlc4Dir("full")));
-        c.setEqualizerPreamp(3.0f);
-        QVERIFY(fake().calls().contains("equalizer_new"));
-        fake().setFail(failMode.toUtf8().constData());
-        QVERIFY(!c.initialize(fakeVlc4Dir("full")));
-        QVERIFY(!c.api());
-        QVERIFY(fake().calls().contains("equalizer_release"));
-        fake().reset();
-        c.setEqualizerPreamp(1.0f);
-        c.setEqualizerBand(1, 2.0f);
-        c.setEqualizerEnabled(true);
-        c.applyEqualizerState(true, -1, 4.0f, {1, 2, 3});
-        c.applyEqualizerPreset(1);
-        QCOMPARE(c.equalizerPreamp(), 0.0f);
-        QVERIFY(fake().calls().isEmpty());
-
-        // A later attempt starts from a fresh table and equalizer.
-        QVERIFY(c.initialize(fakeVlc4Dir("full")));
-        c.setEqualizerPreamp(5.0f);
-        QCOMPARE(fake().calls().filter("equalizer_new").size(), 1);
-        QCOMPARE(c.equalizerPreamp(), 5.0f);
+        checkEqualizerAfterFailedInitialize(c, fake(), failMode, [&] { return c.initialize(fakeVlc4Dir("full")); });
     }
 
     void decoderDeviceArgument_data()

@@ -2,6 +2,7 @@
 // cannot show here (missing functions, casting devices, event order, callbacks
 // that arrive after the controller is gone).
 
+#include "equalizerafterfailure.h"
 #include "player/engines/private/vlcapi.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlccontroller.h"
@@ -165,8 +166,6 @@ private slots:
             QVERIFY(fake().calls().contains("libvlc_release"));
     }
 
-    // An equalizer made on the query table goes with the table when the
-    // instance cannot be made; its setters then do nothing.
     void equalizerAfterFailedInitialize_data()
     {
         QTest::addColumn<QString>("failMode");
@@ -179,26 +178,7 @@ private slots:
         QFETCH(QString, failMode);
         VlcController c;
         QVERIFY(c.loadEqualizerInfo());
-        c.setEqualizerPreamp(3.0f);
-        QVERIFY(fake().calls().contains("equalizer_new"));
-        fake().setFail(failMode.toUtf8().constData());
-        QVERIFY(!c.initialize());
-        QVERIFY(!c.api());
-        QVERIFY(fake().calls().contains("equalizer_release"));
-        fake().reset();
-        c.setEqualizerPreamp(1.0f);
-        c.setEqualizerBand(1, 2.0f);
-        c.setEqualizerEnabled(true);
-        c.applyEqualizerState(true, -1, 4.0f, {1, 2, 3});
-        c.applyEqualizerPreset(1);
-        QCOMPARE(c.equalizerPreamp(), 0.0f);
-        QVERIFY(fake().calls().isEmpty());
-
-        // A later attempt starts from a fresh table and equalizer.
-        QVERIFY(c.initialize());
-        c.setEqualizerPreamp(5.0f);
-        QCOMPARE(fake().calls().filter("equalizer_new").size(), 1);
-        QCOMPARE(c.equalizerPreamp(), 5.0f);
+        checkEqualizerAfterFailedInitialize(c, fake(), failMode, [&] { return c.initialize(); });
     }
 
     void instanceArguments_data()
