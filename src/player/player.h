@@ -2,6 +2,7 @@
 
 #include "player/engines/tracks.h"
 #include "player/overlays/episodeplaylist.h"
+#include "player/playbackmachine.h"
 #include "ovui/kit/videolayer.h"
 #include "player/playercontrolbar.h"
 #include "settings/videosettingsgroup.h"
@@ -172,16 +173,16 @@ public:
 
     // Read-only views for the windows, the pages and tests.
     [[nodiscard]] const Config &config() const { return m_config; }
-    [[nodiscard]] PlaybackState state() const { return m_state; }
+    [[nodiscard]] PlaybackState state() const { return PlaybackState(m_machine.state()); }
     // Connecting, playing, paused or buffering: a drawer keeps it above its scrim.
     [[nodiscard]] bool isVideoActive() const override;
     [[nodiscard]] static QString stateName(int state);
     [[nodiscard]] const PlaybackContext &request() const { return m_request; }
     [[nodiscard]] bool isShutDown() const { return m_shutDown; }
     // Given something to play and not closed since (close and resetToIdle return to Idle).
-    [[nodiscard]] bool isOpen() const { return m_state != Idle; }
+    [[nodiscard]] bool isOpen() const { return m_machine.state() != PlaybackMachine::Idle; }
     // The media played to its end; cleared by the next play request.
-    [[nodiscard]] bool reachedEnd() const { return m_endReached; }
+    [[nodiscard]] bool reachedEnd() const { return m_machine.endReached(); }
     [[nodiscard]] bool isLayoutFrozen() const { return m_layoutFrozen; }
     [[nodiscard]] bool isFullscreenAppearance() const { return m_fullscreenAppearance; }
     [[nodiscard]] bool isPipAppearance() const { return m_pipAppearance; }
@@ -226,8 +227,8 @@ public:
     [[nodiscard]] QPushButton *autoNextButton() const;
     [[nodiscard]] QWidget *castStatus() const { return m_castStatus; }
     [[nodiscard]] double pendingSeek() const { return m_pendingSeek; } // s; -1 none
-    [[nodiscard]] int reconnectAttempts() const { return m_reconnectAttempts; }
-    [[nodiscard]] bool isReconnecting() const { return m_reconnecting; }
+    [[nodiscard]] int reconnectAttempts() const { return m_machine.reconnectAttempts(); }
+    [[nodiscard]] bool isReconnecting() const { return m_machine.reconnecting(); }
     [[nodiscard]] bool isPresentationDecided() const { return m_presentationDecided; }
     [[nodiscard]] bool isFinitePresentation() const;
     [[nodiscard]] bool isDvrPresentation() const { return m_dvrPresentation; }
@@ -500,26 +501,14 @@ private:
     QPoint m_lastCursorPos;
     QTimer *m_cursorPollTimer = nullptr;
     PlayPauseFlash *m_playPauseFlash = nullptr;
-    bool m_opening = false;
-    bool m_endReached = false;
     bool m_seekable = false;
-    bool m_buffering = false;
     float m_bufferPercent = 100;
     bool m_layoutFrozen = false;
     bool m_paintBlackUntilFrame = false;
     int m_active = 0;
-    PlaybackState m_state = Idle;
-    bool m_keepAwakeHeld = false;
-    bool m_paused = false;
-    bool m_userStopped = false;
-    qint64 m_playGeneration = 0;
-    bool m_dispatchPending = false;
-    bool m_openingPending = false;
-    bool m_positionAdvanced = false;
+    PlaybackMachine m_machine; // the state and the facts beside it
     QElapsedTimer m_openLatencyTimer;
     PlaybackContext m_request;
-    bool m_reconnecting = false;
-    int m_reconnectAttempts = 0;
     qint64 m_stablePlayingSinceMs = -1; // clockMs() of the last first picture; -1 none
     QList<player::AudioTrack> m_audioTracks;
     QList<player::SubtitleTrack> m_subtitleTracks;

@@ -110,7 +110,7 @@ void Player::readAutoNextSettings()
 
 void Player::maybeAutoAdvance()
 {
-    if (!m_autoPlayNextEpisode || m_autoAdvanced || m_state != Playing || !m_episodePicker || !m_episodeListAvailable)
+    if (!m_autoPlayNextEpisode || m_autoAdvanced || state() != Playing || !m_episodePicker || !m_episodeListAvailable)
         return;
     const double remaining = m_duration - m_position;
     if (m_duration <= kEpisodeFloorSec || remaining <= 0 || remaining > m_autoNextLeadSecs)
@@ -129,7 +129,7 @@ void Player::updateAutoNextPrompt()
     if (!m_autoNextButton)
         return;
     const double remaining = m_duration - m_position;
-    const bool stateOk = m_state == Playing || m_state == Paused || m_state == Buffering;
+    const bool stateOk = state() == Playing || state() == Paused || state() == Buffering;
     std::optional<EpisodePlaylistEntry> next;
     if (m_episodePicker && m_episodeListAvailable)
         next = m_episodePicker->adjacentEpisode(1);

@@ -117,7 +117,7 @@ void Player::maybePresentFinite()
 
 void Player::onDurationChanged(double seconds)
 {
-    if (m_dispatchPending)
+    if (m_machine.dispatchPending())
         return;
     m_duration = seconds;
     maybePresentFinite();
@@ -130,13 +130,13 @@ void Player::onDurationChanged(double seconds)
 
 void Player::onPositionChanged(double seconds)
 {
-    if (m_dispatchPending)
+    if (m_machine.dispatchPending())
         return;
     constexpr double kAdvancedPosition = 0.05;
-    if (seconds > kAdvancedPosition && m_opening)
+    if (seconds > kAdvancedPosition && m_machine.opening())
         markFirstFrame();
-    if (seconds > kAdvancedPosition && !m_positionAdvanced) {
-        m_positionAdvanced = true;
+    if (seconds > kAdvancedPosition && !m_machine.positionAdvanced()) {
+        m_machine.notePositionAdvanced();
         completeOpeningPhase();
     }
     m_position = seconds;
@@ -148,7 +148,7 @@ void Player::onPositionChanged(double seconds)
 
 void Player::onSeekableChanged(bool seekable)
 {
-    if (m_dispatchPending)
+    if (m_machine.dispatchPending())
         return;
     m_seekable = seekable;
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("seekable changed seekable=%1 duration=%2")
@@ -197,11 +197,9 @@ void Player::onDvrSeek(double seconds)
 
 void Player::onClockTick()
 {
-    if (m_reconnectAttempts > 0 && m_state == Playing && m_stablePlayingSinceMs >= 0
-        && clockMs() - m_stablePlayingSinceMs > kStablePlayMs) {
+    if (m_stablePlayingSinceMs >= 0 && clockMs() - m_stablePlayingSinceMs > kStablePlayMs
+        && m_machine.resetReconnectBudget())
         qCDebug(logger::lcPlayer) << "live playback stable, reconnect budget reset";
-        m_reconnectAttempts = 0;
-    }
     if (!m_controlBar || !m_presentationDecided || m_finitePresentation)
         return;
     if (m_dvrPresentation)
@@ -224,32 +222,31 @@ void Player::updateDvrClock()
 
 void Player::handleLiveInterruption()
 {
-    if (m_shutDown || m_userStopped || !isLiveStream())
-        return;
-    if (m_reconnecting || m_opening || m_state == Error || m_request.url.isEmpty())
+    if (m_shutDown)
         return;
     const LiveReconnectSettings rs = loadLiveReconnectSettings();
-    if (!rs.enabled) {
+    switch (m_machine.interrupt(isLiveStream(), !m_request.url.isEmpty(), rs.enabled, rs.maxAttempts)) {
+    case PlaybackMachine::Interruption::Ignored:
+        return;
+    case PlaybackMachine::Interruption::Disabled:
         qCWarning(logger::lcPlayer) << "live source interrupted, auto-reconnect disabled";
         showLiveSourceClosedError();
         return;
-    }
-    if (m_reconnectAttempts >= rs.maxAttempts) {
-        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live reconnect exhausted attempts=%1").arg(m_reconnectAttempts);
+    case PlaybackMachine::Interruption::Exhausted:
+        qCWarning(logger::lcPlayer).noquote()
+            << QStringLiteral("live reconnect exhausted attempts=%1").arg(m_machine.reconnectAttempts());
         showLiveSourceClosedError();
         return;
+    case PlaybackMachine::Interruption::Reconnect:
+        break;
     }
-    m_reconnecting = true;
-    ++m_reconnectAttempts;
     qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live source interrupted, reconnecting attempt=%1 max=%2 delay=%3ms")
-                                                  .arg(m_reconnectAttempts)
+                                                  .arg(m_machine.reconnectAttempts())
                                                   .arg(rs.maxAttempts)
                                                   .arg(rs.delayMs);
-    m_opening = true;
-    m_openingPending = true;
-    setState(Buffering);
+    setState(PlaybackState(m_machine.next(PlaybackMachine::Event::LiveReconnect, true)));
     updateBufferingOverlay();
-    const qint64 generation = m_playGeneration;
+    const qint64 generation = m_machine.generation();
     const QString url = m_request.url;
     const QString title = m_request.title;
     const QStringList options = m_request.mediaOptions;
@@ -259,19 +256,18 @@ void Player::handleLiveInterruption()
 
 void Player::reconnectLive(qint64 generation, const QString &url, const QString &title, const QStringList &options)
 {
-    if (m_shutDown || m_userStopped || generation != m_playGeneration || !isLiveStream())
+    if (m_shutDown || !m_machine.current(generation) || !isLiveStream())
         return;
     play(url, title, options);
 }
 
 void Player::recoverLiveState()
 {
-    if (m_userStopped || m_endReached || !isLiveStream())
+    const auto to = m_machine.next(PlaybackMachine::Event::LiveRecovered, isLiveStream());
+    if (to == m_machine.state())
         return;
-    if (m_state != Stopped && m_state != Ended)
-        return;
-    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("live stream recovered state=%1").arg(stateName(m_state));
-    setState(m_paused ? Paused : Playing);
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("live stream recovered state=%1").arg(stateName(state()));
+    setState(PlaybackState(to));
 }
 
 } // namespace player

@@ -37,16 +37,6 @@ constexpr int kWatchdogMs = 12000;
 constexpr int kResyncMs = 350;
 constexpr double kAdvancedPosition = 0.05; // s: the position has really moved
 
-bool inactiveState(Player::PlaybackState s)
-{
-    return s == Player::Idle || s == Player::Stopped || s == Player::Ended || s == Player::Error;
-}
-
-bool activeVideoState(Player::PlaybackState s)
-{
-    return s == Player::Connecting || s == Player::Playing || s == Player::Paused || s == Player::Buffering;
-}
-
 // The engine's message may hold a stream address with its credentials.
 QString safeLogText(const QString &message)
 {
@@ -54,6 +44,12 @@ QString safeLogText(const QString &message)
 }
 
 } // namespace
+
+static_assert(int(Player::Idle) == PlaybackMachine::Idle && int(Player::Connecting) == PlaybackMachine::Connecting
+              && int(Player::Playing) == PlaybackMachine::Playing && int(Player::Paused) == PlaybackMachine::Paused
+              && int(Player::Buffering) == PlaybackMachine::Buffering && int(Player::Stopped) == PlaybackMachine::Stopped
+              && int(Player::Ended) == PlaybackMachine::Ended && int(Player::Error) == PlaybackMachine::Error,
+              "the player's states are the machine's");
 
 QString Player::stateName(int state)
 {
@@ -63,7 +59,7 @@ QString Player::stateName(int state)
 
 bool Player::isInactive() const
 {
-    return inactiveState(m_state);
+    return PlaybackMachine::inactive(m_machine.state());
 }
 
 bool Player::isLiveStream() const
@@ -97,7 +93,7 @@ void Player::play(const player::PlaybackContext &context)
         emit playbackRateChanged(1.0f);
         emit streamKeyChanged(context.url);
     }
-    m_reconnectAttempts = 0;
+    m_machine.resetReconnectAttempts();
     setSettingsScope(context.settingsScope);
     decideResume();
     play(context.url, context.title, context.mediaOptions);
@@ -135,16 +131,9 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
         m_endedOverlay->hide();
 
     m_endedOverlayDismissed = false;
-    m_userStopped = false;
-    m_endReached = false;
     m_autoAdvanced = false;
     readAutoNextSettings();
-    m_reconnecting = false;
-    m_opening = true;
-    m_openingPending = true;
-    m_positionAdvanced = false;
-    m_buffering = false;
-    m_paused = false;
+    m_machine.beginStream();
 
     m_audioTracks.clear();
     m_subtitleTracks.clear();
@@ -171,7 +160,7 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
     m_skipRevealTimer->stop();
     updateBufferingOverlay();
 
-    setState(Connecting);
+    setState(PlaybackState(m_machine.next(PlaybackMachine::Event::Play)));
     m_watchdogTimer->start(timerInterval(kWatchdogMs));
     if (m_fullscreenAppearance || m_config.autoHideChrome) {
         showChrome();
@@ -180,8 +169,7 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("play title=\"%1\" url=%2").arg(title, logger::redactUrl(QUrl(url)));
 
-    const qint64 generation = ++m_playGeneration;
-    m_dispatchPending = true;
+    const qint64 generation = m_machine.scheduleDispatch();
     const QStringList options = mediaOptions + deinterlaceOptions();
     QTimer::singleShot(timerInterval(kDispatchDelayMs), this,
                        [this, generation, url, title, options] { dispatchPlay(generation, url, title, options); });
@@ -193,11 +181,10 @@ void Player::dispatchPlay(qint64 generation, const QString &url, const QString &
 {
     if (m_shutDown || !m_surface)
         return;
-    if (generation != m_playGeneration || m_userStopped) {
+    if (!m_machine.takeDispatch(generation)) {
         qCInfo(logger::lcPlayer).noquote() << QStringLiteral("play dispatch superseded title=\"%1\"").arg(title);
         return;
     }
-    m_dispatchPending = false;
     m_openLatencyTimer.start();
     m_surface->setLiveStream(isLiveStream());
     m_surface->play(url, title, options);
@@ -205,36 +192,35 @@ void Player::dispatchPlay(qint64 generation, const QString &url, const QString &
 
 // ---- states ---------------------------------------------------------------
 
-bool Player::isVideoActive() const { return activeVideoState(m_state); }
+bool Player::isVideoActive() const { return PlaybackMachine::activeVideo(m_machine.state()); }
 
 void Player::setState(PlaybackState state)
 {
-    if (state == m_state)
+    using M = PlaybackMachine;
+    const PlaybackState from = this->state();
+    const M::Step step = m_machine.enter(M::State(state), isLiveStream());
+    if (!step.changed())
         return;
-    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("state %1 to %2").arg(stateName(m_state), stateName(state));
-    m_state = state;
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("state %1 to %2").arg(stateName(from), stateName(state));
 
-    if (state == Ended && !isLiveStream() && !m_shutDown && m_surface)
+    if (step.has(M::HideVideo) && !m_shutDown && m_surface)
         m_surface->hideVideo();
     updateIdleLogo();
     if (m_actionMenu)
-        m_actionMenu->setTrackDelayEnabled(activeVideoState(state));
+        m_actionMenu->setTrackDelayEnabled(step.has(M::EnableTrackDelay));
     if (m_config.keepChromeWhenInactive) {
-        if (inactiveState(state)) {
+        if (step.has(M::KeepChrome)) {
             m_chromeHideTimer->stop();
             showChrome();
         } else {
             restartChromeHideTimer();
         }
     }
-    if (state == Playing && !m_keepAwakeHeld) {
+    if (step.has(M::AcquireKeepAwake))
         util::acquireKeepAwake();
-        m_keepAwakeHeld = true;
-    } else if (state != Playing && m_keepAwakeHeld) {
+    else if (step.has(M::ReleaseKeepAwake))
         util::releaseKeepAwake();
-        m_keepAwakeHeld = false;
-    }
-    if (state == Playing || state == Stopped || state == Ended || state == Error) {
+    if (step.has(M::HidePoster)) {
         const bool posterWasVisible = m_posterOverlay && !m_posterOverlay->isHidden();
         if (m_posterOverlay)
             m_posterOverlay->hide();
@@ -244,21 +230,20 @@ void Player::setState(PlaybackState state)
             restartChromeHideTimer();
         }
     }
-    if (state == Connecting || state == Buffering)
+    if (step.has(M::StartWatchdog))
         m_watchdogTimer->start(timerInterval(kWatchdogMs));
     else
         m_watchdogTimer->stop();
-    if (state == Playing) {
+    if (step.has(M::EnteredPlaying)) {
         if (!m_skipRevealed && !m_skipRevealTimer->isActive())
             m_skipRevealTimer->start();
-        m_positionAdvanced = true;
         completeOpeningPhase();
     }
-    if (inactiveState(state))
+    if (step.has(M::ResetStream))
         resetStreamState();
     updateEndedOverlay();
     if (m_config.controlBar.restartOnPlayClick && m_controlBar)
-        m_controlBar->setRestartMode(state == Stopped || state == Ended || state == Error);
+        m_controlBar->setRestartMode(step.has(M::RestartMode));
     emit playbackStateChanged(state);
 }
 
@@ -284,10 +269,7 @@ void Player::resetStreamState()
     m_stats = {};
     m_trackDetails.clear();
     m_bufferPercent = 100;
-    m_opening = false;
-    m_openingPending = false;
-    m_positionAdvanced = false;
-    m_buffering = false;
+    m_machine.resetStream();
     updateBufferingOverlay();
     m_audioTracks.clear();
     m_subtitleTracks.clear();
@@ -308,11 +290,10 @@ void Player::resetStreamState()
 
 void Player::markFirstFrame()
 {
-    if (!m_opening)
+    if (!m_machine.opening())
         return;
     qCInfo(logger::lcPlayer) << "first frame presented";
-    m_opening = false;
-    m_reconnecting = false;
+    m_machine.noteFirstFrame();
     m_stablePlayingSinceMs = clockMs();
     completeOpeningPhase();
     updateBufferingOverlay();
@@ -321,9 +302,8 @@ void Player::markFirstFrame()
 
 void Player::completeOpeningPhase()
 {
-    if (!m_openingPending || m_opening || m_buffering || !m_positionAdvanced)
+    if (!m_machine.takeOpeningComplete())
         return;
-    m_openingPending = false;
     if (m_openLatencyTimer.isValid()) {
         const qint64 ms = m_openLatencyTimer.elapsed();
         m_openLatencyTimer.invalidate();
@@ -343,12 +323,7 @@ void Player::scheduleBufferingResync()
     QTimer::singleShot(timerInterval(kResyncMs), this, [this, before] {
         if (m_shutDown || m_position <= before + kAdvancedPosition)
             return;
-        const bool wasStale = m_opening || m_buffering;
-        m_opening = false;
-        m_buffering = false;
-        if (!m_positionAdvanced)
-            m_positionAdvanced = true;
-        else if (!wasStale)
+        if (!m_machine.resyncAfterResume())
             return;
         qCDebug(logger::lcPlayer).noquote()
             << QStringLiteral("buffering resynced after resume position=%1").arg(m_position, 0, 'f', 1);
@@ -361,7 +336,7 @@ void Player::scheduleBufferingResync()
 
 void Player::onFramePresented()
 {
-    if (m_dispatchPending)
+    if (m_machine.dispatchPending())
         return;
     // Only the black-until-a-frame background needs this widget repainted; the
     // video widget draws the frame itself.
@@ -385,50 +360,36 @@ void Player::onPausedChanged(bool paused)
 {
     if (m_controlBar)
         m_controlBar->setPaused(paused);
-    if (inactiveState(m_state) || m_state == Connecting)
-        return;
-    m_paused = paused;
-    if (paused) {
-        if (m_state == Playing || m_state == Buffering)
-            setState(Paused);
-    } else if (m_state == Paused) {
-        setState(m_buffering ? Buffering : Playing);
-    }
+    if (m_machine.notePaused(paused))
+        setState(PlaybackState(m_machine.next(paused ? PlaybackMachine::Event::PausedOn : PlaybackMachine::Event::PausedOff)));
 }
 
 void Player::onBufferingChanged(bool buffering)
 {
-    if (m_dispatchPending)
+    if (m_machine.dispatchPending())
         return;
-    m_buffering = buffering;
+    m_machine.noteBuffering(buffering);
     if (!buffering)
         completeOpeningPhase();
     updateBufferingOverlay();
-    if (inactiveState(m_state) || m_state == Connecting)
-        return;
-    if (buffering) {
-        if (m_state == Playing || m_state == Paused)
-            setState(Buffering);
-    } else if (m_state == Buffering) {
-        setState(m_paused ? Paused : Playing);
-    }
+    setState(PlaybackState(
+        m_machine.next(buffering ? PlaybackMachine::Event::BufferingOn : PlaybackMachine::Event::BufferingOff)));
 }
 
 void Player::onBufferingPercentChanged(float percent)
 {
     m_bufferPercent = percent;
     emit bufferingPercentChanged(percent);
-    if (percent < 100 && (m_state == Playing || m_state == Paused))
-        setState(Buffering);
+    if (percent < 100)
+        setState(PlaybackState(m_machine.next(PlaybackMachine::Event::BufferLow)));
     if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden())
-        m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? percent : 100.0f);
+        m_streamInfoOverlay->setBufferPercent(state() == Buffering ? percent : 100.0f);
 }
 
 void Player::onPlayingStarted()
 {
     recoverLiveState();
-    if (m_state == Connecting || m_state == Buffering)
-        setState(m_buffering ? Buffering : (m_paused ? Paused : Playing));
+    setState(PlaybackState(m_machine.next(PlaybackMachine::Event::PlayingStarted)));
     applyVolumeToEngine();
     applyMediaSettings();
     if (m_castTransition) {
@@ -471,7 +432,7 @@ void Player::onStatsChanged(const player::StatsSnapshot &stats)
     m_bufferPercent = stats.bufferingPercent;
     if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden()) {
         m_streamInfoOverlay->setStats(stats);
-        m_streamInfoOverlay->setBufferPercent(m_state == Buffering ? stats.bufferingPercent : 100.0f);
+        m_streamInfoOverlay->setBufferPercent(state() == Buffering ? stats.bufferingPercent : 100.0f);
     }
 }
 
@@ -488,17 +449,15 @@ void Player::onStreamEndReached()
 {
     if (isLiveStream()) {
         qCWarning(logger::lcPlayer).noquote()
-            << QStringLiteral("live stream end reached, source closed state=%1 %2").arg(stateName(m_state), statsSummary());
+            << QStringLiteral("live stream end reached, source closed state=%1 %2").arg(stateName(state()), statsSummary());
         handleLiveInterruption();
         return;
     }
-    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("stream ended state=%1").arg(stateName(m_state));
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("stream ended state=%1").arg(stateName(state()));
     if (endedBeforePlaying())
         return;
-    if (m_state == Playing || m_state == Paused || m_state == Buffering) {
-        m_endReached = true;
-        setState(Ended);
-    }
+    if (m_machine.noteEndReached())
+        setState(PlaybackState(m_machine.next(PlaybackMachine::Event::StreamEnd)));
 }
 
 // A movie that ends before its first picture, any progress or a known length
@@ -507,7 +466,8 @@ void Player::onStreamEndReached()
 bool Player::endedBeforePlaying()
 {
     // A known length counts as opened: sound into a silent output moves no clock.
-    if (!m_opening || m_duration > 0 || (m_state != Connecting && m_state != Playing && m_state != Buffering))
+    const PlaybackState s = state();
+    if (!m_machine.opening() || m_duration > 0 || (s != Connecting && s != Playing && s != Buffering))
         return false;
     qCCritical(logger::lcPlayer).noquote()
         << QStringLiteral("playback error detail=\"ended before playing\" %1").arg(statsSummary());
@@ -523,25 +483,24 @@ void Player::onStreamStopped()
     }
     const bool live = isLiveStream();
     const QString liveText = QLatin1String(live ? "true" : "false");
-    if (m_userStopped) {
+    if (m_machine.userStopped()) {
         qCDebug(logger::lcPlayer).noquote()
-            << QStringLiteral("stream stopped reason=user state=%1 live=%2").arg(stateName(m_state), liveText);
-    } else if (m_state == Error || m_state == Ended) {
+            << QStringLiteral("stream stopped reason=user state=%1 live=%2").arg(stateName(state()), liveText);
+    } else if (state() == Error || state() == Ended) {
         qCDebug(logger::lcPlayer).noquote() << QStringLiteral("stream stopped reason=%1 state=%2 live=%3")
-                                                   .arg(QLatin1String(m_state == Error ? "error" : "ended"),
-                                                        stateName(m_state), liveText);
+                                                   .arg(QLatin1String(state() == Error ? "error" : "ended"),
+                                                        stateName(state()), liveText);
     } else {
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("stream stopped unexpectedly state=%1 live=%2 %3")
-                                                     .arg(stateName(m_state), liveText, statsSummary());
+                                                     .arg(stateName(state()), liveText, statsSummary());
     }
-    if (!live && !m_userStopped && endedBeforePlaying())
+    if (!live && !m_machine.userStopped() && endedBeforePlaying())
         return;
-    if (!live || m_endReached) {
-        if (m_state == Playing || m_state == Paused || m_state == Buffering)
-            setState(Ended);
+    if (!live || m_machine.endReached()) {
+        setState(PlaybackState(m_machine.next(PlaybackMachine::Event::StreamStopped, live)));
         return;
     }
-    if ((!m_surface || !m_surface->isPlaying()) && !m_userStopped && m_state != Error)
+    if ((!m_surface || !m_surface->isPlaying()) && !m_machine.userStopped() && state() != Error)
         handleLiveInterruption();
 }
 
@@ -558,21 +517,19 @@ void Player::enterError(int kind, const QString &detail)
         refreshErrorOverlay();
         relayout();
     }
-    m_opening = false;
-    m_openingPending = false;
-    m_buffering = false;
+    m_machine.noteFailure();
     updateBufferingOverlay();
     if (!m_shutDown && m_surface)
         m_surface->stop();
-    setState(Error);
+    setState(PlaybackState(m_machine.next(PlaybackMachine::Event::EngineError)));
 }
 
 void Player::onConnectWatchdog()
 {
-    if (m_state != Connecting && m_state != Buffering)
+    if (m_machine.next(PlaybackMachine::Event::Watchdog) == m_machine.state())
         return;
     qCCritical(logger::lcPlayer).noquote()
-        << QStringLiteral("connect watchdog tripped state=%1 %2").arg(stateName(m_state), statsSummary());
+        << QStringLiteral("connect watchdog tripped state=%1 %2").arg(stateName(state()), statsSummary());
     if (!m_shutDown && m_surface)
         m_surface->stop();
     enterError(2, QString());
@@ -593,7 +550,7 @@ void Player::updateBufferingOverlay()
     if (!m_bufferingOverlay)
         return;
     const bool errorShown = m_errorOverlay && !m_errorOverlay->isHidden();
-    if (!errorShown && (m_buffering || m_opening || m_openingPending)) {
+    if (!errorShown && m_machine.showsSpinner()) {
         m_bufferingHideTimer->stop();
         m_bufferingOverlay->show();
         m_bufferingOverlay->raise();
@@ -606,7 +563,7 @@ void Player::updateBufferingOverlay()
 void Player::onBufferingHideTimeout()
 {
     const bool errorShown = m_errorOverlay && !m_errorOverlay->isHidden();
-    if (!errorShown && (m_buffering || m_opening || m_openingPending))
+    if (!errorShown && m_machine.showsSpinner())
         return;
     const bool wasVisible = !m_bufferingOverlay->isHidden();
     const QRect covered = m_bufferingOverlay->geometry();
@@ -623,7 +580,7 @@ void Player::updateIdleLogo()
 {
     if (!m_idleLogo)
         return;
-    const bool show = m_config.showIdleLogo && (m_state == Idle || m_state == Stopped || m_state == Ended)
+    const bool show = m_config.showIdleLogo && (state() == Idle || state() == Stopped || state() == Ended)
         && m_castDevice.isEmpty() && !(m_posterOverlay && !m_posterOverlay->isHidden());
     if (show == !m_idleLogo->isHidden())
         return;
@@ -636,7 +593,7 @@ void Player::updateEndedOverlay()
 {
     if (!m_endedOverlay)
         return;
-    const bool show = m_state == Ended && !isLiveStream() && !m_endedOverlaySuppressed && !m_endedOverlayDismissed
+    const bool show = state() == Ended && !isLiveStream() && !m_endedOverlaySuppressed && !m_endedOverlayDismissed
         && m_active != 0;
     if (!show) {
         if (!m_endedOverlay->isHidden())
@@ -666,14 +623,14 @@ void Player::setEndedOverlaySuppressed(bool suppressed)
 
 void Player::onPlayPauseClicked()
 {
-    if (m_config.controlBar.restartOnPlayClick && (m_state == Stopped || m_state == Ended || m_state == Error)) {
+    if (m_config.controlBar.restartOnPlayClick && (state() == Stopped || state() == Ended || state() == Error)) {
         qCInfo(logger::lcPlayer) << "restart requested";
         emit restartRequested();
         return;
     }
     if (m_playPauseFlash && !m_pipAppearance && !isOverlayOpen()
-        && !(m_resumeOverlay && !m_resumeOverlay->isHidden()) && (m_state == Playing || m_state == Paused)) {
-        m_playPauseFlash->flash(m_state == Playing);
+        && !(m_resumeOverlay && !m_resumeOverlay->isHidden()) && (state() == Playing || state() == Paused)) {
+        m_playPauseFlash->flash(state() == Playing);
         m_playPauseFlash->raise();
     }
     togglePause();
@@ -689,22 +646,15 @@ void Player::stop()
 {
     if (m_shutDown || !m_surface)
         return;
-    ++m_playGeneration;
-    m_dispatchPending = false;
-    m_openingPending = false;
-    m_userStopped = true;
-    m_opening = false;
+    m_machine.stopRequested();
     m_openLatencyTimer.invalidate();
-    m_buffering = false;
-    m_paused = false;
     m_liveDecisionTimer->stop();
     m_clockTimer->stop();
     if (m_errorOverlay)
         m_errorOverlay->clearError();
     updateBufferingOverlay();
     m_surface->stop();
-    if (m_state != Idle && m_state != Error)
-        setState(Stopped);
+    setState(PlaybackState(m_machine.next(PlaybackMachine::Event::Stop)));
 }
 
 void Player::close()
@@ -722,7 +672,7 @@ void Player::close()
     m_chromeHideTimer->stop();
     if (m_active != 0)
         setPresented(0);
-    setState(Idle);
+    setState(PlaybackState(m_machine.next(PlaybackMachine::Event::Close)));
     emit closeRequested();
 }
 
@@ -746,7 +696,7 @@ void Player::resetToIdle()
         m_noticeOverlay->clearNotice();
     if (m_errorOverlay)
         m_errorOverlay->clearError();
-    setState(Idle);
+    setState(PlaybackState(m_machine.next(PlaybackMachine::Event::Close)));
 }
 
 void Player::stopForShutdown()

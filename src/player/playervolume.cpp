@@ -128,7 +128,7 @@ void Player::onRateSelected(float rate)
 
 int Player::streamInfoState() const
 {
-    switch (m_state) {
+    switch (state()) {
     case Connecting: return 1;
     case Playing: return 2;
     case Paused: return 3;

@@ -2,6 +2,7 @@
 // here): loading, events, tracks, statistics, equalizer, delays and picture
 // options, and variants that lack optional functions.
 
+#include "equalizerafterfailure.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlc4/private/vlc4api.h"
 #include "player/engines/vlc4/vlc4controller.h"
@@ -137,6 +138,21 @@ private slots:
             QVERIFY(fake().calls().contains("libvlc_release"));
         if (ok)
             QVERIFY(c.initialize(fakeVlc4Dir(variant))); // once is enough
+    }
+
+    void equalizerAfterFailedInitialize_data()
+    {
+        QTest::addColumn<QString>("failMode");
+        QTest::newRow("no instance") << "new-all";
+        QTest::newRow("no media player") << "player";
+    }
+
+    void equalizerAfterFailedInitialize()
+    {
+        QFETCH(QString, failMode);
+        Vlc4Controller c;
+        QVERIFY(c.loadEqualizerInfo(fakeVlc4Dir("full")));
+        checkEqualizerAfterFailedInitialize(c, fake(), failMode, [&] { return c.initialize(fakeVlc4Dir("full")); });
     }
 
     void decoderDeviceArgument_data()

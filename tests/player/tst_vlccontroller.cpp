@@ -2,6 +2,7 @@
 // cannot show here (missing functions, casting devices, event order, callbacks
 // that arrive after the controller is gone).
 
+#include "equalizerafterfailure.h"
 #include "player/engines/private/vlcapi.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlccontroller.h"
@@ -163,6 +164,21 @@ private slots:
         }
         if (failMode == "player")
             QVERIFY(fake().calls().contains("libvlc_release"));
+    }
+
+    void equalizerAfterFailedInitialize_data()
+    {
+        QTest::addColumn<QString>("failMode");
+        QTest::newRow("no instance at all") << "new-all";
+        QTest::newRow("no media player") << "player";
+    }
+
+    void equalizerAfterFailedInitialize()
+    {
+        QFETCH(QString, failMode);
+        VlcController c;
+        QVERIFY(c.loadEqualizerInfo());
+        checkEqualizerAfterFailedInitialize(c, fake(), failMode, [&] { return c.initialize(); });
     }
 
     void instanceArguments_data()

@@ -262,7 +262,7 @@ bool VlcController::initialize()
     if (!m_instance) {
         qCCritical(logger::lcPlayer()).noquote() << "libvlc_new returned null after minimal retry";
         emit initializationFailed(tr("libvlc_new returned null"));
-        m_api.reset();
+        releaseTable();
         return false;
     }
     m_mediaPlayer = m_api->libvlc_media_player_new(m_instance);
@@ -271,7 +271,7 @@ bool VlcController::initialize()
         emit initializationFailed(tr("libvlc_media_player_new returned null"));
         m_api->libvlc_release(m_instance);
         m_instance = nullptr;
-        m_api.reset();
+        releaseTable();
         return false;
     }
     if (m_api->libvlc_log_set)
@@ -675,13 +675,6 @@ void VlcController::applyEqualizerToPlayer()
     if (m_destroying.load() || !m_api || !m_mediaPlayer || !m_api->libvlc_media_player_set_equalizer)
         return;
     m_api->libvlc_media_player_set_equalizer(m_mediaPlayer, m_equalizerEnabled ? m_equalizer : nullptr);
-}
-
-void VlcController::releaseEqualizer()
-{
-    if (m_equalizer && m_api && m_api->libvlc_audio_equalizer_release)
-        m_api->libvlc_audio_equalizer_release(m_equalizer);
-    m_equalizer = nullptr;
 }
 
 void VlcController::setEqualizerEnabled(bool enabled)

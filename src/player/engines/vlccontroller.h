@@ -95,7 +95,6 @@ private:
     void refreshSubtitleTracks() override;
     void refreshTrackDetails() override;
     void applyEqualizerToPlayer() override;
-    void releaseEqualizer();
     void startRendererDiscovery();
     void onRendererAdded(libvlc_renderer_item_t *item, const QString &name, int flags);
     void onRendererRemoved(libvlc_renderer_item_t *item);

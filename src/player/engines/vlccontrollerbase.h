@@ -130,6 +130,10 @@ protected:
     // Loads the table alone, for the equalizer queries; failure is logged as given.
     bool loadTableForQueries(const QString &engineDir, const char *failure);
     bool ensureEqualizer();
+    void releaseEqualizer();
+    // Drops the table after a failed start; the equalizer made on it goes first,
+    // or a later setter would call through a table that is gone.
+    void releaseTable();
     // Sets preamp and bands on our own equalizer (made when missing) and applies it.
     void applyEqualizerValues(float preamp, const QList<float> &bands);
     // Replaces our equalizer by preset presetIndex and applies it; false when

@@ -95,9 +95,7 @@ bool VlcControllerTable<Api>::usePresetEqualizer(int presetIndex)
 {
     if (!m_api || !m_api->libvlc_audio_equalizer_new_from_preset)
         return false;
-    if (m_equalizer && m_api->libvlc_audio_equalizer_release)
-        m_api->libvlc_audio_equalizer_release(m_equalizer);
-    m_equalizer = nullptr;
+    releaseEqualizer();
     // A negative index would wrap to a huge unsigned preset number.
     if (presetIndex < 0)
         return false;
@@ -135,6 +133,21 @@ bool VlcControllerTable<Api>::ensureEqualizer()
     if (!m_equalizer && m_api && m_api->libvlc_audio_equalizer_new)
         m_equalizer = m_api->libvlc_audio_equalizer_new();
     return m_equalizer != nullptr;
+}
+
+template <typename Api>
+void VlcControllerTable<Api>::releaseEqualizer()
+{
+    if (m_equalizer && m_api && m_api->libvlc_audio_equalizer_release)
+        m_api->libvlc_audio_equalizer_release(m_equalizer);
+    m_equalizer = nullptr;
+}
+
+template <typename Api>
+void VlcControllerTable<Api>::releaseTable()
+{
+    releaseEqualizer();
+    m_api.reset();
 }
 
 template <typename Api>

@@ -208,7 +208,7 @@ bool Vlc4Controller::initialize(const QString &engineDir)
     }
     if (!m_instance) {
         qCCritical(logger::lcPlayer()).noquote() << "vlc4 libvlc_new failed";
-        m_api.reset();
+        releaseTable();
         return false;
     }
     if (m_api->libvlc_log_set)
@@ -220,7 +220,7 @@ bool Vlc4Controller::initialize(const QString &engineDir)
             m_api->libvlc_log_unset(m_instance);
         m_api->libvlc_release(m_instance);
         m_instance = nullptr;
-        m_api.reset();
+        releaseTable();
         return false;
     }
     attachEvents(true);
