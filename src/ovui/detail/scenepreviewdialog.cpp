@@ -102,8 +102,10 @@ void ScenePreviewDialog::buildUi()
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->viewport()->setAutoFillBackground(false);
+    // Opaque in the card's colour: the scroll area repaints it on its own, and
+    // a see-through grid let the player's video surface show through the gaps.
     auto *grid = new QWidget;
-    grid->setAttribute(Qt::WA_TranslucentBackground);
+    grid->setAutoFillBackground(true);
     auto *gridLayout = new QGridLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(8);
