@@ -102,8 +102,8 @@ void ScenePreviewDialog::buildUi()
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->viewport()->setAutoFillBackground(false);
-    // Opaque in the card's colour: the scroll area repaints it on its own, and
-    // a see-through grid let the player's video surface show through the gaps.
+    // Opaque in the card's colour: a see-through grid left its area transparent
+    // in the window's image, and the player's video surface showed in the gaps.
     auto *grid = new QWidget;
     grid->setAutoFillBackground(true);
     auto *gridLayout = new QGridLayout(grid);
