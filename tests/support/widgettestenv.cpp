@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPixmap>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
