@@ -54,6 +54,9 @@ function(orvanto_add_test area name)
     string(REPLACE "." "_" exe_name "tst_${area}_${name}")
     add_executable(${exe_name} ${ARG_SOURCES})
     target_link_libraries(${exe_name} PRIVATE Qt6::Test orvanto::testsupport orvanto_warnings ${ARG_LIBS})
+    if(ORVANTO_WEBENGINE)
+        target_link_libraries(${exe_name} PRIVATE orvanto_testsupport_sharedgl)
+    endif()
     set_target_properties(${exe_name} PROPERTIES AUTOMOC ON)
     target_compile_definitions(${exe_name} PRIVATE
         ORVANTO_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"

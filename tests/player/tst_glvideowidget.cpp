@@ -1,11 +1,13 @@
 // The video widget's OpenGL path with the real libVLC, on its own X server
 // (Mesa's software OpenGL): colour conversion in the shader, chrome drawn over
-// the picture, and a move into another top-level window while a clip plays.
+// the picture, and moves into other top-level windows, checked on the screen,
+// with the contexts shared or not.
 
 #include "platform/vlcpaths.h"
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlcoptions.h"
 #include "support/dummyaudio.h"
+#include "support/videochecks.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
 
@@ -24,6 +26,11 @@ bool near(const QColor &c, int r, int g, int b, int tolerance)
 {
     return std::abs(c.red() - r) <= tolerance && std::abs(c.green() - g) <= tolerance
         && std::abs(c.blue() - b) <= tolerance;
+}
+
+bool sameRgb(const QImage &a, const QImage &b)
+{
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
 // Stands for the player's translucent chrome over the picture.
@@ -94,8 +101,8 @@ private slots:
         const QColor under = composed.pixelColor(320, 330);
         QVERIFY2(near(under, (0xC8 + 255) / 2, (0x32 + 255) / 2, (0x28 + 255) / 2, 12), qPrintable(under.name()));
 
-        // Into another top-level window, as picture-in-picture does: the old
-        // context goes, the textures are made again, the picture goes on.
+        // Into another top-level window, as picture-in-picture does: the
+        // picture goes on, on the screen too.
         const int generations = video->gpuResourceGenerations();
         QWidget other;
         other.resize(480, 270);
@@ -106,14 +113,75 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         frames.clear();
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
-        QTRY_VERIFY(video->gpuResourceGenerations() > generations);
+        QVERIFY(orvanto::test::gpuResourcesFitTheMove([video] { return video->gpuResourceGenerations(); },
+                                                      generations));
         picture = video->renderedPicture();
         saveShot(picture, "gl-solid-after-move.png");
         centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
+        QImage shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = orvanto::test::WidgetTestEnv::screenPixels(video),
+                                  near(shown.pixelColor(shown.width() / 2, shown.height() / 2), 0xC8, 0x32, 0x28, 8)),
+                                 5000);
+        saveShot(shown, "gl-solid-after-move-screen.png");
 
         engine->shutdown();
         delete engine;
+    }
+
+    // A paused picture moves through windows that come and go, with a resize
+    // in each: what the screen shows is the picture, never black or a stale
+    // size, and playing on moves it again.
+    void pausedPictureFollowsThroughWindows()
+    {
+        const QString clip = m_clips.h264Mp4Long();
+        QVERIFY(!clip.isEmpty());
+        auto engine = std::make_unique<player::Vlc3Engine>(nullptr);
+        engine->castingAllowed = false;
+        player::VlcVideoWidget *video = engine->widget();
+        auto window = std::make_unique<QWidget>();
+        window->resize(640, 360);
+        video->setParent(window.get());
+        video->setGeometry(window->rect());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(engine->initialize());
+        QSignalSpy frames(engine.get(), &player::IVideoEngine::framePresented);
+        engine->open(QUrl::fromLocalFile(clip).toString(), {});
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 15000);
+        engine->togglePause();
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->isPlaying(), 5000);
+        const int generations = video->gpuResourceGenerations();
+
+        const QSize sizes[] = {{480, 270}, {800, 450}, {560, 420}};
+        int round = 0;
+        for (const QSize &size : sizes) {
+            auto next = std::make_unique<QWidget>();
+            next->resize(size - QSize(40, 40));
+            video->setParent(next.get());
+            video->setGeometry(next->rect());
+            video->show();
+            next->show();
+            QVERIFY(QTest::qWaitForWindowExposed(next.get()));
+            window = std::move(next); // the last window goes
+            window->resize(size);
+            video->setGeometry(window->rect());
+            QImage shown;
+            // Laid out for the new size: what the view draws now.
+            QTRY_VERIFY_WITH_TIMEOUT((shown = orvanto::test::WidgetTestEnv::screenPixels(video),
+                                      orvanto::test::showsTestBars(shown) && sameRgb(shown, video->renderedPicture())),
+                                     5000);
+            saveShot(shown, QStringLiteral("gl-paused-window-%1-screen.png").arg(++round));
+        }
+        if (orvanto::test::openGLContextsShared())
+            QCOMPARE(video->gpuResourceGenerations(), generations);
+
+        const QImage paused = orvanto::test::WidgetTestEnv::screenPixels(video);
+        engine->togglePause();
+        QTRY_VERIFY_WITH_TIMEOUT(orvanto::test::WidgetTestEnv::screenPixels(video) != paused, 5000);
+        engine->shutdown();
+        window.reset();
+        engine.reset();
     }
 
     void playsAPatternClip()

@@ -9,6 +9,7 @@
 #include "player/playercontrolbar.h"
 #include "player/videosurface.h"
 #include "support/dummyaudio.h"
+#include "support/videochecks.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
@@ -122,8 +123,9 @@ void TestPlayerSmoke::playsPausesSeeksAndMovesBetweenWindows()
     QCOMPARE(seeks.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(p->position() >= 5.0, 5000);
 
-    // Into a second top-level window and back: the engine's OpenGL widget gets
-    // a new context each time and must make its textures again.
+    // Into a second top-level window and back: without shared contexts the
+    // engine's OpenGL widget gets a new context each time and must make its
+    // textures again; with them it keeps its own.
     QWidget other;
     other.resize(480, 270);
     int generations = video->gpuResourceGenerations();
@@ -131,7 +133,7 @@ void TestPlayerSmoke::playsPausesSeeksAndMovesBetweenWindows()
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     frames.clear();
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(video->gpuResourceGenerations() > generations, 5000);
+    QVERIFY(orvanto::test::gpuResourcesFitTheMove([video] { return video->gpuResourceGenerations(); }, generations));
     QCOMPARE(p->surface()->videoWidget(), video); // the same engine and widget
     QCOMPARE(video->size(), other.size());
     QVERIFY(looksLikeThePattern(video->renderedPicture()));
@@ -141,7 +143,7 @@ void TestPlayerSmoke::playsPausesSeeksAndMovesBetweenWindows()
     moveInto(p, &page, false);
     frames.clear();
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(video->gpuResourceGenerations() > generations, 5000);
+    QVERIFY(orvanto::test::gpuResourcesFitTheMove([video] { return video->gpuResourceGenerations(); }, generations));
     QCOMPARE(video->size(), page.size());
     const QImage picture = video->renderedPicture();
     QVERIFY(looksLikeThePattern(picture));

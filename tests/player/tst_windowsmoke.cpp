@@ -1,12 +1,14 @@
 // The player on the real libVLC 3 engine carried into the picture-in-picture
 // window and the full-screen window and back, on its own X server (Mesa's
-// software OpenGL). Each move costs the engine's OpenGL widget its context;
-// the picture must come back every time, from the same engine.
+// software OpenGL). Without shared contexts each move costs the engine's
+// OpenGL widget its context; the picture must come back every time, from the
+// same engine.
 #include "platform/vlcpaths.h"
 #include "player/engines/vlcoptions.h"
 #include "player/engines/vlcvideowidget.h"
 #include "player/videosurface.h"
 #include "support/dummyaudio.h"
+#include "support/videochecks.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
@@ -27,7 +29,7 @@ private slots:
     void pictureSurvivesEveryWindow();
 
 private:
-    // Frames flow again, the widget made its textures anew, and shows testsrc's bars.
+    // Frames flow again, the widget's textures fit the move, and it shows testsrc's bars.
     void expectFreshPicture(Player *p, int generationsBefore, const QSize &size, const QString &shot);
 
     orvanto::test::WidgetTestEnv m_env;
@@ -50,7 +52,8 @@ void TestWindowSmoke::expectFreshPicture(Player *p, int generationsBefore, const
     QVERIFY(video);
     QSignalSpy frames(p, &Player::framePresented);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(video->gpuResourceGenerations() > generationsBefore, 5000);
+    QVERIFY(orvanto::test::gpuResourcesFitTheMove([video] { return video->gpuResourceGenerations(); },
+                                                  generationsBefore));
     QTRY_COMPARE(video->size(), size);
     const QImage picture = video->renderedPicture();
     QVERIFY(!picture.isNull());

@@ -1,7 +1,7 @@
 // The main window carrying a player on the real libVLC 3 engine through full
 // screen and picture-in-picture and back, on its own X server. After every
-// move the engine's OpenGL widget must show a fresh picture, before the
-// exit cover's time limit runs out.
+// move the engine's OpenGL widget must show a fresh picture, on the X screen
+// too, before the exit cover's time limit runs out.
 #include "account/accountfixture.h"
 
 #include "platform/vlcpaths.h"
@@ -14,6 +14,7 @@
 #include "shell/appwindow.h"
 #include "shell/pagestack.h"
 #include "support/dummyaudio.h"
+#include "support/videochecks.h"
 #include "support/testclips.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
@@ -39,7 +40,7 @@ private slots:
     void samePictureEverywhere();
 
 private:
-    // Frames flow again, the widget made its textures anew and shows the test bars.
+    // Frames flow again, the textures fit the move, and the test bars show, on the screen too.
     void expectFreshPicture(Player *p, int generationsBefore, QSignalSpy &frames, const QElapsedTimer &sinceMove,
                             const QString &shot);
 
@@ -69,12 +70,17 @@ void TestHandOverVlc::expectFreshPicture(Player *p, int generationsBefore, QSign
     // Noisy on a shared machine: printed, not asserted.
     std::fprintf(stderr, "move to first fresh frame %lld ms (%s)\n", static_cast<long long>(sinceMove.elapsed()),
                  qPrintable(shot));
-    QTRY_VERIFY_WITH_TIMEOUT(video->gpuResourceGenerations() > generationsBefore, 5000);
+    QVERIFY(orvanto::test::gpuResourcesFitTheMove([video] { return video->gpuResourceGenerations(); },
+                                                  generationsBefore));
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 10000);
     const QImage picture = video->renderedPicture();
-    QVERIFY(!picture.isNull());
-    const int y = picture.height() / 3;
-    QVERIFY(picture.pixelColor(picture.width() / 4, y) != picture.pixelColor(picture.width() * 3 / 4, y));
+    QVERIFY(orvanto::test::showsTestBars(picture));
+    // On the screen too, and moving on: not a texture left from the last window.
+    QImage shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shown = orvanto::test::WidgetTestEnv::screenPixels(video), orvanto::test::showsTestBars(shown)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(orvanto::test::WidgetTestEnv::screenPixels(video) != shown, 5000);
+    QVERIFY(shown.save(m_fx.env.screenshotDir() + QLatin1Char('/') + shot + QStringLiteral("-screen.png")));
     QVERIFY(!m_fx.env.saveScreenshot(p->window(), shot).isEmpty());
     QCOMPARE(p->state(), Player::Playing);
 }

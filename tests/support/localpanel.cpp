@@ -402,7 +402,8 @@ struct Gen {
                 o.str("movie_image", image(QStringLiteral("movie"), v));
                 o.str("release_date", QStringLiteral("%1-01-01").arg(movieYear(v)));
                 o.num("episode_run_time", 90);
-                o.str("youtube_trailer", QString());
+                const bool trailer = cat.trailerEvery > 0 && v % cat.trailerEvery == 0;
+                o.str("youtube_trailer", trailer ? cat.trailerId : QString());
                 o.str("director", QStringLiteral("Director %1").arg(v));
                 o.str("actors", QStringLiteral("Actor A, Actor B"));
                 o.str("cast", QStringLiteral("Actor A, Actor B"));

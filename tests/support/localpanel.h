@@ -33,6 +33,9 @@ struct PanelCatalogue {
     // seasons, season k of it episodesPerSeason - (s + k) % 3 episodes (at
     // least one); episode ids keep the formula above.
     bool unevenSeasons = false;
+    // Movies whose id it divides carry this video site id as their trailer (0: none).
+    int trailerEvery = 0;
+    QString trailerId = QStringLiteral("aqz-KE-bpKQ");
 };
 
 // How the JSON bodies are typed.

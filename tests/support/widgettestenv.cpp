@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 
@@ -47,6 +49,15 @@ QString WidgetTestEnv::saveScreenshot(QWidget *widget, const QString &name) cons
         return {};
     const QString path = screenshotDir() + QLatin1Char('/') + name + QStringLiteral(".png");
     return widget->grab().save(path, "PNG") ? path : QString();
+}
+
+QImage WidgetTestEnv::screenPixels(const QWidget *widget)
+{
+    QScreen *screen = widget ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen)
+        return {};
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+    return screen->grabWindow(0, at.x(), at.y(), widget->width(), widget->height()).toImage();
 }
 
 } // namespace orvanto::test

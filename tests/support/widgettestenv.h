@@ -2,6 +2,7 @@
 
 #include "support/testenv.h"
 
+#include <QImage>
 #include <QString>
 
 class QWidget;
@@ -27,6 +28,9 @@ public:
     [[nodiscard]] QString screenshotDir() const;
     // Grabs the widget into screenshotDir()/<name>.png; returns the path, empty on failure.
     QString saveScreenshot(QWidget *widget, const QString &name) const;
+    // What the X server shows where the widget is, OpenGL content composed in
+    // (grab() renders into memory instead); null where the platform cannot read the screen.
+    [[nodiscard]] static QImage screenPixels(const QWidget *widget);
 };
 
 } // namespace orvanto::test

@@ -221,6 +221,8 @@ int main(int argc, char **argv)
     catalogue.programmesPerChannel = 8 * 24;
     // Catch-up reaches as far back as the guide does.
     catalogue.archiveDays = 1;
+    // Every tenth movie has a trailer (the video site needs a network to play it).
+    catalogue.trailerEvery = 10;
     panel.setCatalogue(catalogue);
     QDateTime start = QDateTime::currentDateTimeUtc().addDays(-1);
     start.setTime(QTime(start.time().hour(), 0));

@@ -99,8 +99,10 @@ void ScenePreviewDialog::buildUi()
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->viewport()->setAutoFillBackground(false);
+    // Opaque in the card's colour: a see-through grid left its area transparent
+    // in the window's image, and the player's video surface showed in the gaps.
     auto *grid = new QWidget;
-    grid->setAttribute(Qt::WA_TranslucentBackground);
+    grid->setAutoFillBackground(true);
     auto *gridLayout = new QGridLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(8);

@@ -129,8 +129,8 @@ void GlVideoView::initializeGL()
     ++m_generations;
     if (!g_backendLogged.exchange(true))
         qCInfo(logger::lcSystem()).noquote() << QStringLiteral("rhi backend=%1").arg(QStringLiteral("OpenGL"));
-    // Moving to another top-level window destroys this context; the next
-    // initializeGL makes everything anew.
+    // Without shared contexts, moving to another top-level window destroys
+    // this context; the next initializeGL makes everything anew.
     QObject::disconnect(m_contextConnection);
     m_contextConnection = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();

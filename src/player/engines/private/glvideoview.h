@@ -20,8 +20,10 @@ void uploadNv12Planes(QOpenGLFunctions &gl, unsigned yTexture, unsigned uvTextur
                       const Nv12Layout &layout);
 
 // The OpenGL half of the video widget: uploads the front buffer's two planes
-// as textures and converts them in a shader. Its context is lost whenever the
-// widget moves to another top-level window; everything is made again then.
+// as textures and converts them in a shader. Unless every context of the
+// program is shared (a build with the browser engine), Qt gives it a new
+// context whenever it moves to another top-level window and everything is made
+// again; shared, the context and what was made in it go along unchanged.
 class GlVideoView : public QOpenGLWidget, protected QOpenGLFunctions {
     Q_OBJECT
 public:
