@@ -145,14 +145,7 @@ void report(benchmark::State &state, const Run &run, double peakMb, double baseM
 void BM_PanelFullSync(benchmark::State &state)
 {
     LocalPanel &p = panel();
-    PanelCatalogue catalogue;
-    catalogue.liveCategories = 500;
-    catalogue.vodCategories = 1000;
-    catalogue.seriesCategories = 300;
-    catalogue.liveStreams = 100000;
-    catalogue.movies = 200000;
-    catalogue.series = 50000;
-    p.setCatalogue(catalogue);
+    p.setCatalogue(PanelCatalogue::fullScale());
     // Bodies are generated once, outside the measurement.
     for (const char *endpoint : {"get_live_categories", "get_live_streams", "get_vod_categories", "get_vod_streams",
                                  "get_series_categories", "get_series"})

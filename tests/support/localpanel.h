@@ -33,6 +33,20 @@ struct PanelCatalogue {
     // seasons, season k of it episodesPerSeason - (s + k) % 3 episodes (at
     // least one); episode ids keep the formula above.
     bool unevenSeasons = false;
+
+    // The size the benchmarks measure at: 100,000 channels in 500 groups,
+    // 200,000 movies in 1,000, 50,000 series in 300; the rest as above.
+    [[nodiscard]] static PanelCatalogue fullScale()
+    {
+        PanelCatalogue c;
+        c.liveCategories = 500;
+        c.vodCategories = 1000;
+        c.seriesCategories = 300;
+        c.liveStreams = 100000;
+        c.movies = 200000;
+        c.series = 50000;
+        return c;
+    }
 };
 
 // How the JSON bodies are typed.
