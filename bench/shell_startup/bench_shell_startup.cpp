@@ -129,6 +129,8 @@ void BM_PrewarmStep(benchmark::State &state)
             page = std::make_unique<ovui::PlaylistDetailPage>(&api, &window);
             if (step > 1)
                 page->ensureBrowser();
+            if (step > 2)
+                page->prewarmDetailOverlay();
         }
         state.ResumeTiming();
         QElapsedTimer t;
@@ -143,6 +145,8 @@ void BM_PrewarmStep(benchmark::State &state)
             break;
         case 2:
             page->prewarmDetailOverlay();
+            break;
+        case 3:
             page->prewarmPlayers();
             break;
         default:
@@ -157,7 +161,7 @@ void BM_PrewarmStep(benchmark::State &state)
     }
     state.counters["longest_ms"] = longest;
 }
-BENCHMARK(BM_PrewarmStep)->ArgName("step")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_PrewarmStep)->ArgName("step")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 } // namespace
 

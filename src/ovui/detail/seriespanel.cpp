@@ -29,8 +29,9 @@ namespace ovui {
 
 namespace {
 
-// One fill step's share of the thread: well inside a 60 Hz frame.
-constexpr qint64 kFillBudgetNs = 6'000'000;
+// One fill step's share of the thread: a quarter of a 60 Hz frame, leaving
+// room for the layout and paint that follow it.
+constexpr qint64 kFillBudgetNs = 4'000'000;
 constexpr int kCardSpacing = 12;
 constexpr int kFallbackViewportPx = 800;
 

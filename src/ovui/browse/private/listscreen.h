@@ -85,8 +85,9 @@ public:
     void setStepBudgetNs(qint64 ns) { m_stepBudgetNs = ns; }
 
     static constexpr int kStepSize = 3;
-    // One step's share of the thread, well inside a 60 Hz frame.
-    static constexpr qint64 kStepBudgetNs = 6'000'000;
+    // One step's share of the thread: a quarter of a 60 Hz frame, leaving room
+    // for the layout and paint that follow it.
+    static constexpr qint64 kStepBudgetNs = 4'000'000;
 
 signals:
     // Every column holds what it shows: all its rows, or two pages of them.
