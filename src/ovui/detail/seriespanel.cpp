@@ -349,7 +349,7 @@ void DetailSeriesPanel::appendCard(const QString &key, int w)
 {
     QWidget *page = m_pages.value(key);
     QList<DetailEpisodeCard *> &cards = m_cards[key];
-    const xtreamcodes::Episode &ep = m_episodes.value(key).at(cards.size());
+    const xtreamcodes::Episode ep = m_episodes.constFind(key)->at(cards.size());
     auto *card = new DetailEpisodeCard(ep, m_fallbackThumb, page);
     card->setOnActivated([this, ep] { emit playEpisodeRequested(ep); });
     const int id = card->episodeId();
