@@ -22,6 +22,15 @@ using orvanto::test::LocalSpeedTestServer;
 using orvanto::test::LogCapture;
 using orvanto::test::TestEnv;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed blocks back (256 MB by default), so every
+// upload buffer the run frees would count as growth; ASAN_OPTIONS still wins.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=4";
+}
+#endif
+
 namespace {
 
 // A fast clock: 100 ms ticks, 1 s transfer phases.

@@ -36,7 +36,8 @@ QByteArray fetch(QNetworkAccessManager &manager, const QUrl &url, int *status)
 {
     QNetworkReply *reply = manager.get(QNetworkRequest(url));
     QSignalSpy done(reply, &QNetworkReply::finished);
-    done.wait(15000);
+    // The sanitizer build answers slowly on a loaded machine; the test's own time-out bounds it.
+    done.wait(60000);
     *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->readAll();
     delete reply;

@@ -167,6 +167,8 @@ GridPane::GridPane(int type, storage::PlaylistDb *db, QWidget *parent)
 
     m_finish = new QTimer(this);
     m_finish->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, and the half second is a promise.
+    m_finish->setTimerType(Qt::PreciseTimer);
     connect(m_finish, &QTimer::timeout, this, &GridPane::finishLoading);
     connect(m_grid, &PosterGridView::itemActivated, this, &GridPane::onItemActivated);
     connect(m_search, &QLineEdit::textChanged, this, &GridPane::onSearchTextChanged);
