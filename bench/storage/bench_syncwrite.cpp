@@ -1,6 +1,9 @@
 // The writer at catalogue scale: each rewrite and the M3U import on a file
 // of their own, as rows per second, and the GUI thread's reads while a
-// rewrite holds its write transaction (listing page and search, p99).
+// rewrite holds its write transaction (listing page and search, p99). Each
+// rewrite is set against a bare insert of the same rows (a table with the
+// same columns and nothing else, the same statements) in the same run:
+// bare_ratio is the rewrite's time over the bare one's.
 #include "playlist/m3uparser.h"
 #include "storage/folding.h"
 #include "storage/playlistdb.h"
@@ -12,6 +15,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
@@ -142,6 +147,123 @@ T wait(QFuture<T> future)
     return future.result();
 }
 
+void bindOne(sqlite3_stmt *q, int &i, int v) { sqlite3_bind_int(q, ++i, v); }
+void bindOne(sqlite3_stmt *q, int &i, qint64 v) { sqlite3_bind_int64(q, ++i, v); }
+void bindOne(sqlite3_stmt *q, int &i, double v) { sqlite3_bind_double(q, ++i, v); }
+void bindOne(sqlite3_stmt *q, int &i, const QString &v)
+{
+    if (v.isNull())
+        sqlite3_bind_null(q, ++i);
+    else
+        sqlite3_bind_text16(q, ++i, v.utf16(), int(v.size() * 2), SQLITE_STATIC);
+}
+template <typename T>
+void bindOne(sqlite3_stmt *q, int &i, const std::optional<T> &v)
+{
+    if (v)
+        bindOne(q, i, *v);
+    else
+        sqlite3_bind_null(q, ++i);
+}
+
+// The values a rewrite stores per row (its folded search key included).
+void bindRow(sqlite3_stmt *q, int &i, const storage::LiveStreamRow &r, const QString &key)
+{
+    for (const auto &v : {r.num, r.categoryId, r.tvArchive, r.tvArchiveDuration})
+        bindOne(q, i, v);
+    for (const auto &v : {r.name, r.streamType, r.streamIcon, r.epgChannelId, r.categoryIdsJson, r.directSource})
+        bindOne(q, i, v);
+    bindOne(q, i, r.streamId);
+    bindOne(q, i, r.added);
+    bindOne(q, i, r.customSid);
+    bindOne(q, i, key);
+}
+void bindRow(sqlite3_stmt *q, int &i, const storage::VodStreamRow &r, const QString &key)
+{
+    for (const auto &v : {r.num, r.categoryId})
+        bindOne(q, i, v);
+    for (const auto &v : {r.name, r.title, r.year, r.streamType, r.streamIcon, r.categoryIdsJson,
+                          r.containerExtension, r.customSid, r.directSource})
+        bindOne(q, i, v);
+    bindOne(q, i, r.streamId);
+    bindOne(q, i, r.rating);
+    bindOne(q, i, r.rating5Based);
+    bindOne(q, i, r.added);
+    bindOne(q, i, key);
+}
+void bindRow(sqlite3_stmt *q, int &i, const storage::SeriesRow &r, const QString &key)
+{
+    for (const auto &v : {r.num, r.episodeRunTime, r.categoryId})
+        bindOne(q, i, v);
+    for (const auto &v : {r.name, r.title, r.year, r.streamType, r.cover, r.plot, r.cast, r.director, r.genre,
+                          r.backdropPathsJson, r.youtubeTrailer})
+        bindOne(q, i, v);
+    bindOne(q, i, r.seriesId);
+    bindOne(q, i, r.releaseDate);
+    bindOne(q, i, r.lastModified);
+    bindOne(q, i, r.rating);
+    bindOne(q, i, r.rating5Based);
+    bindOne(q, i, key);
+}
+constexpr int kLiveColumns = 14;
+constexpr int kMovieColumns = 16;
+constexpr int kSeriesColumns = 20;
+
+// The physical floor: the rows into a fresh file's bare table (untyped
+// columns, no key, no index), 32 rows per statement, one transaction, the
+// folded key made per row as the rewrite makes it. Seconds, or -1.
+template <typename Row>
+double bareInsert(const QString &path, const QList<Row> &rows, int columns)
+{
+    QFile::remove(path);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+        return -1;
+    QStringList names;
+    for (int c = 0; c < columns + 1; ++c)
+        names << QStringLiteral("c%1").arg(c);
+    QStringList marks(columns + 1, QStringLiteral("?"));
+    const QString tuple = QStringLiteral("(%1)").arg(marks.join(QLatin1Char(',')));
+    constexpr int kRun = 32;
+    const QString insertSql = QStringLiteral("INSERT INTO bare VALUES ") + QStringList(kRun, tuple).join(QLatin1Char(','));
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, QStringLiteral("CREATE TABLE bare (%1)").arg(names.join(QLatin1Char(','))).toUtf8().constData(),
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt *many = nullptr;
+    sqlite3_stmt *one = nullptr;
+    sqlite3_prepare_v2(db, insertSql.toUtf8().constData(), -1, &many, nullptr);
+    sqlite3_prepare_v2(db, (QStringLiteral("INSERT INTO bare VALUES ") + tuple).toUtf8().constData(), -1, &one, nullptr);
+    QElapsedTimer t;
+    t.start();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    QString keys[kRun];
+    qint64 id = 1;
+    bool ok = many && one;
+    for (qsizetype start = 0; ok && start < rows.size(); start += kRun) {
+        const qsizetype n = std::min<qsizetype>(kRun, rows.size() - start);
+        sqlite3_stmt *q = n == kRun ? many : one;
+        int bound = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            keys[k] = storage::foldForSearch(rows.at(start + k).name.value_or(QString()));
+            if (q == one)
+                bound = 0;
+            sqlite3_bind_int64(q, ++bound, id++);
+            bindRow(q, bound, rows.at(start + k), keys[k]);
+            if (q == one || k + 1 == n) {
+                ok = sqlite3_step(q) == SQLITE_DONE;
+                sqlite3_reset(q);
+            }
+        }
+    }
+    ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    const double seconds = double(t.nsecsElapsed()) / 1e9;
+    sqlite3_finalize(many);
+    sqlite3_finalize(one);
+    sqlite3_close(db);
+    QFile::remove(path);
+    return ok ? seconds : -1;
+}
+
 // range(0): 0 live, 1 movies, 2 series. The first round fills the file, the
 // timed rounds replace a full table (the diff reads it back, as a resync does).
 void BM_Rewrite(benchmark::State &state)
@@ -160,15 +282,32 @@ void BM_Rewrite(benchmark::State &state)
     };
     once();
     const int rows = kind == 0 ? kLiveRows : kind == 1 ? kMovieRows : kSeriesRows;
+    const QString barePath = file.dir.filePath(QStringLiteral("bare.sqlite"));
+    const auto bare = [&] {
+        switch (kind) {
+        case 0: return bareInsert(barePath, liveRows, kLiveColumns);
+        case 1: return bareInsert(barePath, movieRows, kMovieColumns);
+        default: return bareInsert(barePath, seriesRows, kSeriesColumns);
+        }
+    };
     double seconds = 0;
+    double bareSeconds = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         if (!once())
             state.SkipWithError("rewrite failed");
         seconds += double(t.nsecsElapsed()) / 1e9;
+        state.PauseTiming();
+        const double b = bare();
+        if (b < 0)
+            state.SkipWithError("bare insert failed");
+        bareSeconds += b;
+        state.ResumeTiming();
     }
     state.counters["rows_per_s"] = double(rows) * double(state.iterations()) / seconds;
+    state.counters["bare_rows_per_s"] = bareSeconds > 0 ? double(rows) * double(state.iterations()) / bareSeconds : 0;
+    state.counters["bare_ratio"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
 }
 
 void BM_ImportM3u(benchmark::State &state)

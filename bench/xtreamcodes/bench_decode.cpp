@@ -1,7 +1,8 @@
 // Decoding of large panel lists against the JSON parse alone, on the same
 // body in the same run. Counters: fromJsonMs, decodeMs, ratio (decode time
-// over parse time; the goal is at most 2) and peakMB (peak resident growth
-// during one decoding).
+// over parse time), cpuRatio (the same from the thread's CPU time, which a
+// loaded machine disturbs less than the clock) and peakMB (peak resident
+// growth during one decoding).
 
 #include "xtreamcodes/decoders.h"
 
@@ -14,6 +15,8 @@
 
 #include <chrono>
 #include <cstdio>
+
+#include <time.h>
 
 namespace {
 
@@ -86,6 +89,13 @@ qint64 statusKb(const char *field)
     return 0;
 }
 
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 double msSince(std::chrono::steady_clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -97,19 +107,24 @@ void decodeList(benchmark::State &state, Kind kind, Shape shape)
     const QByteArray &b = body(kind, shape, count);
     double parseMs = 0;
     double decodeMs = 0;
+    double parseCpuMs = 0;
+    double decodeCpuMs = 0;
     qint64 peakKb = 0;
     qsizetype warnings = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
+        double cpu0 = threadCpuMs();
         {
             const QJsonDocument doc = QJsonDocument::fromJson(b);
             benchmark::DoNotOptimize(doc);
         }
         const double p = msSince(t0);
+        parseCpuMs += threadCpuMs() - cpu0;
 
         resetPeak();
         const qint64 before = statusKb("VmRSS:");
         t0 = std::chrono::steady_clock::now();
+        cpu0 = threadCpuMs();
         if (kind == kLive) {
             auto r = xtreamcodes::decodeLiveStreamList(b, {});
             benchmark::DoNotOptimize(r);
@@ -122,6 +137,7 @@ void decodeList(benchmark::State &state, Kind kind, Shape shape)
             peakKb = std::max(peakKb, statusKb("VmHWM:") - before);
         }
         const double d = msSince(t0);
+        decodeCpuMs += threadCpuMs() - cpu0;
         state.SetIterationTime(d / 1000.0);
         parseMs += p;
         decodeMs += d;
@@ -130,13 +146,15 @@ void decodeList(benchmark::State &state, Kind kind, Shape shape)
     state.counters["fromJsonMs"] = parseMs / n;
     state.counters["decodeMs"] = decodeMs / n;
     state.counters["ratio"] = parseMs > 0 ? decodeMs / parseMs : 0;
+    state.counters["cpuRatio"] = parseCpuMs > 0 ? decodeCpuMs / parseCpuMs : 0;
     state.counters["peakMB"] = double(peakKb) / 1024.0;
     state.counters["bodyMB"] = double(b.size()) / (1024.0 * 1024.0);
     state.counters["warnings"] = double(warnings);
-    std::printf("ratio %s/%s/%d: %.2f (decode %.1f ms, fromJson %.1f ms)\n",
+    std::printf("ratio %s/%s/%d: %.2f cpu %.2f (decode %.1f ms, fromJson %.1f ms)\n",
                 kind == kLive ? "live" : "vod",
                 shape == kClean ? "clean" : shape == kStrings ? "strings" : "warnings", count,
-                parseMs > 0 ? decodeMs / parseMs : 0.0, decodeMs / n, parseMs / n);
+                parseMs > 0 ? decodeMs / parseMs : 0.0, parseCpuMs > 0 ? decodeCpuMs / parseCpuMs : 0.0,
+                decodeMs / n, parseMs / n);
 }
 
 void sizes(benchmark::internal::Benchmark *b)

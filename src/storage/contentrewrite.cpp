@@ -13,11 +13,13 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <vector>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +44,7 @@ struct RewriteKind {
 namespace {
 
 constexpr int kRowsPerStatement = 32;
+constexpr int kLinksPerStatement = 64;
 
 const RewriteKind kLive{
     "insertLiveStreams", "live_streams", "stream_id", "live", "live", "live streams", "live", "stream",
@@ -147,6 +150,45 @@ QList<int> linkedCategories(const Row &row)
     return {};
 }
 
+// "INSERT ... VALUES (?, ?), (?, ?)": count tuples of width marks.
+QString valuesList(int width, int count)
+{
+    QStringList marks;
+    for (int i = 0; i < width; ++i)
+        marks << u"?"_s;
+    const QString tuple = u"(%1)"_s.arg(marks.join(u", "_s));
+    QStringList tuples;
+    for (int i = 0; i < count; ++i)
+        tuples << tuple;
+    return tuples.join(u", "_s);
+}
+
+// Statements that take a run of rows at once, and one row for the rest.
+struct RunStatement {
+    RunStatement(const QSqlDatabase &db, const QString &head, int width, int run)
+        : one(db, head + valuesList(width, 1)), many(db, head + valuesList(width, run))
+    {
+    }
+    [[nodiscard]] bool valid() const { return one.valid() && many.valid(); }
+    [[nodiscard]] QString errorText() const { return !one.valid() ? one.errorText() : many.errorText(); }
+
+    detail::RawStatement one;
+    detail::RawStatement many;
+};
+
+// The id the next row gets, as AUTOINCREMENT would give it: above every id
+// the table ever had. -1 when it cannot be read.
+qint64 nextRowId(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery q(db);
+    q.prepare(u"SELECT MAX(IFNULL((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), "
+              "IFNULL((SELECT MAX(id) FROM %1), 0)) + 1"_s.arg(table));
+    q.addBindValue(table);
+    if (!q.exec() || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
 } // namespace
 
 QStringList SyncWorker::dropIndexes(const QString &table)
@@ -213,6 +255,15 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
             << u"begin transaction failed op=%1 error=\"%2\""_s.arg(op, errorText(m_db.lastError()));
         return result;
     }
+    // Rows get their ids here, so the search index takes each row as it is
+    // written instead of reading the table back.
+    qint64 nextId = nextRowId(m_db, table);
+    if (nextId < 0) {
+        qCCritical(logger::lcDatabase()).noquote() << u"insert failed table=%1 error=\"%2\""_s.arg(
+            table, errorText(m_db.lastError()));
+        m_db.rollback();
+        return result;
+    }
     // A large list goes in faster into a bare table, its indexes built once
     // afterwards in the same transaction; readers keep the old snapshot.
     const QStringList indexes = rows.size() >= kBulkRows ? dropIndexes(table) : QStringList();
@@ -231,31 +282,36 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
             return result;
         }
     }
+    // Every row and link of the kind is gone: the aids start empty too and
+    // follow the rows written below.
+    bool aidsOk = detail::clearReadAids(m_db, linkType);
+    QHash<int, int> linksPerCategory;
     if (rows.isEmpty()) {
         emit progress(phase, 0, 0);
-        detail::refreshReadAids(m_db, linkType);
+        if (aidsOk)
+            detail::markReadAids(m_db, linkType, linksPerCategory);
         result.ok = commitOrRollBack(kind.op);
         return result;
     }
 
-    QStringList marks;
-    for (int i = 0; i < kind.columnCount; ++i)
-        marks << u"?"_s;
-    const QString tuple = u"(%1)"_s.arg(marks.join(u", "_s));
-    const QString head = u"INSERT OR IGNORE INTO %1 ( %2 ) VALUES "_s.arg(table, QLatin1String(kind.columns));
-    QStringList tuples;
-    for (int i = 0; i < kRowsPerStatement; ++i)
-        tuples << tuple;
-    detail::RawStatement insert(m_db, head + tuple);
-    detail::RawStatement batch(m_db, head + tuples.join(u", "_s));
-    detail::RawStatement link(m_db, u"INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) "
-                                    "VALUES ('%1', ?, ?)"_s.arg(linkType));
-    if (!insert.valid() || !batch.valid() || !link.valid()) {
-        const detail::RawStatement &failed = !insert.valid() ? insert : !batch.valid() ? batch : link;
-        qCCritical(logger::lcDatabase()).noquote()
-            << u"insert failed table=%1 error=\"%2\""_s.arg(table, failed.errorText());
+    const QString head = u"INSERT OR IGNORE INTO %1 ( id, %2 ) VALUES "_s.arg(table, QLatin1String(kind.columns));
+    RunStatement insert(m_db, head, kind.columnCount + 1, kRowsPerStatement);
+    RunStatement link(m_db, u"INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) VALUES "_s,
+                      3, kLinksPerStatement);
+    if (!insert.valid() || !link.valid()) {
+        qCCritical(logger::lcDatabase()).noquote() << u"insert failed table=%1 error=\"%2\""_s.arg(
+            table, !insert.valid() ? insert.errorText() : link.errorText());
         m_db.rollback();
         return result;
+    }
+    std::optional<RunStatement> search;
+    if (aidsOk) {
+        search.emplace(m_db, u"INSERT INTO %1 (rowid, folded_name) VALUES "_s.arg(detail::searchIndexTable(linkType)),
+                       2, kRowsPerStatement);
+        if (!search->valid()) {
+            detail::logReadAidsFailure(linkType);
+            aidsOk = false;
+        }
     }
 
     const int total = int(rows.size());
@@ -275,29 +331,64 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     std::vector<const Row *> pending;
     pending.reserve(kRowsPerStatement);
     QString keys[kRowsPerStatement];
+    qint64 ids[kRowsPerStatement];
+    std::vector<std::pair<int, int>> links; // (xtream id, category id)
+    links.reserve(kLinksPerStatement);
+    const QString noKey = u""_s; // the index's text for a row without a name
+    const auto storeLinks = [&]() {
+        const bool full = int(links.size()) == kLinksPerStatement;
+        for (size_t i = 0; i < links.size(); ++i) {
+            detail::RawStatement &q = full ? link.many : link.one;
+            const int base = full ? int(i) * 3 : 0;
+            q.bind(base, linkType);
+            q.bind(base + 1, links[i].first);
+            q.bind(base + 2, links[i].second);
+            if ((!full || i + 1 == links.size()) && !q.exec()) {
+                if (linkFailures == 0)
+                    firstLinkError = q.errorText();
+                linkFailures += full ? kLinksPerStatement : 1;
+            }
+        }
+        links.clear();
+    };
     const auto store = [&]() -> bool {
         const bool full = int(pending.size()) == kRowsPerStatement;
+        const int width = kind.columnCount + 1;
         for (size_t i = 0; i < pending.size(); ++i) {
-            detail::RawStatement &q = full ? batch : insert;
+            detail::RawStatement &q = full ? insert.many : insert.one;
+            const int base = full ? int(i) * width : 0;
             keys[i] = folded(pending[i]->name);
-            bindRow(q, *pending[i], keys[i], full ? int(i) * kind.columnCount : 0);
+            ids[i] = nextId++;
+            q.bind(base, ids[i]);
+            bindRow(q, *pending[i], keys[i], base + 1);
             if ((!full || i + 1 == pending.size()) && !q.exec()) {
                 qCCritical(logger::lcDatabase()).noquote()
                     << u"insert failed table=%1 error=\"%2\""_s.arg(table, q.errorText());
                 return false;
             }
         }
+        for (size_t i = 0; aidsOk && i < pending.size(); ++i) {
+            detail::RawStatement &q = full ? search->many : search->one;
+            const int base = full ? int(i) * 2 : 0;
+            q.bind(base, ids[i]);
+            q.bind(base + 1, keys[i].isNull() ? noKey : keys[i]);
+            if ((!full || i + 1 == pending.size()) && !q.exec()) {
+                detail::logReadAidsFailure(linkType);
+                aidsOk = false;
+            }
+        }
         for (const Row *row : pending) {
             const int id = rowId(*row);
-            for (int categoryId : linkedCategories(*row)) {
-                if (categoryId <= 0)
+            const QList<int> categories = linkedCategories(*row);
+            for (qsizetype c = 0; c < categories.size(); ++c) {
+                const int categoryId = categories.at(c);
+                // A category named twice is one link, counted once.
+                if (categoryId <= 0 || categories.indexOf(categoryId) < c)
                     continue;
-                link.bind(0, id);
-                link.bind(1, categoryId);
-                if (!link.exec()) {
-                    if (linkFailures++ == 0)
-                        firstLinkError = link.errorText();
-                }
+                links.emplace_back(id, categoryId);
+                ++linksPerCategory[categoryId];
+                if (int(links.size()) == kLinksPerStatement)
+                    storeLinks();
             }
             ++inserted;
             if (inserted % step == 0)
@@ -322,11 +413,16 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         m_db.rollback();
         return result;
     }
+    storeLinks();
     if (!restoreIndexes(indexes, op)) {
         m_db.rollback();
         return result;
     }
-    detail::refreshReadAids(m_db, linkType);
+    // Counts of links that failed would not match the links stored.
+    if (aidsOk && linkFailures == 0)
+        detail::markReadAids(m_db, linkType, linksPerCategory);
+    else if (aidsOk)
+        detail::logReadAidsFailure(linkType);
     emit progress(phase, total, total);
 
     if (duplicates > 0) {

@@ -20,6 +20,9 @@ struct AidKind {
     const char *searchTable;
 };
 
+// FTS5's own default, restored once a rewrite's index is complete.
+constexpr int kDefaultAutomerge = 4;
+
 // Only these names are ever written into statements.
 constexpr AidKind kKinds[] = {
     {"live", "live_streams", "stream_id", "search_live"},
@@ -76,29 +79,81 @@ bool ensureReadAids(QSqlDatabase db)
     return ok;
 }
 
-void refreshReadAids(QSqlDatabase db, const QString &kind)
+QString searchIndexTable(const QString &kind)
+{
+    const AidKind *k = kindFor(kind);
+    return k ? QLatin1String(k->searchTable) : QString();
+}
+
+void logReadAidsFailure(const QString &kind)
+{
+    qCWarning(logger::lcDatabase()).noquote() << u"read aids refresh failed kind=%1"_s.arg(kind);
+}
+
+bool clearReadAids(QSqlDatabase db, const QString &kind)
+{
+    const AidKind *k = kindFor(kind);
+    if (!k)
+        return false;
+    const QString search = QLatin1String(k->searchTable);
+    // Unmarked first: whatever fails below leaves the reads on the plain path.
+    // The index is filled whole before anyone reads it: merging its pieces
+    // as it grows costs more than one merge at the end (markReadAids).
+    const bool ok = exec(db, u"DELETE FROM meta WHERE key = ?"_s, markerKey(*k))
+        && exec(db, u"INSERT INTO %1(%1) VALUES('delete-all')"_s.arg(search))
+        && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', 0)"_s.arg(search))
+        && exec(db, u"DELETE FROM category_link_counts WHERE type = ?"_s, kind);
+    if (!ok)
+        logReadAidsFailure(kind);
+    return ok;
+}
+
+void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &linksPerCategory)
 {
     const AidKind *k = kindFor(kind);
     if (!k)
         return;
     const QString search = QLatin1String(k->searchTable);
-    const QString key = markerKey(*k);
-    exec(db, u"DELETE FROM meta WHERE key = ?"_s, key);
-    const bool ok =
-        exec(db, u"INSERT INTO %1(%1) VALUES('delete-all')"_s.arg(search))
-        && exec(db, u"INSERT INTO %1(rowid, folded_name) SELECT id, IFNULL(folded_name, '') FROM %2"_s.arg(
-                        search, QLatin1String(k->table)))
-        && exec(db, u"DELETE FROM category_link_counts WHERE type = ?"_s, kind)
-        && exec(db, u"INSERT INTO category_link_counts (type, category_id, n) SELECT type, category_id, COUNT(*) "
-                    "FROM content_categories WHERE type = ? GROUP BY category_id"_s,
-                kind);
+    bool ok = exec(db, u"INSERT INTO %1(%1) VALUES('optimize')"_s.arg(search))
+        && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', %2)"_s.arg(search).arg(kDefaultAutomerge));
+    if (ok) {
+        QSqlQuery insert(db);
+        ok = insert.prepare(u"INSERT INTO category_link_counts (type, category_id, n) VALUES (?, ?, ?)"_s);
+        for (auto it = linksPerCategory.constBegin(); ok && it != linksPerCategory.constEnd(); ++it) {
+            insert.bindValue(0, kind);
+            insert.bindValue(1, it.key());
+            insert.bindValue(2, it.value());
+            ok = insert.exec();
+        }
+    }
     const QString highest = ok ? highestId(db, *k) : QString();
     if (highest.isEmpty()
         || !exec(db, u"INSERT INTO meta (key, value) VALUES ('%1', ?) ON CONFLICT(key) DO UPDATE SET value = "
-                     "excluded.value"_s.arg(key),
+                     "excluded.value"_s.arg(markerKey(*k)),
                  highest)) {
-        qCWarning(logger::lcDatabase()).noquote() << u"read aids refresh failed kind=%1"_s.arg(kind);
+        logReadAidsFailure(kind);
     }
+}
+
+void refreshReadAids(QSqlDatabase db, const QString &kind)
+{
+    const AidKind *k = kindFor(kind);
+    if (!k || !clearReadAids(db, kind))
+        return;
+    QHash<int, int> counts;
+    QSqlQuery q(db);
+    q.prepare(u"SELECT category_id, COUNT(*) FROM content_categories WHERE type = ? GROUP BY category_id"_s);
+    q.addBindValue(kind);
+    const bool ok = exec(db, u"INSERT INTO %1(rowid, folded_name) SELECT id, IFNULL(folded_name, '') FROM %2"_s.arg(
+                                 QLatin1String(k->searchTable), QLatin1String(k->table)))
+        && q.exec();
+    while (ok && q.next())
+        counts.insert(q.value(0).toInt(), q.value(1).toInt());
+    if (!ok) {
+        logReadAidsFailure(kind);
+        return;
+    }
+    markReadAids(db, kind, counts);
 }
 
 bool readAidsValid(QSqlDatabase db, const QString &kind)

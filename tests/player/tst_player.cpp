@@ -215,9 +215,13 @@ void TestPlayer::cleanup()
 void TestPlayer::playToPlaying(Rig &rig, int kind, double duration)
 {
     const int opens = rig.engine->count(QStringLiteral("open"));
+    // With the timers scaled down, the connect watchdog could trip while a
+    // loaded machine dispatches the open; it is held until playback starts.
+    player::holdTimerLengthForTests(12000);
     rig.player->play(context(QStringLiteral("http://example.test/movie/%1.mp4").arg(opens), kind));
     QVERIFY(rig.dispatched(opens + 1));
     emit rig.engine->playingStarted();
+    player::holdTimerLengthForTests(0);
     if (duration > 0)
         emit rig.engine->durationChanged(duration);
     emit rig.engine->positionChanged(1.0);

@@ -56,6 +56,8 @@ private slots:
         QVERIFY(closeStore());
     }
     void sameAnswersAsPlainReads();
+    void aidsFollowEachRewrite_data();
+    void aidsFollowEachRewrite();
     void staleAidsStepAside();
 
 private:
@@ -65,6 +67,8 @@ private:
         QList<int> filtered;
     };
     Answers answers();
+    // The answers with the aids, then without (into plain): they must agree.
+    void compareWithPlainReads(Answers &plain);
     void invalidate() { QCOMPARE(m_raw->exec(u"DELETE FROM meta WHERE key LIKE 'read_aids_%'"_s), QString()); }
 
     std::unique_ptr<SyncWorker> m_worker;
@@ -125,22 +129,81 @@ TstReadAids::Answers TstReadAids::answers()
     return a;
 }
 
-void TstReadAids::sameAnswersAsPlainReads()
+void TstReadAids::compareWithPlainReads(Answers &plain)
 {
-    QVERIFY(!m_raw->scalar(u"SELECT value FROM meta WHERE key = 'read_aids_movie'"_s).toString().isEmpty());
     const Answers aided = answers();
     invalidate();
-    const Answers plain = answers();
+    plain = answers();
     QCOMPARE(aided.searches, plain.searches);
     QCOMPARE(aided.counts, plain.counts);
     QCOMPARE(aided.filtered, plain.filtered);
+}
+
+void TstReadAids::sameAnswersAsPlainReads()
+{
+    QVERIFY(!m_raw->scalar(u"SELECT value FROM meta WHERE key = 'read_aids_movie'"_s).toString().isEmpty());
+    Answers plain;
+    compareWithPlainReads(plain);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!plain.searches.first().isEmpty() || !plain.searches.at(2).isEmpty());
     QVERIFY(plain.counts.first().size() == 40);
     // The filtered count is the plain NOT IN count.
-    QCOMPARE(aided.filtered.first(),
+    QCOMPARE(plain.filtered.first(), // the aided one is the same
              m_raw->scalar(u"SELECT COUNT(*) FROM vod_streams WHERE stream_id NOT IN (SELECT xtream_id FROM "
                            "content_categories WHERE type = 'movie' AND category_id IN (3, 7, 11, 12, 30))"_s)
                  .toInt());
+}
+
+void TstReadAids::aidsFollowEachRewrite_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("shape");
+
+    // The aids are kept from the rows each rewrite writes; a second rewrite
+    // must leave them as the plain reads see its rows, whatever the list.
+    QTest::newRow("fewer rows") << 700 << 0;
+    QTest::newRow("a category named twice in a row") << 900 << 1;
+    QTest::newRow("repeated stream ids") << 900 << 2;
+    QTest::newRow("rows without a name or category") << 900 << 3;
+    QTest::newRow("empty list") << 0 << 0;
+}
+
+void TstReadAids::aidsFollowEachRewrite()
+{
+    QFETCH(int, count);
+    QFETCH(int, shape);
+
+    const int oldHighest = m_raw->scalar(u"SELECT MAX(id) FROM vod_streams"_s).toInt();
+    QRandomGenerator rng(11);
+    QList<storage::VodStreamRow> movies;
+    for (int i = 1; i <= count; ++i) {
+        storage::VodStreamRow r;
+        r.streamId = shape == 2 ? 1 + i / 3 : 5000 + i;
+        r.num = i;
+        r.name = randomName(rng, i);
+        r.categoryId = 1 + int(rng.bounded(40));
+        r.categoryIds = QList<int>{*r.categoryId};
+        if (shape == 1)
+            r.categoryIds = QList<int>{*r.categoryId, 40 - *r.categoryId + 1, *r.categoryId};
+        if (shape == 3 && i % 2 == 0) {
+            r.name.reset();
+            r.categoryId.reset();
+            r.categoryIds.reset();
+        }
+        movies << r;
+    }
+    QVERIFY(resultOf(m_worker->insertVodStreams(movies)).ok);
+
+    QCOMPARE(m_raw->scalar(u"SELECT value FROM meta WHERE key = 'read_aids_movie'"_s).toString(),
+             m_raw->scalar(u"SELECT IFNULL(MAX(id), 0) FROM vod_streams"_s).toString());
+    // Ids go on after the old ones: a reader's cached id never names a new row.
+    if (count > 0)
+        QVERIFY(m_raw->scalar(u"SELECT MIN(id) FROM vod_streams"_s).toInt() > oldHighest);
+    Answers plain;
+    compareWithPlainReads(plain);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM search_movie WHERE search_movie MATCH '\"captain\"'"_s).toInt() > 0,
+             m_raw->scalar(u"SELECT COUNT(*) FROM vod_streams WHERE folded_name LIKE '%captain%'"_s).toInt() > 0);
 }
 
 void TstReadAids::staleAidsStepAside()

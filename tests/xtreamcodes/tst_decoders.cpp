@@ -702,8 +702,8 @@ void TstDecoders::directListReadingMatchesTree_data()
 {
     QTest::addColumn<QByteArray>("body");
 
-    // Big lists are read without a JSON tree; these bodies probe where a
-    // hand-written reader could differ from the JSON reader.
+    // Big lists are read without a JSON tree; these bodies probe where the
+    // direct reader could differ from the JSON reader.
     QTest::newRow("plain") << QByteArray(R"([{"num":"1","name":"a","series_id":5}])");
     QTest::newRow("escapes") << QByteArray(R"([{"name":"q\"b\\s\/\b\f\n\r\t\u00e9\u4e2d"}])");
     QTest::newRow("surrogate pair") << QByteArray(R"([{"name":"\ud83d\ude00 x"}])");
@@ -735,6 +735,16 @@ void TstDecoders::directListReadingMatchesTree_data()
     QTest::newRow("garbage after") << QByteArray("[{}] x");
     QTest::newRow("leading zero") << QByteArray(R"([{"num":01}])");
     QTest::newRow("truncated") << QByteArray(R"([{"num":1)");
+    // Texts of digits are read without making a string first.
+    QTest::newRow("number texts") << QByteArray(R"([{"num":"007","series_id":"-12","episode_run_time":"99999999999"},
+        {"num":" 12 ","series_id":"+5","episode_run_time":"1e3","rating":"12.50","rating_5based":"-"},
+        {"num":"n/a","series_id":"12.5","episode_run_time":"-0","rating":"007.5","rating_5based":"0.25"},
+        {"num":"nan","series_id":"inf","rating":"1.","rating_5based":".5","category_ids":["3","-4","x","2147483648"]},
+        {"num":"٣","rating":"1.2.3","rating_5based":"--","category_id":"-","episode_run_time":""}])");
+    QTest::newRow("epoch texts") << QByteArray(R"([{"last_modified":"1700000000","release_date":"1700000000000"},
+        {"last_modified":"-1700000000","release_date":"170000000"},{"last_modified":"9999999999999"},
+        {"last_modified":" 1700000000","release_date":"2020-01-02"}])");
+    QTest::newRow("texts read in place") << QByteArray(R"([{"name":"a"","plot":"\","cast":"" , "genre":"x"  }])");
     QTest::newRow("deep nesting") << QByteArray("[{\"name\":" + QByteArray(300, '[') + QByteArray(300, ']') + "}]");
 }
 

@@ -10,6 +10,7 @@
 // Every rewrite, clear and import changes it (ids are never reused), so a
 // reader that finds another value falls back to the plain statement.
 
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,9 +20,20 @@ namespace storage::detail {
 // Creates the tables when missing; false when this SQLite cannot (no FTS5).
 bool ensureReadAids(QSqlDatabase db);
 
-// Writer side, inside the rewrite's transaction: "live", "movie" or "series".
+// Writer side, inside the rewrite's transaction, kind "live", "movie" or
+// "series". The rewrite replaces every row of the kind, so it empties the
+// aids first (which unmarks them), feeds the search index the rows it
+// writes (searchIndexTable) and hands the per-category counts of the links
+// it wrote to markReadAids, which stores them and marks the aids current.
 // A failure is logged and leaves the kind unmarked, so reads fall back.
+[[nodiscard]] bool clearReadAids(QSqlDatabase db, const QString &kind);
+void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &linksPerCategory);
+void logReadAidsFailure(const QString &kind);
+// Rebuilds the kind's aids from its tables, for writers that change them by
+// other means (fixtures, repairs); same transaction rules.
 void refreshReadAids(QSqlDatabase db, const QString &kind);
+// The kind's trigram table ("search_movie"...); empty for another kind.
+[[nodiscard]] QString searchIndexTable(const QString &kind);
 
 // Reader side: the aids of this kind match its table.
 [[nodiscard]] bool readAidsValid(QSqlDatabase db, const QString &kind);

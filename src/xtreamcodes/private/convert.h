@@ -10,9 +10,12 @@
 #include <QJsonArray>
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 
 namespace xtreamcodes::detail {
+
+enum class PlainNumber { Unsure, Number, NoNumber };
 
 enum Msg {
     kMsgMissingField,
@@ -54,6 +57,32 @@ inline std::optional<int> truncatedToInt(double d)
 inline bool isAbsentType(QJsonValue::Type t)
 {
     return t == QJsonValue::Null || t == QJsonValue::Undefined;
+}
+
+// A value type may offer plainInteger(n, digits) (see ScannedValue): a text
+// of plain digits is then read without making a QString, with the results
+// the text path gives.
+template <typename V>
+concept HasPlainInteger = requires(const V &v, qint64 &n, int &digits) {
+    { v.plainInteger(n, digits) } -> std::same_as<bool>;
+};
+
+template <typename V>
+bool plainInteger(const V &v, qint64 &n, int &digits)
+{
+    if constexpr (HasPlainInteger<V>)
+        return v.plainInteger(n, digits);
+    else
+        return false;
+}
+
+template <typename V>
+PlainNumber plainNumber(const V &v, double &d)
+{
+    if constexpr (HasPlainInteger<V>)
+        return v.plainNumber(d);
+    else
+        return PlainNumber::Unsure;
 }
 
 template <typename V>
@@ -137,12 +166,20 @@ std::optional<QDateTime> toDateTime(const V &v, ParseContext &ctx, const JsonPat
     case QJsonValue::Double:
         return epochToDateTime(v.toDouble(), ctx, path);
     case QJsonValue::String: {
+        qint64 plain = 0;
+        int digits = 0;
+        std::optional<QDateTime> dt;
+        if (plainInteger(v, plain, digits) && (digits == 10 || digits == 13)) {
+            dt = epochFromInteger(plain);
+            if (dt)
+                return dt;
+            break;
+        }
         const QString s = v.toString();
         const QStringView t = QStringView(s).trimmed();
         if (t.isEmpty())
             return std::nullopt;
         // An epoch text out of range falls to the one warning below.
-        std::optional<QDateTime> dt;
         if (isEpochText(t)) {
             bool ok = false;
             const qint64 n = t.toLongLong(&ok, 10);
@@ -172,6 +209,12 @@ std::optional<double> toDouble(const V &v, ParseContext &ctx, const JsonPath &pa
     case QJsonValue::Double:
         return v.toDouble();
     case QJsonValue::String: {
+        double plain = 0;
+        const PlainNumber kind = plainNumber(v, plain);
+        if (kind == PlainNumber::Number)
+            return plain;
+        if (kind == PlainNumber::NoNumber)
+            break;
         const QString s = v.toString();
         const QStringView t = QStringView(s).trimmed();
         if (t.isEmpty())
@@ -207,6 +250,16 @@ std::optional<int> toInt(const V &v, ParseContext &ctx, const JsonPath &path)
         return n;
     }
     case QJsonValue::String: {
+        qint64 plain = 0;
+        int digits = 0;
+        if (plainInteger(v, plain, digits)) {
+            if (plain < std::numeric_limits<int>::min() || plain > std::numeric_limits<int>::max())
+                break;
+            return int(plain);
+        }
+        double unused = 0;
+        if (plainNumber(v, unused) == PlainNumber::NoNumber)
+            break; // neither a whole number nor a finite one
         const QString s = v.toString();
         const QStringView t = QStringView(s).trimmed();
         if (t.isEmpty())

@@ -3,44 +3,26 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <simdjson.h>
+
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace xtreamcodes::detail {
 
 namespace {
 
-constexpr int kMaxNesting = 200;
+namespace od = simdjson::ondemand;
 
-bool isWs(char c)
-{
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
+// Well below the JSON reader's own limit, so a body it would refuse for its
+// depth is never read here.
+constexpr size_t kMaxDepth = 200;
 
-int hexValue(char c)
+QString fromUtf8(std::string_view text)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-void appendUtf8(QByteArray &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 quint64 signature(QByteArrayView key)
@@ -106,7 +88,15 @@ QString ScannedValue::toString() const
 {
     if (kind == Kind::Json)
         return json.toString();
-    return kind == Kind::String ? text : QString();
+    if (kind != Kind::String)
+        return QString();
+    if (!m_hasLast || m_lastText.size() != text.size()
+        || std::memcmp(m_lastText.data(), text.data(), text.size()) != 0) {
+        m_lastString = fromUtf8(text);
+        m_lastText = text;
+        m_hasLast = true;
+    }
+    return m_lastString;
 }
 
 QVariant ScannedValue::toVariant() const
@@ -123,7 +113,7 @@ QVariant ScannedValue::toVariant() const
     case Kind::Double:
         return QVariant(number);
     case Kind::String:
-        return QVariant(text);
+        return QVariant(fromUtf8(text));
     case Kind::Array: {
         QVariantList list;
         list.reserve(qsizetype(elements.size()));
@@ -151,7 +141,7 @@ QJsonValue ScannedValue::toJson() const
     case Kind::Double:
         return QJsonValue(number);
     case Kind::String:
-        return QJsonValue(text);
+        return QJsonValue(fromUtf8(text));
     case Kind::Array: {
         QJsonArray array;
         for (const ScannedValue &e : elements)
@@ -164,14 +154,66 @@ QJsonValue ScannedValue::toJson() const
     return QJsonValue();
 }
 
+bool ScannedValue::plainInteger(qint64 &n, int &digits) const
+{
+    if (kind != Kind::String || text.empty())
+        return false;
+    const bool negative = text.front() == '-';
+    const size_t count = text.size() - (negative ? 1 : 0);
+    if (count == 0 || count > 18)
+        return false;
+    qint64 value = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    n = negative ? -value : value;
+    digits = int(count);
+    return true;
+}
+
+PlainNumber ScannedValue::plainNumber(double &d) const
+{
+    if (kind != Kind::String || text.empty() || text.size() > 32)
+        return PlainNumber::Unsure;
+    bool digit = false;
+    bool plain = true; // -?[0-9]+(\.[0-9]+)?
+    int dots = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (uchar(c) <= 0x20 || uchar(c) >= 0x7F) {
+            return PlainNumber::Unsure; // spaces and non-ASCII: the text path trims and reads them
+        } else if (c == '.' && i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9' && i + 1 < text.size()) {
+            ++dots;
+        } else if (!(c == '-' && i == 0)) {
+            plain = false;
+        }
+    }
+    if (!digit)
+        return PlainNumber::NoNumber;
+    if (!plain || dots > 1 || text.back() == '.')
+        return PlainNumber::Unsure;
+    const size_t first = text.front() == '-' ? 1 : 0;
+    if (text.size() > first + 1 && text[first] == '0' && text[first + 1] != '.')
+        return PlainNumber::Unsure; // leading zeros: the text path decides
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), d);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+        return PlainNumber::Unsure;
+    return PlainNumber::Number;
+}
+
 void ScannedValue::reset()
 {
-    kind = Kind::Undefined;
-    if (!text.isNull())
-        text = QString();
-    elements.clear();
-    if (!json.isUndefined())
+    if (kind == Kind::Json)
         json = QJsonValue(QJsonValue::Undefined);
+    else if (kind == Kind::Array)
+        elements.clear();
+    kind = Kind::Undefined;
+    text = {};
 }
 
 const ScannedValue &ScannedObject::value(QLatin1StringView key) const
@@ -192,193 +234,92 @@ const ScannedValue &ScannedObject::value(QLatin1StringView key) const
     return undefinedValue();
 }
 
+struct ListScanner::State {
+    od::parser parser;
+    simdjson::padded_string padded;
+    od::document doc;
+    od::array_iterator it;
+    od::array_iterator end;
+    const char *bodyEnd = nullptr;
+    size_t count = 0;
+
+    bool readKey(od::field &field, QByteArrayView &out) const;
+    bool readNumber(od::value &value, ScannedValue &v);
+    bool readValue(od::value &value, ScannedValue &v, bool allowScalarArray);
+    bool readNested(od::value &value, od::json_type type, ScannedValue &v);
+    bool readObject(od::value &value, ScannedObject &obj);
+};
+
+ListScanner::ListScanner() = default;
+ListScanner::~ListScanner() = default;
+
 bool ListScanner::begin(QByteArrayView body)
 {
-    // The JSON reader refuses invalid UTF-8 (and lenient reading repairs it);
-    // leave every such body to it.
-    if (!body.isValidUtf8())
+    // The JSON reader skips a leading byte-order mark; leave such bodies to it.
+    if (body.startsWith("\xEF\xBB\xBF"))
         return false;
-    if (!skipWs() || *m_p != '[')
+    m_state = std::make_unique<State>();
+    State &s = *m_state;
+    // simdjson reads a few bytes past the end: it gets a padded copy. It
+    // refuses invalid UTF-8, which the lenient reading repairs instead.
+    s.padded = simdjson::padded_string(body.data(), size_t(body.size()));
+    s.bodyEnd = s.padded.data() + s.padded.size();
+    if (s.parser.allocate(s.padded.size(), kMaxDepth) != simdjson::SUCCESS)
         return false;
-    ++m_p;
-    return true;
+    if (s.parser.iterate(s.padded).get(s.doc) != simdjson::SUCCESS)
+        return false;
+    od::array array;
+    if (s.doc.get_array().get(array) != simdjson::SUCCESS || array.count_elements().get(s.count) != simdjson::SUCCESS)
+        return false;
+    return array.begin().get(s.it) == simdjson::SUCCESS && array.end().get(s.end) == simdjson::SUCCESS;
 }
 
-bool ListScanner::skipWs()
+qsizetype ListScanner::size() const
 {
-    while (m_p < m_end && isWs(*m_p))
-        ++m_p;
-    return m_p < m_end;
+    return m_state ? qsizetype(m_state->count) : 0;
 }
 
-// Forced inline: it runs after every member of every item.
-Q_ALWAYS_INLINE ListScanner::After ListScanner::afterElement(char close)
+bool ListScanner::State::readKey(od::field &field, QByteArrayView &out) const
 {
-    if (!skipWs())
-        return After::Bad;
-    if (*m_p == ',') {
-        ++m_p;
-        return After::Comma;
-    }
-    if (*m_p == close) {
-        ++m_p;
-        return After::Closed;
-    }
-    return After::Bad;
-}
-
-bool ListScanner::readKey(QByteArrayView &out)
-{
-    // At '"'. Keys with escapes are left to the JSON reader.
-    const char *start = ++m_p;
-    while (m_p < m_end) {
-        const char c = *m_p;
+    // Keys with escapes or control characters are left to the JSON reader.
+    const char *start = field.key().raw();
+    for (const char *p = start; p < bodyEnd; ++p) {
+        const char c = *p;
         if (c == '"') {
-            out = QByteArrayView(start, m_p - start);
-            ++m_p;
+            out = QByteArrayView(start, p - start);
             return true;
         }
         if (c == '\\' || uchar(c) < 0x20)
             return false;
-        ++m_p;
     }
     return false;
 }
 
-bool ListScanner::readString(QString &out)
+bool ListScanner::State::readNumber(od::value &value, ScannedValue &v)
 {
-    const char *start = ++m_p;
-    while (m_p < m_end) {
-        const char c = *m_p;
-        if (c == '"') {
-            out = QString::fromUtf8(start, m_p - start);
-            ++m_p;
-            return true;
-        }
-        if (c == '\\')
-            break;
-        if (uchar(c) < 0x20)
-            return false;
-        ++m_p;
+    const std::string_view raw = value.raw_json_token();
+    od::number n;
+    if (value.get_number().get(n) != simdjson::SUCCESS)
+        return false; // beyond 64 bits, or a form the JSON reader reads its own way
+    if (n.get_number_type() == od::number_type::signed_integer) {
+        v.kind = ScannedValue::Kind::Integer;
+        v.integer = n.get_int64();
+        return true;
     }
-    if (m_p >= m_end)
+    const double d = n.as_double();
+    if (!std::isfinite(d))
         return false;
-    m_scratch.clear();
-    m_scratch.append(start, m_p - start);
-    while (m_p < m_end) {
-        const char c = *m_p;
-        if (c == '"') {
-            // fromUtf8 drops a leading U+FEFF that the JSON reader keeps; leave such texts to it.
-            if (m_scratch.startsWith("\xEF\xBB\xBF"))
+    if (d == 0) {
+        // Underflow and negative zero: left to the JSON reader.
+        for (const char c : raw) {
+            if (c == '-' || (c >= '1' && c <= '9'))
                 return false;
-            out = QString::fromUtf8(m_scratch);
-            ++m_p;
-            return true;
+            if (c == 'e' || c == 'E')
+                break;
         }
-        if (uchar(c) < 0x20)
-            return false;
-        if (c != '\\') {
-            m_scratch += c;
-            ++m_p;
-            continue;
-        }
-        if (m_end - m_p < 2)
-            return false;
-        const char e = m_p[1];
-        m_p += 2;
-        switch (e) {
-        case '"': m_scratch += '"'; break;
-        case '\\': m_scratch += '\\'; break;
-        case '/': m_scratch += '/'; break;
-        case 'b': m_scratch += '\b'; break;
-        case 'f': m_scratch += '\f'; break;
-        case 'n': m_scratch += '\n'; break;
-        case 'r': m_scratch += '\r'; break;
-        case 't': m_scratch += '\t'; break;
-        case 'u': {
-            if (m_end - m_p < 4)
-                return false;
-            char32_t cp = 0;
-            for (int i = 0; i < 4; ++i) {
-                const int h = hexValue(m_p[i]);
-                if (h < 0)
-                    return false;
-                cp = cp * 16 + char32_t(h);
-            }
-            m_p += 4;
-            if (cp >= 0xD800 && cp <= 0xDFFF)
-                return false; // surrogates: left to the JSON reader
-            appendUtf8(m_scratch, cp);
-            break;
-        }
-        default:
-            return false;
-        }
-    }
-    return false;
-}
-
-bool ListScanner::readNumber(ScannedValue &v)
-{
-    // Strict JSON grammar only; the JSON reader accepts a few more forms
-    // ("1.", ".5"), which are left to it.
-    const char *start = m_p;
-    const char *p = m_p;
-    const bool negative = p < m_end && *p == '-';
-    if (negative)
-        ++p;
-    if (p >= m_end)
-        return false;
-    if (*p == '0') {
-        ++p;
-    } else if (*p >= '1' && *p <= '9') {
-        while (p < m_end && *p >= '0' && *p <= '9')
-            ++p;
-    } else {
+    } else if (std::fabs(d) < DBL_MIN) {
         return false;
     }
-    bool integral = true;
-    bool nonZeroDigit = false;
-    for (const char *q = start; q < p; ++q)
-        nonZeroDigit = nonZeroDigit || (*q >= '1' && *q <= '9');
-    if (p < m_end && *p == '.') {
-        integral = false;
-        ++p;
-        const char *digits = p;
-        while (p < m_end && *p >= '0' && *p <= '9') {
-            nonZeroDigit = nonZeroDigit || *p != '0';
-            ++p;
-        }
-        if (p == digits)
-            return false;
-    }
-    if (p < m_end && (*p == 'e' || *p == 'E')) {
-        integral = false;
-        ++p;
-        if (p < m_end && (*p == '+' || *p == '-'))
-            ++p;
-        const char *digits = p;
-        while (p < m_end && *p >= '0' && *p <= '9')
-            ++p;
-        if (p == digits)
-            return false;
-    }
-    m_p = p;
-    if (integral) {
-        qint64 n = 0;
-        const auto r = std::from_chars(start, p, n);
-        if (r.ec == std::errc() && r.ptr == p) {
-            v.kind = ScannedValue::Kind::Integer;
-            v.integer = n;
-            return true;
-        }
-    }
-    double d = 0;
-    const auto r = std::from_chars(start, p, d);
-    if (r.ec != std::errc() || r.ptr != p || !std::isfinite(d))
-        return false;
-    if (d == 0 ? (nonZeroDigit || negative) : std::fabs(d) < DBL_MIN)
-        return false; // underflow and negative zero: left to the JSON reader
     // The JSON reader keeps whole numbers of the 64-bit range as integers.
     if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0) {
         v.kind = ScannedValue::Kind::Integer;
@@ -390,68 +331,24 @@ bool ListScanner::readNumber(ScannedValue &v)
     return true;
 }
 
-bool ListScanner::readLiteral(ScannedValue &v)
+bool ListScanner::State::readNested(od::value &value, od::json_type type, ScannedValue &v)
 {
-    auto match = [this](const char *word, qsizetype len) {
-        if (m_end - m_p < len || std::memcmp(m_p, word, size_t(len)) != 0)
+    // Objects and nested arrays are rare inside list items: the JSON reader
+    // reads just that part.
+    std::string_view raw;
+    if (type == od::json_type::object) {
+        od::object object;
+        if (value.get_object().get(object) != simdjson::SUCCESS || object.raw_json().get(raw) != simdjson::SUCCESS)
             return false;
-        m_p += len;
-        return true;
-    };
-    if (match("true", 4)) {
-        v.kind = ScannedValue::Kind::Bool;
-        v.boolean = true;
-        return true;
+    } else {
+        od::array array;
+        if (value.get_array().get(array) != simdjson::SUCCESS || array.raw_json().get(raw) != simdjson::SUCCESS)
+            return false;
     }
-    if (match("false", 5)) {
-        v.kind = ScannedValue::Kind::Bool;
-        v.boolean = false;
-        return true;
-    }
-    if (match("null", 4)) {
-        v.kind = ScannedValue::Kind::Null;
-        return true;
-    }
-    return false;
-}
-
-bool ListScanner::readNested(ScannedValue &v)
-{
-    // Objects and nested arrays are rare inside list items: find the value's
-    // end and let the JSON reader read just that part.
-    const char *start = m_p;
-    int depth = 0;
-    bool inString = false;
-    for (; m_p < m_end; ++m_p) {
-        const char c = *m_p;
-        if (inString) {
-            if (c == '\\') {
-                if (m_end - m_p < 2)
-                    return false;
-                ++m_p;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting)
-                return false;
-        } else if (c == ']' || c == '}') {
-            if (--depth == 0) {
-                ++m_p;
-                break;
-            }
-        }
-    }
-    if (depth != 0)
-        return false;
     QByteArray wrapped;
-    wrapped.reserve(m_p - start + 2);
+    wrapped.reserve(qsizetype(raw.size()) + 2);
     wrapped += '[';
-    wrapped.append(start, m_p - start);
+    wrapped.append(raw.data(), qsizetype(raw.size()));
     wrapped += ']';
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(wrapped, &error);
@@ -462,74 +359,100 @@ bool ListScanner::readNested(ScannedValue &v)
     return true;
 }
 
-bool ListScanner::readValue(ScannedValue &v, bool allowScalarArray)
+bool ListScanner::State::readValue(od::value &value, ScannedValue &v, bool allowScalarArray)
 {
-    if (!skipWs())
+    od::json_type type;
+    if (value.type().get(type) != simdjson::SUCCESS)
         return false;
-    const char c = *m_p;
-    if (c == '"') {
-        v.kind = ScannedValue::Kind::String;
-        return readString(v.text);
-    }
-    if (c == '-' || (c >= '0' && c <= '9'))
-        return readNumber(v);
-    if (c == '{')
-        return readNested(v);
-    if (c == '[') {
-        if (!allowScalarArray)
-            return readNested(v);
-        const char *start = m_p;
-        ++m_p;
-        v.kind = ScannedValue::Kind::Array;
-        if (!skipWs())
+    switch (type) {
+    case od::json_type::string: {
+        // Most texts have no escape: they are read in place. The reader has
+        // checked the body's UTF-8 and refused control characters already;
+        // the token runs from the opening quote to the next token.
+        const std::string_view token = value.raw_json_token();
+        size_t close = token.size();
+        while (close > 1 && token[close - 1] != '"')
+            --close;
+        std::string_view text;
+        if (close >= 2 && !std::memchr(token.data() + 1, '\\', close - 2)) {
+            od::raw_json_string raw;
+            if (value.get_raw_json_string().get(raw) != simdjson::SUCCESS)
+                return false;
+            text = token.substr(1, close - 2);
+        } else if (value.get_string().get(text) != simdjson::SUCCESS) {
             return false;
-        if (*m_p == ']') {
-            ++m_p;
-            return true;
         }
-        for (;;) {
-            if (!skipWs())
-                return false;
-            if (*m_p == '[' || *m_p == '{') {
-                m_p = start;
-                v.elements.clear();
-                return readNested(v);
-            }
-            v.elements.emplace_back();
-            if (!readValue(v.elements.back(), false))
-                return false;
-            const After after = afterElement(']');
-            if (after != After::Comma)
-                return after == After::Closed;
-        }
+        // fromUtf8 drops a leading U+FEFF that the JSON reader keeps when it
+        // came as an escape; leave such texts to it.
+        if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0)
+            return false;
+        v.kind = ScannedValue::Kind::String;
+        v.text = text;
+        return true;
     }
-    return readLiteral(v);
+    case od::json_type::number:
+        return readNumber(value, v);
+    case od::json_type::boolean: {
+        bool b = false;
+        if (value.get_bool().get(b) != simdjson::SUCCESS)
+            return false;
+        v.kind = ScannedValue::Kind::Bool;
+        v.boolean = b;
+        return true;
+    }
+    case od::json_type::null: {
+        // type() looks at the first letter only.
+        bool null = false;
+        if (value.is_null().get(null) != simdjson::SUCCESS || !null)
+            return false;
+        v.kind = ScannedValue::Kind::Null;
+        return true;
+    }
+    case od::json_type::object:
+        return readNested(value, type, v);
+    case od::json_type::array: {
+        if (!allowScalarArray)
+            return readNested(value, type, v);
+        // A list of scalars ("category_ids": [3, 7]) is read in place; one
+        // holding lists or objects, which panels do not send, is declined
+        // (the reader cannot go back to hand it over whole).
+        od::array array;
+        if (value.get_array().get(array) != simdjson::SUCCESS)
+            return false;
+        v.kind = ScannedValue::Kind::Array;
+        for (auto &&element : array) {
+            od::value e;
+            od::json_type elementType;
+            if (std::move(element).get(e) != simdjson::SUCCESS || e.type().get(elementType) != simdjson::SUCCESS
+                || elementType == od::json_type::array || elementType == od::json_type::object)
+                return false;
+            v.elements.emplace_back();
+            if (!readValue(e, v.elements.back(), false))
+                return false;
+        }
+        return true;
+    }
+    }
+    return false;
 }
 
-bool ListScanner::readObject(ScannedObject &obj)
+bool ListScanner::State::readObject(od::value &value, ScannedObject &obj)
 {
-    // At '{'.
-    ++m_p;
     for (size_t i = 0; i < obj.used; ++i)
         obj.members[i].value.reset();
     obj.used = 0;
     obj.keySignatures = 0;
     obj.hint = 0;
-    if (!skipWs())
+    od::object object;
+    if (value.get_object().get(object) != simdjson::SUCCESS)
         return false;
-    if (*m_p == '}') {
-        ++m_p;
-        return true;
-    }
-    for (;;) {
-        if (!skipWs() || *m_p != '"')
+    for (auto &&member : object) {
+        od::field field;
+        if (std::move(member).get(field) != simdjson::SUCCESS)
             return false;
         QByteArrayView key;
-        if (!readKey(key))
+        if (!readKey(field, key))
             return false;
-        if (!skipWs() || *m_p != ':')
-            return false;
-        ++m_p;
 
         // A repeated key keeps its last value, as in the JSON reader.
         size_t slot = obj.used;
@@ -550,37 +473,37 @@ bool ListScanner::readObject(ScannedObject &obj)
             ++obj.used;
             obj.keySignatures |= sig;
         }
-        if (!readValue(obj.members[slot].value, true))
+        if (!readValue(field.value(), obj.members[slot].value, true))
             return false;
-        const After after = afterElement('}');
-        if (after != After::Comma)
-            return after == After::Closed;
     }
+    return true;
 }
 
 ListScanner::Next ListScanner::next(ScannedObject &obj, ScannedValue &other)
 {
-    if (m_first) {
-        if (!skipWs())
-            return Next::Decline;
-        m_first = false;
-        if (*m_p == ']') {
-            ++m_p;
-            return skipWs() ? Next::Decline : Next::End;
-        }
-    } else {
-        const After after = afterElement(']');
-        if (after == After::Closed)
-            return skipWs() ? Next::Decline : Next::End; // nothing may follow
-        if (after == After::Bad || !skipWs())
-            return Next::Decline;
+    State &s = *m_state;
+    if (s.it == s.end) {
+        // Nothing may follow the list.
+        const auto location = s.doc.current_location();
+        return location.error() == simdjson::OUT_OF_BOUNDS ? Next::End : Next::Decline;
     }
-    if (*m_p == '{')
-        return readObject(obj) ? Next::Object : Next::Decline;
-    other.reset();
-    if (!readValue(other, false))
+    od::value value;
+    if ((*s.it).get(value) != simdjson::SUCCESS)
         return Next::Decline;
-    return other.kind == ScannedValue::Kind::Null ? Next::Null : Next::Other;
+    od::json_type type;
+    if (value.type().get(type) != simdjson::SUCCESS)
+        return Next::Decline;
+    Next next = Next::Decline;
+    if (type == od::json_type::object) {
+        next = s.readObject(value, obj) ? Next::Object : Next::Decline;
+    } else {
+        other.reset();
+        if (s.readValue(value, other, false))
+            next = other.kind == ScannedValue::Kind::Null ? Next::Null : Next::Other;
+    }
+    if (next != Next::Decline)
+        ++s.it;
+    return next;
 }
 
 } // namespace xtreamcodes::detail

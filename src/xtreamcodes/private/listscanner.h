@@ -1,11 +1,12 @@
 #pragma once
 
 // Reads the big list documents ("[{...},{...}]") straight into records
-// without building a JSON tree first: one pass, one allocation per kept
-// text. It gives exactly what the tree reading gives or declines: anything
-// it is not certain to read the same way (syntax errors, escapes in keys,
-// surrogate escapes, control characters, invalid UTF-8, lists given as
-// objects) makes it decline, and the caller reads the body the usual way.
+// without building a JSON tree first, through simdjson's on-demand reader.
+// It gives exactly what the tree reading gives or declines: anything it is
+// not certain to read the same way (syntax errors, escapes in keys, lone
+// surrogates, control characters, invalid UTF-8, a byte-order mark, lists
+// given as objects, numbers the JSON reader rounds its own way) makes it
+// decline, and the caller reads the body the usual way.
 
 #include "xtreamcodes/parsewarning.h"
 #include "xtreamcodes/private/convert.h"
@@ -15,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace xtreamcodes::detail {
@@ -39,15 +42,32 @@ public:
         for (size_t i = 0; i < elements.size(); ++i)
             f(qsizetype(i), elements[i]);
     }
+    // True for a text that is a plain run of 1 to 18 ASCII digits after an
+    // optional '-': its number and digit count, read without making a QString.
+    [[nodiscard]] bool plainInteger(qint64 &n, int &digits) const;
+    // For a text: Number when it is a plain decimal ("-12.5") read into d,
+    // NoNumber when it holds no digit and no space (so no number at all),
+    // Unsure for anything else (the text path decides).
+    [[nodiscard]] PlainNumber plainNumber(double &d) const;
     void reset();
 
     Kind kind = Kind::Undefined;
     bool boolean = false;
     qint64 integer = 0;
     double number = 0;
-    QString text;
+    // UTF-8 inside the reader's buffers, alive while the list is read; made
+    // a QString only when a field reader asks for it.
+    std::string_view text;
     std::vector<ScannedValue> elements; // an array of scalars
     QJsonValue json;                    // anything nested, read by the JSON reader
+
+private:
+    // The last text made here and its bytes: a member holds the same text in
+    // item after item ("stream_type":"live"), which then shares one string.
+    // Kept across reset(); the bytes live as long as the list's reader.
+    mutable QString m_lastString;
+    mutable std::string_view m_lastText;
+    mutable bool m_hasLast = false;
 };
 
 // One flat object of the list; keys point into the body.
@@ -69,35 +89,21 @@ class ListScanner {
 public:
     enum class Next { Object, Null, Other, End, Decline };
 
-    explicit ListScanner(QByteArrayView body)
-        : m_p(body.data()), m_end(body.data() + body.size())
-    {
-    }
+    ListScanner();
+    ~ListScanner();
+    ListScanner(const ListScanner &) = delete;
+    ListScanner &operator=(const ListScanner &) = delete;
 
     // False when the body is not an array document this scanner reads.
     [[nodiscard]] bool begin(QByteArrayView body);
     // Reads the next element: an object into obj, anything else into other.
     [[nodiscard]] Next next(ScannedObject &obj, ScannedValue &other);
+    // The number of elements of the list, known after begin.
+    [[nodiscard]] qsizetype size() const;
 
 private:
-    // What follows an element of an array or object: a comma, the closing
-    // character (both consumed), or anything else.
-    enum class After { Comma, Closed, Bad };
-
-    bool skipWs();
-    After afterElement(char close);
-    bool readString(QString &out);
-    bool readKey(QByteArrayView &out);
-    bool readNumber(ScannedValue &v);
-    bool readLiteral(ScannedValue &v);
-    bool readValue(ScannedValue &v, bool allowNestedScalars);
-    bool readNested(ScannedValue &v);
-    bool readObject(ScannedObject &obj);
-
-    const char *m_p;
-    const char *m_end;
-    bool m_first = true;
-    QByteArray m_scratch;
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // Reads a list document with the item reader; false when it declined (then
@@ -106,7 +112,7 @@ template <typename Item, typename Reader>
 bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader,
               ParseResult<QList<Item>> &result)
 {
-    ListScanner scanner(body);
+    ListScanner scanner;
     if (!scanner.begin(body))
         return false;
     // Lenient while reading: a syntax error found late must still win over
@@ -116,6 +122,8 @@ bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader
     ParseContext listCtx;
     ParseContext ctx;
     QList<Item> items;
+    // The exact element count, so the list never grows by copying its items.
+    items.reserve(scanner.size());
     ScannedObject object;
     ScannedValue other;
     const JsonPath root(QStringLiteral("$"));
@@ -129,8 +137,6 @@ bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader
             // Items are numbered among the objects alone, as in the list of
             // objects the tree reading hands to the item reader.
             const JsonPath path = root.index(items.size());
-            // No reserve: the count is unknown, and a guess from the body size
-            // could claim gigabytes for a body of tiny items.
             items.append(reader(object, ctx, path));
         } else if (next == ListScanner::Next::Other) {
             const JsonPath path = root.index(index);
