@@ -1,12 +1,13 @@
 // A whole synchronisation through the playlist session at panel scale
 // (100,000 live channels, 200,000 movies, 50,000 series) and a 200,000-entry
 // M3U playlist, against the local panel on its own thread. Reported: wall
-// time per phase, the peak memory the run adds, the longest stall of a 5 ms
-// heartbeat on the GUI thread, and how many progress signals reached it.
+// time per phase, the peak memory the run adds, the longest and p99 turn of
+// the GUI thread on the shared stall meter, and how many progress signals reached it.
 // The 800 ms pauses between steps are left out (pauseMs 0), so the phase
 // times are work only.
 
 #include "app/playlistsession.h"
+#include "common/stallmeter.h"
 #include "storage/playlistdb.h"
 #include "support/localpanel.h"
 #include "support/testenv.h"
@@ -62,6 +63,8 @@ void resetPeakRss()
 struct Run {
     QList<std::pair<QString, qint64>> marks; // phase title, ms since start
     double longestStallMs = 0;
+    double p99StallMs = 0;
+    int turnsOver16 = 0;
     int progressSignals = 0;
     qint64 totalMs = 0;
     bool ok = false;
@@ -79,15 +82,7 @@ Run runOnce(LocalPanel &panel, const ApiClient::Playlist &playlist, bool apiSupp
 
     QEventLoop loop;
     QElapsedTimer clock;
-    qint64 lastTick = 0;
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    heartbeat.setInterval(5);
-    QObject::connect(&heartbeat, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        run.longestStallMs = std::max(run.longestStallMs, double(now - lastTick) / 1e6 - 5.0);
-        lastTick = now;
-    });
+    benchfixture::StallMeter stalls(&loop);
     QObject::connect(&session, &app::PlaylistSession::phaseTitleChanged, &loop,
                      [&](const QString &title) { run.marks.append({title, clock.elapsed()}); });
     QObject::connect(&session, &app::PlaylistSession::syncProgress, &loop, [&] { ++run.progressSignals; });
@@ -105,12 +100,15 @@ Run runOnce(LocalPanel &panel, const ApiClient::Playlist &playlist, bool apiSupp
     storage::PlaylistDb::deleteCacheFile(playlist.publicId);
     (void)panel;
     clock.start();
-    heartbeat.start();
+    stalls.start();
     session.open(playlist, apiSupport);
     loop.exec();
     run.totalMs = clock.elapsed();
     run.marks.append({QStringLiteral("end"), run.totalMs});
-    heartbeat.stop();
+    stalls.stop();
+    run.longestStallMs = stalls.longestStallMs();
+    run.p99StallMs = stalls.p99StallMs();
+    run.turnsOver16 = stalls.turnsOver(16.0);
     session.reset();
     return run;
 }
@@ -135,7 +133,9 @@ void report(benchmark::State &state, const Run &run, double peakMb, double baseM
         state.counters[(key + QStringLiteral("_ms")).toStdString()] = double(run.marks.at(i + 1).second - run.marks.at(i).second);
     }
     state.counters["total_ms"] = double(run.totalMs);
-    state.counters["max_gui_stall_ms"] = run.longestStallMs;
+    state.counters["longest_stall_ms"] = run.longestStallMs;
+    state.counters["p99_stall_ms"] = run.p99StallMs;
+    state.counters["turns_over_16ms"] = run.turnsOver16;
     state.counters["progress_signals"] = run.progressSignals;
     state.counters["peak_added_MB"] = peakMb - baseMb;
     if (!run.ok)
@@ -145,14 +145,7 @@ void report(benchmark::State &state, const Run &run, double peakMb, double baseM
 void BM_PanelFullSync(benchmark::State &state)
 {
     LocalPanel &p = panel();
-    PanelCatalogue catalogue;
-    catalogue.liveCategories = 500;
-    catalogue.vodCategories = 1000;
-    catalogue.seriesCategories = 300;
-    catalogue.liveStreams = 100000;
-    catalogue.movies = 200000;
-    catalogue.series = 50000;
-    p.setCatalogue(catalogue);
+    p.setCatalogue(PanelCatalogue::fullScale());
     // Bodies are generated once, outside the measurement.
     for (const char *endpoint : {"get_live_categories", "get_live_streams", "get_vod_categories", "get_vod_streams",
                                  "get_series_categories", "get_series"})

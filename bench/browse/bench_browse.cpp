@@ -3,7 +3,7 @@
 // Every call is synchronous on the GUI thread, so its duration is how long
 // the thread is blocked. p50, p99 and max in ms.
 #include "../storage/catalogfixture.h"
-#include "stallmeter.h"
+#include "common/stallmeter.h"
 #include "guide/epgworker.h"
 #include "guide/onair.h"
 #include "ovui/browse/categorybrowserview.h"
@@ -278,7 +278,7 @@ void BM_LivePane_ScrollToEnd(benchmark::State &state)
         loop.exec();
         stalls.stop();
         state.counters["total_ms"] = double(stalls.elapsedMs());
-        state.counters["longest_stall_ms"] = stalls.longestStallMs();
+        stalls.report(state);
         state.counters["rows"] = double(pane->list()->count());
         state.counters["rss_over_empty_mb"] = double(rssKiB() - before) / 1024.0;
     }

@@ -1,9 +1,10 @@
 // The list screens over the full-scale catalogue: the three store queries of
 // one search, a whole search through the view, filling 1,000 chips a column
 // while the user scrolls, and reloading 1,000 history and favourite entries
-// a kind. The view runs on the GUI thread; a 5 ms heartbeat timer reports
-// the longest stall of the event loop. Registered into bench_browse.
+// a kind. The view runs on the GUI thread; the shared stall meter reports
+// the longest and the p99 turn of the event loop. Registered into bench_browse.
 #include "../storage/catalogfixture.h"
+#include "common/stallmeter.h"
 #include "ovui/browse/favoritesview.h"
 #include "ovui/browse/historyview.h"
 #include "ovui/browse/private/listscreen.h"
@@ -31,45 +32,6 @@ using benchfixture::measure;
 
 const QString kQueries[] = {QStringLiteral("ab"), QStringLiteral("oce"), QStringLiteral("nigh"),
                             QStringLiteral("drago"), QStringLiteral("shadow")};
-
-struct Stalls {
-    double longestMs = 0; // beyond the 5 ms beat
-    qint64 totalMs = 0;
-    std::vector<double> gapsMs; // every beat's lateness
-    [[nodiscard]] int over(double ms) const { return int(std::count_if(gapsMs.begin(), gapsMs.end(), [ms](double g) { return g > ms; })); }
-    [[nodiscard]] double percentile(double p)
-    {
-        std::sort(gapsMs.begin(), gapsMs.end());
-        return gapsMs.empty() ? 0.0 : gapsMs[std::min(gapsMs.size() - 1, size_t(p * double(gapsMs.size())))];
-    }
-};
-
-// Runs the event loop until done() holds (or 60 s pass), with a 5 ms beat.
-Stalls runUntil(const std::function<bool()> &done, const std::function<void()> &eachBeat = {})
-{
-    Stalls s;
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    beat.setInterval(5);
-    QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        s.gapsMs.push_back(double(now - last) / 1e6 - 5.0);
-        s.longestMs = std::max(s.longestMs, s.gapsMs.back());
-        last = now;
-        if (eachBeat)
-            eachBeat();
-        if (done() || clock.elapsed() > 60000)
-            loop.quit();
-    });
-    beat.start();
-    loop.exec();
-    s.totalMs = clock.elapsed();
-    return s;
-}
 
 void setLimit(const char *key, int value)
 {
@@ -119,21 +81,18 @@ void BM_ListScreens_SearchView(benchmark::State &state)
 {
     setLimit("search_result_limit", int(state.range(0)));
     ovui::SearchView &view = searchView();
-    double longest = 0;
-    int over50 = 0;
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
     int i = 0;
     measure(state, [&] {
         view.searchField()->clear();
         view.searchField()->setText(kQueries[i++ % 5]);
-        Stalls s = runUntil([&] {
+        benchfixture::runMetered(stalls, [&] {
             return !view.debounceTimer().isActive() && !view.isQuerying() && !view.fill()->isStepScheduled();
         });
-        longest = std::max(longest, s.longestMs);
-        over50 += s.over(50);
         return view.fill()->placedCount(0) + view.fill()->placedCount(1) + view.fill()->placedCount(2);
     });
-    state.counters["stall_max_ms"] = longest;
-    state.counters["turns_over_50ms"] = over50;
+    stalls.report(state);
     state.SetLabel(state.range(0) < 1 ? "no limit" : "limit " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ListScreens_SearchView)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -143,35 +102,29 @@ void BM_ListScreens_Fill1000(benchmark::State &state)
 {
     setLimit("search_result_limit", 1000);
     ovui::SearchView &view = searchView();
-    double longest = 0;
-    int over16 = 0;
-    double p99 = 0;
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
     measure(state, [&] {
         view.searchField()->clear();
         view.searchField()->setText(QStringLiteral("an"));
-        runUntil([&] { return !view.debounceTimer().isActive() && !view.isQuerying(); });
+        benchfixture::runMetered(stalls, [&] { return !view.debounceTimer().isActive() && !view.isQuerying(); });
         const auto placed = [&] {
             return view.fill()->placedCount(0) + view.fill()->placedCount(1) + view.fill()->placedCount(2);
         };
         int beats = 0;
-        Stalls s = runUntil([&] { return placed() >= 3000 && !view.fill()->isStepScheduled(); },
-                                  [&] {
-                                      // A user dragging the bars down: a scroll every 20 ms.
-                                      if (++beats % 4)
-                                          return;
-                                      for (int c = 0; c < 3; ++c) {
-                                          QScrollBar *bar = view.column(c).scroll->verticalScrollBar();
-                                          bar->setValue(bar->maximum());
-                                      }
-                                  });
-        longest = std::max(longest, s.longestMs);
-        over16 += s.over(16);
-        p99 = std::max(p99, s.percentile(0.99));
+        benchfixture::runMetered(stalls, [&] { return placed() >= 3000 && !view.fill()->isStepScheduled(); },
+                                 [&] {
+                                     // A user dragging the bars down: a scroll every 20 ms.
+                                     if (++beats % 4)
+                                         return;
+                                     for (int c = 0; c < 3; ++c) {
+                                         QScrollBar *bar = view.column(c).scroll->verticalScrollBar();
+                                         bar->setValue(bar->maximum());
+                                     }
+                                 });
         return placed();
     });
-    state.counters["stall_max_ms"] = longest;
-    state.counters["stall_p99_ms"] = p99;
-    state.counters["turns_over_16ms"] = over16;
+    stalls.report(state);
 }
 BENCHMARK(BM_ListScreens_Fill1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,7 +3,7 @@
 // is paged in, and a search keystroke in "All". Synchronous on the GUI
 // thread, so each figure is how long the thread is blocked. p50, p99, max in ms.
 #include "../storage/catalogfixture.h"
-#include "stallmeter.h"
+#include "common/stallmeter.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/posterdelegate.h"
@@ -149,7 +149,7 @@ void BM_PosterGridDragToEnd(benchmark::State &state)
         loop.exec();
         stalls.stop();
         state.counters["total_ms"] = double(stalls.elapsedMs());
-        state.counters["longest_stall_ms"] = stalls.longestStallMs();
+        stalls.report(state);
         state.counters["rows"] = double(model->rowCount());
     }
 }

@@ -1,6 +1,7 @@
 // The series column of a detail page with a big series: 30 seasons of 50
-// episodes. Every call is synchronous on the GUI thread, so its duration is
-// how long the thread is blocked. p50, p99 and max in ms. (series_page)
+// episodes. The call's own time (p50, p99, max in ms), then the turns that
+// follow it until the page is filled, on the shared stall meter. (series_page)
+#include "common/stallmeter.h"
 #include "ovui/detail/episodecard.h"
 #include "ovui/detail/seriespanel.h"
 
@@ -121,20 +122,26 @@ void BM_SeriesPage_SetSeriesInfo(benchmark::State &state)
 {
     Page &p = page();
     std::vector<double> ms;
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
     for (auto _ : state) {
         state.PauseTiming();
         p.setItem();
         QCoreApplication::processEvents();
         state.ResumeTiming();
+        stalls.start();
         QElapsedTimer t;
         t.start();
         p.panel->setSeriesInfo(bigSeries());
         ms.push_back(elapsedMs(t));
+        stalls.closeTurn();
+        benchfixture::runMetered(stalls, [&] { return !p.panel->isFilling(); });
         state.PauseTiming();
         QCoreApplication::processEvents(); // the layout and the answers of the cache
         state.ResumeTiming();
     }
     report(state, ms, 0);
+    stalls.report(state);
     state.counters["cards"] = double(p.panel->cards(QStringLiteral("1")).size());
 }
 BENCHMARK(BM_SeriesPage_SetSeriesInfo)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -144,17 +151,25 @@ void BM_SeriesPage_FirstVisitOfSeason(benchmark::State &state)
 {
     Page &p = page();
     std::vector<double> ms;
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
+    benchfixture::StallMeter setup(&context); // the series' own fill, not counted
     for (auto _ : state) {
         state.PauseTiming();
         p.open();
-        QCoreApplication::processEvents();
+        benchfixture::runMetered(setup, [&] { return !p.panel->isFilling(); });
         state.ResumeTiming();
+        stalls.start();
         QElapsedTimer t;
         t.start();
         p.panel->selectSeason(QStringLiteral("17"));
         ms.push_back(elapsedMs(t));
+        stalls.closeTurn();
+        benchfixture::runMetered(stalls, [&] { return !p.panel->isFilling(); });
     }
     report(state, ms, 0);
+    stalls.report(state);
+    state.counters["cards"] = double(p.panel->cards(QStringLiteral("17")).size());
 }
 BENCHMARK(BM_SeriesPage_FirstVisitOfSeason)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -88,8 +88,11 @@ Fixture &fixture()
     return *f;
 }
 
-// Runs the event loop until `count` answers came (or 60 s passed).
-void waitForAnswers(imagecache::Service *service, int count)
+// Asks (through ask) and runs the event loop until `count` answers came, or
+// 60 s passed. The listeners are in place before the asking: a memory hit
+// answers inside fetch(), and one heard too late would never end the wait.
+template <typename Ask>
+void answersTo(imagecache::Service *service, int count, Ask &&ask)
 {
     QEventLoop loop;
     int seen = 0;
@@ -99,8 +102,11 @@ void waitForAnswers(imagecache::Service *service, int count)
     };
     const auto a = QObject::connect(service, &imagecache::Service::imageReady, &loop, answered);
     const auto b = QObject::connect(service, &imagecache::Service::imageFailed, &loop, answered);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    loop.exec();
+    ask();
+    if (seen < count) {
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     QObject::disconnect(a);
     QObject::disconnect(b);
 }
@@ -109,8 +115,7 @@ void BM_MemoryHit(benchmark::State &state)
 {
     Fixture &f = fixture();
     const QString url = f.freshUrl();
-    f.service->fetch(url, Kind::Poster);
-    waitForAnswers(f.service.get(), 1);
+    answersTo(f.service.get(), 1, [&] { f.service->fetch(url, Kind::Poster); });
     for (auto _ : state)
         benchmark::DoNotOptimize(f.service->cachedImage(url, Kind::Poster));
 }
@@ -120,8 +125,7 @@ void BM_FetchMemoryHit(benchmark::State &state)
 {
     Fixture &f = fixture();
     const QString url = f.freshUrl();
-    f.service->fetch(url, Kind::Poster);
-    waitForAnswers(f.service.get(), 1);
+    answersTo(f.service.get(), 1, [&] { f.service->fetch(url, Kind::Poster); });
     int answers = 0;
     const auto c = QObject::connect(f.service.get(), &imagecache::Service::imageReady, [&answers] { ++answers; });
     for (auto _ : state)
@@ -133,27 +137,26 @@ void BM_FetchMemoryHit(benchmark::State &state)
 void BM_FirstDownload(benchmark::State &state)
 {
     Fixture &f = fixture();
-    for (auto _ : state) {
-        f.service->fetch(f.freshUrl(), Kind::Poster);
-        waitForAnswers(f.service.get(), 1);
-    }
+    for (auto _ : state)
+        answersTo(f.service.get(), 1, [&] { f.service->fetch(f.freshUrl(), Kind::Poster); });
 }
 
 void BM_DiskHit(benchmark::State &state)
 {
     Fixture &f = fixture();
-    // Files as a download leaves them, for addresses the memory has never seen.
+    // Files as a download leaves them, for addresses the memory has never
+    // seen: new ones on every run (a repetition would otherwise hit memory).
+    static int run = 0;
+    ++run;
     QList<QString> urls;
     const QImage decoded = QImage::fromData(f.poster);
     for (int i = 0; i < 2000; ++i) {
-        urls.append(f.server->url(QStringLiteral("/disk?i=%1").arg(i)).toString());
+        urls.append(f.server->url(QStringLiteral("/disk?r=%1&i=%2").arg(run).arg(i)).toString());
         decoded.save(f.service->diskPath(urls.last(), Kind::Poster), "JPEG", 85);
     }
     qsizetype i = 0;
-    for (auto _ : state) {
-        f.service->fetch(urls.at(i++ % urls.size()), Kind::Poster);
-        waitForAnswers(f.service.get(), 1);
-    }
+    for (auto _ : state)
+        answersTo(f.service.get(), 1, [&] { f.service->fetch(urls.at(i++ % urls.size()), Kind::Poster); });
     state.counters["server_requests"] = f.server->requestsTo("/disk").size();
 }
 
@@ -163,9 +166,10 @@ void BM_PosterGrid200(benchmark::State &state)
     const qint64 rssBefore = peakRssKiB();
     qint64 firstGridPeak = -1;
     for (auto _ : state) {
-        for (int i = 0; i < 200; ++i)
-            f.service->fetch(f.freshUrl(), Kind::Poster);
-        waitForAnswers(f.service.get(), 200);
+        answersTo(f.service.get(), 200, [&] {
+            for (int i = 0; i < 200; ++i)
+                f.service->fetch(f.freshUrl(), Kind::Poster);
+        });
         if (firstGridPeak < 0)
             firstGridPeak = peakRssKiB();
     }

@@ -7,6 +7,7 @@
 #include "shell/appwindow.h"
 #include "shell/pagestack.h"
 #include "support/fakevideoengine.h"
+#include "support/widgettestenv.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -23,6 +24,9 @@ struct HandOverRig {
     HandOverRig()
     {
         static const bool once = [] {
+            // A profile of its own with the first run over: on a fresh one the
+            // window would open behind the welcome dialog and wait for a click.
+            static orvanto::test::WidgetTestEnv env;
             // The window's account client must not reach out from a benchmark.
             net::EndpointConfig endpoints = net::buildEndpointConfig();
             endpoints.defaultApiBase = QStringLiteral("https://127.0.0.1:9");

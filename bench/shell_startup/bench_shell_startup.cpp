@@ -4,6 +4,7 @@
 // each step of the pre-warm behind the logo holds the GUI thread.
 
 #include "account/accountfixture.h"
+#include "common/stallmeter.h"
 
 #include "ovui/browse/playlistdetailpage.h"
 #include "ovui/settings/settingsdialog.h"
@@ -56,31 +57,6 @@ bool spinUntil(const std::function<bool()> &done, int timeoutMs = 20000)
     return true;
 }
 
-// The longest gap between turns of a 1 ms timer while it lives: the longest
-// the GUI thread was busy with one thing.
-class StallProbe {
-public:
-    StallProbe()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-        m_timer.start();
-    }
-    [[nodiscard]] double longestMs() const { return double(m_longest) / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
 DashboardPage *dashboardOf(AppWindow &w) { return w.findChild<DashboardPage *>(QStringLiteral("DashboardPage")); }
 
 void BM_ConstructionToSignInPage(benchmark::State &state)
@@ -104,7 +80,8 @@ BENCHMARK(BM_ConstructionToSignInPage)->UseManualTime()->Unit(benchmark::kMillis
 
 void BM_SignInAnswerToFirstCard(benchmark::State &state)
 {
-    double longestStall = 0;
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
     for (auto _ : state) {
         freshStart();
         auto window = std::make_unique<AppWindow>();
@@ -121,20 +98,18 @@ void BM_SignInAnswerToFirstCard(benchmark::State &state)
         window->api->login(kEmail, kPassword);
         if (!spinUntil([&] { return answered; }))
             state.SkipWithError("no sign-in answer");
-        StallProbe probe;
-        const bool shown = spinUntil([&] {
+        const bool shown = benchfixture::runMetered(stalls, [&] {
             DashboardPage *d = dashboardOf(*window);
             return d && d->listView()->isVisible() && !d->logoCover()->isVisible() && !d->carousel()->cards().isEmpty()
                    && d->carousel()->cards().first()->isVisible();
-        });
+        }, {}, 20000);
         if (!shown)
             state.SkipWithError("no card shown");
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        longestStall = std::max(longestStall, probe.longestMs());
         window.reset();
         QApplication::processEvents();
     }
-    state.counters["longest_stall_ms"] = longestStall;
+    stalls.report(state);
 }
 BENCHMARK(BM_SignInAnswerToFirstCard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -154,6 +129,8 @@ void BM_PrewarmStep(benchmark::State &state)
             page = std::make_unique<ovui::PlaylistDetailPage>(&api, &window);
             if (step > 1)
                 page->ensureBrowser();
+            if (step > 2)
+                page->prewarmDetailOverlay();
         }
         state.ResumeTiming();
         QElapsedTimer t;
@@ -168,6 +145,8 @@ void BM_PrewarmStep(benchmark::State &state)
             break;
         case 2:
             page->prewarmDetailOverlay();
+            break;
+        case 3:
             page->prewarmPlayers();
             break;
         default:
@@ -182,7 +161,7 @@ void BM_PrewarmStep(benchmark::State &state)
     }
     state.counters["longest_ms"] = longest;
 }
-BENCHMARK(BM_PrewarmStep)->ArgName("step")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_PrewarmStep)->ArgName("step")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 } // namespace
 

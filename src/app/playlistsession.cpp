@@ -129,10 +129,35 @@ QSet<QString> &savedCopyRequests()
     return requests;
 }
 
-void appendDiff(storage::SyncTypeDiff &into, const storage::SyncTypeDiff &from)
+// The first diff of a kind is taken whole: copying 200,000 changes entry by
+// entry held the GUI thread for a frame.
+void appendDiff(storage::SyncTypeDiff &into, storage::SyncTypeDiff from)
 {
-    into.added.append(from.added);
-    into.removed.append(from.removed);
+    if (into.added.isEmpty())
+        into.added = std::move(from.added);
+    else
+        into.added.append(std::move(from.added));
+    if (into.removed.isEmpty())
+        into.removed = std::move(from.removed);
+    else
+        into.removed.append(std::move(from.removed));
+}
+
+// The body of an M3U reply, taken piece by piece as it arrives: one readAll()
+// of a 50 MB list at the end held the GUI thread for tens of milliseconds.
+// The pieces are joined on the pool, where the list is parsed.
+QByteArray joinPieces(const QList<QByteArray> &pieces)
+{
+    if (pieces.size() == 1)
+        return pieces.first();
+    qsizetype total = 0;
+    for (const QByteArray &piece : pieces)
+        total += piece.size();
+    QByteArray body;
+    body.reserve(total);
+    for (const QByteArray &piece : pieces)
+        body.append(piece);
+    return body;
 }
 
 } // namespace
@@ -889,6 +914,11 @@ void PlaylistSession::downloadM3u()
     QNetworkReply *reply = net::HttpClient::instance()->get(url, net::HttpClient::apiConfig(m_playlist.publicId));
     m_m3uReply = reply;
     const quint64 gen = m_generation;
+    auto pieces = std::make_shared<QList<QByteArray>>();
+    connect(reply, &QNetworkReply::readyRead, this, [reply, pieces] {
+        if (!reply->property("orvantoTooLarge").toBool())
+            pieces->append(reply->readAll());
+    });
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
         if (received > kMaxM3uBytes || total > kMaxM3uBytes) {
             // Ends the transfer; finished() reports it as a failure.
@@ -906,10 +936,11 @@ void PlaylistSession::downloadM3u()
                                      .arg(human::formatBytes(received), human::formatBytes(total))
                                      .arg(percent));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, gen] { onM3uDownloadFinished(reply, gen); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, gen, pieces] { onM3uDownloadFinished(reply, std::move(*pieces), gen); });
 }
 
-void PlaylistSession::onM3uDownloadFinished(QNetworkReply *reply, quint64 generation)
+void PlaylistSession::onM3uDownloadFinished(QNetworkReply *reply, QList<QByteArray> pieces, quint64 generation)
 {
     if (reply == m_m3uReply)
         m_m3uReply = nullptr;
@@ -942,34 +973,38 @@ void PlaylistSession::onM3uDownloadFinished(QNetworkReply *reply, quint64 genera
         emit failed(message, human::redactCredentials(detail));
         return;
     }
-    const QByteArray body = reply->readAll();
-    if (body.isEmpty()) {
+    if (reply->bytesAvailable() > 0)
+        pieces.append(reply->readAll());
+    qint64 size = 0;
+    for (const QByteArray &piece : std::as_const(pieces))
+        size += piece.size();
+    if (size == 0) {
         qCWarning(logger::lcNetwork()).noquote()
             << u"m3u download failed reason=empty-response name=\"%1\""_s.arg(m_playlist.name);
         emit failed(tr("The server returned an empty playlist."));
         return;
     }
     qCInfo(logger::lcPlaylists()).noquote()
-        << u"m3u downloaded size=%1 name=\"%2\""_s.arg(human::formatBytes(body.size()), m_playlist.name);
-    QTimer::singleShot(m_timings.pauseMs, this, [this, body, generation] {
+        << u"m3u downloaded size=%1 name=\"%2\""_s.arg(human::formatBytes(size), m_playlist.name);
+    QTimer::singleShot(m_timings.pauseMs, this, [this, pieces = std::move(pieces), size, generation] {
         if (current(generation))
-            parseM3uBody(body, generation);
+            parseM3uBody(pieces, size, generation);
     });
 }
 
-void PlaylistSession::parseM3uBody(const QByteArray &body, quint64 generation)
+void PlaylistSession::parseM3uBody(const QList<QByteArray> &pieces, qint64 size, quint64 generation)
 {
     emit phaseTitleChanged(tr("Parsing playlist"));
-    m_parseSize = body.size();
+    m_parseSize = size;
     m_parseClock.start();
-    emit progressIndeterminate(tr("Parsing %1  ·  0.0s").arg(human::formatBytes(body.size())));
-    emit parseStarted(body.size());
+    emit progressIndeterminate(tr("Parsing %1  ·  0.0s").arg(human::formatBytes(size)));
+    emit parseStarted(size);
     m_worker->attach(m_store->filePath());
 
     auto *watcher = new QFutureWatcher<playlist::Playlist>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
             [this, watcher, generation] { onM3uParsed(watcher, generation); });
-    watcher->setFuture(QtConcurrent::run([body] { return playlist::parse(QString::fromUtf8(body)); }));
+    watcher->setFuture(QtConcurrent::run([pieces] { return playlist::parse(QString::fromUtf8(joinPieces(pieces))); }));
 }
 
 // A few lines tell what went wrong; a playlist of thousands of broken

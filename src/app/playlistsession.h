@@ -172,8 +172,9 @@ private:
     [[nodiscard]] bool current(quint64 generation) const { return generation == m_generation; }
 
     void downloadM3u();
-    void onM3uDownloadFinished(QNetworkReply *reply, quint64 generation);
-    void parseM3uBody(const QByteArray &body, quint64 generation);
+    void onM3uDownloadFinished(QNetworkReply *reply, QList<QByteArray> pieces, quint64 generation);
+    // pieces: the body as it arrived, joined on the pool; size: their bytes.
+    void parseM3uBody(const QList<QByteArray> &pieces, qint64 size, quint64 generation);
     void onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, quint64 generation);
     void logParseWarnings(const playlist::Playlist &parsed) const;
 

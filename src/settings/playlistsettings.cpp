@@ -8,6 +8,8 @@
 
 #include <QSettings>
 
+#include <optional>
+
 namespace iptv::playlist_settings {
 
 namespace {
@@ -207,17 +209,47 @@ void removeCache(const QString &publicId)
     QSettings().remove(groupPath(publicId, keys::kCache));
 }
 
+namespace {
+
+bool resolveApiSupport(QSettings &s, const QString &publicId, bool fallback)
+{
+    const QString k = groupKey(publicId, keys::kMode, keys::kApiSupport);
+    if (s.contains(k))
+        return s.value(k, fallback).toBool();
+    s.setValue(k, fallback);
+    return fallback;
+}
+
+} // namespace
+
 bool apiSupport(const QString &publicId, bool fallback)
 {
     if (!usable(publicId))
         return fallback;
     QSettings s;
     detail::keepParsed(s);
-    const QString k = groupKey(publicId, keys::kMode, keys::kApiSupport);
-    if (s.contains(k))
-        return s.value(k, fallback).toBool();
-    s.setValue(k, fallback);
-    return fallback;
+    return resolveApiSupport(s, publicId, fallback);
+}
+
+QList<bool> apiSupportAll(const QList<std::pair<QString, bool>> &playlists)
+{
+    QList<bool> out;
+    out.reserve(playlists.size());
+    // One object for the whole list: each short-lived one would write the
+    // file again on its way out.
+    std::optional<QSettings> s;
+    for (const auto &[publicId, fallback] : playlists) {
+        if (!usable(publicId)) {
+            out.append(fallback);
+            continue;
+        }
+        if (!s) {
+            s.emplace();
+            detail::keepParsed(*s);
+        }
+        out.append(resolveApiSupport(*s, publicId, fallback));
+    }
+    return out;
 }
 
 void setApiSupport(const QString &publicId, bool value)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <limits>
+#include <utility>
 
 namespace iptv::playlist_settings {
 
@@ -64,6 +66,9 @@ void removeCache(const QString &publicId);
 
 // The stored flag; when absent the fallback is stored and returned.
 [[nodiscard]] bool apiSupport(const QString &publicId, bool fallback);
+// apiSupport() for each (identifier, fallback) pair in order, through one
+// settings object: a list of playlists writes the file once, not per entry.
+[[nodiscard]] QList<bool> apiSupportAll(const QList<std::pair<QString, bool>> &playlists);
 void setApiSupport(const QString &publicId, bool value);
 
 } // namespace iptv::playlist_settings

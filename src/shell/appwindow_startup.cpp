@@ -96,8 +96,16 @@ void AppWindow::prewarmOverlays()
         return;
     }
     playlistPage->prewarmDetailOverlay();
-    playlistPage->prewarmPlayers();
-    QTimer::singleShot(delayMs(50), this, [this] { prewarmDialogs(); });
+    // The players on a turn of their own: the two together held the thread
+    // for several frames.
+    QTimer::singleShot(0, this, [this] {
+        if (!playlistPage) {
+            finishPrewarm();
+            return;
+        }
+        playlistPage->prewarmPlayers();
+        QTimer::singleShot(delayMs(50), this, [this] { prewarmDialogs(); });
+    });
 }
 
 void AppWindow::prewarmDialogs()

@@ -57,8 +57,13 @@ void DashboardPage::clearPlaylists()
 
 void DashboardPage::resolveApiSupport()
 {
-    for (ApiClient::Playlist &p : m_playlists)
-        p.apiSupport = iptv::playlist_settings::apiSupport(p.publicId, p.apiSupport);
+    QList<std::pair<QString, bool>> asked;
+    asked.reserve(m_playlists.size());
+    for (const ApiClient::Playlist &p : std::as_const(m_playlists))
+        asked.append({p.publicId, p.apiSupport});
+    const QList<bool> resolved = iptv::playlist_settings::apiSupportAll(asked);
+    for (qsizetype i = 0; i < m_playlists.size(); ++i)
+        m_playlists[i].apiSupport = resolved.at(i);
 }
 
 void DashboardPage::onPlaylistsFailed(ApiClient::Error err)

@@ -79,6 +79,7 @@ private slots:
     void passwordStaysOutOfPlaylistFolder_data();
     void passwordStaysOutOfPlaylistFolder();
     void m3uPlaylist();
+    void m3uBodyInPiecesSameCatalogue();
     void m3uBadBodiesKeepCatalogue_data();
     void m3uBadBodiesKeepCatalogue();
     void m3uDroppedEntriesLeaveATrace_data();
@@ -723,6 +724,25 @@ void TstPlaylistSession::m3uPlaylist()
     QCOMPARE(args.at(2).value<storage::SyncContentDiff>().channels.added.size(), 44);
     QCOMPARE(m_session->store()->playlistInfo().kind, u"m3u"_s);
     QVERIFY(m_session->store()->lastFullSyncAt() > 0);
+}
+
+// The list taken piece by piece as it arrives is joined into the same body:
+// the same channels and changes as when it comes in one go.
+void TstPlaylistSession::m3uBodyInPiecesSameCatalogue()
+{
+    const ApiClient::Playlist playlist = m3uPlaylist(m_panel->playlistUrl());
+    const qsizetype size = m_panel->document(u"get.php"_s, {{u"type"_s, u"m3u_plus"_s}, {u"output"_s, u"ts"_s}}).size();
+    QVERIFY(size > 1000);
+    m_panel->setTricklePace(int(size / 40) + 1, 5); // about forty pieces
+    m_panel->setFault(u"get.php"_s, PanelFault::Trickle);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    QSignalSpy parse(m_session.get(), &PlaylistSession::parseStarted);
+    openAndFinish(playlist, false);
+    QCOMPARE(parse.size(), 1);
+    QCOMPARE(parse.first().first().toLongLong(), qlonglong(size));
+    const auto args = finished.first();
+    QCOMPARE(args.at(1).value<PlaylistDb::ContentCountsByType>().m3uChannels, 10 + 10 + 4 * 2 * 3);
+    QCOMPARE(args.at(2).value<storage::SyncContentDiff>().channels.added.size(), 44);
 }
 
 void TstPlaylistSession::m3uBadBodiesKeepCatalogue_data()

@@ -279,6 +279,7 @@ void TstListScreens::secondSearchLeavesNoChipOfTheFirst()
     addLive(20, u"Beta"_s, 1000);
     QSettings().setValue(u"customize/search_result_limit"_s, 0);
     auto *view = new ovui::SearchView(m_db.get());
+    view->fill()->setStepBudgetNs(0); // one round a turn: the turns are counted
     show(view);
     waitForSearch(*view, u"alpha"_s);
     QVERIFY(view->hasResults());
@@ -311,6 +312,7 @@ void TstListScreens::columnsFillSideBySide()
     m_raw->movie(2, u"River Movie Two"_s, 2, {}, {});
     m_raw->series(1, u"River Series"_s, 1, {}, {}, {});
     auto *view = new ovui::SearchView(m_db.get());
+    view->fill()->setStepBudgetNs(0); // one round a turn: the turns are counted
     show(view);
     waitForSearch(*view, u"river"_s);
     QVERIFY(view->hasResults());
@@ -553,6 +555,7 @@ void TstListScreens::historyFirstBatchThenOnScroll()
         addHistory(type, 200);
     QSettings().setValue(u"customize/history_retention"_s, 0);
     auto *view = new ovui::HistoryView(m_db.get());
+    view->fill()->setStepBudgetNs(0); // one round a turn: the turns are counted
     show(view);
     view->reload();
     const auto total = [&] {

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -51,6 +52,7 @@ private slots:
     void selectingTheSelectedSeasonDoesNothing();
     void playingEpisodeSwitchesSeasonAndScrolls();
     void progressReachesEveryBuiltPage();
+    void longSeasonComesInOverTurns();
     void stickySeasonsBar();
     void cardClickRequestsPlay();
     void noEpisodesNoSeasons();
@@ -268,6 +270,48 @@ void TestSeriesPanel::progressReachesEveryBuiltPage()
     // A new map clears cards it does not name.
     panel->setEpisodeProgressMap({});
     QVERIFY(later->progressChip()->isHidden());
+}
+
+// A season longer than the view: the cards the viewport shows come at once,
+// the rest over later turns, in episode order and with the marks and progress
+// they would have had if built at once.
+void TestSeriesPanel::longSeasonComesInOverTurns()
+{
+    DetailSeriesPanel *panel = makePanel(420);
+    QVERIFY(panel);
+    constexpr int kEpisodes = 120;
+    panel->setEpisodeProgressMap({{1100, {600, 2400}}});
+    panel->setSeriesInfo(series::withKeys({"1", "2"}, kEpisodes));
+    const qsizetype atOnce = panel->cards("1").size();
+    QVERIFY2(atOnce * ovui::DetailEpisodeCard::kHeight >= 420, qPrintable(QString::number(atOnce)));
+    QVERIFY(atOnce < kEpisodes);
+    QVERIFY(panel->isFilling());
+    // Played before its card exists: marked and scrolled to once it comes.
+    panel->setPlayingEpisode(1110, true);
+    QTRY_VERIFY(!panel->isFilling());
+    const QList<ovui::DetailEpisodeCard *> cards = panel->cards("1");
+    QCOMPARE(cards.size(), kEpisodes);
+    for (int i = 0; i < kEpisodes; ++i)
+        QCOMPARE(cards.at(i)->episodeId(), 1001 + i);
+    QVERIFY(cards.at(99)->progressChip() && !cards.at(99)->progressChip()->isHidden());
+    QVERIFY(cards.at(109)->isCurrent());
+    // Scrolled down to show it whole below the seasons bar.
+    const auto top = [&] { return cards.at(109)->mapTo(m_area->viewport(), QPoint(0, 0)).y(); };
+    QTRY_VERIFY2(top() >= DetailSeriesPanel::kSeasonsBarHeight
+                     && top() + ovui::DetailEpisodeCard::kHeight <= m_area->viewport()->height(),
+                 qPrintable(QString::number(top())));
+    QTRY_VERIFY(std::all_of(cards.cbegin(), cards.cend(), [&](const ovui::DetailEpisodeCard *c) {
+        return c->isVisible() && c->width() == panel->shownPage()->width();
+    }));
+
+    // A new series while a season is still coming in: the old fill stops.
+    panel->setSeriesInfo(series::withKeys({"1", "2"}, kEpisodes));
+    panel->selectSeason("2");
+    panel->setSeriesInfo(series::withKeys({"7"}, 3));
+    QCOMPARE(panel->cards("7").size(), 3);
+    QVERIFY(!panel->isPageBuilt("2"));
+    QTRY_VERIFY(!panel->isFilling());
+    QCOMPARE(panel->cards("7").size(), 3);
 }
 
 void TestSeriesPanel::stickySeasonsBar()

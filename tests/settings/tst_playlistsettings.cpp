@@ -313,6 +313,20 @@ private slots:
         QCOMPARE(raw("orvanto/playlist/fresh/mode/api_support"), QString("true"));
     }
 
+    // The list form keeps each entry's rule: stored flags win, fresh ones are
+    // stored with their fallback, empty identifiers are left alone, in order.
+    void apiSupportAllMatchesOneByOne()
+    {
+        setApiSupport("stored", false);
+        const QList<std::pair<QString, bool>> asked{
+            {"stored", true}, {"fresh", false}, {QString(), true}, {"fresh2", true}, {"stored", true}};
+        QCOMPARE(apiSupportAll(asked), (QList<bool>{false, false, true, true, false}));
+        QCOMPARE(raw("orvanto/playlist/fresh/mode/api_support"), QString("false"));
+        QCOMPARE(raw("orvanto/playlist/fresh2/mode/api_support"), QString("true"));
+        QCOMPARE(apiSupport("fresh", true), false);
+        QVERIFY(apiSupportAll({}).isEmpty());
+    }
+
     void emptyIdentifierTouchesNothing()
     {
         QTest::failOnWarning(QRegularExpression(".*"));

@@ -36,6 +36,20 @@ struct PanelCatalogue {
     // Movies whose id it divides carry this video site id as their trailer (0: none).
     int trailerEvery = 0;
     QString trailerId = QStringLiteral("aqz-KE-bpKQ");
+
+    // The size the benchmarks measure at: 100,000 channels in 500 groups,
+    // 200,000 movies in 1,000, 50,000 series in 300; the rest as above.
+    [[nodiscard]] static PanelCatalogue fullScale()
+    {
+        PanelCatalogue c;
+        c.liveCategories = 500;
+        c.vodCategories = 1000;
+        c.seriesCategories = 300;
+        c.liveStreams = 100000;
+        c.movies = 200000;
+        c.series = 50000;
+        return c;
+    }
 };
 
 // How the JSON bodies are typed.

@@ -6,7 +6,11 @@
 // clip. scripts/run.sh starts it beside the client.
 //
 //   orvanto-demo [--port 47443] [--dir <folder>] [--ready-file <path>] [--clip-seconds 20]
-//                [--movie-seconds 90]
+//                [--movie-seconds 90] [--fixture-size]
+//
+// --fixture-size serves a catalogue of the benchmarks' size (100,000 channels,
+// 200,000 movies, 50,000 series, 2,000,000 programmes); its pictures are
+// drawn when asked for, not at start-up.
 //
 // --port 0 takes a free port; the ready file then holds the service's address.
 // The panel's address, user name and password go to <folder>/panel.txt.
@@ -171,7 +175,9 @@ int main(int argc, char **argv)
                                            QStringLiteral("seconds"), QStringLiteral("20"));
     const QCommandLineOption movieOption(QStringLiteral("movie-seconds"), QStringLiteral("Length of the movie."),
                                          QStringLiteral("seconds"), QStringLiteral("90"));
-    parser.addOptions({portOption, dirOption, readyOption, secondsOption, movieOption});
+    const QCommandLineOption fixtureOption(QStringLiteral("fixture-size"),
+                                           QStringLiteral("Serve a catalogue of the benchmarks' size."));
+    parser.addOptions({portOption, dirOption, readyOption, secondsOption, movieOption, fixtureOption});
     parser.process(app);
 
     const QString dir = QDir(parser.value(dirOption)).absolutePath();
@@ -223,6 +229,19 @@ int main(int argc, char **argv)
     catalogue.archiveDays = 1;
     // Every tenth movie has a trailer (the video site needs a network to play it).
     catalogue.trailerEvery = 10;
+    const bool fixtureSize = parser.isSet(fixtureOption);
+    if (fixtureSize) {
+        const PanelCatalogue full = PanelCatalogue::fullScale();
+        catalogue.liveCategories = full.liveCategories;
+        catalogue.vodCategories = full.vodCategories;
+        catalogue.seriesCategories = full.seriesCategories;
+        catalogue.liveStreams = full.liveStreams;
+        catalogue.movies = full.movies;
+        catalogue.series = full.series;
+        catalogue.seasonsPerSeries = 2;
+        catalogue.episodesPerSeason = 10;
+        catalogue.programmesPerChannel = 20; // 2,000,000 in all
+    }
     panel.setCatalogue(catalogue);
     QDateTime start = QDateTime::currentDateTimeUtc().addDays(-1);
     start.setTime(QTime(start.time().hour(), 0));
@@ -249,8 +268,9 @@ int main(int argc, char **argv)
     }, HttpMatch::Prefix);
     // Drawn at start-up on a thread of their own; a request that comes first draws its own.
     QStringList picturePaths;
-    const auto add = [&picturePaths](const char *kind, int id) {
-        picturePaths.append(QStringLiteral("/images/%1/%2.png").arg(QLatin1String(kind)).arg(id));
+    const auto add = [&picturePaths, fixtureSize](const char *kind, int id) {
+        if (!fixtureSize)
+            picturePaths.append(QStringLiteral("/images/%1/%2.png").arg(QLatin1String(kind)).arg(id));
     };
     for (int i = 1; i <= catalogue.liveStreams; ++i)
         add("live", i);

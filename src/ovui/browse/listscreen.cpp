@@ -8,6 +8,7 @@
 #include "theme/typography.h"
 
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -227,7 +228,16 @@ void ChipFill::step(int generation)
     if (generation != m_generation)
         return;
     m_scheduled = false;
-    for (int i = 0; i < kStepSize && placeNext(); ++i) {
+    // By time, not count: a chip costs what its text and the machine make it.
+    // Whole rounds keep the columns side by side.
+    QElapsedTimer clock;
+    clock.start();
+    bool placed = true;
+    while (placed) {
+        for (int i = 0; i < kStepSize && (placed = placeNext()); ++i) {
+        }
+        if (clock.nsecsElapsed() >= m_stepBudgetNs)
+            break;
     }
     if (anyWantsMore()) {
         schedule();

@@ -170,7 +170,7 @@ void SearchView::applyResults(const std::array<QList<storage::ContentRow>, 3> &r
             list_column::setEmptyState(c, QStringLiteral(":/icons/search-x.svg"), tr("No matches"));
         list_column::setEmptyStateVisible(c, empty);
     }
-    // Chips come in alternately, three per turn, while the columns stay frozen.
+    // Chips come in alternately, a few milliseconds' worth per turn, while the columns stay frozen.
     m_fill->start(rows, 0, true);
 }
 

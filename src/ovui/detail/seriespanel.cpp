@@ -14,6 +14,7 @@
 #include "theme/theme.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -27,6 +28,12 @@
 namespace ovui {
 
 namespace {
+
+// One fill step's share of the thread: a quarter of a 60 Hz frame, leaving
+// room for the layout and paint that follow it.
+constexpr qint64 kFillBudgetNs = 4'000'000;
+constexpr int kCardSpacing = 12;
+constexpr int kFallbackViewportPx = 800;
 
 // Season keys are texts; a key that is no decimal number counts as 0.
 int keyNumber(const QString &key)
@@ -325,32 +332,102 @@ QWidget *DetailSeriesPanel::buildPage(const QString &key, int w)
     page->hide();
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(kCardSpacing);
     layout->setAlignment(Qt::AlignTop);
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    QList<DetailEpisodeCard *> cards;
-    const QList<xtreamcodes::Episode> &list = m_episodes.value(key);
-    cards.reserve(list.size());
-    for (const xtreamcodes::Episode &ep : list) {
-        auto *card = new DetailEpisodeCard(ep, m_fallbackThumb, page);
-        card->setOnActivated([this, ep] { emit playEpisodeRequested(ep); });
-        const int id = card->episodeId();
-        if (m_nowPlayingId != 0 && id == m_nowPlayingId)
-            card->setNowPlaying(true, m_nowPlaying);
-        else
-            card->setNowPlaying(false, false);
-        if (m_progress.contains(id)) {
-            const storage::WatchProgress wp = m_progress.value(id);
-            card->setProgress(wp.positionSecs, wp.durationSecs);
-        }
-        if (w > 0)
-            card->relayoutForWidth(w);
-        layout->addWidget(card);
-        cards.append(card);
-    }
     m_pages.insert(key, page);
-    m_cards.insert(key, cards);
+    QList<DetailEpisodeCard *> &cards = m_cards[key];
+    cards.reserve(m_episodes.value(key).size());
+    // What the viewport shows comes at once; the rest follows in fill steps.
+    const int seen = cardsSeenAtOnce();
+    while (int(cards.size()) < seen && !isPageComplete(key))
+        appendCard(key, w);
     return page;
+}
+
+void DetailSeriesPanel::appendCard(const QString &key, int w)
+{
+    QWidget *page = m_pages.value(key);
+    QList<DetailEpisodeCard *> &cards = m_cards[key];
+    const xtreamcodes::Episode ep = m_episodes.constFind(key)->at(cards.size());
+    auto *card = new DetailEpisodeCard(ep, m_fallbackThumb, page);
+    card->setOnActivated([this, ep] { emit playEpisodeRequested(ep); });
+    const int id = card->episodeId();
+    if (m_nowPlayingId != 0 && id == m_nowPlayingId)
+        card->setNowPlaying(true, m_nowPlaying);
+    else
+        card->setNowPlaying(false, false);
+    if (m_progress.contains(id)) {
+        const storage::WatchProgress wp = m_progress.value(id);
+        card->setProgress(wp.positionSecs, wp.durationSecs);
+    }
+    if (w > 0)
+        card->relayoutForWidth(w);
+    page->layout()->addWidget(card);
+    // A card added to a page already on screen must be shown itself.
+    if (page->isVisible())
+        card->show();
+    cards.append(card);
+}
+
+bool DetailSeriesPanel::isPageComplete(const QString &key) const
+{
+    return m_cards.value(key).size() >= m_episodes.value(key).size();
+}
+
+int DetailSeriesPanel::cardsSeenAtOnce() const
+{
+    const int viewport = m_viewport && m_viewport->height() > 0 ? m_viewport->height() : kFallbackViewportPx;
+    return viewport / (DetailEpisodeCard::kHeight + kCardSpacing) + 2;
+}
+
+void DetailSeriesPanel::scheduleFill()
+{
+    if (m_fillScheduled)
+        return;
+    const bool cardsLeft = !m_shownKey.isEmpty() && m_pages.contains(m_shownKey) && !isPageComplete(m_shownKey);
+    if (!cardsLeft && m_prefetchNext >= m_prefetchQueue.size())
+        return;
+    m_fillScheduled = true;
+    QTimer::singleShot(0, this, [this, gen = m_fillGeneration] { fillStep(gen); });
+}
+
+void DetailSeriesPanel::fillStep(quint64 generation)
+{
+    if (generation != m_fillGeneration)
+        return; // a new series came in meanwhile
+    m_fillScheduled = false;
+    QElapsedTimer clock;
+    clock.start();
+    const QString key = m_shownKey;
+    if (!key.isEmpty() && m_pages.contains(key)) {
+        const int w = episodesWidth();
+        while (!isPageComplete(key) && clock.nsecsElapsed() < kFillBudgetNs)
+            appendCard(key, w);
+        // Scrolled once the new cards are laid out, on the next turn.
+        if (m_scrollToPlayingPending) {
+            const QList<DetailEpisodeCard *> &cards = m_cards.value(key);
+            if (std::any_of(cards.cbegin(), cards.cend(),
+                            [this](const DetailEpisodeCard *c) { return c->episodeId() == m_nowPlayingId; })) {
+                m_scrollToPlayingPending = false;
+                QTimer::singleShot(0, this, [this] {
+                    // The page, the panel and the area lay out one level a
+                    // turn; the card's place is known once all of them have.
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                    scrollToNowPlaying();
+                });
+            }
+        }
+    }
+    if (isPageComplete(key) || key.isEmpty()) {
+        imagecache::Service *cache = imagecache::Service::instance();
+        while (m_prefetchNext < m_prefetchQueue.size() && clock.nsecsElapsed() < kFillBudgetNs) {
+            const QString &url = m_prefetchQueue.at(m_prefetchNext++);
+            if (cache->cachedImage(url, imagecache::Kind::Thumb).isNull())
+                cache->fetch(url, imagecache::Kind::Thumb);
+        }
+    }
+    scheduleFill();
 }
 
 void DetailSeriesPanel::rebuildEpisodes(const QString &seasonKey)
@@ -374,6 +451,7 @@ void DetailSeriesPanel::rebuildEpisodes(const QString &seasonKey)
     m_shownKey = seasonKey;
     if (w > 0)
         relayoutEpisodeCards();
+    scheduleFill();
 }
 
 void DetailSeriesPanel::clearEpisodePages()
@@ -388,6 +466,11 @@ void DetailSeriesPanel::clearEpisodePages()
     m_pages.clear();
     m_cards.clear();
     m_shownKey.clear();
+    ++m_fillGeneration;
+    m_fillScheduled = false;
+    m_scrollToPlayingPending = false;
+    m_prefetchQueue.clear();
+    m_prefetchNext = 0;
 }
 
 void DetailSeriesPanel::relayoutEpisodeCards()
@@ -434,6 +517,7 @@ void DetailSeriesPanel::setPlayingEpisode(int episodeId, bool playing)
 
 void DetailSeriesPanel::scrollToNowPlaying()
 {
+    m_scrollToPlayingPending = false;
     if (!m_scrollArea || m_nowPlayingId == 0 || !m_shownPage)
         return;
     for (DetailEpisodeCard *card : m_cards.value(m_shownKey)) {
@@ -442,6 +526,8 @@ void DetailSeriesPanel::scrollToNowPlaying()
             return;
         }
     }
+    // Its card comes in a later fill step, which scrolls then.
+    m_scrollToPlayingPending = !isPageComplete(m_shownKey);
 }
 
 void DetailSeriesPanel::setEpisodeProgress(int episodeId, qint64 positionSecs, qint64 durationSecs)
@@ -496,18 +582,20 @@ void DetailSeriesPanel::refreshTexts()
 
 void DetailSeriesPanel::prefetchEpisodeThumbnails()
 {
-    imagecache::Service *cache = imagecache::Service::instance();
+    // Asked for in the fill's steps: a long series has thousands of them.
     QSet<QString> seen;
+    m_prefetchQueue.clear();
+    m_prefetchNext = 0;
     for (const QString &key : std::as_const(m_seasonKeys)) {
         for (const xtreamcodes::Episode &ep : m_episodes.value(key)) {
             const QString url = ep.info.movieImage.value_or(QString());
             if (url.isEmpty() || seen.contains(url))
                 continue;
             seen.insert(url);
-            if (cache->cachedImage(url, imagecache::Kind::Thumb).isNull())
-                cache->fetch(url, imagecache::Kind::Thumb);
+            m_prefetchQueue.append(url);
         }
     }
+    scheduleFill();
 }
 
 void DetailSeriesPanel::ensureStickyHost()

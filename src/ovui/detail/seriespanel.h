@@ -29,6 +29,10 @@ class Text;
 // their key's number; each season's cards are built on its first visit and
 // kept until the next series. When the seasons bar scrolls out of the view
 // the carousel moves into a bar stuck to the top of the scroll viewport.
+// A page's cards come in over event-loop turns: what the viewport shows at
+// once, the rest in steps of a few milliseconds each, so a long season never
+// holds the thread for a frame; the thumbnails of the other seasons are asked
+// for in the same steps. A new series raises the fill's generation.
 // GUI thread only.
 class DetailSeriesPanel : public QWidget {
     Q_OBJECT
@@ -69,7 +73,10 @@ public:
     [[nodiscard]] QString shownSeasonKey() const { return m_shownKey; }
     [[nodiscard]] QWidget *shownPage() const { return m_shownPage; }
     [[nodiscard]] bool isPageBuilt(const QString &key) const { return m_pages.contains(key); }
-    // The cards of a built page in list order; empty when not built.
+    // True while cards of the shown page or thumbnail requests are still to come.
+    [[nodiscard]] bool isFilling() const { return m_fillScheduled; }
+    // The cards of a built page in list order, as far as they are built;
+    // empty when not built.
     [[nodiscard]] QList<DetailEpisodeCard *> cards(const QString &key) const { return m_cards.value(key); }
     [[nodiscard]] QString fallbackThumbnailUrl() const { return m_fallbackThumb; }
     [[nodiscard]] QHash<int, storage::WatchProgress> progressMap() const { return m_progress; }
@@ -106,6 +113,11 @@ private:
     [[nodiscard]] QString seasonKeyOfEpisode(int episodeId) const;
     [[nodiscard]] int episodesWidth() const;
     [[nodiscard]] QWidget *buildPage(const QString &key, int width);
+    void appendCard(const QString &key, int width);
+    [[nodiscard]] bool isPageComplete(const QString &key) const;
+    [[nodiscard]] int cardsSeenAtOnce() const;
+    void scheduleFill();
+    void fillStep(quint64 generation);
 
     storage::ContentRow m_item;
     QHash<QString, QList<xtreamcodes::Episode>> m_episodes;
@@ -121,6 +133,11 @@ private:
     QString m_fallbackThumb;
     int m_nowPlayingId = 0;
     bool m_nowPlaying = false;
+    bool m_scrollToPlayingPending = false; // its card is not built yet
+    quint64 m_fillGeneration = 0;
+    bool m_fillScheduled = false;
+    QStringList m_prefetchQueue; // thumbnail addresses still to ask for, in season order
+    qsizetype m_prefetchNext = 0;
     // The area's parts are kept apart: while the area is being destroyed it
     // is no QScrollArea any more, but its viewport still sends events.
     QPointer<QScrollArea> m_scrollArea;

@@ -55,7 +55,7 @@ void insertChip(list_column::Column &column, ResultChip *chip);
 
 // Places the chips of up to three columns over event-loop turns, alternating
 // the columns one row at a time: a first batch at once (as far as the
-// columns are seen), then three per turn. A column is only filled two
+// columns are seen), then a few milliseconds' worth per turn. A column is only filled two
 // viewport heights below its scroll position; scrolling it asks for more. So a search of
 // tens of thousands of matches builds what is looked at and never blocks
 // the loop. Every start or cancel raises the generation; a stale step does
@@ -79,8 +79,15 @@ public:
     [[nodiscard]] int pendingCount() const;
     [[nodiscard]] int placedCount(int column) const { return m_placed.at(size_t(column)); }
     [[nodiscard]] bool isStepScheduled() const { return m_scheduled; }
+    // A step places rounds of kStepSize chips until its budget is spent: at
+    // least one round, as before, then more while the turn has time left. 0
+    // makes every step one round (tests that count turns).
+    void setStepBudgetNs(qint64 ns) { m_stepBudgetNs = ns; }
 
     static constexpr int kStepSize = 3;
+    // One step's share of the thread: a quarter of a 60 Hz frame, leaving room
+    // for the layout and paint that follow it.
+    static constexpr qint64 kStepBudgetNs = 4'000'000;
 
 signals:
     // Every column holds what it shows: all its rows, or two pages of them.
@@ -103,6 +110,7 @@ private:
     static constexpr int kPagesAhead = 2; // viewport heights built below the scroll position
     int m_pagesAhead = kPagesAhead;
     int m_turn = 0;
+    qint64 m_stepBudgetNs = kStepBudgetNs;
     int m_generation = 0;
     bool m_scheduled = false;
     bool m_frozen = false;

@@ -31,7 +31,7 @@ class SavedItemsView : public QWidget {
     Q_OBJECT
 public:
     // The first batch of chips placed at once on a reload; the rest follow
-    // three per turn as far as the columns are seen.
+    // a few milliseconds' worth per turn, as far as the columns are seen.
     static constexpr int kFirstBatch = 90;
 
     // Re-reads the store and rebuilds the screen.
