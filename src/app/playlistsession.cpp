@@ -407,7 +407,7 @@ void PlaylistSession::startXtreamLoad()
     // The provider check's own reading: an IPv6 host keeps its brackets.
     const xtreamcodes::ClientConfig config = xtreamcodes::panelClientConfig(endpoint, m_playlist.publicId);
     m_client = new xtreamcodes::Client(config, this);
-    m_client->setBodyProgressHandler([this](qint64 received) { onBodyProgress(received); });
+    m_client->setBodyProgressHandler([this](qint64 received, bool complete) { onBodyProgress(received, complete); });
 
     if (!decideLoad(true))
         return;
@@ -579,10 +579,16 @@ quint64 PlaylistSession::beginPhase(const char *debugPhase, const QString &phase
     return m_generation;
 }
 
-void PlaylistSession::onBodyProgress(qint64 received)
+void PlaylistSession::onBodyProgress(qint64 received, bool complete)
 {
     if (!m_phaseTimer->isActive())
         return;
+    // Once the whole answer is in, the panel is no longer waited on: a long
+    // decode on a busy machine must not be reported as a silent server.
+    if (complete) {
+        m_phaseTimer->stop();
+        return;
+    }
     // The time-out counts silence: a slow answer that keeps coming (a
     // 200,000-movie list on a modest line) must be allowed to finish.
     m_phaseTimer->start();

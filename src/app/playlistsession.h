@@ -168,7 +168,7 @@ private:
     // text: for a person; technical: the reply's or reader's own words.
     void failSync(const QString &text, const QString &technical);
     void onPhaseTimeout();
-    void onBodyProgress(qint64 received);
+    void onBodyProgress(qint64 received, bool complete);
     [[nodiscard]] bool current(quint64 generation) const { return generation == m_generation; }
 
     void downloadM3u();

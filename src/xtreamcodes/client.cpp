@@ -281,7 +281,7 @@ Client::Client(const ClientConfig &config, QObject *parent)
     d->password = config.password;
 }
 
-void Client::setBodyProgressHandler(std::function<void(qint64 received)> handler)
+void Client::setBodyProgressHandler(std::function<void(qint64 received, bool complete)> handler)
 {
     disconnect(d->fetcher, &HttpFetcher::bodyProgress, this, nullptr);
     if (handler)

@@ -73,7 +73,7 @@ public:
     // Called on the client's thread with the bytes of the answer being
     // received so far, as they arrive (a slow answer that keeps coming is
     // alive). Not a signal: each request still ends in exactly one.
-    void setBodyProgressHandler(std::function<void(qint64 received)> handler);
+    void setBodyProgressHandler(std::function<void(qint64 received, bool complete)> handler);
 
 signals:
     void serverInformationReady(const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result);

@@ -107,10 +107,10 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
             reply->abort(); // finishes the reply now, as a failure
             return;
         }
-        emit bodyProgress(transfer->body.size());
+        emit bodyProgress(transfer->body.size(), false);
     });
 
-    connect(reply, &QNetworkReply::finished, this, [reply, url, promise, started, transfer] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, promise, started, transfer] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         QHash<QString, QString> headers;
         const auto pairs = reply->rawHeaderPairs();
@@ -156,6 +156,7 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
             qCDebug(logger::lcNetwork()).noquote()
                 << QStringLiteral("request ok status=%1 duration=%2ms size=%3")
                        .arg(QString::number(status), QString::number(elapsed), QString::number(response.size));
+            emit bodyProgress(response.size, true);
             promise->addResult(std::move(response));
         }
         promise->finish();

@@ -29,8 +29,9 @@ public:
 
 signals:
     // Bytes of a body received so far, as they arrive; a slow answer that
-    // keeps coming is alive.
-    void bodyProgress(qint64 received);
+    // keeps coming is alive. `complete` marks the whole body in, just before
+    // the answer is handed on to be decoded.
+    void bodyProgress(qint64 received, bool complete);
 
 private:
     QString m_playlistKey;

@@ -10,6 +10,9 @@
 #include "support/testenv.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QDirIterator>
 #include <QSettings>
 #include <QSignalSpy>
@@ -69,6 +72,7 @@ private slots:
     void offlineOpeningFollowsApiSupport();
     void timeoutEndsRunAndRetryRunsOnce();
     void slowSteadyAnswerFinishes();
+    void completeAnswerIsNotTimedOutWhileDecoded();
     void unreadableAnswerKeepsCatalogue_data();
     void unreadableAnswerKeepsCatalogue();
     void emptyListEmptiesKind();
@@ -391,6 +395,55 @@ void TstPlaylistSession::slowSteadyAnswerFinishes()
         shown = shown || args.first().toString().startsWith(u"GET get_vod_streams  ·  "_s);
     QVERIFY(shown);
     QCOMPARE(subtitles.last().first().toString().contains(u"received"_s), false); // later phases go on as before
+}
+
+// Once the whole answer is in, the panel is no longer waited on: a decode
+// held up on a busy machine, past the time-out, still stores the list.
+void TstPlaylistSession::completeAnswerIsNotTimedOutWhileDecoded()
+{
+    PanelCatalogue big = m_panel->catalogue();
+    big.movies = 3000;
+    m_panel->setCatalogue(big);
+    PlaylistSession::Timings t = fastTimings();
+    t.phaseTimeoutMs = 200;
+    m_session->setTimings(t);
+    QVERIFY(m_panel->document(u"get_vod_streams"_s).size() > 131072); // decoded on the pool
+
+    // When the movie phase begins, every pool thread is held, so the list
+    // cannot be decoded until the test lets go.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    auto gate = std::make_shared<QSemaphore>();
+    bool held = false;
+    const auto letGo = qScopeGuard([&] {
+        if (held)
+            gate->release(threads);
+    });
+    QObject watching; // goes before what the handler holds by reference
+    connect(m_session.get(), &PlaylistSession::progressIndeterminate, &watching, [&](const QString &text) {
+        if (held || text != "GET get_vod_streams"_L1)
+            return;
+        held = true;
+        for (int i = 0; i < threads; ++i)
+            pool->start([gate] { gate->acquire(); });
+    });
+
+    LogCapture log;
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.anyContains(u"http response endpoint=vodItems"_s), kWaitMs);
+    QVERIFY(held);
+    QTest::qWait(3 * t.phaseTimeoutMs);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+    QVERIFY(!log.anyContains(u"sync phase timed out"_s));
+
+    gate->release(threads);
+    held = false;
+    QVERIFY(finished.wait(kWaitMs) || !finished.isEmpty());
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(m_session->store()->contentCounts().movies, 3000);
 }
 
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
