@@ -104,6 +104,26 @@ void TestDemo::signInAndPlay()
     QCOMPARE(status, 200);
     QVERIFY(guide.contains("<programme"));
 
+    // A fault named in the demo's fault file is switched on while it runs, and off again.
+    QFile panelFile(dir.filePath("panel.txt"));
+    QVERIFY(panelFile.open(QIODevice::ReadOnly));
+    const QString address = QString::fromUtf8(panelFile.readLine()).trimmed().section(QLatin1Char(' '), 1);
+    QVERIFY2(address.startsWith("http://"), qPrintable(address));
+    const QUrl channels(address + QStringLiteral("/player_api.php?username=demo&password=demo&action=get_live_streams"));
+    const auto writeFaults = [&dir](const QByteArray &text) {
+        QFile faults(dir.filePath("panel-faults"));
+        QVERIFY(faults.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        faults.write(text);
+    };
+    QVERIFY(fetch(manager, channels, &status).startsWith("[{"));
+    writeFaults("get_live_streams=empty-list\nget_vod_streams=server-error\n");
+    QTRY_COMPARE_WITH_TIMEOUT(fetch(manager, channels, &status), QByteArray("[]"), 15000);
+    fetch(manager, QUrl(address + QStringLiteral("/player_api.php?username=demo&password=demo&action=get_vod_streams")),
+          &status);
+    QCOMPARE(status, 500);
+    writeFaults({});
+    QTRY_VERIFY_WITH_TIMEOUT(fetch(manager, channels, &status).startsWith("[{"), 15000);
+
     // The two-factor account: a code is asked, a wrong one refused, the README's accepted.
     ApiClient secure;
     QSignalSpy asked(&secure, &ApiClient::totpRequired);

@@ -8,6 +8,12 @@
 //   orvanto-demo [--port 47443] [--dir <folder>] [--ready-file <path>] [--clip-seconds 20]
 //                [--movie-seconds 90] [--fixture-size]
 //
+// Faults for trying a misbehaving panel: <folder>/panel-faults, read every
+// second while the demo runs, one "<endpoint>=<fault>" a line, for example
+// "get_vod_streams=refused" (the account request's endpoint is "account").
+// Faults: empty-list, refused, html, html-403, server-error, unavailable,
+// trickle, stall, drop. An endpoint left out of the file answers normally.
+//
 // --fixture-size serves a catalogue of the benchmarks' size (100,000 channels,
 // 200,000 movies, 50,000 series, 2,000,000 programmes); its pictures are
 // drawn when asked for, not at start-up.
@@ -38,6 +44,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <memory>
@@ -51,6 +58,7 @@ using orvanto::test::HttpResponse;
 using orvanto::test::LocalAccountService;
 using orvanto::test::LocalPanel;
 using orvanto::test::PanelCatalogue;
+using orvanto::test::PanelFault;
 using orvanto::test::TestCa;
 
 namespace {
@@ -138,6 +146,67 @@ QByteArray m3uList(const LocalPanel &panel, const QUrl &guide)
         m3u.remove(0, 7);
     return "#EXTM3U url-tvg=\"" + guide.toEncoded() + "\"" + m3u;
 }
+
+struct FaultName {
+    const char *name;
+    PanelFault fault;
+};
+
+const FaultName kFaultNames[] = {
+    {"empty-list", PanelFault::EmptyList},      {"refused", PanelFault::RefusedObject},
+    {"html", PanelFault::HtmlErrorPage},        {"html-403", PanelFault::HtmlForbidden},
+    {"server-error", PanelFault::InternalError}, {"unavailable", PanelFault::ServerError},
+    {"trickle", PanelFault::Trickle},           {"stall", PanelFault::Stall},
+    {"drop", PanelFault::DropConnection},
+};
+
+// Applies the fault file when it changes; endpoints no longer named answer normally again.
+class FaultFile {
+public:
+    FaultFile(LocalPanel &panel, QString path) : m_panel(panel), m_path(std::move(path)) {}
+
+    void poll()
+    {
+        const QByteArray text = readFile(m_path);
+        if (text == m_text)
+            return;
+        m_text = text;
+        for (const QString &endpoint : std::as_const(m_set))
+            m_panel.setFault(endpoint, PanelFault::None);
+        m_set.clear();
+        for (const QByteArray &raw : text.split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const qsizetype eq = line.indexOf('=');
+            const QByteArray name = eq < 0 ? QByteArray() : line.mid(eq + 1).trimmed();
+            const FaultName *known = nullptr;
+            for (const FaultName &f : kFaultNames) {
+                if (name == f.name)
+                    known = &f;
+            }
+            if (!known) {
+                out() << "panel-faults: ignored \"" << QString::fromUtf8(line) << "\"" << Qt::endl;
+                continue;
+            }
+            QString endpoint = QString::fromUtf8(line.left(eq).trimmed());
+            const QString shown = endpoint;
+            if (endpoint == QLatin1String("account"))
+                endpoint.clear();
+            m_panel.setFault(endpoint, known->fault);
+            m_set.append(endpoint);
+            out() << "panel fault " << shown << '=' << known->name << Qt::endl;
+        }
+        if (m_set.isEmpty())
+            out() << "panel faults cleared" << Qt::endl;
+    }
+
+private:
+    LocalPanel &m_panel;
+    const QString m_path;
+    QByteArray m_text;
+    QStringList m_set;
+};
 
 // Every way out of main stops the drawing thread first.
 struct JoinOnExit {
@@ -323,6 +392,12 @@ int main(int argc, char **argv)
                            {QStringLiteral("force"), false},
                            {QStringLiteral("url"), QLatin1String(product::kWebsiteUrl) + QStringLiteral("/download")},
                            {QStringLiteral("browser_download"), true}});
+
+    FaultFile faults(panel, dir + QStringLiteral("/panel-faults"));
+    faults.poll();
+    QTimer faultPoll;
+    QObject::connect(&faultPoll, &QTimer::timeout, &app, [&faults] { faults.poll(); });
+    faultPoll.start(1000);
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return 1;
