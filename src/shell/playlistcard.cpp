@@ -5,6 +5,7 @@
 #include "ovui/kit/cachedshadow.h"
 #include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/metrics.h"
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
 #include "shell/playlistmenu.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kCardWidth = 240;
 constexpr int kCardHeight = 280;
-constexpr int kRadius = 12;
 constexpr int kShadowPadding = 32;
 constexpr int kAvatarSize = 60;
 constexpr int kNotesElideWidth = 164;
@@ -58,8 +58,8 @@ SharedShadows &sharedShadows()
     const QColor rest = theme::cardShadowColor();
     const QColor hover = theme::cardShadowHoverColor();
     if (shadows.rest.isNull() || rest != shadows.restColor || hover != shadows.hoverColor) {
-        shadows.rest = gfx::renderShadowPixmap(kCardWidth, kCardHeight, kRadius, 10, 0, kShadowPadding, rest);
-        shadows.hover = gfx::renderShadowPixmap(kCardWidth, kCardHeight, kRadius, 16, 0, kShadowPadding, hover);
+        shadows.rest = gfx::renderShadowPixmap(kCardWidth, kCardHeight, metrics().radius.card, 10, 0, kShadowPadding, rest);
+        shadows.hover = gfx::renderShadowPixmap(kCardWidth, kCardHeight, metrics().radius.card, 16, 0, kShadowPadding, hover);
         shadows.restColor = rest;
         shadows.hoverColor = hover;
         shadows.renders += 2;
@@ -227,7 +227,7 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     theme::bindStyleSheet(m_deletingOverlay, [] {
         return QStringLiteral("QWidget#PlaylistDeletingOverlay {  background: %1;  border-radius: %2px;}")
             .arg(theme::rgba(theme::palette().background, 0.6))
-            .arg(12);
+            .arg(metrics().radius.card);
     });
     m_deletingOverlay->hide();
 
@@ -601,7 +601,8 @@ void PlaylistCard::paintEvent(QPaintEvent *)
 
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
-    path.addRoundedRect(r, kRadius, kRadius);
+    const int radius = metrics().radius.card;
+    path.addRoundedRect(r, radius, radius);
     const double h = m_shadow ? m_shadow->hoverProgress() : 0.0;
     const theme::Palette &pal = theme::palette();
     const theme::Accent &accent = theme::accent();

@@ -3,6 +3,7 @@
 #include "imagecache/service.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/kit/badge.h"
+#include "ovui/kit/metrics.h"
 #include "theme/icons.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -21,7 +22,6 @@ namespace ovui {
 
 namespace {
 
-constexpr int kOuterRadius = 12;
 constexpr int kInnerInset = 3;
 constexpr int kInnerRadius = 9;
 constexpr int kScrimHeight = 78;
@@ -248,7 +248,7 @@ QPixmap PosterDelegate::scrimAndRing(const QSize &card) const
         }
         p.fillRect(QRectF(0, h - kScrimHeight, w, kScrimHeight), g);
         p.restore();
-        p.fillPath(roundedPath(QRectF(0, 0, w, h), kOuterRadius).subtracted(innerPath(w, h)),
+        p.fillPath(roundedPath(QRectF(0, 0, w, h), metrics().radius.card).subtracted(innerPath(w, h)),
                    theme::parseColor(theme::palette().posterRing));
     }
     m_scrims.insert(sizeKey(card), pm);
@@ -359,7 +359,7 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     if (progress > 0.001) {
         QColor accent = theme::accentColor();
         accent.setAlphaF(float(progress));
-        painter->fillPath(roundedPath(QRectF(0, 0, w, h), kOuterRadius).subtracted(innerPath(w, h)), accent);
+        painter->fillPath(roundedPath(QRectF(0, 0, w, h), metrics().radius.card).subtracted(innerPath(w, h)), accent);
     }
     painter->restore();
 }

@@ -5,6 +5,7 @@
 #include "ovui/detail/detailformat.h"
 #include "ovui/detail/private/plainline.h"
 #include "ovui/kit/badge.h"
+#include "ovui/kit/metrics.h"
 #include "ovui/kit/progress.h"
 #include "ovui/kit/text.h"
 #include "theme/icons.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kMargin = 12;
 constexpr int kTextSlack = 208; // thumbnail, margins and spacings, plus 12 px of slack
-constexpr int kRadius = 12;
 constexpr int kThumbRadius = 8;
 
 } // namespace
@@ -379,12 +379,13 @@ void DetailEpisodeCard::paintEvent(QPaintEvent *event)
         QPainter bp(&background);
         bp.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const int radius = metrics().radius.card;
         bp.setPen(Qt::NoPen);
         bp.setBrush(colours.fill);
-        bp.drawRoundedRect(r, kRadius, kRadius);
+        bp.drawRoundedRect(r, radius, radius);
         bp.setPen(QPen(colours.border, 1));
         bp.setBrush(Qt::NoBrush);
-        bp.drawRoundedRect(r, kRadius, kRadius);
+        bp.drawRoundedRect(r, radius, radius);
         bp.end();
         QPixmapCache::insert(key, background);
     }

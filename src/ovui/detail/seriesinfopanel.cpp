@@ -6,6 +6,7 @@
 #include "ovui/detail/private/plainline.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
+#include "ovui/kit/metrics.h"
 #include "ovui/kit/text.h"
 #include "theme/pixmaps.h"
 #include "theme/theme.h"
@@ -23,7 +24,6 @@ namespace ovui {
 
 namespace {
 
-constexpr int kCoverRadius = 12;
 constexpr int kCoverColumn = 164; // cover and spacing
 constexpr int kSpacing = 12;
 
@@ -236,7 +236,7 @@ void DetailSeriesInfoPanel::loadCover(const QString &url, const QString &fallbac
 void DetailSeriesInfoPanel::setCoverImage(const QImage &image)
 {
     const QImage shown = image.isNull() ? QImage(QStringLiteral(":/images/preview.png")) : image;
-    m_cover->setPixmap(gfx::roundedCoverPixmap(shown, kCoverWidth, kCoverHeight, kCoverRadius, devicePixelRatioF()));
+    m_cover->setPixmap(gfx::roundedCoverPixmap(shown, kCoverWidth, kCoverHeight, metrics().radius.card, devicePixelRatioF()));
 }
 
 void DetailSeriesInfoPanel::updateSectionVisibility()

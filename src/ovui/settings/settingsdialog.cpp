@@ -8,6 +8,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/infopopover.h"
 #include "ovui/kit/keyvalueeditor.h"
+#include "ovui/kit/metrics.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
 #include "ovui/settings/private/settingsdialog_p.h"
@@ -46,8 +47,6 @@ constexpr SidebarEntry kSidebar[] = {
     {QT_TRANSLATE_NOOP("ovui::SettingsDialog", "Parental control"), ":/icons/lock.svg"},
 };
 
-constexpr int kCardRadius = 12;
-
 constexpr int kComboWidth = 256; // the longest English choice ("Info, warnings and errors") whole
 
 // Painted rather than styled: a style sheet changed while the dialog was
@@ -71,7 +70,8 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(pal.surface));
         // Only the bottom corners round, as the dialog's own.
-        p.drawRoundedRect(QRectF(rect()).adjusted(0, -kCardRadius, 0, 0), kCardRadius, kCardRadius);
+        const int radius = metrics().radius.card;
+        p.drawRoundedRect(QRectF(rect()).adjusted(0, -radius, 0, 0), radius, radius);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QColor(pal.border));
         p.drawLine(0, 0, width(), 0);
@@ -198,10 +198,11 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     root->addWidget(body, 1);
 
     auto *footer = new SettingsFooter(this);
-    footer->setFixedHeight(56);
+    const Metrics::Dialog &frame = metrics().dialog;
+    footer->setFixedHeight(frame.footerHeight);
     auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
+    footerLayout->setContentsMargins(frame.footerMargins);
+    footerLayout->setSpacing(frame.footerSpacing);
     footerLayout->addStretch();
     m_cancelButton = new Button(tr("Cancel"), Button::Outlined, Button::Small, footer);
     m_applyButton = new Button(tr("Apply"), Button::Solid, Button::Small, footer);

@@ -1,6 +1,7 @@
 #include "ovui/settings/subtitlepreview.h"
 
 #include "i18n/i18n.h"
+#include "ovui/kit/metrics.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
@@ -48,7 +49,8 @@ void SubtitlePreview::paintEvent(QPaintEvent *)
 
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath clip;
-    clip.addRoundedRect(area, 12, 12);
+    const int radius = metrics().radius.card;
+    clip.addRoundedRect(area, radius, radius);
     p.setClipPath(clip);
 
     QLinearGradient diagonal(area.topLeft(), area.bottomRight());
