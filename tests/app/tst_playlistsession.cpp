@@ -404,9 +404,6 @@ void TstPlaylistSession::completeAnswerIsNotTimedOutWhileDecoded()
     PanelCatalogue big = m_panel->catalogue();
     big.movies = 3000;
     m_panel->setCatalogue(big);
-    PlaylistSession::Timings t = fastTimings();
-    t.phaseTimeoutMs = 200;
-    m_session->setTimings(t);
     QVERIFY(m_panel->document(u"get_vod_streams"_s).size() > 131072); // decoded on the pool
 
     // When the movie phase begins, every pool thread is held, so the list
@@ -435,10 +432,16 @@ void TstPlaylistSession::completeAnswerIsNotTimedOutWhileDecoded()
     m_session->open(panelPlaylist(), true);
     QTRY_VERIFY_WITH_TIMEOUT(log.anyContains(u"http response endpoint=vodItems"_s), kWaitMs);
     QVERIFY(held);
+    // The answer is in. A short time-out now (a running timer restarts with
+    // it) would run out three times over while the decode waits.
+    PlaylistSession::Timings t = fastTimings();
+    t.phaseTimeoutMs = 100;
+    m_session->setTimings(t);
     QTest::qWait(3 * t.phaseTimeoutMs);
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
     QVERIFY(!log.anyContains(u"sync phase timed out"_s));
 
+    m_session->setTimings(fastTimings());
     gate->release(threads);
     held = false;
     QVERIFY(finished.wait(kWaitMs) || !finished.isEmpty());
