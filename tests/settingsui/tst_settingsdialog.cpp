@@ -23,6 +23,7 @@
 #include "support/quitrecorder.h"
 #include "support/restartrecorder.h"
 #include "support/widgettestenv.h"
+#include "support/toasttexts.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
@@ -115,14 +116,6 @@ void applyCastingOn(SettingsDialog *dialog)
     cast->setChecked(true);
     emit cast->toggled(true);
     dialog->applyButton()->click();
-}
-
-QStringList toastTexts(QWidget *host)
-{
-    QStringList out;
-    for (ovui::Toast *t : host->findChildren<ovui::Toast *>())
-        out << t->text();
-    return out;
 }
 
 } // namespace

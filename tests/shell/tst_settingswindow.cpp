@@ -7,6 +7,7 @@
 #include "settings/parental.h"
 #include "support/appwindowfixture.h"
 #include "support/logcapture.h"
+#include "support/toasttexts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,18 +19,6 @@
 
 using namespace orvanto::test;
 using ovui::SettingsDialog;
-
-namespace {
-
-QStringList toastTexts(QWidget *host)
-{
-    QStringList out;
-    for (ovui::Toast *t : host->findChildren<ovui::Toast *>())
-        out << t->text();
-    return out;
-}
-
-} // namespace
 
 class TestSettingsWindow : public QObject {
     Q_OBJECT
