@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QIODevice>
 
 #include <vector>
 
@@ -24,10 +23,10 @@ using Keys = storage::GuideWriter::Keys;
 
 } // namespace
 
-bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray &digestHex,
-                                           const QString &sourceSignature, qint64 receivedSize)
+bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint64 documentSize,
+                                           const QByteArray &digestHex, const QString &sourceSignature,
+                                           qint64 receivedSize)
 {
-    const qint64 documentSize = document.size();
     qCDebug(logger::lcEpg()).noquote() << QStringLiteral("parsing xmltv body sizeKB=%1").arg(documentSize / 1024);
     QElapsedTimer timer;
     timer.start();
@@ -35,36 +34,46 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
     // The transaction is opened lazily, when the first programme is read or
     // the document ended without one.
     storage::GuideWriter::Replacement replace(m_store);
-    std::vector<storage::EpgProgrammeRow> pending;
-    pending.reserve(4096);
+    QByteArray pending; // rows read and not yet written, as the pipeline encodes them
+    std::vector<storage::EncodedProgramme> rows;
+    std::vector<qsizetype> offsets;
     int lastReport = 0;
     const int total = m_replaceEstimate;
+    bool corrupt = false;
 
     // Writes the rows read so far; on the last call the remainder too.
-    // False on a failure (replace.failure() set) or a cancel.
+    // False on a failure (replace.failure() set, or corrupt), or a cancel.
     const auto flush = [&](bool last) -> bool {
-        std::size_t at = 0;
-        while (pending.size() - at >= kBatchRows || (last && at < pending.size())) {
+        rows.clear();
+        offsets.clear();
+        for (qsizetype at = 0; at < pending.size();) {
+            offsets.push_back(at);
+            if (!detail::ParsePipeline::decode(pending, &at, &rows.emplace_back())) {
+                corrupt = true;
+                return false;
+            }
+        }
+        std::size_t done = 0;
+        while (rows.size() - done >= kBatchRows || (last && done < rows.size())) {
             if (isCancelled()) {
                 qCInfo(logger::lcEpg()).noquote()
                     << QStringLiteral("cancel requested during insert done=%1 total=%2 rolling back")
                            .arg(replace.inserted())
-                           .arg(std::max(total, replace.inserted() + int(pending.size() - at)));
+                           .arg(std::max(total, replace.inserted() + int(rows.size() - done)));
                 return false;
             }
-            const int written = replace.insert(&pending[at], pending.size() - at);
+            const int written = replace.insert(&rows[done], rows.size() - done);
             if (written == 0)
                 return false;
-            at += std::size_t(written);
+            done += std::size_t(written);
             if (replace.inserted() - lastReport >= kProgressEvery) {
                 lastReport = replace.inserted();
                 emit saveProgress(replace.inserted(), std::max(total, replace.inserted()));
             }
         }
-        pending.erase(pending.begin(), pending.begin() + qsizetype(at));
+        pending.remove(0, done < offsets.size() ? offsets[done] : pending.size());
         return true;
     };
-
     const auto cancelledAfterRead = [&](const char *logLine) {
         qCInfo(logger::lcEpg()).noquote() << logLine;
         replace.rollback();
@@ -77,25 +86,33 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
         emit failed(text);
         return false;
     };
-    // Reading runs on a thread of its own; this thread stores what it reads.
-    detail::ParsePipeline pipeline(document, [this] { return isCancelled(); });
-    detail::ParsePipeline::Rows batch;
+    const auto failUnreadable = [&] {
+        qCCritical(logger::lcEpg()).noquote() << "guide rows could not be read back from the spool";
+        replace.rollback();
+        return failWith(tr("Could not store the downloaded guide."));
+    };
+    // The reading thread has been at the document since the download began;
+    // this thread stores what it has read.
+    detail::ParsePipeline::Block block;
     bool insertCancelled = false;
-    while (pipeline.next(batch)) {
-        if (pending.empty())
-            pending = std::move(batch);
+    while (pipeline.next(block)) {
+        const int blockRows = block.rows;
+        if (pending.isEmpty())
+            pending = std::move(block.bytes);
         else
-            pending.insert(pending.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
-        batch = {};
+            pending.append(block.bytes);
+        block = {};
         if (!replace.isOpen()) {
             if (!replace.begin()) {
                 pipeline.stop();
                 return failWith(replace.failure());
             }
-            emit saveProgress(0, std::max(total, int(pending.size())));
+            emit saveProgress(0, std::max(total, blockRows));
         }
         if (!flush(false)) {
             pipeline.stop();
+            if (corrupt)
+                return failUnreadable();
             if (!replace.failure().isEmpty())
                 return failWith(replace.failure());
             insertCancelled = true;
@@ -109,6 +126,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
         emit canceled();
         return false;
     }
+    if (pipeline.failed())
+        return failUnreadable();
     const XmltvReader::State state = pipeline.state();
     const XmltvReader &reader = pipeline.reader();
     if (state == XmltvReader::State::Cancelled)
@@ -151,6 +170,8 @@ bool EpgWorker::finalizeReplaceTransaction(QIODevice &document, const QByteArray
     if (!replace.isOpen() && !replace.begin())
         return failWith(replace.failure());
     if (!flush(true)) {
+        if (corrupt)
+            return failUnreadable();
         if (!replace.failure().isEmpty())
             return failWith(replace.failure());
         return cancelledAfterRead("cancel requested just before commit, rolling back");

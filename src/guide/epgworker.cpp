@@ -1,6 +1,7 @@
 #include "guide/epgworker.h"
 
 #include "guide/gzip.h"
+#include "guide/private/parsepipeline.h"
 #include "guide/private/programmecounter.h"
 #include "guide/private/sha256.h"
 #include "i18n/humantext.h"
@@ -45,9 +46,11 @@ QString spoolPrefix(const QString &dbPath)
 } // namespace
 
 // One running GET: the inflated document goes to the spool as it arrives,
-// with its digest and a count of programme tags (for the progress total).
+// with its digest and a count of programme tags (for the progress total),
+// and is read from there as it grows.
 struct EpgWorker::Download {
     QTemporaryFile spool;
+    std::unique_ptr<detail::ParsePipeline> pipeline; // declared after the spool: ends before it
     detail::Sha256 digest;
     detail::ProgrammeCounter programmes;
     std::unique_ptr<GzipInflater> inflater;
@@ -63,7 +66,10 @@ struct EpgWorker::Download {
         digest.addData(QByteArrayView(data, size));
         programmes.feed(data, size);
         documentBytes += size;
-        return spool.write(data, size) == size;
+        if (spool.write(data, size) != size || !spool.flush())
+            return false;
+        pipeline->documentGrew(documentBytes);
+        return true;
     }
 };
 
@@ -71,6 +77,7 @@ EpgWorker::EpgWorker() = default;
 
 EpgWorker::~EpgWorker()
 {
+    m_download.reset(); // its reading thread asks the cancel flag
     closeDatabase();
     m_cancel.reset();
 }
@@ -324,11 +331,21 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
         return;
 
     auto download = std::make_unique<Download>();
-    download->spool.setFileTemplate(QFileInfo(m_dbPath).absolutePath() + QLatin1Char('/') + spoolPrefix(m_dbPath)
-                                    + QStringLiteral("XXXXXX"));
+    const QString spoolTemplate = QFileInfo(m_dbPath).absolutePath() + QLatin1Char('/') + spoolPrefix(m_dbPath)
+                                  + QStringLiteral("XXXXXX");
+    download->spool.setFileTemplate(spoolTemplate);
     if (!download->spool.open()) {
         qCCritical(logger::lcEpg()).noquote()
             << QStringLiteral("spool open failed error=\"%1\"").arg(download->spool.errorString());
+        fail(tr("Could not store the downloaded guide."));
+        return;
+    }
+    // The document is read while it downloads; nothing is stored before the
+    // download is complete and known to be new.
+    download->pipeline = std::make_unique<detail::ParsePipeline>(
+        download->spool.fileName(), spoolTemplate + QStringLiteral(".rows"), [this] { return isCancelled(); });
+    if (download->pipeline->failed()) {
+        qCCritical(logger::lcEpg()).noquote() << "spool open failed error=\"the reading side could not be opened\"";
         fail(tr("Could not store the downloaded guide."));
         return;
     }
@@ -497,6 +514,7 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
         fail(tr("Could not store the downloaded guide."));
         return;
     }
+    dl->pipeline->documentEnded();
 
     qCDebug(logger::lcEpg()).noquote() << "hashing body to detect content changes";
     const QByteArray digest = dl->digest.hexResult();
@@ -517,12 +535,8 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
         emit canceled();
         return;
     }
-    if (!dl->spool.seek(0)) {
-        fail(tr("Could not store the downloaded guide."));
-        return;
-    }
     m_replaceEstimate = dl->programmes.count();
-    if (finalizeReplaceTransaction(dl->spool, digest, sourceSignature, received))
+    if (finalizeReplaceTransaction(*dl->pipeline, dl->documentBytes, digest, sourceSignature, received))
         emit completed(true);
 }
 

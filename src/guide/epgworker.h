@@ -10,11 +10,14 @@
 #include <atomic>
 #include <memory>
 
-class QIODevice;
 class QNetworkReply;
 class QUrl;
 
 namespace guide {
+
+namespace detail {
+class ParsePipeline;
+}
 
 // Fetches one playlist's XMLTV guide and keeps its bookkeeping in the
 // playlist database. Created without parent, moved to the thread "EpgWorker"
@@ -28,9 +31,10 @@ namespace guide {
 // epg_last_error, epg_source_signature.
 //
 // A download is streamed: the inflated document goes to a spool file beside
-// the database while its digest is taken, and only a changed document is read
-// back, parsed and stored, so neither the body nor the programme list is ever
-// held whole in memory.
+// the database while its digest is taken, and is read from there on a thread
+// of its own as it grows. Only a changed document is stored, once it is
+// complete, so neither the body nor the programme list is ever held whole in
+// memory.
 class EpgWorker : public QObject {
     Q_OBJECT
 public:
@@ -88,7 +92,7 @@ private:
     void handleDownloadBody(QNetworkReply *reply, const QString &sourceSignature);
     [[nodiscard]] bool acceptUrl(const QString &epgUrl, QUrl *url);
     [[nodiscard]] bool isCancelled() const;
-    bool finalizeReplaceTransaction(QIODevice &document, const QByteArray &digestHex,
+    bool finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint64 documentSize, const QByteArray &digestHex,
                                     const QString &sourceSignature, qint64 receivedSize);
     [[nodiscard]] OnAirWindow readOnAirWindow(qint64 nowUtc);
 

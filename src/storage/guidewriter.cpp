@@ -21,9 +21,20 @@ using detail::errorText;
 
 namespace {
 
-// Page cache of the connection while it rewrites the guide; the store's
-// default (2 MB) makes the index rebuild spill and re-read.
-constexpr int kReplaceCacheKiB = 64 * 1024;
+// Settings of the connection while it rewrites the guide, each with what
+// puts it back. The store's default page cache (2 MB) makes the index
+// rebuild spill and re-read. SQLite sorts an index build on helper threads
+// only when its temporary files are real files, not memory; the sorted runs
+// then stay out of the process's memory too.
+struct ReplaceSetting {
+    const char *set;
+    const char *restore;
+};
+constexpr ReplaceSetting kReplaceSettings[] = {
+    {"PRAGMA cache_size = -65536", "PRAGMA cache_size = -2000"},
+    {"PRAGMA temp_store = FILE", "PRAGMA temp_store = MEMORY"},
+    {"PRAGMA threads = 2", "PRAGMA threads = 0"},
+};
 
 const char kInsertHead[] = "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description)";
 const char kInsertValues[] = "VALUES (?, ?, ?, ?, ?)";
@@ -88,36 +99,29 @@ public:
         QByteArray sql = QByteArray(kInsertHead) + ' ' + kInsertValues;
         for (int i = 1; i < rows; ++i)
             sql += ", (?, ?, ?, ?, ?)";
-        m_text.resize(std::size_t(rows) * 3);
         return db && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr) == SQLITE_OK;
     }
 
     // Binds as the reads expect: no stop, an empty title and no description are NULL.
-    bool insert(const EpgProgrammeRow *rows)
+    bool insert(const EncodedProgramme *rows)
     {
         for (int i = 0; i < m_rows; ++i) {
-            const EpgProgrammeRow &row = rows[i];
+            const EncodedProgramme &row = rows[i];
             const int base = i * 5 + 1;
-            QByteArray *text = &m_text[std::size_t(i) * 3];
-            text[0] = row.channelId.toUtf8();
-            bindText(base, text[0]);
+            bindText(base, row.channelId);
             sqlite3_bind_int64(m_stmt, base + 1, row.startUtc);
             if (row.stopUtc)
                 sqlite3_bind_int64(m_stmt, base + 2, *row.stopUtc);
             else
                 sqlite3_bind_null(m_stmt, base + 2);
-            if (row.title.isEmpty()) {
+            if (row.title.isEmpty())
                 sqlite3_bind_null(m_stmt, base + 3);
-            } else {
-                text[1] = row.title.toUtf8();
-                bindText(base + 3, text[1]);
-            }
-            if (row.description) {
-                text[2] = row.description->toUtf8();
-                bindText(base + 4, text[2]);
-            } else {
+            else
+                bindText(base + 3, row.title);
+            if (row.description)
+                bindText(base + 4, *row.description);
+            else
                 sqlite3_bind_null(m_stmt, base + 4);
-            }
         }
         const int rc = sqlite3_step(m_stmt);
         sqlite3_reset(m_stmt);
@@ -130,16 +134,16 @@ public:
     }
 
 private:
-    // The bytes stay in m_text until the next call, so SQLite need not copy them.
-    void bindText(int index, const QByteArray &bytes)
+    // The caller's bytes outlive the step, so SQLite need not copy them. An
+    // empty description is text, not NULL: a non-null pointer says so.
+    void bindText(int index, QByteArrayView bytes)
     {
-        sqlite3_bind_text(m_stmt, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+        sqlite3_bind_text(m_stmt, index, bytes.isNull() ? "" : bytes.data(), int(bytes.size()), SQLITE_STATIC);
     }
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     int m_rows = 0;
-    std::vector<QByteArray> m_text;
 };
 
 } // namespace
@@ -355,9 +359,10 @@ GuideWriter::Replacement::Replacement(GuideWriter &writer)
 GuideWriter::Replacement::~Replacement()
 {
     rollback();
-    if (m_cacheRaised) {
-        QSqlQuery pragma(m_statements->db);
-        pragma.exec(QStringLiteral("PRAGMA cache_size = -2000"));
+    QSqlQuery pragma(m_statements->db);
+    for (std::size_t i = 0; i < std::size(kReplaceSettings); ++i) {
+        if (m_settingsRaised & (1u << i))
+            pragma.exec(QLatin1String(kReplaceSettings[i].restore));
     }
 }
 
@@ -381,7 +386,10 @@ bool GuideWriter::Replacement::begin()
     qCDebug(logger::lcEpg()).noquote() << "opening transaction to write new guide";
     {
         QSqlQuery pragma(db);
-        m_cacheRaised = pragma.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kReplaceCacheKiB));
+        for (std::size_t i = 0; i < std::size(kReplaceSettings); ++i) {
+            if (pragma.exec(QLatin1String(kReplaceSettings[i].set)))
+                m_settingsRaised |= 1u << i;
+        }
     }
     if (!db.transaction()) {
         qCCritical(logger::lcEpg()).noquote()
@@ -419,7 +427,7 @@ bool GuideWriter::Replacement::begin()
     return true;
 }
 
-int GuideWriter::Replacement::insert(const EpgProgrammeRow *rows, std::size_t available)
+int GuideWriter::Replacement::insert(const EncodedProgramme *rows, std::size_t available)
 {
     if (!m_open || available == 0)
         return 0;

@@ -2,12 +2,14 @@
 
 #include "storage/records.h"
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSqlDatabase;
@@ -23,6 +25,16 @@ namespace storage {
 // Bookkeeping keys: epg_status ("none", "in_progress", "complete",
 // "failed"), epg_content_hash, epg_content_length, epg_last_updated_at (UTC
 // seconds), epg_last_error, epg_source_signature.
+// One programme of a replacement with its texts already in UTF-8, as the
+// reading thread encodes them; the bytes belong to the caller.
+struct EncodedProgramme {
+    QByteArrayView channelId;
+    qint64 startUtc = 0;
+    std::optional<qint64> stopUtc;
+    QByteArrayView title; // empty: stored as NULL
+    std::optional<QByteArrayView> description;
+};
+
 class GuideWriter {
 public:
     // Rows per INSERT of a replacement: the statement's fixed cost is paid
@@ -92,7 +104,7 @@ public:
         [[nodiscard]] bool isOpen() const { return m_open; }
         // Writes kBatchRows rows when that many are given, else one; answers
         // how many were written, 0 on a failure (rolled back, logged).
-        int insert(const EpgProgrammeRow *rows, std::size_t available);
+        int insert(const EncodedProgramme *rows, std::size_t available);
         [[nodiscard]] int inserted() const { return m_inserted; }
         // Builds the dropped indexes again; cancelled is asked before each.
         enum class Outcome { Done, Cancelled, Failed };
@@ -110,7 +122,7 @@ public:
         GuideWriter &m_writer;
         std::unique_ptr<Statements> m_statements;
         bool m_open = false;
-        bool m_cacheRaised = false;
+        unsigned m_settingsRaised = 0; // bit i: kReplaceSettings[i] is in force
         int m_inserted = 0;
         QString m_failure;
     };
