@@ -22,16 +22,17 @@ using detail::errorText;
 namespace {
 
 // Settings of the connection while it rewrites the guide, each with what
-// puts it back. The store's default page cache (2 MB) makes the index
-// rebuild spill and re-read. SQLite sorts an index build on helper threads
-// only when its temporary files are real files, not memory; the sorted runs
-// then stay out of the process's memory too.
+// puts it back. SQLite sorts an index build on helper threads only when its
+// temporary files are real files, not memory, and hands a helper a sorted
+// run per page cache's worth of keys: a cache of 16 MB (the store's default
+// is 2 MB, which makes the rebuild spill and re-read) lets two helpers share
+// the sorting and keeps the runs out of the process's memory.
 struct ReplaceSetting {
     const char *set;
     const char *restore;
 };
 constexpr ReplaceSetting kReplaceSettings[] = {
-    {"PRAGMA cache_size = -65536", "PRAGMA cache_size = -2000"},
+    {"PRAGMA cache_size = -16384", "PRAGMA cache_size = -2000"},
     {"PRAGMA temp_store = FILE", "PRAGMA temp_store = MEMORY"},
     {"PRAGMA threads = 2", "PRAGMA threads = 0"},
 };
