@@ -17,8 +17,13 @@
 //                       replaced and a bare expat scan, in MB/s of the document.
 //   RealDownloadToStored: served as a gzip file, downloaded, inflated, read
 //                       and stored by the worker; time to stored and peak RSS.
+//   RealBounds:         what bounds that time, each step alone on the same
+//                       guide: inflating the gzip file, reading the document
+//                       to rows, inserting those rows, the index rebuild and
+//                       the commit.
 #include "guide/epgworker.h"
 #include "guide/onair.h"
+#include "guide/private/parsepipeline.h"
 #include "guide/xmltv.h"
 #include "storage/playlistdb.h"
 #include "support/httptestserver.h"
@@ -883,6 +888,75 @@ void BM_RealDownloadToStored(benchmark::State &state)
             state.SkipWithError("download failed");
     }
 }
+// Each step of the worker's storing alone, in one run: the figures that
+// bound the time to stored.
+void BM_RealBounds(benchmark::State &state)
+{
+    RealGuide &g = realGuide();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        gzFile gz = gzopen(QFile::encodeName(g.gzPath).constData(), "rb");
+        std::vector<char> buffer(kChunk);
+        qint64 inflated = 0;
+        for (int n = gzread(gz, buffer.data(), unsigned(buffer.size())); n > 0;
+             n = gzread(gz, buffer.data(), unsigned(buffer.size())))
+            inflated += n;
+        gzclose(gz);
+        state.counters["inflate_ms"] = double(t.elapsed());
+        state.counters["inflate_MBps"] = double(inflated) / 1e3 / double(std::max<qint64>(1, t.elapsed()));
+
+        // The whole document read to rows first, so the inserts run alone.
+        t.restart();
+        guide::detail::ParsePipeline pipeline(g.xmlPath, g.dir.filePath(QStringLiteral("bounds-rows-XXXXXX")), {});
+        pipeline.documentGrew(g.xmlBytes);
+        pipeline.documentEnded();
+        while (pipeline.state() == guide::XmltvReader::State::NeedData)
+            QThread::msleep(5);
+        state.counters["read_to_rows_ms"] = double(t.elapsed());
+
+        storage::PlaylistDb::deleteCacheFile(QStringLiteral("bench-real"));
+        g.db.close();
+        g.db.open(2, QStringLiteral("bench-real"));
+        {
+            storage::GuideWriter writer;
+            writer.ensureOpen(g.db.filePath(), &writer);
+            storage::GuideWriter::Replacement replace(writer);
+            replace.begin();
+            t.restart();
+            guide::detail::ParsePipeline::Block block;
+            QByteArray pending;
+            std::vector<storage::EncodedProgramme> rows;
+            while (pipeline.next(block)) {
+                pending.append(block.bytes);
+                rows.clear();
+                qsizetype at = 0;
+                std::vector<qsizetype> offsets;
+                while (at < pending.size()) {
+                    offsets.push_back(at);
+                    guide::detail::ParsePipeline::decode(pending, &at, &rows.emplace_back());
+                }
+                std::size_t done = 0;
+                while (rows.size() - done >= std::size_t(storage::GuideWriter::kBatchRows))
+                    done += std::size_t(replace.insert(&rows[done], rows.size() - done));
+                pending.remove(0, done < offsets.size() ? offsets[done] : pending.size());
+            }
+            for (qsizetype at = 0; at < pending.size();) {
+                storage::EncodedProgramme row;
+                guide::detail::ParsePipeline::decode(pending, &at, &row);
+                replace.insert(&row, 1);
+            }
+            state.counters["insert_ms"] = double(t.elapsed());
+            state.counters["inserted"] = double(replace.inserted());
+            t.restart();
+            replace.rebuildIndexes({});
+            state.counters["index_ms"] = double(t.elapsed());
+            t.restart();
+            replace.commit();
+            state.counters["commit_ms"] = double(t.elapsed());
+        }
+    }
+}
 } // namespace
 
 BENCHMARK(BM_DownloadToStored)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -892,6 +966,7 @@ BENCHMARK(BM_BareInsert)->Arg(1)->Arg(50)->Iterations(1)->Unit(benchmark::kMilli
 BENCHMARK(BM_OnAirAllChannels)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealReader)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealDownloadToStored)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealBounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
