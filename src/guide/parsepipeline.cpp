@@ -21,10 +21,17 @@ void put(QByteArray &out, T value)
     out.append(reinterpret_cast<const char *>(&value), sizeof value);
 }
 
-void putText(QByteArray &out, const QByteArray &text)
+// The text as UTF-8 behind its length, encoded straight into the block:
+// no string of its own per text.
+void putText(QByteArray &out, QStringView text, QStringEncoder &encoder)
 {
-    put(out, quint32(text.size()));
-    out.append(text);
+    const qsizetype lengthAt = out.size();
+    const qsizetype textAt = lengthAt + qsizetype(sizeof(quint32));
+    out.resize(textAt + encoder.requiredSpace(text.size()));
+    char *begin = out.data() + textAt;
+    const quint32 size = quint32(encoder.appendToBuffer(begin, text) - begin);
+    std::memcpy(out.data() + lengthAt, &size, sizeof size);
+    out.resize(textAt + qsizetype(size));
 }
 
 template <typename T>
@@ -108,14 +115,14 @@ qint64 ParsePipeline::waitForDocument(qint64 from)
 
 void ParsePipeline::encode(const storage::EpgProgrammeRow &row)
 {
-    putText(m_out, row.channelId.toUtf8());
+    putText(m_out, row.channelId, m_encoder);
     put(m_out, qint64(row.startUtc));
     put(m_out, quint8((row.stopUtc ? HasStop : 0) | (row.description ? HasDescription : 0)));
     if (row.stopUtc)
         put(m_out, qint64(*row.stopUtc));
-    putText(m_out, row.title.toUtf8());
+    putText(m_out, row.title, m_encoder);
     if (row.description)
-        putText(m_out, row.description->toUtf8());
+        putText(m_out, *row.description, m_encoder);
     ++m_outRows;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryFile>
 
 #include <condition_variable>
@@ -78,6 +79,8 @@ private:
     QTemporaryFile m_rowsOut;   // written by the reading thread
     QFile m_rowsIn;             // read by the storing side
     QByteArray m_out;           // rows not yet written, reading thread only
+    // Stateless: each text is encoded on its own, as QString::toUtf8 does.
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     int m_outRows = 0;
     qint64 m_rowsWritten = 0;
     XmltvReader m_reader;
