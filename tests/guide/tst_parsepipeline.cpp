@@ -43,6 +43,7 @@ struct Read {
     QList<storage::EpgProgrammeRow> rows;
     XmltvReader::State state = XmltvReader::State::NeedData;
     int blocks = 0;
+    QByteArray firstBlock; // as encoded
     bool decoded = true;
     bool failed = false;
 };
@@ -68,7 +69,8 @@ Read readWhileWriting(const QByteArray &body, qsizetype piece, std::function<boo
     Read read;
     ParsePipeline::Block block;
     while (pipeline.next(block)) {
-        ++read.blocks;
+        if (read.blocks++ == 0)
+            read.firstBlock = block.bytes;
         int rows = 0;
         for (qsizetype at = 0; at < block.bytes.size(); ++rows) {
             storage::EncodedProgramme row;
@@ -197,22 +199,9 @@ private slots:
     // A row cut short is refused, not read past its end.
     void truncatedRowIsRefused()
     {
-        QByteArray encoded;
-        {
-            QTemporaryDir dir;
-            const QString path = dir.filePath(QStringLiteral("guide.xml"));
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            const QByteArray body = document(programme("a.tv", 1, "<title>One</title><desc>D</desc>"));
-            out.write(body);
-            out.close();
-            ParsePipeline pipeline(path, dir.filePath(QStringLiteral("rows-XXXXXX")), {});
-            pipeline.documentGrew(body.size());
-            pipeline.documentEnded();
-            ParsePipeline::Block block;
-            QVERIFY(pipeline.next(block));
-            encoded = block.bytes;
-        }
+        const QByteArray encoded =
+            readWhileWriting(document(programme("a.tv", 1, "<title>One</title><desc>D</desc>")), 64).firstBlock;
+        QVERIFY(!encoded.isEmpty());
         for (qsizetype cut = 0; cut < encoded.size(); ++cut) {
             qsizetype at = 0;
             storage::EncodedProgramme row;
