@@ -74,23 +74,16 @@ int streamTypeNumber(storage::MediaKind kind)
 
 namespace {
 
-constexpr int kTopChromeHeight = 164;
 constexpr int kSpinnerSide = 50;
-constexpr int kCursorPollMs = 90;
 constexpr int kCastTransitionMs = 10000;
 constexpr int kLiveDecisionMs = 1500;
 constexpr int kClockTickMs = 1000;
 constexpr int kWatchdogMs = 12000;
 constexpr int kBufferingHideMs = 100;
 constexpr int kSkipRevealMs = 1000;
-constexpr int kTitlePx = 16;
 constexpr int kChipPx = 11;
 constexpr double kFullscreenTextGrowth = 1.25;
 constexpr double kFullscreenCardScale = 1.1;
-constexpr int kCloseButton = 36;
-constexpr int kCloseButtonFullscreen = 45;
-constexpr int kCloseGlyph = 20;
-constexpr int kCloseGlyphFullscreen = 25;
 constexpr int kSettingsSpinMs = 220;
 constexpr int kAutoNextFadeMs = 220;
 constexpr int kAutoNextSlideMs = 260;
@@ -243,16 +236,11 @@ Player::Player(const Config &config, QWidget *parent)
         m_controlBar->setMuted(m_muted);
     }
 
-    m_chromeHideTimer = new QTimer(this);
-    m_chromeHideTimer->setSingleShot(true);
-    connect(m_chromeHideTimer, &QTimer::timeout, this, &Player::onChromeHideTimeout);
+    m_chrome.buildTimers();
     m_castTransitionTimer = new QTimer(this);
     m_castTransitionTimer->setSingleShot(true);
     m_castTransitionTimer->setInterval(timerInterval(kCastTransitionMs));
     connect(m_castTransitionTimer, &QTimer::timeout, this, &Player::onCastTransitionTimeout);
-    m_cursorPollTimer = new QTimer(this);
-    m_cursorPollTimer->setInterval(timerInterval(kCursorPollMs));
-    connect(m_cursorPollTimer, &QTimer::timeout, this, &Player::onCursorPoll);
     m_liveDecisionTimer = new QTimer(this);
     m_liveDecisionTimer->setSingleShot(true);
     m_liveDecisionTimer->setInterval(timerInterval(kLiveDecisionMs));
@@ -264,10 +252,6 @@ Player::Player(const Config &config, QWidget *parent)
     m_watchdogTimer->setSingleShot(true);
     m_watchdogTimer->setInterval(timerInterval(kWatchdogMs));
     connect(m_watchdogTimer, &QTimer::timeout, this, &Player::onConnectWatchdog);
-
-    m_chromeAnimation = new QPropertyAnimation(this, "chromeOpacity", this);
-    m_chromeAnimation->setDuration(m_config.chromeFadeMs);
-    m_chromeAnimation->setEasingCurve(QEasingCurve::OutQuad);
 
     // Shown by its first play with a context, not by its parent.
     hide();
@@ -282,10 +266,6 @@ Player::Player(const Config &config, QWidget *parent)
 Player::~Player()
 {
     saveVolumeNow();
-    if (m_overrideCursorSet) {
-        QApplication::restoreOverrideCursor();
-        m_overrideCursorSet = false;
-    }
     // Children die after this body: none of their last signals may reach a
     // half-destroyed player.
     if (m_surface)
@@ -327,7 +307,7 @@ void Player::connectSurface()
 
 void Player::buildChrome()
 {
-    buildTopChrome();
+    m_chrome.buildTopBand();
     if (m_config.showControlBar)
         buildControlBar();
     if (m_config.showBufferingOverlay) {
@@ -338,19 +318,14 @@ void Player::buildChrome()
         m_bufferingHideTimer->setInterval(timerInterval(kBufferingHideMs));
         connect(m_bufferingHideTimer, &QTimer::timeout, this, &Player::onBufferingHideTimeout);
     }
-    m_posterOverlay = new PlayerPosterOverlay(this);
-    m_posterOverlay->hide();
-    connect(m_posterOverlay, &PlayerPosterOverlay::playClicked, this, &Player::playRequested);
-    m_idleLogo = new PlayerIdleLogo(this);
-    m_idleLogo->hide();
+    m_cards.buildLayers(this);
+    connect(m_cards.posterOverlay(), &PlayerPosterOverlay::playClicked, this, &Player::playRequested);
     updateIdleLogo();
     m_playPauseFlash = new PlayPauseFlash(this);
     m_playPauseFlash->hide();
     buildSkipButtons();
 
-    m_actionMenu = new PlayerActionMenu(this);
-    m_actionMenu->hide();
-    m_actionMenu->installEventFilter(this);
+    m_cards.buildActionMenu(this);
     if (m_controlBar && m_controlBar->settingsButton()) {
         m_settingsIconSpin = new QPropertyAnimation(m_controlBar->settingsButton(), "iconRotation", this);
         m_settingsIconSpin->setDuration(kSettingsSpinMs);
@@ -381,70 +356,12 @@ void Player::buildChrome()
     i18n::onLanguageChanged(this, [this] { retranslate(); });
 }
 
-void Player::buildTopChrome()
-{
-    m_topChrome = new TopChromeFrame(this);
-    m_topChrome->setObjectName(QStringLiteral("PlayerTopChrome"));
-    m_topChrome->setAttribute(Qt::WA_StyledBackground, false);
-    m_topChrome->setAutoFillBackground(false);
-    m_topChrome->setMouseTracking(true);
-    m_topChrome->installEventFilter(this);
-    auto *row = new QHBoxLayout(m_topChrome);
-    row->setSpacing(12);
-    m_titleLabel = new ovui::Text(QString(), ovui::Text::SubtitleLarge, ovui::Text::Inverse, m_topChrome);
-    m_titleLabel->setFont(typography::font(kTitlePx, 2, 0));
-    // The inverse tone is dark in dark palettes; over the video the title must
-    // stay light in every palette.
-    theme::bindStyleSheet(m_titleLabel, [] {
-        return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(theme::palette().videoTextPrimary);
-    });
-    row->addWidget(m_titleLabel, 1);
-    m_badgeLabel = new QLabel(m_topChrome);
-    m_badgeLabel->setObjectName(QStringLiteral("PlayerTopBadge"));
-    m_badgeLabel->setFont(typography::font(11, 1, 0));
-    m_badgeLabel->setFixedHeight(22);
-    m_badgeLabel->setAlignment(Qt::AlignCenter);
-    m_badgeLabel->hide();
-    row->addWidget(m_badgeLabel, 0, Qt::AlignVCenter);
-    theme::bindStyleSheet(m_badgeLabel, [] {
-        const QColor accent = theme::parseColor(theme::accent().base);
-        return QStringLiteral("QLabel#PlayerTopBadge {  color: %1;  background: rgba(%2,%3,%4,0.60);  border: none;"
-                              "  border-radius: %5px;  padding: 0 %6px;}")
-            .arg(theme::palette().videoTextPrimary)
-            .arg(accent.red())
-            .arg(accent.green())
-            .arg(accent.blue())
-            .arg(11)
-            .arg(8);
-    });
-    m_closeButton = new ovui::IconButton(m_topChrome);
-    m_closeButton->setVariant(ovui::IconButton::OverVideo);
-    m_closeButton->setButtonSize(kCloseButton);
-    m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), kCloseGlyph, videoTextColour);
-    row->addWidget(m_closeButton);
-    connect(m_closeButton, &ovui::IconButton::clicked, this, [this] {
-        if (m_pipAppearance)
-            emit pipRequested();
-        else if (m_fullscreenAppearance)
-            emit fullscreenToggleRequested();
-        else
-            close();
-    });
-    applyTopChromeGeometry();
-    m_topChromeEffect = new QGraphicsOpacityEffect(m_topChrome);
-    m_topChromeEffect->setOpacity(1.0);
-    m_topChrome->setGraphicsEffect(m_topChromeEffect);
-    m_topChrome->setVisible(m_config.showTopChrome);
-}
-
 void Player::buildControlBar()
 {
     m_controlBar = new PlayerControlBar(m_config.controlBar, this);
     m_controlBar->setMouseTracking(true);
     m_controlBar->installEventFilter(this);
-    m_controlBarEffect = new QGraphicsOpacityEffect(m_controlBar);
-    m_controlBarEffect->setOpacity(1.0);
-    m_controlBar->setGraphicsEffect(m_controlBarEffect);
+    m_chrome.adoptControlBar(m_controlBar);
 
     PlayerControlBar *bar = m_controlBar;
     connect(bar, &PlayerControlBar::playPauseClicked, this, &Player::onPlayPauseClicked);
@@ -467,7 +384,7 @@ void Player::buildControlBar()
     connect(bar, &PlayerControlBar::subtitleTracksClicked, this, &Player::onSubtitleTracksClicked);
     connect(bar, &PlayerControlBar::castClicked, this, &Player::onCastClicked);
     connect(bar, &PlayerControlBar::infoClicked, this, [this] {
-        m_returnToActionMenu = false;
+        m_cards.setReturnToActionMenu(false);
         onInfoClicked();
     });
     connect(bar, &PlayerControlBar::channelListClicked, this, [this] {
@@ -491,11 +408,11 @@ void Player::buildControlBar()
         emit goLiveRequested();
     });
     connect(bar, &PlayerControlBar::settingsClicked, this, [this] {
-        if (m_actionMenu && !m_actionMenu->isHidden()) {
-            m_actionMenu->dismiss();
+        if (m_cards.actionMenu() && !m_cards.actionMenu()->isHidden()) {
+            m_cards.actionMenu()->dismiss();
             return;
         }
-        m_returnToActionMenu = false;
+        m_cards.setReturnToActionMenu(false);
         openActionMenu();
     });
 
@@ -504,14 +421,14 @@ void Player::buildControlBar()
         connect(seek, &VlcSeekBar::interactionChanged, this, [this](bool active) {
             m_seekInteraction = active;
             if (active) {
-                m_chromeHideTimer->stop();
-                showChrome();
+                m_chrome.stopHideTimer();
+                m_chrome.show();
                 return;
             }
             if (m_seekTimeLabel)
                 m_seekTimeLabel->hide();
             if (m_fullscreenAppearance || m_config.autoHideChrome)
-                restartChromeHideTimer();
+                m_chrome.restartHideTimer();
         });
     }
 
@@ -548,100 +465,80 @@ void Player::buildSkipButtons()
 
 void Player::buildCards()
 {
-    m_errorOverlay = new PlayerErrorOverlay(this);
-    m_errorOverlay->hide();
-    m_noticeOverlay = new PlayerNoticeOverlay(this);
-    m_noticeOverlay->hide();
-
-    m_trackOverlay = new PlayerTrackOverlay(this);
-    m_trackOverlay->hide();
-    connect(m_trackOverlay, &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
+    m_cards.buildCards(this, m_config.controlBar.showCast, m_config.showEndedOverlay);
+    connect(m_cards.trackOverlay(), &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
         if (!m_shutDown && m_surface)
             m_surface->setAudioTrack(id);
     });
-    connect(m_trackOverlay, &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
+    connect(m_cards.trackOverlay(), &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
         if (!m_shutDown && m_surface)
             m_surface->setSubtitleTrack(id);
     });
 
-    m_videoSettingsOverlay = new VideoSettingsOverlay(this);
-    m_videoSettingsOverlay->hide();
-    m_videoSettingsOverlay->installEventFilter(this);
     connectVideoSettingsCard();
-
-    m_streamInfoOverlay = new StreamInfoOverlay(this);
-    m_streamInfoOverlay->hide();
-    m_streamInfoOverlay->installEventFilter(this);
     connect(this, &Player::playbackStateChanged, this, [this](PlaybackState s) {
-        if (m_streamInfoOverlay->isHidden())
+        if (m_cards.streamInfoOverlay()->isHidden())
             return;
-        m_streamInfoOverlay->setPlaybackState(int(s));
-        m_streamInfoOverlay->setBufferPercent(s == Buffering ? m_bufferPercent : 100.0f);
+        m_cards.streamInfoOverlay()->setPlaybackState(int(s));
+        m_cards.streamInfoOverlay()->setBufferPercent(s == Buffering ? m_bufferPercent : 100.0f);
     });
 
-    if (m_config.controlBar.showCast) {
-        m_castOverlay = new CastOverlay(this);
-        m_castOverlay->hide();
-        connect(m_castOverlay, &CastOverlay::deviceSelected, this, &Player::onCastDeviceSelected);
-        connect(m_castOverlay, &CastOverlay::disconnectRequested, this, &Player::onCastDisconnectRequested);
+    if (m_cards.castOverlay()) {
+        connect(m_cards.castOverlay(), &CastOverlay::deviceSelected, this, &Player::onCastDeviceSelected);
+        connect(m_cards.castOverlay(), &CastOverlay::disconnectRequested, this, &Player::onCastDisconnectRequested);
         buildCastStatus();
     }
 
-    m_resumeOverlay = new ResumeOverlay(this);
-    m_resumeOverlay->hide();
-    connect(m_resumeOverlay, &ResumeOverlay::dismissed, this, &Player::onResumeDismissed);
-    connect(m_resumeOverlay, &ResumeOverlay::continueRequested, this, &Player::acceptResume);
+    connect(m_cards.resumeOverlay(), &ResumeOverlay::dismissed, this, &Player::onResumeDismissed);
+    connect(m_cards.resumeOverlay(), &ResumeOverlay::continueRequested, this, &Player::acceptResume);
 
-    if (m_config.showEndedOverlay) {
-        m_endedOverlay = new PlayerEndedOverlay(this);
-        m_endedOverlay->hide();
-        connect(m_endedOverlay, &PlayerEndedOverlay::replayRequested, this, [this] {
+    if (m_cards.endedOverlay()) {
+        connect(m_cards.endedOverlay(), &PlayerEndedOverlay::replayRequested, this, [this] {
             qCInfo(logger::lcPlayer) << "replay requested from ended overlay";
-            m_endedOverlay->hide();
+            m_cards.endedOverlay()->hide();
             emit restartRequested();
         });
-        connect(m_endedOverlay, &PlayerEndedOverlay::dismissed, this, [this] {
-            m_endedOverlayDismissed = true;
+        connect(m_cards.endedOverlay(), &PlayerEndedOverlay::dismissed, this, [this] {
+            m_cards.setEndedDismissed(true);
             if (m_active != 0) {
-                showChrome();
-                restartChromeHideTimer();
+                m_chrome.show();
+                m_chrome.restartHideTimer();
             }
         });
     }
 
-    connect(m_actionMenu, &PlayerActionMenu::statsRequested, this, [this] {
-        m_returnToActionMenu = true;
+    connect(m_cards.actionMenu(), &PlayerActionMenu::statsRequested, this, [this] {
+        m_cards.setReturnToActionMenu(true);
         onInfoClicked();
     });
-    connect(m_actionMenu, &PlayerActionMenu::settingsRequested, this, [this] {
-        m_returnToActionMenu = true;
+    connect(m_cards.actionMenu(), &PlayerActionMenu::settingsRequested, this, [this] {
+        m_cards.setReturnToActionMenu(true);
         onSettingsClicked();
     });
     // Delays belong to the stream: kept under its address.
-    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this, [this](int ms) {
+    connect(m_cards.actionMenu(), &PlayerActionMenu::audioDelayChanged, this, [this](int ms) {
         if (!m_request.url.isEmpty())
             TrackDelayStore::instance()->setAudioDelay(m_request.url, ms);
     });
-    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this, [this](int ms) {
+    connect(m_cards.actionMenu(), &PlayerActionMenu::subtitleDelayChanged, this, [this](int ms) {
         if (!m_request.url.isEmpty())
             TrackDelayStore::instance()->setSubtitleDelay(m_request.url, ms);
     });
-    connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
+    connect(m_cards.actionMenu(), &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
 }
 
 void Player::buildEpisodeNavigation()
 {
-    m_episodePicker = new EpisodePickerOverlay(this);
-    m_episodePicker->hide();
-    connect(m_episodePicker, &EpisodePickerOverlay::episodeSelected, this, [this](int id) {
+    m_cards.buildEpisodePicker(this);
+    connect(m_cards.episodePicker(), &EpisodePickerOverlay::episodeSelected, this, [this](int id) {
         qCDebug(logger::lcPlayer).noquote() << QStringLiteral("episode picked id=%1").arg(id);
         emit episodeSelected(id);
     });
-    connect(m_episodePicker, &EpisodePickerOverlay::closed, this, [this] {
-        if (isInactive() || isOverlayOpen() || (m_resumeOverlay && !m_resumeOverlay->isHidden()))
+    connect(m_cards.episodePicker(), &EpisodePickerOverlay::closed, this, [this] {
+        if (isInactive() || m_cards.blocksChrome())
             return;
-        showChrome();
-        restartChromeHideTimer();
+        m_chrome.show();
+        m_chrome.restartHideTimer();
     });
 
     m_episodeRow = new QWidget(this);
@@ -720,21 +617,21 @@ void Player::buildCastStatus()
 
 void Player::retranslate()
 {
-    if (m_closeButton)
-        m_closeButton->setToolTip(m_pipAppearance ? tr("Restore") : tr("Close player"));
+    if (m_chrome.closeButton())
+        m_chrome.closeButton()->setToolTip(m_pipAppearance ? tr("Restore") : tr("Close player"));
     refreshEpisodeButtons();
     if (m_autoNextButton && m_autoNextPromptShown) {
         m_autoNextPromptShown = false; // asks again, with the new language
         updateAutoNextPrompt();
     }
     updateCastBanner();
-    if (m_errorOverlay && !m_errorOverlay->isHidden())
+    if (m_cards.errorOverlay() && !m_cards.errorOverlay()->isHidden())
         refreshErrorOverlay();
 }
 
 QWidget *Player::topChrome() const
 {
-    return m_topChrome;
+    return m_chrome.topBand();
 }
 
 QPushButton *Player::autoNextButton() const
@@ -749,7 +646,7 @@ void Player::updateSkipButtons()
     if (!m_skipBackButton || !m_skipForwardButton)
         return;
     const bool show = isFinitePresentation() && m_duration > 1 && m_skipRevealed && m_active != 0
-        && m_chromeOpacity > 0.001 && !isChromeBlocked() && !(m_actionMenu && !m_actionMenu->isHidden());
+        && m_chrome.opacity() > 0.001 && !m_cards.blocksChrome() && !m_cards.isActionMenuOpen();
     for (SeekSkipButton *b : {m_skipBackButton, m_skipForwardButton}) {
         b->setVisible(show);
         if (show)
@@ -842,8 +739,8 @@ void Player::setPresented(int mode)
         return;
     m_active = mode;
     if (mode == 0) {
-        if (m_endedOverlay)
-            m_endedOverlay->hide();
+        if (m_cards.endedOverlay())
+            m_cards.endedOverlay()->hide();
         hide();
         return;
     }
@@ -869,43 +766,25 @@ void Player::setFullscreenAppearance(bool fullscreen)
     m_fullscreenAppearance = fullscreen;
     if (!fullscreen) {
         emit auxiliaryOverlaysShouldClose();
-        if (m_episodePicker)
-            m_episodePicker->hide();
+        if (m_cards.episodePicker())
+            m_cards.episodePicker()->hide();
     }
-    if (m_titleLabel)
-        m_titleLabel->setFont(typography::font(grown(kTitlePx, fullscreen), 2, 0));
-    if (m_closeButton) {
-        m_closeButton->setButtonSize(fullscreen ? kCloseButtonFullscreen : kCloseButton);
-        m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), fullscreen ? kCloseGlyphFullscreen : kCloseGlyph,
-                                  videoTextColour);
-    }
+    m_chrome.setBandSizes(fullscreen);
     applyEpisodeChipStyle();
     if (m_episodeRow)
         m_episodeRow->setVisible(fullscreen && m_episodeListAvailable);
     refreshEpisodeButtons();
-    applyTopChromeGeometry();
+    m_chrome.applyTopGeometry();
     if (m_controlBar)
         m_controlBar->setFullscreenMode(fullscreen);
-    m_chromeAnimation->stop();
-    m_chromeHideTimer->stop();
-    m_chromeOpacity = 1.0;
-    if (m_topChromeEffect)
-        m_topChromeEffect->setOpacity(1.0);
-    if (m_controlBarEffect)
-        m_controlBarEffect->setOpacity(1.0);
-    setCursorMode(0);
-    m_pointerActive = false;
+    m_chrome.resetForAppearance();
     if (!fullscreen) {
-        if (m_topChrome)
-            m_topChrome->setVisible(m_config.showTopChrome);
         if (m_controlBar)
             m_controlBar->setVisible(m_config.showControlBar);
     } else {
-        if (m_topChrome)
-            m_topChrome->setVisible(true);
         if (m_controlBar)
             m_controlBar->setVisible(true);
-        restartChromeHideTimer();
+        m_chrome.restartHideTimer();
     }
     if (!m_layoutFrozen) {
         applyOverlayScale();
@@ -918,18 +797,18 @@ void Player::setFullscreenAppearance(bool fullscreen)
 void Player::setPipAppearance(bool pip)
 {
     m_pipAppearance = pip;
-    setCursorMode(0);
+    m_chrome.setCursorMode(0);
     if (m_controlBar) {
         m_controlBar->setPipMode(pip);
         m_controlBar->setPipActive(pip);
     }
     if (m_episodeRow)
         m_episodeRow->setVisible(m_fullscreenAppearance && m_episodeListAvailable);
-    if (m_closeButton)
-        m_closeButton->setToolTip(pip ? tr("Restore") : tr("Close player"));
-    showChrome();
+    if (m_chrome.closeButton())
+        m_chrome.closeButton()->setToolTip(pip ? tr("Restore") : tr("Close player"));
+    m_chrome.show();
     if (pip && (m_fullscreenAppearance || m_config.autoHideChrome))
-        restartChromeHideTimer();
+        m_chrome.restartHideTimer();
 }
 
 void Player::setLayoutFrozen(bool frozen)
@@ -1022,14 +901,7 @@ void Player::resizeEvent(QResizeEvent *event)
 
 void Player::applyOverlayScale()
 {
-    const double scale = m_fullscreenAppearance ? kFullscreenCardScale : 1.0;
-    for (OverlayCard *card : std::initializer_list<OverlayCard *>{
-             m_trackOverlay, m_streamInfoOverlay, m_castOverlay, m_videoSettingsOverlay, m_resumeOverlay,
-             m_endedOverlay, m_noticeOverlay, m_actionMenu, m_episodePicker})
-        if (card)
-            card->setUiScale(scale);
-    if (m_errorOverlay)
-        m_errorOverlay->setUiScale(scale);
+    m_cards.applyScale(m_fullscreenAppearance ? kFullscreenCardScale : 1.0);
 }
 
 int Player::innerMargin() const
@@ -1043,14 +915,10 @@ QSize Player::innerArea() const
     return {width() - 2 * m, height() - 2 * m};
 }
 
-void Player::centreInPlayer(QWidget *widget)
+QRect Player::innerRect() const
 {
-    if (!widget)
-        return;
     const int m = innerMargin();
-    widget->resize(widget->sizeHint());
-    widget->move(m + (width() - 2 * m - widget->width()) / 2, m + (height() - 2 * m - widget->height()) / 2);
-    widget->raise();
+    return {m, m, width() - 2 * m, height() - 2 * m};
 }
 
 void Player::relayout()
@@ -1061,17 +929,12 @@ void Player::relayout()
     const int W = width() - 2 * m;
     const int H = height() - 2 * m;
     const QRect inner(m, m, W, H);
-    const QSize area(W, H);
 
+    // Bottom to top: video, layers, skip buttons, an open menu, the chrome,
+    // spinner, messages, auto-next prompt, dialogs, an open notice.
     m_surface->setGeometry(inner);
     m_surface->lower();
-    for (QWidget *layer : {static_cast<QWidget *>(m_posterOverlay), static_cast<QWidget *>(m_idleLogo)}) {
-        if (!layer)
-            continue;
-        layer->setGeometry(inner);
-        if (layer->isVisible())
-            layer->raise();
-    }
+    m_cards.placeLayers(inner);
     if (m_skipBackButton && m_skipForwardButton) {
         const int c = std::clamp(int(std::min(W, H) * 0.14), 56, 96);
         m_skipBackButton->setFixedSize(c, c);
@@ -1083,14 +946,8 @@ void Player::relayout()
         m_skipBackButton->raise();
         m_skipForwardButton->raise();
     }
-    if (m_actionMenu && !m_actionMenu->isHidden()) {
-        m_actionMenu->fitToArea(area);
-        centreInPlayer(m_actionMenu);
-    }
-    if (m_topChrome) {
-        m_topChrome->setGeometry(m, m, W, kTopChromeHeight);
-        m_topChrome->raise();
-    }
+    m_cards.placeActionMenu(inner);
+    m_chrome.placeTopBand(m, W);
     if (m_controlBar) {
         const int h = PlayerControlBar::barHeight(m_config.controlBar, m_fullscreenAppearance);
         m_controlBar->setGeometry(m, height() - m - h, W, h);
@@ -1105,49 +962,14 @@ void Player::relayout()
         const QSize s = m_playPauseFlash->sizeHint();
         m_playPauseFlash->setGeometry(m + (W - s.width()) / 2, m + (H - s.height()) / 2, s.width(), s.height());
     }
-    if (m_errorOverlay) {
-        m_errorOverlay->fitToArea(area);
-        m_errorOverlay->resize(m_errorOverlay->sizeHint());
-        m_errorOverlay->move(m + (W - m_errorOverlay->width()) / 2, m + (H - m_errorOverlay->height()) / 2);
-        m_errorOverlay->raise();
-    }
-    if (m_noticeOverlay) {
-        m_noticeOverlay->fitToArea(area);
-        centreInPlayer(m_noticeOverlay);
-    }
+    m_cards.placeMessages(inner);
     placeAutoNextButton();
-    if (m_trackOverlay) {
-        m_trackOverlay->fitToArea(area);
-        centreInPlayer(m_trackOverlay);
-    }
-    if (m_streamInfoOverlay) {
-        m_streamInfoOverlay->fitToArea(area);
-        centreInPlayer(m_streamInfoOverlay);
-    }
-    if (m_castOverlay) {
-        m_castOverlay->fitToArea(area);
-        centreInPlayer(m_castOverlay);
-    }
-    if (m_videoSettingsOverlay) {
-        m_videoSettingsOverlay->fitToArea(area);
-        centreInPlayer(m_videoSettingsOverlay);
-    }
-    if (m_resumeOverlay) {
-        m_resumeOverlay->fitToArea(area);
-        centreInPlayer(m_resumeOverlay);
-    }
-    if (m_endedOverlay) {
-        m_endedOverlay->fitToArea(area);
-        centreInPlayer(m_endedOverlay);
-        if (!m_endedOverlay->isHidden())
-            m_endedOverlay->raise();
-    }
+    m_cards.placeDialogs(inner);
     if (m_castStatus) {
         m_castStatus->setGeometry(m_surface->rect());
         m_castStatus->raise();
     }
-    if (m_noticeOverlay && !m_noticeOverlay->isHidden())
-        m_noticeOverlay->raise();
+    m_cards.raiseOpenNotice();
 }
 
 } // namespace player
