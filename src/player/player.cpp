@@ -309,7 +309,7 @@ void Player::buildChrome()
 {
     m_chrome.buildTopBand();
     if (m_config.showControlBar)
-        buildControlBar();
+        m_chrome.buildControlBar();
     if (m_config.showBufferingOverlay) {
         m_bufferingOverlay = new BufferingOverlay(this);
         m_bufferingOverlay->hide();
@@ -354,97 +354,6 @@ void Player::buildChrome()
         buildEpisodeNavigation();
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
-}
-
-void Player::buildControlBar()
-{
-    m_controlBar = new PlayerControlBar(m_config.controlBar, this);
-    m_controlBar->setMouseTracking(true);
-    m_controlBar->installEventFilter(this);
-    m_chrome.adoptControlBar(m_controlBar);
-
-    PlayerControlBar *bar = m_controlBar;
-    connect(bar, &PlayerControlBar::playPauseClicked, this, &Player::onPlayPauseClicked);
-    connect(bar, &PlayerControlBar::muteToggled, this, &Player::onMuteToggleClicked);
-    connect(bar, &PlayerControlBar::volumeChanged, this, &Player::onVolumeSliderChanged);
-    connect(bar, &PlayerControlBar::fullscreenToggled, this, &Player::fullscreenToggleRequested);
-    connect(bar, &PlayerControlBar::restartClicked, this, [this] {
-        qCInfo(logger::lcPlayer) << "restart requested";
-        emit restartRequested();
-    });
-    connect(bar, &PlayerControlBar::stopClicked, this, [this] {
-        qCInfo(logger::lcPlayer) << "stop requested";
-        if (!m_shutDown && m_surface)
-            m_surface->hideVideo();
-        stop();
-    });
-    connect(bar, &PlayerControlBar::previousClicked, this, [this] { onEpisodeStep(-1); });
-    connect(bar, &PlayerControlBar::nextClicked, this, [this] { onEpisodeStep(1); });
-    connect(bar, &PlayerControlBar::audioTracksClicked, this, &Player::onAudioTracksClicked);
-    connect(bar, &PlayerControlBar::subtitleTracksClicked, this, &Player::onSubtitleTracksClicked);
-    connect(bar, &PlayerControlBar::castClicked, this, &Player::onCastClicked);
-    connect(bar, &PlayerControlBar::infoClicked, this, [this] {
-        m_cards.setReturnToActionMenu(false);
-        onInfoClicked();
-    });
-    connect(bar, &PlayerControlBar::channelListClicked, this, [this] {
-        if (m_config.episodeNavigation) {
-            toggleEpisodePicker();
-            return;
-        }
-        qCInfo(logger::lcPlayer) << "channel list requested";
-        emit channelListRequested();
-    });
-    bar->setAudioTracksAvailable(false);
-    bar->setSubtitlesAvailable(false);
-    connect(bar, &PlayerControlBar::pipClicked, this, [this] {
-        qCInfo(logger::lcPlayer) << "pip requested";
-        emit pipRequested();
-    });
-    connect(bar, &PlayerControlBar::seekMoved, this, &Player::showSeekTimeLabel);
-    connect(bar, &PlayerControlBar::seekReleased, this, &Player::onDvrSeek);
-    connect(bar, &PlayerControlBar::goLiveClicked, this, [this] {
-        qCInfo(logger::lcPlayer) << "dvr go live button";
-        emit goLiveRequested();
-    });
-    connect(bar, &PlayerControlBar::settingsClicked, this, [this] {
-        if (m_cards.actionMenu() && !m_cards.actionMenu()->isHidden()) {
-            m_cards.actionMenu()->dismiss();
-            return;
-        }
-        m_cards.setReturnToActionMenu(false);
-        openActionMenu();
-    });
-
-    if (VlcSeekBar *seek = bar->seekBar()) {
-        seek->installEventFilter(this);
-        connect(seek, &VlcSeekBar::interactionChanged, this, [this](bool active) {
-            m_seekInteraction = active;
-            if (active) {
-                m_chrome.stopHideTimer();
-                m_chrome.show();
-                return;
-            }
-            if (m_seekTimeLabel)
-                m_seekTimeLabel->hide();
-            if (m_fullscreenAppearance || m_config.autoHideChrome)
-                m_chrome.restartHideTimer();
-        });
-    }
-
-    m_seekTimeLabel = new QLabel(this);
-    m_seekTimeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_seekTimeLabel->setAlignment(Qt::AlignCenter);
-    m_seekTimeLabel->setFont(typography::font(11, 0, 0));
-    m_seekTimeLabel->hide();
-    theme::bindStyleSheet(m_seekTimeLabel, [] {
-        const theme::Palette &pal = theme::palette();
-        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: %3px; padding: %4px %5px; }")
-            .arg(pal.videoPanelSolid, pal.videoTextPrimary)
-            .arg(4)
-            .arg(2)
-            .arg(8);
-    });
 }
 
 void Player::buildSkipButtons()

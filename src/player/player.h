@@ -298,7 +298,6 @@ private:
     // Construction
     void connectSurface();
     void buildChrome();
-    void buildControlBar();
     void buildSkipButtons();
     void buildCards();
     void buildEpisodeNavigation();

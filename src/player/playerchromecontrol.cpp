@@ -1,10 +1,13 @@
-// The player's chrome: the top band, its fade, the auto-hide timer and the
-// cursor over full screen.
+// The player's chrome: the top band, the control bar's wiring, their fade,
+// the auto-hide timer and the cursor over full screen.
 #include "player/private/playerchrome.h"
 
+#include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/seekbar.h"
 #include "ovui/kit/text.h"
 #include "player/player.h"
+#include "player/playeractionmenu.h"
 #include "player/playertimers.h"
 #include "player/playpauseflash.h"
 #include "player/videosurface.h"
@@ -107,6 +110,98 @@ void PlayerChrome::buildTopBand()
     m_topEffect->setOpacity(1.0);
     m_topBand->setGraphicsEffect(m_topEffect);
     m_topBand->setVisible(p->config().showTopChrome);
+}
+
+void PlayerChrome::buildControlBar()
+{
+    Player *p = &m_player;
+    p->m_controlBar = new PlayerControlBar(p->m_config.controlBar, p);
+    p->m_controlBar->setMouseTracking(true);
+    p->m_controlBar->installEventFilter(p);
+    adoptControlBar(p->m_controlBar);
+
+    PlayerControlBar *bar = p->m_controlBar;
+    QObject::connect(bar, &PlayerControlBar::playPauseClicked, p, &Player::onPlayPauseClicked);
+    QObject::connect(bar, &PlayerControlBar::muteToggled, p, &Player::onMuteToggleClicked);
+    QObject::connect(bar, &PlayerControlBar::volumeChanged, p, &Player::onVolumeSliderChanged);
+    QObject::connect(bar, &PlayerControlBar::fullscreenToggled, p, &Player::fullscreenToggleRequested);
+    QObject::connect(bar, &PlayerControlBar::restartClicked, p, [p] {
+        qCInfo(logger::lcPlayer) << "restart requested";
+        emit p->restartRequested();
+    });
+    QObject::connect(bar, &PlayerControlBar::stopClicked, p, [p] {
+        qCInfo(logger::lcPlayer) << "stop requested";
+        if (!p->m_shutDown && p->m_surface)
+            p->m_surface->hideVideo();
+        p->stop();
+    });
+    QObject::connect(bar, &PlayerControlBar::previousClicked, p, [p] { p->onEpisodeStep(-1); });
+    QObject::connect(bar, &PlayerControlBar::nextClicked, p, [p] { p->onEpisodeStep(1); });
+    QObject::connect(bar, &PlayerControlBar::audioTracksClicked, p, &Player::onAudioTracksClicked);
+    QObject::connect(bar, &PlayerControlBar::subtitleTracksClicked, p, &Player::onSubtitleTracksClicked);
+    QObject::connect(bar, &PlayerControlBar::castClicked, p, &Player::onCastClicked);
+    QObject::connect(bar, &PlayerControlBar::infoClicked, p, [p] {
+        p->m_cards.setReturnToActionMenu(false);
+        p->onInfoClicked();
+    });
+    QObject::connect(bar, &PlayerControlBar::channelListClicked, p, [p] {
+        if (p->m_config.episodeNavigation) {
+            p->toggleEpisodePicker();
+            return;
+        }
+        qCInfo(logger::lcPlayer) << "channel list requested";
+        emit p->channelListRequested();
+    });
+    bar->setAudioTracksAvailable(false);
+    bar->setSubtitlesAvailable(false);
+    QObject::connect(bar, &PlayerControlBar::pipClicked, p, [p] {
+        qCInfo(logger::lcPlayer) << "pip requested";
+        emit p->pipRequested();
+    });
+    QObject::connect(bar, &PlayerControlBar::seekMoved, p, &Player::showSeekTimeLabel);
+    QObject::connect(bar, &PlayerControlBar::seekReleased, p, &Player::onDvrSeek);
+    QObject::connect(bar, &PlayerControlBar::goLiveClicked, p, [p] {
+        qCInfo(logger::lcPlayer) << "dvr go live button";
+        emit p->goLiveRequested();
+    });
+    QObject::connect(bar, &PlayerControlBar::settingsClicked, p, [p] {
+        if (p->m_cards.actionMenu() && !p->m_cards.actionMenu()->isHidden()) {
+            p->m_cards.actionMenu()->dismiss();
+            return;
+        }
+        p->m_cards.setReturnToActionMenu(false);
+        p->openActionMenu();
+    });
+
+    if (VlcSeekBar *seek = bar->seekBar()) {
+        seek->installEventFilter(p);
+        QObject::connect(seek, &VlcSeekBar::interactionChanged, p, [this, p](bool active) {
+            p->m_seekInteraction = active;
+            if (active) {
+                stopHideTimer();
+                show();
+                return;
+            }
+            if (p->m_seekTimeLabel)
+                p->m_seekTimeLabel->hide();
+            if (p->m_fullscreenAppearance || p->m_config.autoHideChrome)
+                restartHideTimer();
+        });
+    }
+
+    p->m_seekTimeLabel = new QLabel(p);
+    p->m_seekTimeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    p->m_seekTimeLabel->setAlignment(Qt::AlignCenter);
+    p->m_seekTimeLabel->setFont(typography::font(11, 0, 0));
+    p->m_seekTimeLabel->hide();
+    theme::bindStyleSheet(p->m_seekTimeLabel, [] {
+        const theme::Palette &pal = theme::palette();
+        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: %3px; padding: %4px %5px; }")
+            .arg(pal.videoPanelSolid, pal.videoTextPrimary)
+            .arg(4)
+            .arg(2)
+            .arg(8);
+    });
 }
 
 void PlayerChrome::adoptControlBar(QWidget *bar)

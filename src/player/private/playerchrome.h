@@ -57,8 +57,8 @@ private:
 class Player;
 
 // The chrome over the video: the top band (title, badge, close button), the
-// control bar's fade, the auto-hide timer and the cursor hiding in full
-// screen. It belongs to one player and reads the player's appearance, its
+// control bar's wiring and fade, the auto-hide timer and the cursor hiding in
+// full screen. It belongs to one player and reads the player's appearance, its
 // cards and its seek interaction; the opacity it animates is the player's
 // "chromeOpacity" property.
 class PlayerChrome {
@@ -69,8 +69,9 @@ public:
     PlayerChrome &operator=(const PlayerChrome &) = delete;
 
     void buildTopBand();
-    // Fades the control bar with the top band.
-    void adoptControlBar(QWidget *bar);
+    // The player's control bar, its buttons wired to the player, and the
+    // seek time label over it.
+    void buildControlBar();
     void buildTimers();
 
     // The title's and close button's sizes, grown in full screen.
@@ -105,6 +106,8 @@ public:
     [[nodiscard]] QTimer *cursorPollTimer() const { return m_cursorPollTimer; }
 
 private:
+    // Fades the control bar with the top band.
+    void adoptControlBar(QWidget *bar);
     void onHideTimeout();
     void onCursorPoll();
 
