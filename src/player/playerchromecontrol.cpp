@@ -11,6 +11,7 @@
 #include "player/playertimers.h"
 #include "player/playpauseflash.h"
 #include "player/videosurface.h"
+#include "theme/icons.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -19,6 +20,7 @@
 #include <QCursor>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -37,10 +39,21 @@ constexpr int kCloseButtonFullscreen = 45;
 constexpr int kCloseGlyph = 20;
 constexpr int kCloseGlyphFullscreen = 25;
 constexpr int kTopBandHeight = 164;
+constexpr int kChipPx = 11;
 
 QColor closeGlyphColour()
 {
     return theme::parseColor(theme::palette().videoText);
+}
+
+int grown(int px, bool fullscreen)
+{
+    return fullscreen ? int(std::lround(px * kFullscreenTextGrowth)) : px;
+}
+
+QString rgbOf(const QColor &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 } // namespace
 
@@ -228,8 +241,7 @@ void PlayerChrome::buildTimers()
 void PlayerChrome::setBandSizes(bool fullscreen)
 {
     if (m_titleLabel)
-        m_titleLabel->setFont(
-            typography::font(fullscreen ? int(std::lround(kTitlePx * kFullscreenTextGrowth)) : kTitlePx, 2, 0));
+        m_titleLabel->setFont(typography::font(grown(kTitlePx, fullscreen), 2, 0));
     if (m_closeButton) {
         m_closeButton->setButtonSize(fullscreen ? kCloseButtonFullscreen : kCloseButton);
         m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), fullscreen ? kCloseGlyphFullscreen : kCloseGlyph,
@@ -459,6 +471,87 @@ void Player::setEdgeCursor(Qt::CursorShape shape)
         m_chrome.setCursorMode(0);
     else
         m_chrome.setCursorMode(2, shape);
+}
+
+// ---- what shows with the chrome: skip buttons, seek label, episode chips ----
+
+void Player::updateSkipButtons()
+{
+    if (!m_skipBackButton || !m_skipForwardButton)
+        return;
+    const bool show = isFinitePresentation() && m_duration > 1 && m_skipRevealed && m_active != 0
+        && m_chrome.opacity() > 0.001 && !m_cards.blocksChrome() && !m_cards.isActionMenuOpen();
+    for (SeekSkipButton *b : {m_skipBackButton, m_skipForwardButton}) {
+        b->setVisible(show);
+        if (show)
+            b->raise();
+    }
+}
+
+void Player::showSeekTimeLabel(double seconds)
+{
+    if (!m_seekTimeLabel || !m_controlBar)
+        return;
+    VlcSeekBar *seek = m_controlBar->seekBar();
+    if (!seek || !seek->isVisible() || seek->duration() <= 0)
+        return;
+    QFont f = typography::font(11, 0, 0);
+    if (m_fullscreenAppearance)
+        f.setPixelSize(int(std::lround(11 * 1.1)));
+    m_seekTimeLabel->setFont(f);
+    m_seekTimeLabel->setText(m_controlBar->positionText(seconds));
+    m_seekTimeLabel->adjustSize();
+    const int lw = m_seekTimeLabel->width();
+    const int x = seek->mapTo(this, QPoint(seek->handleX(seconds), 0)).x();
+    int left = std::min(std::max(width() - lw - 4, 4), x - lw / 2);
+    if (left < 5)
+        left = 4;
+    const int top = seek->mapTo(this, QPoint(0, 0)).y() - m_seekTimeLabel->height() - 8;
+    m_seekTimeLabel->move(left, top);
+    m_seekTimeLabel->show();
+    m_seekTimeLabel->raise();
+}
+
+void Player::applyEpisodeChipStyle()
+{
+    const QColor accent = theme::parseColor(theme::accent().base);
+    const QString chipStyle =
+        QStringLiteral("QPushButton {  background: rgba(%1,0.320);  border: none;  border-radius: %2px;  padding: 0 %3px;"
+                       "  color: %4;}QPushButton:hover { background: rgba(%1,0.480); }")
+            .arg(rgbOf(accent))
+            .arg(13)
+            .arg(12)
+            .arg(theme::palette().videoTextPrimary);
+    const QFont chipFont = typography::font(grown(kChipPx, m_fullscreenAppearance), 1, 0);
+    for (QPushButton *b : {m_previousEpisodeButton, m_nextEpisodeButton}) {
+        if (!b)
+            continue;
+        b->setStyleSheet(chipStyle);
+        b->setFont(chipFont);
+    }
+    if (m_autoNextButton) {
+        m_autoNextButton->setStyleSheet(
+            QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0 %1px;  color: %2;}")
+                .arg(12)
+                .arg(theme::palette().textOnAccent));
+        m_autoNextButton->setFont(chipFont);
+        m_autoNextButton->setIcon(QIcon(gfx::tintedSvgPixmap(QStringLiteral(":/icons/vidstack/next.svg"),
+                                                             theme::parseColor(theme::palette().textOnAccent),
+                                                             QSize(16, 16))));
+    }
+}
+
+void Player::layoutEpisodeChips()
+{
+    if (!m_episodeRow || !m_previousEpisodeButton || !m_nextEpisodeButton)
+        return;
+    const int w = m_episodeRow->width();
+    const int h = m_episodeRow->height();
+    const int x = int(w * 0.08);
+    m_previousEpisodeButton->resize(m_previousEpisodeButton->sizeHint());
+    m_previousEpisodeButton->move(x, (h - m_previousEpisodeButton->height()) / 2);
+    m_nextEpisodeButton->resize(m_nextEpisodeButton->sizeHint());
+    m_nextEpisodeButton->move(w - x - m_nextEpisodeButton->width(), (h - m_nextEpisodeButton->height()) / 2);
 }
 
 } // namespace player

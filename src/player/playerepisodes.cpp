@@ -253,4 +253,15 @@ void Player::placeAutoNextButton()
         m_autoNextButton->raise();
 }
 
+void Player::hideAutoNextPrompt()
+{
+    m_autoNextPromptShown = false;
+    if (!m_autoNextButton)
+        return;
+    m_autoNextSlide->stop();
+    m_autoNextFade->stop();
+    m_autoNextButton->hide();
+    m_autoNextEffect->setOpacity(0);
+}
+
 } // namespace player
