@@ -37,24 +37,11 @@ class Text;
 
 namespace player {
 
+// The cards' classes come with playercards.h, the chrome's with playerchrome.h.
 class BufferingOverlay;
-class CastOverlay;
-class EpisodePickerOverlay;
-class PlayerActionMenu;
-class PlayerEndedOverlay;
-class PlayerErrorOverlay;
-class PlayerIdleLogo;
-class PlayerNoticeOverlay;
-class PlayerPosterOverlay;
-class PlayerTrackOverlay;
 class PlayPauseFlash;
-class ResumeOverlay;
 class SeekSkipButton;
-class StreamInfoOverlay;
-class VideoSettingsOverlay;
 class VideoSurface;
-class TopChromeFrame;
-class AutoNextButton;
 
 // One play request.
 struct PlaybackContext {
