@@ -22,8 +22,11 @@ constexpr size_t kMaxDepth = 200;
 // Texts up to this many bytes are shared with the same text of the item before.
 constexpr size_t kShortText = 32;
 
-QString fromUtf8(std::string_view text)
+QString fromUtf8(std::string_view text, bool ascii)
 {
+    // ASCII is its own Latin-1, which widens without decoding.
+    if (ascii)
+        return QString::fromLatin1(text.data(), qsizetype(text.size()));
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -35,16 +38,18 @@ quint64 signature(QByteArrayView key)
     return quint64(1) << (h & 63);
 }
 
-// Keys are short: eight bytes at a time, no call. The bytes read past a key
-// stay inside the body or its padding.
-bool hasBackslash(const char *p, size_t n)
+// Eight bytes at a time, no call: whether the bytes hold a backslash, and
+// in ascii whether they are all ASCII.
+bool hasBackslash(const char *p, size_t n, bool &ascii)
 {
     constexpr quint64 kOnes = 0x0101010101010101ULL;
     constexpr quint64 kHigh = 0x8080808080808080ULL;
     constexpr quint64 kBackslashes = kOnes * uchar('\\');
+    quint64 high = 0;
     for (; n >= 8; p += 8, n -= 8) {
         quint64 x;
         std::memcpy(&x, p, 8);
+        high |= x;
         x ^= kBackslashes;
         if ((x - kOnes) & ~x & kHigh)
             return true;
@@ -52,7 +57,9 @@ bool hasBackslash(const char *p, size_t n)
     for (; n > 0; ++p, --n) {
         if (*p == '\\')
             return true;
+        high |= uchar(*p);
     }
+    ascii = (high & kHigh) == 0;
     return false;
 }
 
@@ -121,10 +128,10 @@ QString ScannedValue::toString() const
     // Names, addresses and descriptions rarely repeat: made afresh, without
     // the comparison and the extra reference the shared one costs.
     if (text.size() > kShortText)
-        return fromUtf8(text);
+        return fromUtf8(text, ascii);
     if (!m_hasLast || m_lastText.size() != text.size()
         || std::memcmp(m_lastText.data(), text.data(), text.size()) != 0) {
-        m_lastString = fromUtf8(text);
+        m_lastString = fromUtf8(text, ascii);
         m_lastText = text;
         m_hasLast = true;
     }
@@ -173,7 +180,7 @@ QJsonValue ScannedValue::toJson() const
     case Kind::Double:
         return QJsonValue(number);
     case Kind::String:
-        return QJsonValue(fromUtf8(text));
+        return QJsonValue(fromUtf8(text, ascii));
     case Kind::Array: {
         QJsonArray array;
         for (const ScannedValue &e : elements)
@@ -311,7 +318,8 @@ bool ListScanner::State::readKey(od::field &field, QByteArrayView &out) const
     if (p <= start || p[-1] != '"')
         return false;
     --p;
-    if (hasBackslash(start, size_t(p - start)))
+    bool ascii = false;
+    if (hasBackslash(start, size_t(p - start), ascii))
         return false;
     out = QByteArrayView(start, p - start);
     return true;
@@ -396,7 +404,8 @@ bool ListScanner::State::readValue(od::value &value, ScannedValue &v, bool allow
         while (close > 1 && token[close - 1] != '"')
             --close;
         std::string_view text;
-        if (close >= 2 && !std::memchr(token.data() + 1, '\\', close - 2)) {
+        bool ascii = false;
+        if (close >= 2 && !hasBackslash(token.data() + 1, close - 2, ascii)) {
             text = token.substr(1, close - 2); // left unread: the reader skips it
         } else if (value.get_string().get(text) != simdjson::SUCCESS) {
             return false;
@@ -407,6 +416,7 @@ bool ListScanner::State::readValue(od::value &value, ScannedValue &v, bool allow
             return false;
         v.kind = ScannedValue::Kind::String;
         v.text = text;
+        v.ascii = ascii;
         return true;
     }
     case od::json_type::number:

@@ -71,6 +71,7 @@ public:
     // UTF-8 inside the reader's buffers, alive while the list is read; made
     // a QString only when a field reader asks for it.
     std::string_view text;
+    bool ascii = false; // text holds ASCII only
     std::vector<ScannedValue> elements; // an array of scalars
     QJsonValue json;                    // anything nested, read by the JSON reader
 
@@ -111,26 +112,26 @@ public:
     mutable std::vector<size_t> found; // where each lookup found its key last
 
 private:
+    template <typename Word>
+    static Word load(const char *p)
+    {
+        Word w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    // Keys are mostly 4 to 16 bytes: two overlapping loads each side.
     static bool sameKey(QByteArrayView a, QLatin1StringView b)
     {
-        if (a.size() != b.size())
+        const qsizetype n = a.size();
+        if (n != b.size())
             return false;
         const char *p = a.data();
         const char *q = b.data();
-        qsizetype n = a.size();
-        for (; n >= 8; p += 8, q += 8, n -= 8) {
-            quint64 x;
-            quint64 y;
-            std::memcpy(&x, p, 8);
-            std::memcpy(&y, q, 8);
-            if (x != y)
-                return false;
-        }
-        for (; n > 0; ++p, ++q, --n) {
-            if (*p != *q)
-                return false;
-        }
-        return true;
+        if (n >= 8 && n <= 16)
+            return load<quint64>(p) == load<quint64>(q) && load<quint64>(p + n - 8) == load<quint64>(q + n - 8);
+        if (n >= 4 && n < 8)
+            return load<quint32>(p) == load<quint32>(q) && load<quint32>(p + n - 4) == load<quint32>(q + n - 4);
+        return std::memcmp(p, q, size_t(n)) == 0;
     }
     [[nodiscard]] const ScannedValue &search(QLatin1StringView key, size_t lookup) const;
 };
