@@ -3,7 +3,8 @@
 // sanitizer findings it checks that strict mode stops exactly at the first
 // warning the lenient reading raises, and that the direct list scanner gives
 // exactly what reading the JSON tree gives (a leading byte-order mark, which
-// the JSON reader skips, makes the scanner decline).
+// the JSON reader skips, makes the scanner decline), whether it reads the
+// body in place or a copy of it.
 
 #include "xtreamcodes/decoders.h"
 
@@ -90,7 +91,12 @@ template <typename Item>
 void compareWithTree(ParseResult<QList<Item>> (*decoder)(const QByteArray &, const ParseOptions &),
                      const QByteArray &body)
 {
-    const ParseResult<QList<Item>> direct = decoder(body, ParseOptions{});
+    // With room left in its buffer the body is read in place, not copied
+    // (check() reads the exact-size copy).
+    QByteArray roomy;
+    roomy.reserve(body.size() + 64);
+    roomy.append(body);
+    const ParseResult<QList<Item>> direct = decoder(roomy, ParseOptions{});
     const ParseResult<QList<Item>> tree = decoder("\xEF\xBB\xBF" + body, ParseOptions{});
     if (!tree.warnings.isEmpty() && tree.warnings.first().code == QLatin1StringView("invalid_json"))
         return; // the value holds the body, which differs by the mark

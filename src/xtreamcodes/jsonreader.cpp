@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -212,55 +214,71 @@ JsonPath::JsonPath(const QString &text) : m_root(text) {}
 
 JsonPath::JsonPath(const char *text) : m_root(QString::fromUtf8(text)) {}
 
-JsonPath JsonPath::child(QLatin1StringView key) const &
+char16_t *JsonPath::writeBefore(char16_t *end) const
 {
-    JsonPath p(this, Kind::Latin1Key);
-    p.m_latin1 = key;
-    return p;
-}
-
-JsonPath JsonPath::child(QStringView key) const &
-{
-    JsonPath p(this, Kind::Utf16Key);
-    p.m_utf16 = key;
-    return p;
-}
-
-JsonPath JsonPath::index(qsizetype i) const &
-{
-    JsonPath p(this, Kind::Index);
-    p.m_index = i;
-    return p;
-}
-
-void JsonPath::appendTo(QString &out) const
-{
-    if (m_parent)
-        m_parent->appendTo(out);
+    auto widen = [&end](QLatin1StringView text) {
+        for (qsizetype i = text.size(); i > 0; --i)
+            *--end = char16_t(uchar(text[i - 1].toLatin1()));
+    };
+    auto copy = [&end](QStringView text) {
+        end -= text.size();
+        std::copy(text.begin(), text.end(), reinterpret_cast<QChar *>(end));
+    };
     switch (m_kind) {
     case Kind::Root:
-        out += m_root;
+        copy(m_root);
         break;
     case Kind::Latin1Key:
-        out += u'.';
-        out += m_latin1;
+        widen(m_latin1);
+        *--end = u'.';
         break;
     case Kind::Utf16Key:
-        out += u'.';
-        out += m_utf16;
+        copy(m_utf16);
+        *--end = u'.';
         break;
-    case Kind::Index:
-        out += u'[';
-        out += QString::number(m_index);
-        out += u']';
+    case Kind::Index: {
+        *--end = u']';
+        qulonglong n = m_index < 0 ? 0 - qulonglong(m_index) : qulonglong(m_index);
+        do {
+            *--end = char16_t(u'0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        if (m_index < 0)
+            *--end = u'-';
+        *--end = u'[';
         break;
     }
+    }
+    return end;
+}
+
+qsizetype JsonPath::textSize() const
+{
+    qsizetype size = m_parent ? m_parent->textSize() : 0;
+    switch (m_kind) {
+    case Kind::Root:
+        return size + m_root.size();
+    case Kind::Latin1Key:
+        return size + 1 + m_latin1.size();
+    case Kind::Utf16Key:
+        return size + 1 + m_utf16.size();
+    case Kind::Index:
+        break;
+    }
+    size += m_index < 0 ? 3 : 2;
+    for (qulonglong n = m_index < 0 ? 0 - qulonglong(m_index) : qulonglong(m_index); n >= 10; n /= 10)
+        ++size;
+    return size + 1;
 }
 
 QString JsonPath::toString() const
 {
-    QString out;
-    appendTo(out);
+    // Sized first and written from the leaf back to the root: one allocation
+    // per warning, which a list with a bad field in every item raises often.
+    QString out(textSize(), Qt::Uninitialized);
+    char16_t *end = reinterpret_cast<char16_t *>(out.data()) + out.size();
+    for (const JsonPath *p = this; p; p = p->m_parent)
+        end = p->writeBefore(end);
     return out;
 }
 
@@ -270,8 +288,12 @@ namespace {
 // allocation for its code.
 QString codeText(QLatin1StringView code)
 {
-    static const QList<QString> kCodes = [] {
-        QList<QString> codes;
+    struct Known {
+        QLatin1StringView code;
+        QString text;
+    };
+    static const QList<Known> kCodes = [] {
+        QList<Known> codes;
         for (QLatin1StringView c :
              {warningcode::kInvalidJson, warningcode::kMissingObjectField,
               warningcode::kAliasConflict, warningcode::kInvalidBool,
@@ -279,12 +301,14 @@ QString codeText(QLatin1StringView code)
               warningcode::kIntTruncated, warningcode::kInvalidMap, warningcode::kInvalidList,
               warningcode::kMapValuesListNormalized, warningcode::kSingleObjectListNormalized,
               warningcode::kInvalidString, warningcode::kListMapNormalized})
-            codes.append(QString(c));
+            codes.append(Known{c, QString(c)});
         return codes;
     }();
-    for (const QString &known : kCodes) {
-        if (known == code)
-            return known;
+    // Compared as bytes: the codes are Latin-1 both sides.
+    for (const Known &known : kCodes) {
+        if (known.code.size() == code.size()
+            && std::memcmp(known.code.data(), code.data(), size_t(code.size())) == 0)
+            return known.text;
     }
     return QString(code);
 }

@@ -27,9 +27,25 @@ public:
     JsonPath(const QString &text); // implicit, so a root text such as "$" can be passed
     JsonPath(const char *text);
 
-    [[nodiscard]] JsonPath child(QLatin1StringView key) const &;
-    [[nodiscard]] JsonPath child(QStringView key) const &;
-    [[nodiscard]] JsonPath index(qsizetype i) const &;
+    // Inline: every field read makes one.
+    [[nodiscard]] JsonPath child(QLatin1StringView key) const &
+    {
+        JsonPath p(this, Kind::Latin1Key);
+        p.m_latin1 = key;
+        return p;
+    }
+    [[nodiscard]] JsonPath child(QStringView key) const &
+    {
+        JsonPath p(this, Kind::Utf16Key);
+        p.m_utf16 = key;
+        return p;
+    }
+    [[nodiscard]] JsonPath index(qsizetype i) const &
+    {
+        JsonPath p(this, Kind::Index);
+        p.m_index = i;
+        return p;
+    }
     JsonPath child(QLatin1StringView) const && = delete;
     JsonPath child(QStringView) const && = delete;
     JsonPath index(qsizetype) const && = delete;
@@ -39,7 +55,9 @@ public:
 private:
     enum class Kind : quint8 { Root, Latin1Key, Utf16Key, Index };
     JsonPath(const JsonPath *parent, Kind kind) : m_parent(parent), m_kind(kind) {}
-    void appendTo(QString &out) const;
+    // Writes this step's text just before end; returns where it starts.
+    char16_t *writeBefore(char16_t *end) const;
+    [[nodiscard]] qsizetype textSize() const;
 
     const JsonPath *m_parent = nullptr;
     Kind m_kind = Kind::Root;

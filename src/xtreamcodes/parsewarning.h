@@ -35,6 +35,14 @@ struct ParseWarning {
     QString message;
 };
 
+} // namespace xtreamcodes
+
+// Its members move by plain memory copy, so a growing list of thousands of
+// warnings reallocates in place instead of moving them one by one.
+Q_DECLARE_TYPEINFO(xtreamcodes::ParseWarning, Q_RELOCATABLE_TYPE);
+
+namespace xtreamcodes {
+
 // The parse modes; the configuration carries the number.
 enum class ParseMode : int { Lenient = 0, Strict = 1 };
 // Any number but Strict's is lenient.

@@ -223,3 +223,10 @@ struct SeriesInfo {
 };
 
 } // namespace xtreamcodes
+
+// The list items hold only implicitly shared Qt values and plain fields, so a
+// growing list of hundreds of thousands moves them as plain memory.
+Q_DECLARE_TYPEINFO(xtreamcodes::Category, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(xtreamcodes::LiveStreamItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(xtreamcodes::VodItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(xtreamcodes::SeriesItem, Q_RELOCATABLE_TYPE);

@@ -730,6 +730,10 @@ void TstDecoders::directListReadingMatchesTree_data()
     QTest::newRow("white space") << QByteArray(" \r\n\t[ {\"num\" :\t1 } ,\n{ } ]\n ");
     QTest::newRow("control character") << QByteArray("[{\"name\":\"a\tb\"}]");
     QTest::newRow("escaped key") << QByteArray(R"([{"n\u0061me":"x"}])");
+    // A key ends at the last quote before the colon and is checked for escapes eight bytes at a time.
+    QTest::newRow("keys around the colon") << QByteArray("[{\"\":1,\"name\" \n: \"a\",\"num\"\t:\t2,\"plot\":\":\"}]");
+    QTest::newRow("long escaped key") << QByteArray(R"([{"episode_run\u005ftime":5,"name":"x"}])");
+    QTest::newRow("key ending in a backslash") << QByteArray(R"([{"name\\":1,"num":2}])");
     QTest::newRow("empty") << QByteArray("[]");
     QTest::newRow("trailing comma") << QByteArray("[{},]");
     QTest::newRow("garbage after") << QByteArray("[{}] x");
@@ -773,6 +777,11 @@ void TstDecoders::directListReadingMatchesTree()
         return;
     }
     QCOMPARE(seriesListText(direct), seriesListText(tree));
+    // With room left in its buffer the body is read in place, not copied.
+    QByteArray roomy;
+    roomy.reserve(body.size() + 64);
+    roomy.append(body);
+    QCOMPARE(seriesListText(decodeSeriesList(roomy, {})), seriesListText(tree));
 
     // Strict mode stops at the same first warning either way.
     QString directError;

@@ -2,8 +2,8 @@
 
 // The converters as templates over a value type, so the JSON-tree reading
 // and the direct list scanner share one set of rules. A value type offers
-// type(), toDouble(), toBool(), toString(), toVariant(), toJson() and
-// forEachElement(f(index, element)).
+// type(), toDouble(), toBool(), toString(), toVariant(), toJson(),
+// elementCount() and forEachElement(f(index, element)).
 
 #include "xtreamcodes/jsonreader.h"
 
@@ -100,6 +100,7 @@ public:
     [[nodiscard]] QString toString() const { return m_v.toString(); }
     [[nodiscard]] QVariant toVariant() const { return m_v.toVariant(); }
     [[nodiscard]] const QJsonValue &toJson() const { return m_v; }
+    [[nodiscard]] qsizetype elementCount() const { return m_v.toArray().size(); }
     template <typename F>
     void forEachElement(F &&f) const
     {
@@ -296,6 +297,7 @@ std::optional<QList<int>> toIntList(const V &v, ParseContext &ctx, const JsonPat
         return std::nullopt;
     if (type == QJsonValue::Array) {
         QList<int> out;
+        out.reserve(v.elementCount());
         v.forEachElement([&](qsizetype i, const auto &e) {
             if (const auto n = toInt(e, ctx, path.index(i)))
                 out.append(*n);
@@ -338,6 +340,7 @@ std::optional<QStringList> toStringList(const V &v, ParseContext &ctx, const Jso
         return std::nullopt;
     if (type == QJsonValue::Array) {
         QStringList out;
+        out.reserve(v.elementCount());
         v.forEachElement([&](qsizetype i, const auto &e) {
             if (auto s = toString(e, ctx, path.index(i)))
                 out.append(std::move(*s));

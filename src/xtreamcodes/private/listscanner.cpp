@@ -19,9 +19,14 @@ namespace od = simdjson::ondemand;
 // Well below the JSON reader's own limit, so a body it would refuse for its
 // depth is never read here.
 constexpr size_t kMaxDepth = 200;
+// Texts up to this many bytes are shared with the same text of the item before.
+constexpr size_t kShortText = 32;
 
-QString fromUtf8(std::string_view text)
+QString fromUtf8(std::string_view text, bool ascii)
 {
+    // ASCII is its own Latin-1, which widens without decoding.
+    if (ascii)
+        return QString::fromLatin1(text.data(), qsizetype(text.size()));
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -31,6 +36,36 @@ quint64 signature(QByteArrayView key)
         return 1;
     const auto h = size_t(key.size()) * 7 + uchar(key.front()) + uchar(key.back()) * 3;
     return quint64(1) << (h & 63);
+}
+
+// Eight bytes at a time, no call: whether the bytes hold a backslash, and
+// in ascii whether they are all ASCII.
+bool hasBackslash(const char *p, size_t n, bool &ascii)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kHigh = 0x8080808080808080ULL;
+    constexpr quint64 kBackslashes = kOnes * uchar('\\');
+    quint64 high = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 x;
+        std::memcpy(&x, p, 8);
+        high |= x;
+        x ^= kBackslashes;
+        if ((x - kOnes) & ~x & kHigh)
+            return true;
+    }
+    for (; n > 0; ++p, --n) {
+        if (*p == '\\')
+            return true;
+        high |= uchar(*p);
+    }
+    ascii = (high & kHigh) == 0;
+    return false;
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
 const ScannedValue &undefinedValue()
@@ -90,9 +125,13 @@ QString ScannedValue::toString() const
         return json.toString();
     if (kind != Kind::String)
         return QString();
+    // Names, addresses and descriptions rarely repeat: made afresh, without
+    // the comparison and the extra reference the shared one costs.
+    if (text.size() > kShortText)
+        return fromUtf8(text, ascii);
     if (!m_hasLast || m_lastText.size() != text.size()
         || std::memcmp(m_lastText.data(), text.data(), text.size()) != 0) {
-        m_lastString = fromUtf8(text);
+        m_lastString = fromUtf8(text, ascii);
         m_lastText = text;
         m_hasLast = true;
     }
@@ -113,7 +152,7 @@ QVariant ScannedValue::toVariant() const
     case Kind::Double:
         return QVariant(number);
     case Kind::String:
-        return QVariant(fromUtf8(text));
+        return QVariant(toString()); // the same text item after item shares one string
     case Kind::Array: {
         QVariantList list;
         list.reserve(qsizetype(elements.size()));
@@ -141,7 +180,7 @@ QJsonValue ScannedValue::toJson() const
     case Kind::Double:
         return QJsonValue(number);
     case Kind::String:
-        return QJsonValue(fromUtf8(text));
+        return QJsonValue(fromUtf8(text, ascii));
     case Kind::Array: {
         QJsonArray array;
         for (const ScannedValue &e : elements)
@@ -206,32 +245,15 @@ PlainNumber ScannedValue::plainNumber(double &d) const
     return PlainNumber::Number;
 }
 
-void ScannedValue::reset()
+const ScannedValue &ScannedObject::search(QLatin1StringView key, size_t lookup) const
 {
-    if (kind == Kind::Json)
-        json = QJsonValue(QJsonValue::Undefined);
-    else if (kind == Kind::Array)
-        elements.clear();
-    kind = Kind::Undefined;
-    text = {};
-}
-
-const ScannedValue &ScannedObject::value(QLatin1StringView key) const
-{
-    // Panels write the keys in about the order they are read, so the search
-    // starts after the last hit.
-    const size_t n = used;
-    for (size_t step = 0; step < n; ++step) {
-        size_t i = hint + step;
-        if (i >= n)
-            i -= n;
-        const QByteArrayView k = members[i].key;
-        if (k.size() == key.size() && std::memcmp(k.data(), key.data(), size_t(k.size())) == 0) {
-            hint = i + 1 < n ? i + 1 : 0;
-            return members[i].value;
-        }
-    }
-    return undefinedValue();
+    size_t i = 0;
+    while (i < used && !sameKey(members[i].key, key))
+        ++i;
+    if (lookup >= found.size())
+        found.resize(lookup + 1, 0);
+    found[lookup] = i;
+    return i < used ? members[i].value : undefinedValue();
 }
 
 struct ListScanner::State {
@@ -240,8 +262,6 @@ struct ListScanner::State {
     od::document doc;
     od::array_iterator it;
     od::array_iterator end;
-    const char *bodyEnd = nullptr;
-    size_t count = 0;
 
     bool readKey(od::field &field, QByteArrayView &out) const;
     bool readNumber(od::value &value, ScannedValue &v);
@@ -253,46 +273,56 @@ struct ListScanner::State {
 ListScanner::ListScanner() = default;
 ListScanner::~ListScanner() = default;
 
-bool ListScanner::begin(QByteArrayView body)
+bool ListScanner::begin(QByteArrayView body, size_t room)
 {
     // The JSON reader skips a leading byte-order mark; leave such bodies to it.
     if (body.startsWith("\xEF\xBB\xBF"))
         return false;
     m_state = std::make_unique<State>();
     State &s = *m_state;
-    // simdjson reads a few bytes past the end: it gets a padded copy. It
-    // refuses invalid UTF-8, which the lenient reading repairs instead.
-    s.padded = simdjson::padded_string(body.data(), size_t(body.size()));
-    s.bodyEnd = s.padded.data() + s.padded.size();
-    if (s.parser.allocate(s.padded.size(), kMaxDepth) != simdjson::SUCCESS)
+    // simdjson reads a few bytes past the end. A body with that much room
+    // left in its buffer (what a growing download leaves) is read in place;
+    // any other gets a padded copy. It refuses invalid UTF-8, which the
+    // lenient reading repairs instead.
+    simdjson::padded_string_view view;
+    if (room >= simdjson::SIMDJSON_PADDING) {
+        view = simdjson::padded_string_view(body.data(), size_t(body.size()), size_t(body.size()) + room);
+    } else {
+        s.padded = simdjson::padded_string(body.data(), size_t(body.size()));
+        view = s.padded;
+    }
+    if (s.parser.allocate(view.size(), kMaxDepth) != simdjson::SUCCESS)
         return false;
-    if (s.parser.iterate(s.padded).get(s.doc) != simdjson::SUCCESS)
+    if (s.parser.iterate(view).get(s.doc) != simdjson::SUCCESS)
         return false;
     od::array array;
-    if (s.doc.get_array().get(array) != simdjson::SUCCESS || array.count_elements().get(s.count) != simdjson::SUCCESS)
+    if (s.doc.get_array().get(array) != simdjson::SUCCESS)
         return false;
     return array.begin().get(s.it) == simdjson::SUCCESS && array.end().get(s.end) == simdjson::SUCCESS;
 }
 
-qsizetype ListScanner::size() const
-{
-    return m_state ? qsizetype(m_state->count) : 0;
-}
-
 bool ListScanner::State::readKey(od::field &field, QByteArrayView &out) const
 {
-    // Keys with escapes or control characters are left to the JSON reader.
+    // The key ends at the last quote before the colon that precedes the
+    // value, so it is found without reading the key itself. Keys with escapes
+    // are left to the JSON reader; control characters the reader has refused.
     const char *start = field.key().raw();
-    for (const char *p = start; p < bodyEnd; ++p) {
-        const char c = *p;
-        if (c == '"') {
-            out = QByteArrayView(start, p - start);
-            return true;
-        }
-        if (c == '\\' || uchar(c) < 0x20)
-            return false;
-    }
-    return false;
+    const char *p = field.value().raw_json_token().data();
+    while (p > start && isJsonSpace(p[-1]))
+        --p;
+    if (p <= start || p[-1] != ':')
+        return false;
+    --p;
+    while (p > start && isJsonSpace(p[-1]))
+        --p;
+    if (p <= start || p[-1] != '"')
+        return false;
+    --p;
+    bool ascii = false;
+    if (hasBackslash(start, size_t(p - start), ascii))
+        return false;
+    out = QByteArrayView(start, p - start);
+    return true;
 }
 
 bool ListScanner::State::readNumber(od::value &value, ScannedValue &v)
@@ -374,11 +404,9 @@ bool ListScanner::State::readValue(od::value &value, ScannedValue &v, bool allow
         while (close > 1 && token[close - 1] != '"')
             --close;
         std::string_view text;
-        if (close >= 2 && !std::memchr(token.data() + 1, '\\', close - 2)) {
-            od::raw_json_string raw;
-            if (value.get_raw_json_string().get(raw) != simdjson::SUCCESS)
-                return false;
-            text = token.substr(1, close - 2);
+        bool ascii = false;
+        if (close >= 2 && !hasBackslash(token.data() + 1, close - 2, ascii)) {
+            text = token.substr(1, close - 2); // left unread: the reader skips it
         } else if (value.get_string().get(text) != simdjson::SUCCESS) {
             return false;
         }
@@ -388,6 +416,7 @@ bool ListScanner::State::readValue(od::value &value, ScannedValue &v, bool allow
             return false;
         v.kind = ScannedValue::Kind::String;
         v.text = text;
+        v.ascii = ascii;
         return true;
     }
     case od::json_type::number:
@@ -442,7 +471,7 @@ bool ListScanner::State::readObject(od::value &value, ScannedObject &obj)
         obj.members[i].value.reset();
     obj.used = 0;
     obj.keySignatures = 0;
-    obj.hint = 0;
+    obj.lookups = 0;
     od::object object;
     if (value.get_object().get(object) != simdjson::SUCCESS)
         return false;

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,10 @@ public:
     [[nodiscard]] QString toString() const;
     [[nodiscard]] QVariant toVariant() const;
     [[nodiscard]] QJsonValue toJson() const;
+    [[nodiscard]] qsizetype elementCount() const
+    {
+        return kind == Kind::Json ? JsonRef(json).elementCount() : qsizetype(elements.size());
+    }
     template <typename F>
     void forEachElement(F &&f) const
     {
@@ -49,7 +55,14 @@ public:
     // NoNumber when it holds no digit and no space (so no number at all),
     // Unsure for anything else (the text path decides).
     [[nodiscard]] PlainNumber plainNumber(double &d) const;
-    void reset();
+    void reset()
+    {
+        if (kind == Kind::Json)
+            json = QJsonValue(QJsonValue::Undefined);
+        else if (kind == Kind::Array)
+            elements.clear();
+        kind = Kind::Undefined;
+    }
 
     Kind kind = Kind::Undefined;
     bool boolean = false;
@@ -58,6 +71,7 @@ public:
     // UTF-8 inside the reader's buffers, alive while the list is read; made
     // a QString only when a field reader asks for it.
     std::string_view text;
+    bool ascii = false; // text holds ASCII only
     std::vector<ScannedValue> elements; // an array of scalars
     QJsonValue json;                    // anything nested, read by the JSON reader
 
@@ -73,7 +87,19 @@ private:
 // One flat object of the list; keys point into the body.
 class ScannedObject {
 public:
-    [[nodiscard]] const ScannedValue &value(QLatin1StringView key) const;
+    // Items of a list have their keys in the same order, and the reader asks
+    // for them in its own order: the k-th lookup remembers where it found its
+    // key in the item before, which is nearly always where it is now.
+    [[nodiscard]] const ScannedValue &value(QLatin1StringView key) const
+    {
+        const size_t k = lookups++;
+        if (k < found.size()) {
+            const size_t i = found[k];
+            if (i < used && sameKey(members[i].key, key))
+                return members[i].value;
+        }
+        return search(key, k);
+    }
 
     struct Member {
         QByteArrayView key;
@@ -82,7 +108,32 @@ public:
     std::vector<Member> members;
     size_t used = 0;
     quint64 keySignatures = 0;
-    mutable size_t hint = 0;
+    mutable size_t lookups = 0;       // lookups made in this item
+    mutable std::vector<size_t> found; // where each lookup found its key last
+
+private:
+    template <typename Word>
+    static Word load(const char *p)
+    {
+        Word w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    // Keys are mostly 4 to 16 bytes: two overlapping loads each side.
+    static bool sameKey(QByteArrayView a, QLatin1StringView b)
+    {
+        const qsizetype n = a.size();
+        if (n != b.size())
+            return false;
+        const char *p = a.data();
+        const char *q = b.data();
+        if (n >= 8 && n <= 16)
+            return load<quint64>(p) == load<quint64>(q) && load<quint64>(p + n - 8) == load<quint64>(q + n - 8);
+        if (n >= 4 && n < 8)
+            return load<quint32>(p) == load<quint32>(q) && load<quint32>(p + n - 4) == load<quint32>(q + n - 4);
+        return std::memcmp(p, q, size_t(n)) == 0;
+    }
+    [[nodiscard]] const ScannedValue &search(QLatin1StringView key, size_t lookup) const;
 };
 
 class ListScanner {
@@ -95,11 +146,10 @@ public:
     ListScanner &operator=(const ListScanner &) = delete;
 
     // False when the body is not an array document this scanner reads.
-    [[nodiscard]] bool begin(QByteArrayView body);
+    // room: the bytes allocated past the body's end, readable but not its own.
+    [[nodiscard]] bool begin(QByteArrayView body, size_t room = 0);
     // Reads the next element: an object into obj, anything else into other.
     [[nodiscard]] Next next(ScannedObject &obj, ScannedValue &other);
-    // The number of elements of the list, known after begin.
-    [[nodiscard]] qsizetype size() const;
 
 private:
     struct State;
@@ -113,7 +163,9 @@ bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader
               ParseResult<QList<Item>> &result)
 {
     ListScanner scanner;
-    if (!scanner.begin(body))
+    // data_ptr() only reads here; Qt offers no const form of it.
+    const qsizetype room = const_cast<QByteArray &>(body).data_ptr().freeSpaceAtEnd();
+    if (!scanner.begin(body, size_t(std::max<qsizetype>(0, room))))
         return false;
     // Lenient while reading: a syntax error found late must still win over
     // an earlier warning, as it does when the whole tree is read first. The
@@ -121,9 +173,10 @@ bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader
     // of the items, as when the list is converted before its items are read.
     ParseContext listCtx;
     ParseContext ctx;
+    // The items move as plain memory when the list grows, so it is not
+    // counted first (a second pass over the whole body).
+    static_assert(QTypeInfo<Item>::isRelocatable);
     QList<Item> items;
-    // The exact element count, so the list never grows by copying its items.
-    items.reserve(scanner.size());
     ScannedObject object;
     ScannedValue other;
     const JsonPath root(QStringLiteral("$"));
@@ -144,7 +197,10 @@ bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader
                        message(kMsgMap));
         }
     }
-    listCtx.warnings.append(std::move(ctx.warnings));
+    if (listCtx.warnings.isEmpty())
+        listCtx.warnings = std::move(ctx.warnings); // the common case: no element moved
+    else
+        listCtx.warnings.append(std::move(ctx.warnings));
     if (parseModeFrom(options.parseMode) == ParseMode::Strict && !listCtx.warnings.isEmpty())
         throw ParseError(listCtx.warnings.first());
     result.value = std::move(items);
