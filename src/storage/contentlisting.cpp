@@ -491,15 +491,23 @@ ContentRow fromM3u(const M3uChannelRow &channel)
     return row;
 }
 
-ContentRow fromPanel(const LiveStreamRow &item, int id, int categoryId, const QString &type)
+// What every panel listing fills alike.
+ContentRow listedRow(int id, int categoryId, const QString &type, int xtreamId, const std::optional<QString> &name,
+                     const std::optional<QString> &icon)
 {
     ContentRow row;
     row.id = id;
     row.categoryId = categoryId;
     row.type = type;
-    row.xtreamId = item.streamId;
-    row.name = item.name.value_or(QString());
-    row.iconUrl = item.streamIcon.value_or(QString());
+    row.xtreamId = xtreamId;
+    row.name = name.value_or(QString());
+    row.iconUrl = icon.value_or(QString());
+    return row;
+}
+
+ContentRow fromPanel(const LiveStreamRow &item, int id, int categoryId, const QString &type)
+{
+    ContentRow row = listedRow(id, categoryId, type, item.streamId, item.name, item.streamIcon);
     row.epgChannelId = item.epgChannelId.value_or(QString());
     row.hasArchive = item.tvArchive.value_or(0) > 0;
     row.archiveDays = item.tvArchiveDuration.value_or(0);
@@ -509,13 +517,7 @@ ContentRow fromPanel(const LiveStreamRow &item, int id, int categoryId, const QS
 
 ContentRow fromPanel(const VodStreamRow &item, int id, int categoryId, const QString &type)
 {
-    ContentRow row;
-    row.id = id;
-    row.categoryId = categoryId;
-    row.type = type;
-    row.xtreamId = item.streamId;
-    row.name = item.name.value_or(QString());
-    row.iconUrl = item.streamIcon.value_or(QString());
+    ContentRow row = listedRow(id, categoryId, type, item.streamId, item.name, item.streamIcon);
     row.containerExtension = item.containerExtension.value_or(QString());
     row.rating = item.rating.value_or(0.0);
     row.addedAt = item.added.value_or(0);
@@ -525,14 +527,8 @@ ContentRow fromPanel(const VodStreamRow &item, int id, int categoryId, const QSt
 
 ContentRow fromPanel(const SeriesRow &item, int id, int categoryId, const QString &type)
 {
-    ContentRow row;
-    row.id = id;
-    row.categoryId = categoryId;
-    row.type = type;
-    row.xtreamId = item.seriesId;
+    ContentRow row = listedRow(id, categoryId, type, item.seriesId, item.name, item.cover);
     row.seriesId = item.seriesId;
-    row.name = item.name.value_or(QString());
-    row.iconUrl = item.cover.value_or(QString());
     row.rating = item.rating.value_or(0.0);
     row.addedAt = item.lastModified ? *item.lastModified : item.releaseDate.value_or(0);
     return row;

@@ -42,6 +42,13 @@ private:
         return rows;
     }
 
+    // -1: M3U channels.
+    static const storage::detail::ListingTable &tableFor(int kind)
+    {
+        return kind < 0 ? storage::detail::m3uListingTable()
+                        : storage::detail::listingTable(static_cast<ContentKind>(kind));
+    }
+
     static QString describe(const QList<PlanRow> &rows)
     {
         QStringList lines;
@@ -96,9 +103,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, sort);
         QFETCH(QString, index);
-        const storage::detail::ListingTable &table = kind < 0
-            ? storage::detail::m3uListingTable()
-            : storage::detail::listingTable(static_cast<ContentKind>(kind));
+        const storage::detail::ListingTable &table = tableFor(kind);
         const QString sql = storage::detail::pageStatement(table, storage::sortCodeFrom(sort),
                                                                  storage::detail::wholeKindSource(table, QString()), true);
         const QList<PlanRow> rows = plan(sql, {50, 90000});
@@ -127,9 +132,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, sort);
         QFETCH(QString, index);
-        const storage::detail::ListingTable &table = kind < 0
-            ? storage::detail::m3uListingTable()
-            : storage::detail::listingTable(static_cast<ContentKind>(kind));
+        const storage::detail::ListingTable &table = tableFor(kind);
         const storage::detail::ListingSource source = storage::detail::wholeKindSource(table, QString());
         const QList<storage::detail::KeyTerm> forwards =
             storage::detail::listingKey(table, storage::sortCodeFrom(sort), source);
