@@ -949,6 +949,7 @@ void LivePane::clearBrowse()
     m_list->clear();
     m_categoryRows.clear();
     m_shown.clear();
+    m_allPager.reset(); // the store may open another playlist next
     {
         const QSignalBlocker blocker(m_search);
         m_search->clear();
