@@ -75,6 +75,27 @@ void ListingArgs(benchmark::internal::Benchmark *b)
     }
 }
 
+// The last 1,000 rows of BM_ListingPage's deep page, read from the key of
+// the row before them as a list growing to its end reads them.
+void BM_KeyedListingPage(benchmark::State &state)
+{
+    auto &db = fixture().db;
+    const QString type = QLatin1String(typeName(int(state.range(0))));
+    const int sort = int(state.range(1));
+    // The row before the page, found from the listing's end.
+    const storage::PlaylistDb::ListingKey before = db.contentPageFrom(-1, type, sort, {}, true, 1000, 1).first;
+    measure(state, [&] { return size_t(db.contentPageFrom(-1, type, sort, before, false, 0, 1000).rows.size()); });
+}
+
+void KeyedListingArgs(benchmark::internal::Benchmark *b)
+{
+    for (int sort : {0, 5, 6})
+        b->Args({0, sort});
+    for (int type : {1, 2})
+        for (int sort = 0; sort <= 6; ++sort)
+            b->Args({type, sort});
+}
+
 void BM_CategoryPage(benchmark::State &state)
 {
     auto &db = fixture().db;
@@ -225,6 +246,7 @@ void BM_History(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ListingPage)->Apply(ListingArgs)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyedListingPage)->Apply(KeyedListingArgs)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryPage)->Args({1, 0})->Args({1, 1})->Args({0, 5})->Args({2, 3})->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryListing)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryCounts)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace storage {
 
 using detail::errorText;
@@ -409,6 +411,142 @@ QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int sort, int of
                                       offset, limit, readM3uChannel);
 }
 
+namespace {
+
+// One page read from a known row on (see detail::seekParts): each stretch of
+// the order in turn until the page is full, the skip passed over first.
+template <typename Row> struct KeyedRows {
+    QList<Row> rows;
+    QVariantList first;
+    QVariantList last;
+};
+
+template <typename Row, typename ReadRow>
+KeyedRows<Row> keyedListingPage(const PlaylistDb &db, const QSqlDatabase &connection, const char *operation,
+                                const detail::ListingTable &table, int sort, int categoryId, const QVariantList &from,
+                                bool backwards, int skip, int limit, ReadRow readRow)
+{
+    KeyedRows<Row> out;
+    const detail::ListingSource source = sourceFor(db, table, categoryId);
+    QList<detail::KeyTerm> terms = detail::listingKey(table, sortCodeFrom(sort), source);
+    if (backwards)
+        terms = detail::reversed(std::move(terms));
+    const int keyAt = detail::columnCount(table);
+    const QVariantList sourceBinds = categoryId >= 1 ? QVariantList{categoryId} : QVariantList{};
+    int toSkip = qMax(0, skip);
+    QVariantList key(terms.size());
+    QList<detail::SeekPart> parts = detail::seekParts(terms, from);
+    if (source.sorted)
+        parts = detail::anyOf(parts); // a walk of the category's links each
+    for (const detail::SeekPart &part : std::as_const(parts)) {
+        const int wanted = limit - int(out.rows.size());
+        if (wanted < 1)
+            break;
+        QSqlQuery query(connection);
+        query.setForwardOnly(true);
+        if (!detail::run(query, operation, detail::keyedPageStatement(table, terms, source, part),
+                         sourceBinds + part.binds + QVariantList{wanted, toSkip}))
+            return {};
+        const qsizetype before = out.rows.size();
+        while (query.next()) {
+            out.rows.append(readRow(query));
+            for (int i = 0; i < int(terms.size()); ++i)
+                key[i] = query.value(keyAt + i);
+            if (out.rows.size() == 1)
+                out.first = key;
+        }
+        if (out.rows.size() > before) {
+            out.last = key;
+            toSkip = 0;
+            continue;
+        }
+        if (toSkip > 0) {
+            // The whole stretch lay inside the skip: only its length is wanted.
+            QSqlQuery count(connection);
+            if (!detail::run(count, operation, detail::boundedCountStatement(source, part.condition),
+                             sourceBinds + part.binds + QVariantList{toSkip})
+                || !count.next())
+                return {};
+            toSkip -= count.value(0).toInt();
+        }
+    }
+    if (backwards) {
+        std::reverse(out.rows.begin(), out.rows.end());
+        std::swap(out.first, out.last);
+    }
+    return out;
+}
+
+ContentRow fromM3u(const M3uChannelRow &channel)
+{
+    ContentRow row;
+    row.id = channel.id;
+    row.categoryId = channel.categoryId;
+    row.type = contentKindText(ContentKind::Live);
+    row.xtreamId = channel.id;
+    row.name = channel.name;
+    row.url = channel.url;
+    row.iconUrl = channel.tvgLogo;
+    row.epgChannelId = channel.tvgId;
+    return row;
+}
+
+// What every panel listing fills alike.
+ContentRow listedRow(int id, int categoryId, const QString &type, int xtreamId, const std::optional<QString> &name,
+                     const std::optional<QString> &icon)
+{
+    ContentRow row;
+    row.id = id;
+    row.categoryId = categoryId;
+    row.type = type;
+    row.xtreamId = xtreamId;
+    row.name = name.value_or(QString());
+    row.iconUrl = icon.value_or(QString());
+    return row;
+}
+
+ContentRow fromPanel(const LiveStreamRow &item, int id, int categoryId, const QString &type)
+{
+    ContentRow row = listedRow(id, categoryId, type, item.streamId, item.name, item.streamIcon);
+    row.epgChannelId = item.epgChannelId.value_or(QString());
+    row.hasArchive = item.tvArchive.value_or(0) > 0;
+    row.archiveDays = item.tvArchiveDuration.value_or(0);
+    row.directSource = item.directSource;
+    return row;
+}
+
+ContentRow fromPanel(const VodStreamRow &item, int id, int categoryId, const QString &type)
+{
+    ContentRow row = listedRow(id, categoryId, type, item.streamId, item.name, item.streamIcon);
+    row.containerExtension = item.containerExtension.value_or(QString());
+    row.rating = item.rating.value_or(0.0);
+    row.addedAt = item.added.value_or(0);
+    row.directSource = item.directSource;
+    return row;
+}
+
+ContentRow fromPanel(const SeriesRow &item, int id, int categoryId, const QString &type)
+{
+    ContentRow row = listedRow(id, categoryId, type, item.seriesId, item.name, item.cover);
+    row.seriesId = item.seriesId;
+    row.rating = item.rating.value_or(0.0);
+    row.addedAt = item.lastModified ? *item.lastModified : item.releaseDate.value_or(0);
+    return row;
+}
+
+// Panel rows numbered on from firstId.
+template <typename Row>
+void appendPanelRows(QList<ContentRow> &rows, const QList<Row> &page, int firstId, int categoryId,
+                     const QString &type)
+{
+    rows.reserve(rows.size() + page.size());
+    int id = firstId;
+    for (const Row &item : page)
+        rows.append(fromPanel(item, id++, categoryId, type));
+}
+
+} // namespace
+
 QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, int sort, int offset,
                                          int limit) const
 {
@@ -418,84 +556,75 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
     if (isM3u()) {
         const QList<M3uChannelRow> channels = m3uChannelsFor(categoryId, sort, offset, limit);
         rows.reserve(channels.size());
-        for (const M3uChannelRow &channel : channels) {
-            ContentRow row;
-            row.id = channel.id;
-            row.categoryId = channel.categoryId;
-            row.type = contentKindText(ContentKind::Live);
-            row.xtreamId = channel.id;
-            row.name = channel.name;
-            row.url = channel.url;
-            row.iconUrl = channel.tvgLogo;
-            row.epgChannelId = channel.tvgId;
-            rows.append(std::move(row));
-        }
+        for (const M3uChannelRow &channel : channels)
+            rows.append(fromM3u(channel));
         return rows;
     }
 
     const std::optional<ContentKind> kind = contentKindFrom(type);
     if (!kind)
         return rows;
-    int position = effectiveOffset(offset, limit);
+    const int firstId = effectiveOffset(offset, limit) + 1;
     switch (*kind) {
-    case ContentKind::Live: {
-        const QList<LiveStreamRow> page = liveStreamsFor(categoryId, sort, offset, limit);
-        rows.reserve(page.size());
-        for (const LiveStreamRow &item : page) {
-            ContentRow row;
-            row.id = ++position;
-            row.categoryId = categoryId;
-            row.type = type;
-            row.xtreamId = item.streamId;
-            row.name = item.name.value_or(QString());
-            row.iconUrl = item.streamIcon.value_or(QString());
-            row.epgChannelId = item.epgChannelId.value_or(QString());
-            row.hasArchive = item.tvArchive.value_or(0) > 0;
-            row.archiveDays = item.tvArchiveDuration.value_or(0);
-            row.directSource = item.directSource;
-            rows.append(std::move(row));
-        }
+    case ContentKind::Live:
+        appendPanelRows(rows, liveStreamsFor(categoryId, sort, offset, limit), firstId, categoryId, type);
         break;
-    }
-    case ContentKind::Movie: {
-        const QList<VodStreamRow> page = vodStreamsFor(categoryId, sort, offset, limit);
-        rows.reserve(page.size());
-        for (const VodStreamRow &item : page) {
-            ContentRow row;
-            row.id = ++position;
-            row.categoryId = categoryId;
-            row.type = type;
-            row.xtreamId = item.streamId;
-            row.name = item.name.value_or(QString());
-            row.iconUrl = item.streamIcon.value_or(QString());
-            row.containerExtension = item.containerExtension.value_or(QString());
-            row.rating = item.rating.value_or(0.0);
-            row.addedAt = item.added.value_or(0);
-            row.directSource = item.directSource;
-            rows.append(std::move(row));
-        }
+    case ContentKind::Movie:
+        appendPanelRows(rows, vodStreamsFor(categoryId, sort, offset, limit), firstId, categoryId, type);
         break;
-    }
-    case ContentKind::Series: {
-        const QList<SeriesRow> page = seriesFor(categoryId, sort, offset, limit);
-        rows.reserve(page.size());
-        for (const SeriesRow &item : page) {
-            ContentRow row;
-            row.id = ++position;
-            row.categoryId = categoryId;
-            row.type = type;
-            row.xtreamId = item.seriesId;
-            row.seriesId = item.seriesId;
-            row.name = item.name.value_or(QString());
-            row.iconUrl = item.cover.value_or(QString());
-            row.rating = item.rating.value_or(0.0);
-            row.addedAt = item.lastModified ? *item.lastModified : item.releaseDate.value_or(0);
-            rows.append(std::move(row));
-        }
+    case ContentKind::Series:
+        appendPanelRows(rows, seriesFor(categoryId, sort, offset, limit), firstId, categoryId, type);
         break;
-    }
     }
     return rows;
+}
+
+PlaylistDb::KeyedPage PlaylistDb::contentPageFrom(int categoryId, const QString &type, int sort,
+                                                  const ListingKey &from, bool backwards, int skip, int limit) const
+{
+    KeyedPage page;
+    if (!isOpen() || limit < 1)
+        return page;
+    const auto take = [&page](auto &&keyed) {
+        page.first.values = std::move(keyed.first);
+        page.last.values = std::move(keyed.last);
+        return std::move(keyed.rows);
+    };
+    if (isM3u()) {
+        const QList<M3uChannelRow> channels =
+            take(keyedListingPage<M3uChannelRow>(*this, m_db, "m3uChannelsFor", detail::m3uListingTable(), sort,
+                                                 categoryId, from.values, backwards, skip, limit, readM3uChannel));
+        page.rows.reserve(channels.size());
+        for (const M3uChannelRow &channel : channels)
+            page.rows.append(fromM3u(channel));
+        return page;
+    }
+    const std::optional<ContentKind> kind = contentKindFrom(type);
+    if (!kind)
+        return page;
+    page.positional = true;
+    const detail::ListingTable &table = detail::listingTable(*kind);
+    switch (*kind) {
+    case ContentKind::Live:
+        appendPanelRows(page.rows,
+                        take(keyedListingPage<LiveStreamRow>(*this, m_db, "liveStreamsFor", table, sort, categoryId,
+                                                             from.values, backwards, skip, limit, readLiveStream)),
+                        1, categoryId, type);
+        break;
+    case ContentKind::Movie:
+        appendPanelRows(page.rows,
+                        take(keyedListingPage<VodStreamRow>(*this, m_db, "vodStreamsFor", table, sort, categoryId,
+                                                            from.values, backwards, skip, limit, readVodStream)),
+                        1, categoryId, type);
+        break;
+    case ContentKind::Series:
+        appendPanelRows(page.rows,
+                        take(keyedListingPage<SeriesRow>(*this, m_db, "seriesFor", table, sort, categoryId,
+                                                         from.values, backwards, skip, limit, readSeries)),
+                        1, categoryId, type);
+        break;
+    }
+    return page;
 }
 
 } // namespace storage

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -170,6 +171,26 @@ public:
     [[nodiscard]] QList<SeriesRow> seriesFor(int categoryId, int sort, int offset, int limit) const;
     [[nodiscard]] QList<M3uChannelRow> m3uChannelsFor(int categoryId, int sort, int offset,
                                                       int limit) const;
+    // The whole sort key of one listed row, as the store read it: where a
+    // keyed page starts. Opaque to callers, and meant only for the listing
+    // (category, kind, order, filter) it came from.
+    struct ListingKey {
+        QVariantList values;
+        [[nodiscard]] bool isEmpty() const { return values.isEmpty(); }
+    };
+    struct KeyedPage {
+        QList<ContentRow> rows; // in listing order
+        ListingKey first;       // keys of the first and the last row; empty without rows
+        ListingKey last;
+        bool positional = false; // panel rows: ids count 1, 2 ... in the page; the caller adds the page's position
+    };
+    // Rows of contentFor(categoryId, type, sort, ...) read from a known row
+    // instead of from the start: the rows after `from`, or before it when
+    // backwards (an empty key: from the listing's start, or from its end),
+    // passing over the first `skip` of them, at most limit rows, always in
+    // listing order. A failed read gives no rows.
+    [[nodiscard]] KeyedPage contentPageFrom(int categoryId, const QString &type, int sort, const ListingKey &from,
+                                            bool backwards, int skip, int limit) const;
     [[nodiscard]] QString categoryFilterClause(const QString &type, const QString &idColumn) const;
     [[nodiscard]] QString m3uCategoryFilterClause(const QString &column) const;
 

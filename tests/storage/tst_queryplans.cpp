@@ -42,6 +42,13 @@ private:
         return rows;
     }
 
+    // -1: M3U channels.
+    static const storage::detail::ListingTable &tableFor(int kind)
+    {
+        return kind < 0 ? storage::detail::m3uListingTable()
+                        : storage::detail::listingTable(static_cast<ContentKind>(kind));
+    }
+
     static QString describe(const QList<PlanRow> &rows)
     {
         QStringList lines;
@@ -96,9 +103,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, sort);
         QFETCH(QString, index);
-        const storage::detail::ListingTable &table = kind < 0
-            ? storage::detail::m3uListingTable()
-            : storage::detail::listingTable(static_cast<ContentKind>(kind));
+        const storage::detail::ListingTable &table = tableFor(kind);
         const QString sql = storage::detail::pageStatement(table, storage::sortCodeFrom(sort),
                                                                  storage::detail::wholeKindSource(table, QString()), true);
         const QList<PlanRow> rows = plan(sql, {50, 90000});
@@ -114,6 +119,47 @@ private slots:
             QVERIFY2(row.parent != reads->parent
                          || !row.detail.startsWith(QLatin1String("USE TEMP B-TREE FOR ORDER BY")),
                      qPrintable(describe(rows)));
+        }
+    }
+
+    // A page read from a known row: each stretch of the order is a run of
+    // the order's index, forwards and backwards, whatever the key holds
+    // (values, NULLs), with no sort of the table beside it.
+    void keyedPageWalksOrderIndex_data() { pageWalksOrderIndex_data(); }
+
+    void keyedPageWalksOrderIndex()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, sort);
+        QFETCH(QString, index);
+        const storage::detail::ListingTable &table = tableFor(kind);
+        const storage::detail::ListingSource source = storage::detail::wholeKindSource(table, QString());
+        const QList<storage::detail::KeyTerm> forwards =
+            storage::detail::listingKey(table, storage::sortCodeFrom(sort), source);
+        for (const auto &terms : {forwards, storage::detail::reversed(forwards)}) {
+            for (const QVariant &value : {QVariant(7), QVariant(QMetaType::fromType<int>())}) {
+                const QList<storage::detail::SeekPart> parts =
+                    storage::detail::seekParts(terms, QVariantList(terms.size(), value));
+                QVERIFY(!parts.isEmpty() || value.isNull());
+                for (const storage::detail::SeekPart &part : parts) {
+                    const QString sql = storage::detail::keyedPageStatement(table, terms, source, part);
+                    const QList<PlanRow> rows = plan(sql, part.binds + QVariantList{50, 0});
+                    QVERIFY2(!rows.isEmpty(), qPrintable(sql));
+                    const QString all = sql + QLatin1String(" => ") + describe(rows);
+                    // Either direction's index serves a run read backwards or
+                    // one with its leading terms held.
+                    const QString family = index.endsWith(QLatin1String("_desc")) ? index.chopped(5) : index;
+                    const auto reads = std::find_if(rows.cbegin(), rows.cend(), [&](const PlanRow &row) {
+                        return row.detail.contains(QStringLiteral("INDEX %1").arg(family));
+                    });
+                    QVERIFY2(reads != rows.cend(), qPrintable(all));
+                    for (const PlanRow &row : rows) {
+                        QVERIFY2(row.parent != reads->parent
+                                     || !row.detail.startsWith(QLatin1String("USE TEMP B-TREE")),
+                                 qPrintable(all));
+                    }
+                }
+            }
         }
     }
 

@@ -11,6 +11,7 @@
 #include "ovui/kit/inlinepopupmenu.h"
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
+#include "storage/listingpager.h"
 #include "storage/playlistdb.h"
 #include "theme/icons.h"
 #include "theme/palette.h"
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 
 namespace ovui {
 
@@ -213,9 +215,11 @@ void GridPane::applyContentToModel()
     if (f.isEmpty()) {
         const int total = m_db ? m_db->contentCountFor(c, t) : 0;
         m_paged = true;
+        // Read by key from the page before, so the thousandth page costs
+        // what the first did.
         m_model->setRowSource(
-            [db = m_db, c, t, s](int offset, int count) {
-                return db ? db->contentFor(c, t, s, offset, count) : QList<storage::ContentRow>();
+            [pager = std::make_shared<storage::ListingPager>(m_db, c, t, s, total)](int offset, int count) {
+                return pager->page(offset, count);
             },
             total);
     } else if (c == -1) {

@@ -23,6 +23,7 @@
 #include "ovui/kit/text.h"
 #include "player/playbackbadgerow.h"
 #include "settings/customize.h"
+#include "storage/listingpager.h"
 #include "storage/playlistdb.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -414,6 +415,7 @@ void LivePane::loadAllChannels()
     m_categoryRows.clear();
     m_allTotal = m_db->contentCountFor(-1, QStringLiteral("live"));
     m_allLoaded = 0;
+    m_allPager.reset(); // keys of the listing as it was
     setChannelCount(m_allTotal);
     refreshNowProgrammes();
     const QString filter = filterText();
@@ -449,8 +451,9 @@ void LivePane::loadNextChannelPage(int pageSize)
 {
     if (!m_paging || !m_db || m_allLoaded >= m_allTotal)
         return;
-    const QList<storage::ContentRow> rows =
-        m_db->contentFor(-1, QStringLiteral("live"), m_sort, m_allLoaded, std::min(pageSize, m_allTotal - m_allLoaded));
+    if (!m_allPager)
+        m_allPager = std::make_shared<storage::ListingPager>(m_db, -1, QStringLiteral("live"), m_sort, m_allTotal);
+    const QList<storage::ContentRow> rows = m_allPager->page(m_allLoaded, std::min(pageSize, m_allTotal - m_allLoaded));
     if (rows.isEmpty()) {
         m_paging = false;
         return;
@@ -946,6 +949,7 @@ void LivePane::clearBrowse()
     m_list->clear();
     m_categoryRows.clear();
     m_shown.clear();
+    m_allPager.reset(); // the store may open another playlist next
     {
         const QSignalBlocker blocker(m_search);
         m_search->clear();

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QHBoxLayout;
@@ -21,6 +22,7 @@ class QListWidgetItem;
 class QStackedWidget;
 
 namespace storage {
+class ListingPager;
 class PlaylistDb;
 }
 
@@ -216,6 +218,7 @@ private:
     QList<storage::ContentRow> m_pending;
     int m_allLoaded = 0;
     int m_allTotal = 0;
+    std::shared_ptr<storage::ListingPager> m_allPager; // All Channels' pages, read by key
     bool m_paging = false;
     int m_sort = 0;
     QString m_searchText;

@@ -1,0 +1,68 @@
+#include "storage/listingpager.h"
+
+#include <utility>
+
+namespace storage {
+
+ListingPager::ListingPager(const PlaylistDb *db, int categoryId, QString type, int sort, int total)
+    : m_db(db)
+    , m_categoryId(categoryId)
+    , m_type(std::move(type))
+    , m_sort(sort)
+    , m_total(total)
+{
+}
+
+QList<ContentRow> ListingPager::page(int offset, int count)
+{
+    if (!m_db || count < 1)
+        return {};
+    offset = qMax(0, offset);
+    if (m_total >= 0) {
+        if (offset >= m_total)
+            return {};
+        count = qMin(count, m_total - offset);
+    }
+    const int end = offset + count; // one past the page's last row
+
+    // Where to read from: the start, a known row before the page (forward),
+    // a known row after it or the listing's end (backwards). The fewest rows
+    // passed over wins; each costs a step through the order's index.
+    PlaylistDb::ListingKey from;
+    bool backwards = false;
+    int skip = offset;
+    auto before = m_keys.lower_bound(offset);
+    if (before != m_keys.begin()) {
+        --before;
+        if (offset - before->first - 1 < skip) {
+            from = before->second;
+            skip = offset - before->first - 1;
+        }
+    }
+    if (const auto after = m_keys.lower_bound(end); after != m_keys.end() && after->first - end < skip) {
+        from = after->second;
+        backwards = true;
+        skip = after->first - end;
+    }
+    if (m_total >= 0 && m_total - end < skip) {
+        from = {};
+        backwards = true;
+        skip = m_total - end;
+    }
+
+    PlaylistDb::KeyedPage page = m_db->contentPageFrom(m_categoryId, m_type, m_sort, from, backwards, skip, count);
+    const int k = int(page.rows.size());
+    if (k == 0)
+        return {};
+    // Read backwards, a short answer ends at the page's end, not its start.
+    const int first = backwards ? end - k : offset;
+    if (page.positional) {
+        for (int i = 0; i < k; ++i)
+            page.rows[i].id = first + i + 1;
+    }
+    m_keys.insert_or_assign(first, std::move(page.first));
+    m_keys.insert_or_assign(first + k - 1, std::move(page.last));
+    return std::move(page.rows);
+}
+
+} // namespace storage

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "storage/playlistdb.h"
+
+#include <QList>
+#include <QString>
+
+#include <map>
+
+namespace storage {
+
+// One listing (category, kind, order) read page by page the way a list that
+// grows as it scrolls reads it, without the cost of deep offsets: the pager
+// keeps the sort key of the first and last row of every page it has read and
+// starts each page from the nearest of them (or from either end of the
+// listing), so the next page costs what the first did. The rows are exactly
+// those of PlaylistDb::contentFor with the same arguments.
+//
+// Keys belong to the store's state when they were read: a pager is made anew
+// whenever the listing is (re)loaded. GUI thread only, like the store.
+class ListingPager {
+public:
+    // total: the listing's length (contentCountFor), so a page near the end
+    // is read from the end; below 0 when not known.
+    ListingPager(const PlaylistDb *db, int categoryId, QString type, int sort, int total = -1);
+
+    // contentFor(categoryId, type, sort, offset, count) for a count above 0.
+    [[nodiscard]] QList<ContentRow> page(int offset, int count);
+
+    // Rows whose key is known (for tests and benchmarks).
+    [[nodiscard]] int knownKeys() const { return int(m_keys.size()); }
+
+private:
+    const PlaylistDb *m_db = nullptr;
+    int m_categoryId = 0;
+    QString m_type;
+    int m_sort = 0;
+    int m_total = -1;
+    std::map<int, PlaylistDb::ListingKey> m_keys; // position (from 0) -> key of the row there
+};
+
+} // namespace storage
