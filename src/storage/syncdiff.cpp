@@ -80,10 +80,15 @@ QHash<int, QString> readIdentities(QSqlDatabase db, const QString &table, const 
     while (query.next()) {
         // Every stored row counts, whatever its id: the totals count them too.
         const int id = query.value(0).toInt();
-        const QString name = query.value(1).toString().trimmed();
-        identities.insert(id, name.isEmpty() ? idName(id) : name);
+        identities.insert(id, storedIdentityName(id, query.value(1).toString()));
     }
     return identities;
+}
+
+QString storedIdentityName(int id, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.isEmpty() ? idName(id) : trimmed;
 }
 
 QSet<QString> readLiveCategoryNames(QSqlDatabase db)

@@ -27,7 +27,12 @@ bool ensureReadAids(QSqlDatabase db);
 // it wrote to markReadAids, which stores them and marks the aids current.
 // A failure is logged and leaves the kind unmarked, so reads fall back.
 [[nodiscard]] bool clearReadAids(QSqlDatabase db, const QString &kind);
-void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &linksPerCategory);
+// A rewrite that changes only some rows keeps the search index and edits it
+// row by row instead: it only unmarks the aids and drops the counts.
+[[nodiscard]] bool unmarkReadAids(QSqlDatabase db, const QString &kind);
+// refilled: the index was emptied and filled whole, so its pieces are
+// merged once now; an index edited row by row merges as it goes.
+void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &linksPerCategory, bool refilled);
 void logReadAidsFailure(const QString &kind);
 // Rebuilds the kind's aids from its tables, for writers that change them by
 // other means (fixtures, repairs); same transaction rules.
