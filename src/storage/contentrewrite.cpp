@@ -294,7 +294,7 @@ struct StoredRow {
 
 struct StoredScan {
     bool ok = false;
-    QHash<int, QString> identities; // as readIdentities reads them
+    QHash<int, QString> removed; // stored rows the list lacks, as readIdentities reads them
     std::vector<StoredRow> rows;
 };
 
@@ -316,9 +316,10 @@ StoredScan scanStored(const QSqlDatabase &db, const RewriteKind &kind, const std
         return scan;
     while (q.next()) {
         const int panelId = int(q.columnInt64(1));
-        scan.identities.insert(panelId, storedIdentityName(panelId, q.columnText(kNameColumn)));
         StoredRow stored{q.columnInt64(0), int(position.value(panelId, -1)), false};
-        if (compare && stored.listIndex >= 0) {
+        if (stored.listIndex < 0) {
+            scan.removed.insert(panelId, storedIdentityName(panelId, q.columnText(kNameColumn)));
+        } else if (compare) {
             SameColumns columns(q);
             bindRow(columns, *list[size_t(stored.listIndex)], keys[size_t(stored.listIndex)], 1);
             stored.same = columns.same();
@@ -479,11 +480,24 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     // search index matches the table, so that it can be edited row by row.
     const bool aidsCurrent = detail::readAidsValid(m_db, linkType) && utf8File(m_db);
     StoredScan scan = scanStored(m_db, kind, list, keys, position, aidsCurrent);
-    if (!scan.ok) {
-        scan.identities = readIdentities(m_db, table, QLatin1String(kind.idColumn));
+    if (scan.ok) {
+        // Only the ids on one side count: those the table lacks, named as
+        // the list names them (its last copy), and those the list lacks.
+        std::vector<bool> stored(list.size(), false);
+        for (const StoredRow &row : scan.rows) {
+            if (row.listIndex >= 0)
+                stored[size_t(row.listIndex)] = true;
+        }
+        QList<Row> added;
+        for (const Row &row : rows) {
+            if (!stored[size_t(position.value(rowId(row)))])
+                added.append(row);
+        }
+        result.diff = diffIdentities(scan.removed, identitiesOf(added));
+    } else {
         scan.rows.clear();
+        result.diff = diffIdentities(readIdentities(m_db, table, QLatin1String(kind.idColumn)), identitiesOf(rows));
     }
-    result.diff = diffIdentities(scan.identities, identitiesOf(rows));
     logDiff();
 
     int kept = 0;

@@ -9,6 +9,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace storage {
 
@@ -217,9 +219,21 @@ void sortChangeItems(QList<SyncChangeEntry> &items)
         ? QCollator(QLocale(QLocale::English, QLocale::UnitedStates))
         : QCollator();
     collator.setNumericMode(true);
-    std::sort(items.begin(), items.end(), [&collator](const SyncChangeEntry &a, const SyncChangeEntry &b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
+    // Sort keys order exactly as the collator compares, at a fraction of the
+    // cost of comparing the texts each time (a whole catalogue can change).
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(items.size()));
+    for (const SyncChangeEntry &item : std::as_const(items))
+        keys.push_back(collator.sortKey(item.name));
+    std::vector<qsizetype> order(size_t(items.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QList<SyncChangeEntry> sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype i : order)
+        sorted.append(std::move(items[i]));
+    items = std::move(sorted);
 }
 
 } // namespace storage
