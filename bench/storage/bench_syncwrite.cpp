@@ -269,21 +269,21 @@ int &panelId(storage::LiveStreamRow &row) { return row.streamId; }
 int &panelId(storage::VodStreamRow &row) { return row.streamId; }
 int &panelId(storage::SeriesRow &row) { return row.seriesId; }
 
-// A resync's usual change: about 1 row in 100 renamed, removed or new
-// (new rows in the middle of the list, as panels list them).
+// A resync's change: of every `every` rows one removed, two renamed and one
+// new (new rows in the middle of the list, as panels list them).
 template <typename Row>
-QList<Row> changedList(const QList<Row> &rows)
+QList<Row> changedList(const QList<Row> &rows, int every)
 {
     QList<Row> out;
     out.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i % 400 == 1)
+        if (i % every == 1)
             continue;
         Row row = rows.at(i);
-        if (i % 200 == 3)
+        if (i % (every / 2) == 3)
             row.name = *row.name + QStringLiteral(" (renamed)");
         out.append(row);
-        if (i % 400 == 5) {
+        if (i % every == 5) {
             Row added = rows.at(i);
             panelId(added) += 10000000;
             added.name = QStringLiteral("Newcomer %1").arg(i);
@@ -305,7 +305,8 @@ QList<Row> renumbered(const QList<Row> &rows)
 
 // range(0): 0 live, 1 movies, 2 series. range(1), what each timed round
 // writes over the stored list: 0 the same list again (a resync without
-// changes), 1 about 1 % changed, 2 every row new. Rounds alternate between
+// changes), 1 about 1 row in 100 changed (1 in 400 each removed or new, 1 in
+// 200 renamed), 2 ten times that, 3 every row new. Rounds alternate between
 // two lists, so each one meets the change. The first round fills the file.
 void BM_Rewrite(benchmark::State &state)
 {
@@ -314,7 +315,7 @@ void BM_Rewrite(benchmark::State &state)
     const int shape = int(state.range(1));
     const auto pair = [shape](auto rows) {
         using List = decltype(rows);
-        return std::array<List, 2>{rows, shape == 0 ? rows : shape == 1 ? changedList(rows) : renumbered(rows)};
+        return std::array<List, 2>{rows, shape == 0 ? rows : shape == 1 ? changedList(rows, 400) : shape == 2 ? changedList(rows, 40) : renumbered(rows)};
     };
     const auto liveRows = pair(kind == 0 ? live(kLiveRows) : QList<storage::LiveStreamRow>());
     const auto movieRows = pair(kind == 1 ? movies(kMovieRows) : QList<storage::VodStreamRow>());
@@ -413,6 +414,6 @@ void BM_ReadsDuringRewrite(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Rewrite)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Rewrite)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportM3u)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadsDuringRewrite)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
