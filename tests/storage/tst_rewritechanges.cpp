@@ -18,12 +18,7 @@ using storage::SyncWorker;
 
 namespace {
 
-template <typename T>
-T resultOf(QFuture<T> future)
-{
-    future.waitForFinished();
-    return future.result();
-}
+using orvanto::test::resultOf;
 
 // One catalogue item, whatever its kind.
 struct Item {
@@ -85,19 +80,26 @@ Item &byId(Items &items, int id)
     return items.first();
 }
 
+// What every kind's row takes alike.
+template <typename Row>
+void fillShared(Row &r, const Item &it)
+{
+    r.num = it.num;
+    r.name = it.name;
+    if (!it.categories.isEmpty())
+        r.categoryId = it.categories.first();
+    r.categoryIds = it.categories;
+}
+
 storage::LiveStreamRow toRow(const Item &it, storage::LiveStreamRow *)
 {
     storage::LiveStreamRow r;
     r.streamId = it.id;
-    r.num = it.num;
-    r.name = it.name;
     r.streamIcon = it.icon;
     r.added = it.added;
     r.tvArchive = it.num ? std::optional<int>(*it.num % 2) : std::nullopt;
     r.epgChannelId = it.name ? std::optional<QString>(u"ch%1"_s.arg(it.id)) : std::nullopt;
-    if (!it.categories.isEmpty())
-        r.categoryId = it.categories.first();
-    r.categoryIds = it.categories;
+    fillShared(r, it);
     return r;
 }
 
@@ -105,16 +107,12 @@ storage::VodStreamRow toRow(const Item &it, storage::VodStreamRow *)
 {
     storage::VodStreamRow r;
     r.streamId = it.id;
-    r.num = it.num;
-    r.name = it.name;
     r.title = it.name;
     r.streamIcon = it.icon;
     r.rating = it.rating;
     r.added = it.added;
     r.containerExtension = u"mkv"_s;
-    if (!it.categories.isEmpty())
-        r.categoryId = it.categories.first();
-    r.categoryIds = it.categories;
+    fillShared(r, it);
     return r;
 }
 
@@ -122,15 +120,11 @@ storage::SeriesRow toRow(const Item &it, storage::SeriesRow *)
 {
     storage::SeriesRow r;
     r.seriesId = it.id;
-    r.num = it.num;
-    r.name = it.name;
     r.cover = it.icon;
     r.cast = u"Someone, Someone Else"_s;
     r.rating = it.rating;
     r.lastModified = it.added;
-    if (!it.categories.isEmpty())
-        r.categoryId = it.categories.first();
-    r.categoryIds = it.categories;
+    fillShared(r, it);
     return r;
 }
 

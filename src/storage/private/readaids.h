@@ -6,9 +6,11 @@
 // created at open; a file without them (or one whose content changed behind
 // the writer's back) is read the plain way, with the same results.
 //
-// Validity: the writer records the kind's highest row id beside the aids.
-// Every rewrite, clear and import changes it (ids are never reused), so a
-// reader that finds another value falls back to the plain statement.
+// Validity: the writer records the kind's highest row id beside the aids,
+// again with every rewrite. A clear or an import changes that id (ids are
+// never reused), so a reader that finds another value falls back to the
+// plain statement, and the next rewrite builds the aids anew instead of
+// editing them.
 
 #include <QHash>
 #include <QSet>
