@@ -371,15 +371,20 @@ bool utf8File(const QSqlDatabase &db)
 constexpr int kInPlaceShareDivisor = 4;
 
 // (panel id, category id) links of the kind as stored, in key order.
-std::vector<std::pair<int, int>> storedLinks(const QSqlDatabase &db, const QString &linkType, bool &ok)
+std::vector<std::pair<int, int>> storedLinks(const QSqlDatabase &db, const QString &linkType, QString &error)
 {
     std::vector<std::pair<int, int>> links;
     detail::RawStatement q(db, u"SELECT xtream_id, category_id FROM content_categories WHERE type = ? "
                                "ORDER BY xtream_id, category_id"_s);
+    if (!q.valid()) {
+        error = q.errorText();
+        return links;
+    }
     q.bind(0, linkType);
-    while (q.valid() && q.next())
+    while (q.next())
         links.emplace_back(int(q.columnInt64(0)), int(q.columnInt64(1)));
-    ok = q.valid() && !q.failed();
+    if (q.failed())
+        error = q.errorText();
     return links;
 }
 
@@ -504,7 +509,10 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     const std::vector<qint64> keptId = scan.ok && aidsCurrent ? keptIds(list, scan, kept)
                                                               : std::vector<qint64>(list.size(), 0);
     const size_t changed = (list.size() - size_t(kept)) + (scan.rows.size() - size_t(kept));
-    const bool inPlace = kept > 0 && changed * kInPlaceShareDivisor <= std::max(list.size(), scan.rows.size());
+    // In place, kept rows keep the highest id, so the aids must be unmarked
+    // before anything changes; when that fails, every row gets a new id.
+    const bool inPlace = kept > 0 && changed * kInPlaceShareDivisor <= std::max(list.size(), scan.rows.size())
+        && detail::unmarkReadAids(m_db, linkType);
 
     // Rows get their ids here, so the search index takes each row as it is
     // written instead of reading the table back.
@@ -517,7 +525,7 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     if (inPlace) {
         // Only the rows that change are deleted and written again; the
         // indexes stay and follow them.
-        aidsOk = detail::unmarkReadAids(m_db, linkType);
+        aidsOk = true;
         detail::RawStatement unindex(m_db, u"INSERT INTO %1(%1, rowid, folded_name) SELECT 'delete', id, "
                                            "IFNULL(folded_name, '') FROM %2 WHERE id = ?"_s
                                                .arg(detail::searchIndexTable(linkType), table));
@@ -681,11 +689,11 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     if (inPlace) {
         // Links are keyed by panel id, not by row: only those that come or
         // go are written.
-        bool readOk = false;
-        const std::vector<std::pair<int, int>> have = storedLinks(m_db, linkType, readOk);
-        if (!readOk)
-            return fail(u"wipe failed table=content_categories type=%1 error=\"%2\""_s.arg(
-                linkType, errorText(m_db.lastError())));
+        QString readError;
+        const std::vector<std::pair<int, int>> have = storedLinks(m_db, linkType, readError);
+        if (!readError.isNull()) {
+            return fail(u"wipe failed table=content_categories type=%1 error=\"%2\""_s.arg(linkType, readError));
+        }
         std::sort(wanted.begin(), wanted.end());
         std::vector<std::pair<int, int>> gone;
         std::set_difference(have.begin(), have.end(), wanted.begin(), wanted.end(), std::back_inserter(gone));
