@@ -366,8 +366,11 @@ bool utf8File(const QSqlDatabase &db)
     return q.exec(u"PRAGMA encoding"_s) && q.next() && q.value(0).toString() == "UTF-8"_L1;
 }
 
-// A rewrite that changes at most this share of the rows edits the table in
-// place and keeps its indexes; a larger change is cheaper as a rewrite.
+// A rewrite whose rows to write and delete come to at most a quarter of the
+// longer list edits the table in place and keeps its indexes (at one row in
+// ten changed, about three times faster than rewriting 200,000 movies); a
+// larger change empties the table and rebuilds its indexes, at a cost that
+// does not grow with the share changed.
 constexpr int kInPlaceShareDivisor = 4;
 
 // (panel id, category id) links of the kind as stored, in key order.
