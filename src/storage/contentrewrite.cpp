@@ -266,7 +266,10 @@ private:
 
 // Rows that tie in a listing order share a number and a name (the name
 // orders ignore ASCII case, as NOCASE does); their ids decide between them.
-// A hash, so two groups may share one: that only keeps fewer rows.
+// This holds while every order's key ends in the number and the name (the
+// listing descriptors): an order that could tie otherwise needs its own
+// groups here. A hash, so two groups may share one: that only keeps fewer
+// rows.
 template <typename Row>
 quint64 tieGroup(const Row &row)
 {
