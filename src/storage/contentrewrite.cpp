@@ -266,7 +266,7 @@ private:
 
 // Rows that tie in a listing order share a number and a name (the name
 // orders ignore ASCII case, as NOCASE does); their ids decide between them.
-// This holds while every order's key ends in the number and the name (the
+// This holds while every order's key includes the number and the name (the
 // listing descriptors): an order that could tie otherwise needs its own
 // groups here. A hash, so two groups may share one: that only keeps fewer
 // rows.
