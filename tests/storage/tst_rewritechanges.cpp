@@ -67,7 +67,7 @@ Items baseItems()
     return items;
 }
 
-// Folds the differences each row of the table makes into a second list.
+// What a table row changes in the stored list to make the next one.
 using Change = std::function<void(Items &)>;
 
 Item &byId(Items &items, int id)
