@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -264,49 +265,101 @@ double bareInsert(const QString &path, const QList<Row> &rows, int columns)
     return ok ? seconds : -1;
 }
 
-// range(0): 0 live, 1 movies, 2 series. The first round fills the file, the
-// timed rounds replace a full table (the diff reads it back, as a resync does).
+int &panelId(storage::LiveStreamRow &row) { return row.streamId; }
+int &panelId(storage::VodStreamRow &row) { return row.streamId; }
+int &panelId(storage::SeriesRow &row) { return row.seriesId; }
+
+// A resync's change: of every `every` rows one removed, two renamed and one
+// new (new rows in the middle of the list, as panels list them).
+template <typename Row>
+QList<Row> changedList(const QList<Row> &rows, int every)
+{
+    QList<Row> out;
+    out.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i % every == 1)
+            continue;
+        Row row = rows.at(i);
+        if (i % (every / 2) == 3)
+            row.name = *row.name + QStringLiteral(" (renamed)");
+        out.append(row);
+        if (i % every == 5) {
+            Row added = rows.at(i);
+            panelId(added) += 10000000;
+            added.name = QStringLiteral("Newcomer %1").arg(i);
+            out.append(added);
+        }
+    }
+    return out;
+}
+
+// Every row under a new id: nothing can be kept.
+template <typename Row>
+QList<Row> renumbered(const QList<Row> &rows)
+{
+    QList<Row> out = rows;
+    for (Row &row : out)
+        panelId(row) += 20000000;
+    return out;
+}
+
+// range(0): 0 live, 1 movies, 2 series. range(1), what each timed round
+// writes over the stored list: 0 the same list again (a resync without
+// changes), 1 about 1 row in 100 changed (1 in 400 each removed or new, 1 in
+// 200 renamed), 2 ten times that, 3 every row new. Rounds alternate between
+// two lists, so each one meets the change. The first round fills the file.
 void BM_Rewrite(benchmark::State &state)
 {
     WriterFile file(QStringLiteral("bench-writer"));
     const int kind = int(state.range(0));
-    const auto liveRows = kind == 0 ? live(kLiveRows) : QList<storage::LiveStreamRow>();
-    const auto movieRows = kind == 1 ? movies(kMovieRows) : QList<storage::VodStreamRow>();
-    const auto seriesRows = kind == 2 ? series(kSeriesRows) : QList<storage::SeriesRow>();
-    const auto once = [&] {
+    const int shape = int(state.range(1));
+    const auto pair = [shape](auto rows) {
+        using List = decltype(rows);
+        return std::array<List, 2>{rows, shape == 0 ? rows : shape == 1 ? changedList(rows, 400) : shape == 2 ? changedList(rows, 40) : renumbered(rows)};
+    };
+    const auto liveRows = pair(kind == 0 ? live(kLiveRows) : QList<storage::LiveStreamRow>());
+    const auto movieRows = pair(kind == 1 ? movies(kMovieRows) : QList<storage::VodStreamRow>());
+    const auto seriesRows = pair(kind == 2 ? series(kSeriesRows) : QList<storage::SeriesRow>());
+    int round = 0;
+    const auto once = [&](int which) {
         switch (kind) {
-        case 0: return wait(file.worker.insertLiveStreams(liveRows)).ok;
-        case 1: return wait(file.worker.insertVodStreams(movieRows)).ok;
-        default: return wait(file.worker.insertSeries(seriesRows)).ok;
+        case 0: return wait(file.worker.insertLiveStreams(liveRows[which])).ok;
+        case 1: return wait(file.worker.insertVodStreams(movieRows[which])).ok;
+        default: return wait(file.worker.insertSeries(seriesRows[which])).ok;
         }
     };
-    once();
-    const int rows = kind == 0 ? kLiveRows : kind == 1 ? kMovieRows : kSeriesRows;
+    once(0);
     const QString barePath = file.dir.filePath(QStringLiteral("bare.sqlite"));
-    const auto bare = [&] {
+    const auto bare = [&](int which) {
         switch (kind) {
-        case 0: return bareInsert(barePath, liveRows, kLiveColumns);
-        case 1: return bareInsert(barePath, movieRows, kMovieColumns);
-        default: return bareInsert(barePath, seriesRows, kSeriesColumns);
+        case 0: return bareInsert(barePath, liveRows[which], kLiveColumns);
+        case 1: return bareInsert(barePath, movieRows[which], kMovieColumns);
+        default: return bareInsert(barePath, seriesRows[which], kSeriesColumns);
         }
+    };
+    const auto count = [&](int which) {
+        return kind == 0 ? liveRows[which].size() : kind == 1 ? movieRows[which].size() : seriesRows[which].size();
     };
     double seconds = 0;
     double bareSeconds = 0;
+    double rows = 0;
     for (auto _ : state) {
+        const int which = ++round % 2;
         QElapsedTimer t;
         t.start();
-        if (!once())
+        if (!once(which))
             state.SkipWithError("rewrite failed");
         seconds += double(t.nsecsElapsed()) / 1e9;
+        rows += double(count(which));
         state.PauseTiming();
-        const double b = bare();
+        const double b = bare(which);
         if (b < 0)
             state.SkipWithError("bare insert failed");
         bareSeconds += b;
         state.ResumeTiming();
     }
-    state.counters["rows_per_s"] = double(rows) * double(state.iterations()) / seconds;
-    state.counters["bare_rows_per_s"] = bareSeconds > 0 ? double(rows) * double(state.iterations()) / bareSeconds : 0;
+    state.counters["rows_per_s"] = rows / seconds;
+    state.counters["bare_rows_per_s"] = bareSeconds > 0 ? rows / bareSeconds : 0;
     state.counters["bare_ratio"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
 }
 
@@ -361,6 +414,6 @@ void BM_ReadsDuringRewrite(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Rewrite)->Arg(0)->Arg(1)->Arg(2)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Rewrite)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportM3u)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadsDuringRewrite)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();

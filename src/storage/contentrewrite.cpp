@@ -14,9 +14,14 @@
 #include <QVariant>
 
 #include <QHash>
-#include <QSet>
+
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -64,8 +69,10 @@ const RewriteKind kSeries{
     20};
 
 // Binds every column of the row from position base on; folded holds the
-// search key, which must outlive the execution.
-void bindRow(detail::RawStatement &q, const LiveStreamRow &r, const QString &folded, int base)
+// search key, which must outlive the execution. The sink is a statement, or
+// SameColumns, which compares instead.
+template <typename Sink>
+void bindRow(Sink &q, const LiveStreamRow &r, const QString &folded, int base)
 {
     int i = base;
     q.bind(i++, r.streamId);
@@ -84,7 +91,8 @@ void bindRow(detail::RawStatement &q, const LiveStreamRow &r, const QString &fol
     q.bind(i++, folded);
 }
 
-void bindRow(detail::RawStatement &q, const VodStreamRow &r, const QString &folded, int base)
+template <typename Sink>
+void bindRow(Sink &q, const VodStreamRow &r, const QString &folded, int base)
 {
     int i = base;
     q.bind(i++, r.streamId);
@@ -105,7 +113,8 @@ void bindRow(detail::RawStatement &q, const VodStreamRow &r, const QString &fold
     q.bind(i++, folded);
 }
 
-void bindRow(detail::RawStatement &q, const SeriesRow &r, const QString &folded, int base)
+template <typename Sink>
+void bindRow(Sink &q, const SeriesRow &r, const QString &folded, int base)
 {
     int i = base;
     q.bind(i++, r.seriesId);
@@ -189,6 +198,202 @@ qint64 nextRowId(const QSqlDatabase &db, const QString &table)
     return q.value(0).toLongLong();
 }
 
+// True when SQLite would store text exactly as the stored bytes are (the
+// file's encoding is UTF-8): ASCII compares in place; other text only when
+// it is valid UTF-16, which SQLite and Qt both write as plain UTF-8.
+bool sameUtf8(QStringView text, QByteArrayView stored)
+{
+    if (stored.size() < text.size())
+        return false;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit >= 0x80)
+            break;
+        if (uchar(stored[i]) != unit)
+            return false;
+    }
+    if (i == text.size())
+        return stored.size() == text.size();
+    if (!text.isValidUtf16())
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    return utf8.size() == stored.size() && std::memcmp(utf8.constData(), stored.data(), size_t(utf8.size())) == 0;
+}
+
+// Takes bindRow's values and compares each with the stored row the scan
+// stands on, at the same position: a row is unchanged only when writing it
+// again would store the very same values (doubles bit for bit; a NaN, which
+// SQLite stores as NULL, never passes).
+class SameColumns {
+public:
+    explicit SameColumns(const detail::RawStatement &stored)
+        : m_q(stored)
+    {
+    }
+    [[nodiscard]] bool same() const { return m_same; }
+
+    void bind(int pos, int value) { bind(pos, qint64(value)); }
+    void bind(int pos, qint64 value)
+    {
+        m_same = m_same && m_q.columnType(pos) == SQLITE_INTEGER && m_q.columnInt64(pos) == value;
+    }
+    void bind(int pos, double value)
+    {
+        m_same = m_same && !std::isnan(value) && m_q.columnType(pos) == SQLITE_FLOAT
+            && std::bit_cast<quint64>(m_q.columnDouble(pos)) == std::bit_cast<quint64>(value);
+    }
+    void bind(int pos, const QString &value)
+    {
+        if (value.isNull())
+            m_same = m_same && m_q.columnType(pos) == SQLITE_NULL;
+        else
+            m_same = m_same && m_q.columnType(pos) == SQLITE_TEXT && sameUtf8(value, m_q.columnUtf8(pos));
+    }
+    template <typename T>
+    void bind(int pos, const std::optional<T> &value)
+    {
+        if (value)
+            bind(pos, *value);
+        else
+            m_same = m_same && m_q.columnType(pos) == SQLITE_NULL;
+    }
+
+private:
+    const detail::RawStatement &m_q;
+    bool m_same = true;
+};
+
+// Rows that tie in a listing order share a number and a name (the name
+// orders ignore ASCII case, as NOCASE does); their ids decide between them.
+// This holds while every order's key includes the number and the name (the
+// listing descriptors): an order that could tie otherwise needs its own
+// groups here. A hash, so two groups may share one: that only keeps fewer
+// rows.
+template <typename Row>
+quint64 tieGroup(const Row &row)
+{
+    quint64 h = 1469598103934665603ULL;
+    const auto mix = [&h](quint64 v) {
+        h ^= v;
+        h *= 1099511628211ULL;
+    };
+    mix(row.num ? quint64(quint32(*row.num)) + 1 : 0);
+    if (row.name) {
+        for (const QChar c : *row.name) {
+            const char16_t u = c.unicode();
+            mix(u >= u'A' && u <= u'Z' ? u + 32 : u);
+        }
+    }
+    return h;
+}
+
+// A stored row as the scan found it.
+struct StoredRow {
+    qint64 id = 0;
+    int listIndex = -1; // the list's row with its panel id, or -1
+    bool same = false;  // that row would store exactly these values
+};
+
+struct StoredScan {
+    bool ok = false;
+    QHash<int, QString> removed; // stored rows the list lacks, as readIdentities reads them
+    std::vector<StoredRow> rows;
+};
+
+// Reads every stored row of the kind, compared with the list's row of the
+// same panel id when compare is set.
+template <typename Row>
+StoredScan scanStored(const QSqlDatabase &db, const RewriteKind &kind, const std::vector<const Row *> &list,
+                      const std::vector<QString> &keys, const QHash<int, int> &position, bool compare)
+{
+    StoredScan scan;
+    // id first, then the columns in binding order: name is the third.
+    constexpr int kNameColumn = 3;
+    // Quoted: a bare "cast" in a result list would start CAST(...).
+    QStringList columns = QString::fromLatin1(kind.columns).split(u", "_s);
+    for (QString &column : columns)
+        column = u"\"%1\""_s.arg(column);
+    detail::RawStatement q(db, u"SELECT id, %1 FROM %2"_s.arg(columns.join(u", "_s), QLatin1String(kind.table)));
+    if (!q.valid())
+        return scan;
+    while (q.next()) {
+        const int panelId = int(q.columnInt64(1));
+        StoredRow stored{q.columnInt64(0), int(position.value(panelId, -1)), false};
+        if (stored.listIndex < 0) {
+            scan.removed.insert(panelId, storedIdentityName(panelId, q.columnText(kNameColumn)));
+        } else if (compare) {
+            SameColumns columns(q);
+            bindRow(columns, *list[size_t(stored.listIndex)], keys[size_t(stored.listIndex)], 1);
+            stored.same = columns.same();
+        }
+        scan.rows.push_back(stored);
+    }
+    scan.ok = !q.failed();
+    return scan;
+}
+
+// The rows of the list that keep their stored row and id. Every row written
+// gets a new id above all others, so a kept row may not follow, in the list,
+// a written row it ties with, and kept rows that tie keep the list's order:
+// then every listing orders ties as a complete rewrite would.
+template <typename Row>
+std::vector<qint64> keptIds(const std::vector<const Row *> &list, const StoredScan &scan, int &kept)
+{
+    std::vector<qint64> sameId(list.size(), 0);
+    for (const StoredRow &stored : scan.rows) {
+        if (stored.same)
+            sameId[size_t(stored.listIndex)] = stored.id;
+    }
+    std::vector<qint64> keptId(list.size(), 0);
+    QHash<quint64, qint64> lastKept; // -1 once a row of the group is written
+    lastKept.reserve(qsizetype(list.size()));
+    kept = 0;
+    for (size_t j = 0; j < list.size(); ++j) {
+        qint64 &last = lastKept[tieGroup(*list[j])];
+        if (sameId[j] > 0 && last >= 0 && sameId[j] > last) {
+            keptId[j] = sameId[j];
+            last = sameId[j];
+            ++kept;
+        } else {
+            last = -1;
+        }
+    }
+    return keptId;
+}
+
+// Stored text is compared as UTF-8, the encoding a new file has.
+bool utf8File(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(u"PRAGMA encoding"_s) && q.next() && q.value(0).toString() == "UTF-8"_L1;
+}
+
+// A rewrite whose rows to write and delete come to at most a quarter of the
+// longer list edits the table in place and keeps its indexes (at one row in
+// ten changed, about three times faster than rewriting 200,000 movies); a
+// larger change empties the table and rebuilds its indexes, at a cost that
+// does not grow with the share changed.
+constexpr int kInPlaceShareDivisor = 4;
+
+// (panel id, category id) links of the kind as stored, in key order.
+std::vector<std::pair<int, int>> storedLinks(const QSqlDatabase &db, const QString &linkType, QString &error)
+{
+    std::vector<std::pair<int, int>> links;
+    detail::RawStatement q(db, u"SELECT xtream_id, category_id FROM content_categories WHERE type = ? "
+                               "ORDER BY xtream_id, category_id"_s);
+    if (!q.valid()) {
+        error = q.errorText();
+        return links;
+    }
+    q.bind(0, linkType);
+    while (q.next())
+        links.emplace_back(int(q.columnInt64(0)), int(q.columnInt64(1)));
+    if (q.failed())
+        error = q.errorText();
+    return links;
+}
+
 } // namespace
 
 QStringList SyncWorker::dropIndexes(const QString &table)
@@ -244,52 +449,130 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     SyncWriteResult result;
     if (!ensureOpen())
         return result;
-
-    result.diff = diffIdentities(readIdentities(m_db, table, QLatin1String(kind.idColumn)), identitiesOf(rows));
-    qCInfo(logger::lcPlaylists()).noquote() << u"%1 diff added=%2 removed=%3"_s.arg(QLatin1String(kind.diffLabel))
-                                                   .arg(result.diff.added.size())
-                                                   .arg(result.diff.removed.size());
+    const auto logDiff = [&] {
+        qCInfo(logger::lcPlaylists()).noquote() << u"%1 diff added=%2 removed=%3"_s.arg(QLatin1String(kind.diffLabel))
+                                                       .arg(result.diff.added.size())
+                                                       .arg(result.diff.removed.size());
+    };
+    const auto fail = [&](const QString &message) {
+        qCCritical(logger::lcDatabase()).noquote() << message;
+        m_db.rollback();
+        return result;
+    };
 
     if (!m_db.transaction()) {
+        result.diff = diffIdentities(readIdentities(m_db, table, QLatin1String(kind.idColumn)), identitiesOf(rows));
+        logDiff();
         qCCritical(logger::lcDatabase()).noquote()
             << u"begin transaction failed op=%1 error=\"%2\""_s.arg(op, errorText(m_db.lastError()));
         return result;
     }
+
+    // The list as it is stored: the first row of each id, with its search
+    // key. The ignore clause would skip the later copies the same way.
+    std::vector<const Row *> list;
+    list.reserve(size_t(rows.size()));
+    QHash<int, int> position;
+    position.reserve(rows.size());
+    for (const Row &row : rows) {
+        if (position.contains(rowId(row)))
+            continue;
+        position.insert(rowId(row), int(list.size()));
+        list.push_back(&row);
+    }
+    const int duplicates = int(rows.size() - qsizetype(list.size()));
+    std::vector<QString> keys;
+    keys.reserve(list.size());
+    for (const Row *row : list)
+        keys.push_back(folded(row->name));
+
+    // The changes are read inside the transaction, from the rows this
+    // rewrite then compares and replaces. Rows are compared only when the
+    // search index matches the table, so that it can be edited row by row.
+    const bool aidsCurrent = detail::readAidsValid(m_db, linkType) && utf8File(m_db);
+    StoredScan scan = scanStored(m_db, kind, list, keys, position, aidsCurrent);
+    if (scan.ok) {
+        // Only the ids on one side count: those the table lacks, named as
+        // the list names them (its last copy), and those the list lacks.
+        std::vector<bool> stored(list.size(), false);
+        for (const StoredRow &row : scan.rows) {
+            if (row.listIndex >= 0)
+                stored[size_t(row.listIndex)] = true;
+        }
+        QList<Row> added;
+        for (const Row &row : rows) {
+            if (!stored[size_t(position.value(rowId(row)))])
+                added.append(row);
+        }
+        result.diff = diffIdentities(scan.removed, identitiesOf(added));
+    } else {
+        scan.rows.clear();
+        result.diff = diffIdentities(readIdentities(m_db, table, QLatin1String(kind.idColumn)), identitiesOf(rows));
+    }
+    logDiff();
+
+    int kept = 0;
+    const std::vector<qint64> keptId = scan.ok && aidsCurrent ? keptIds(list, scan, kept)
+                                                              : std::vector<qint64>(list.size(), 0);
+    const size_t changed = (list.size() - size_t(kept)) + (scan.rows.size() - size_t(kept));
+    // In place, kept rows keep the highest id, so the aids must be unmarked
+    // before anything changes; when that fails, every row gets a new id.
+    const bool inPlace = kept > 0 && changed * kInPlaceShareDivisor <= std::max(list.size(), scan.rows.size())
+        && detail::unmarkReadAids(m_db, linkType);
+
     // Rows get their ids here, so the search index takes each row as it is
     // written instead of reading the table back.
     qint64 nextId = nextRowId(m_db, table);
-    if (nextId < 0) {
-        qCCritical(logger::lcDatabase()).noquote() << u"insert failed table=%1 error=\"%2\""_s.arg(
-            table, errorText(m_db.lastError()));
-        m_db.rollback();
-        return result;
-    }
-    // A large list goes in faster into a bare table, its indexes built once
-    // afterwards in the same transaction; readers keep the old snapshot.
-    const QStringList indexes = rows.size() >= kBulkRows ? dropIndexes(table) : QStringList();
-    {
+    if (nextId < 0)
+        return fail(u"insert failed table=%1 error=\"%2\""_s.arg(table, errorText(m_db.lastError())));
+
+    QStringList indexes;
+    bool aidsOk = false;
+    if (inPlace) {
+        // Only the rows that change are deleted and written again; the
+        // indexes stay and follow them.
+        aidsOk = true;
+        detail::RawStatement unindex(m_db, u"INSERT INTO %1(%1, rowid, folded_name) SELECT 'delete', id, "
+                                           "IFNULL(folded_name, '') FROM %2 WHERE id = ?"_s
+                                               .arg(detail::searchIndexTable(linkType), table));
+        detail::RawStatement remove(m_db, u"DELETE FROM %1 WHERE id = ?"_s.arg(table));
+        if (!remove.valid())
+            return fail(u"wipe failed table=%1 error=\"%2\""_s.arg(table, remove.errorText()));
+        for (const StoredRow &stored : scan.rows) {
+            if (stored.same && keptId[size_t(stored.listIndex)] == stored.id)
+                continue;
+            if (aidsOk) {
+                unindex.bind(0, stored.id);
+                if (!unindex.exec()) {
+                    detail::logReadAidsFailure(linkType);
+                    aidsOk = false;
+                }
+            }
+            remove.bind(0, stored.id);
+            if (!remove.exec())
+                return fail(u"wipe failed table=%1 error=\"%2\""_s.arg(table, remove.errorText()));
+        }
+    } else {
+        // A large list goes in faster into a bare table, its indexes built
+        // once afterwards in the same transaction; readers keep the old
+        // snapshot.
+        if (rows.size() >= kBulkRows)
+            indexes = dropIndexes(table);
         QSqlQuery wipe(m_db);
-        if (!wipe.exec(u"DELETE FROM %1"_s.arg(table))) {
-            qCCritical(logger::lcDatabase()).noquote()
-                << u"wipe failed table=%1 error=\"%2\""_s.arg(table, errorText(wipe));
-            m_db.rollback();
-            return result;
-        }
+        if (!wipe.exec(u"DELETE FROM %1"_s.arg(table)))
+            return fail(u"wipe failed table=%1 error=\"%2\""_s.arg(table, errorText(wipe)));
         if (!wipe.exec(u"DELETE FROM content_categories WHERE type = '%1'"_s.arg(linkType))) {
-            qCCritical(logger::lcDatabase()).noquote()
-                << u"wipe failed table=content_categories type=%1 error=\"%2\""_s.arg(linkType, errorText(wipe));
-            m_db.rollback();
-            return result;
+            return fail(u"wipe failed table=content_categories type=%1 error=\"%2\""_s.arg(linkType, errorText(wipe)));
         }
+        // Every row and link of the kind is gone: the aids start empty too
+        // and follow the rows written below.
+        aidsOk = detail::clearReadAids(m_db, linkType);
     }
-    // Every row and link of the kind is gone: the aids start empty too and
-    // follow the rows written below.
-    bool aidsOk = detail::clearReadAids(m_db, linkType);
     QHash<int, int> linksPerCategory;
     if (rows.isEmpty()) {
         emit progress(phase, 0, 0);
         if (aidsOk)
-            detail::markReadAids(m_db, linkType, linksPerCategory);
+            detail::markReadAids(m_db, linkType, linksPerCategory, true);
         result.ok = commitOrRollBack(kind.op);
         return result;
     }
@@ -299,10 +582,8 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     RunStatement link(m_db, u"INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) VALUES "_s,
                       3, kLinksPerStatement);
     if (!insert.valid() || !link.valid()) {
-        qCCritical(logger::lcDatabase()).noquote() << u"insert failed table=%1 error=\"%2\""_s.arg(
-            table, !insert.valid() ? insert.errorText() : link.errorText());
-        m_db.rollback();
-        return result;
+        return fail(u"insert failed table=%1 error=\"%2\""_s.arg(
+            table, !insert.valid() ? insert.errorText() : link.errorText()));
     }
     std::optional<RunStatement> search;
     if (aidsOk) {
@@ -318,20 +599,15 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     const int step = std::max(50, total / 100);
     emit progress(phase, 0, total);
     int inserted = 0;
-    int duplicates = 0;
     int linkFailures = 0;
     QString firstLinkError;
     // Rows go in several per statement: each execution also rewrites the
     // table's AUTOINCREMENT counter, so fewer executions save a write each.
-    // The table was emptied above, so the only row the ignore clause can skip
-    // is a second one with an id already in this list; those are left out
-    // here instead, and rows keep their order and so their ids.
-    QSet<int> seen;
-    seen.reserve(total);
-    std::vector<const Row *> pending;
-    pending.reserve(kRowsPerStatement);
-    QString keys[kRowsPerStatement];
+    // Rows keep the list's order, and so their ids.
+    const Row *pending[kRowsPerStatement];
+    const QString *pendingKeys[kRowsPerStatement];
     qint64 ids[kRowsPerStatement];
+    int pendingCount = 0;
     std::vector<std::pair<int, int>> links; // (xtream id, category id)
     links.reserve(kLinksPerStatement);
     const QString noKey = u""_s; // the index's text for a row without a name
@@ -351,67 +627,97 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         }
         links.clear();
     };
+    const auto addLink = [&](int xtreamId, int categoryId) {
+        links.emplace_back(xtreamId, categoryId);
+        if (int(links.size()) == kLinksPerStatement)
+            storeLinks();
+    };
     const auto store = [&]() -> bool {
-        const bool full = int(pending.size()) == kRowsPerStatement;
+        const bool full = pendingCount == kRowsPerStatement;
         const int width = kind.columnCount + 1;
-        for (size_t i = 0; i < pending.size(); ++i) {
+        for (int i = 0; i < pendingCount; ++i) {
             detail::RawStatement &q = full ? insert.many : insert.one;
-            const int base = full ? int(i) * width : 0;
-            keys[i] = folded(pending[i]->name);
-            ids[i] = nextId++;
+            const int base = full ? i * width : 0;
             q.bind(base, ids[i]);
-            bindRow(q, *pending[i], keys[i], base + 1);
-            if ((!full || i + 1 == pending.size()) && !q.exec()) {
+            bindRow(q, *pending[i], *pendingKeys[i], base + 1);
+            if ((!full || i + 1 == pendingCount) && !q.exec()) {
                 qCCritical(logger::lcDatabase()).noquote()
                     << u"insert failed table=%1 error=\"%2\""_s.arg(table, q.errorText());
                 return false;
             }
         }
-        for (size_t i = 0; aidsOk && i < pending.size(); ++i) {
+        for (int i = 0; aidsOk && i < pendingCount; ++i) {
             detail::RawStatement &q = full ? search->many : search->one;
-            const int base = full ? int(i) * 2 : 0;
+            const int base = full ? i * 2 : 0;
             q.bind(base, ids[i]);
-            q.bind(base + 1, keys[i].isNull() ? noKey : keys[i]);
-            if ((!full || i + 1 == pending.size()) && !q.exec()) {
+            q.bind(base + 1, pendingKeys[i]->isNull() ? noKey : *pendingKeys[i]);
+            if ((!full || i + 1 == pendingCount) && !q.exec()) {
                 detail::logReadAidsFailure(linkType);
                 aidsOk = false;
             }
         }
-        for (const Row *row : pending) {
-            const int id = rowId(*row);
-            const QList<int> categories = linkedCategories(*row);
-            for (qsizetype c = 0; c < categories.size(); ++c) {
-                const int categoryId = categories.at(c);
-                // A category named twice is one link, counted once.
-                if (categoryId <= 0 || categories.indexOf(categoryId) < c)
-                    continue;
-                links.emplace_back(id, categoryId);
-                ++linksPerCategory[categoryId];
-                if (int(links.size()) == kLinksPerStatement)
-                    storeLinks();
-            }
-            ++inserted;
-            if (inserted % step == 0)
-                emit progress(phase, inserted, total);
-        }
-        pending.clear();
+        pendingCount = 0;
         return true;
     };
-    for (const Row &row : rows) {
-        if (seen.contains(rowId(row))) {
-            ++duplicates;
-            continue;
+    std::vector<std::pair<int, int>> wanted; // an in-place rewrite's links, compared below
+    for (size_t j = 0; j < list.size(); ++j) {
+        const Row &row = *list[j];
+        if (!inPlace || keptId[j] == 0) {
+            pending[pendingCount] = &row;
+            pendingKeys[pendingCount] = &keys[j];
+            ids[pendingCount] = nextId++;
+            if (++pendingCount == kRowsPerStatement && !store()) {
+                m_db.rollback();
+                return result;
+            }
         }
-        seen.insert(rowId(row));
-        pending.push_back(&row);
-        if (int(pending.size()) == kRowsPerStatement && !store()) {
-            m_db.rollback();
-            return result;
+        const int id = rowId(row);
+        const QList<int> categories = linkedCategories(row);
+        for (qsizetype c = 0; c < categories.size(); ++c) {
+            const int categoryId = categories.at(c);
+            // A category named twice is one link, counted once.
+            if (categoryId <= 0 || categories.indexOf(categoryId) < c)
+                continue;
+            ++linksPerCategory[categoryId];
+            if (inPlace)
+                wanted.emplace_back(id, categoryId);
+            else
+                addLink(id, categoryId);
         }
+        ++inserted;
+        if (inserted % step == 0)
+            emit progress(phase, inserted, total);
     }
     if (!store()) {
         m_db.rollback();
         return result;
+    }
+    if (inPlace) {
+        // Links are keyed by panel id, not by row: only those that come or
+        // go are written.
+        QString readError;
+        const std::vector<std::pair<int, int>> have = storedLinks(m_db, linkType, readError);
+        if (!readError.isNull()) {
+            return fail(u"wipe failed table=content_categories type=%1 error=\"%2\""_s.arg(linkType, readError));
+        }
+        std::sort(wanted.begin(), wanted.end());
+        std::vector<std::pair<int, int>> gone;
+        std::set_difference(have.begin(), have.end(), wanted.begin(), wanted.end(), std::back_inserter(gone));
+        detail::RawStatement unlink(
+            m_db, u"DELETE FROM content_categories WHERE type = ? AND xtream_id = ? AND category_id = ?"_s);
+        for (const auto &[xtreamId, categoryId] : gone) {
+            unlink.bind(0, linkType);
+            unlink.bind(1, xtreamId);
+            unlink.bind(2, categoryId);
+            if (!unlink.exec()) {
+                return fail(u"wipe failed table=content_categories type=%1 error=\"%2\""_s.arg(linkType,
+                                                                                             unlink.errorText()));
+            }
+        }
+        std::vector<std::pair<int, int>> added;
+        std::set_difference(wanted.begin(), wanted.end(), have.begin(), have.end(), std::back_inserter(added));
+        for (const auto &[xtreamId, categoryId] : added)
+            addLink(xtreamId, categoryId);
     }
     storeLinks();
     if (!restoreIndexes(indexes, op)) {
@@ -420,7 +726,7 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     }
     // Counts of links that failed would not match the links stored.
     if (aidsOk && linkFailures == 0)
-        detail::markReadAids(m_db, linkType, linksPerCategory);
+        detail::markReadAids(m_db, linkType, linksPerCategory, !inPlace);
     else if (aidsOk)
         detail::logReadAidsFailure(linkType);
     emit progress(phase, total, total);

@@ -135,6 +135,49 @@ bool RawStatement::exec()
     return ok;
 }
 
+bool RawStatement::next()
+{
+    if (!m_stmt)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    m_failed = rc != SQLITE_DONE;
+    if (m_failed)
+        m_error = qtWording(sqliteMessage(m_db), "Unable to fetch row");
+    sqlite3_reset(m_stmt);
+    return false;
+}
+
+int RawStatement::columnType(int col) const
+{
+    return sqlite3_column_type(m_stmt, col);
+}
+
+qint64 RawStatement::columnInt64(int col) const
+{
+    return sqlite3_column_int64(m_stmt, col);
+}
+
+double RawStatement::columnDouble(int col) const
+{
+    return sqlite3_column_double(m_stmt, col);
+}
+
+QString RawStatement::columnText(int col) const
+{
+    const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_stmt, col));
+    const int bytes = sqlite3_column_bytes16(m_stmt, col);
+    return text ? QString(text, bytes / int(sizeof(QChar))) : QString();
+}
+
+QByteArrayView RawStatement::columnUtf8(int col) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col));
+    const int bytes = sqlite3_column_bytes(m_stmt, col);
+    return text ? QByteArrayView(text, bytes) : QByteArrayView();
+}
+
 int RawStatement::changes() const
 {
     return m_db ? sqlite3_changes(m_db) : 0;

@@ -90,32 +90,43 @@ void logReadAidsFailure(const QString &kind)
     qCWarning(logger::lcDatabase()).noquote() << u"read aids refresh failed kind=%1"_s.arg(kind);
 }
 
-bool clearReadAids(QSqlDatabase db, const QString &kind)
+bool unmarkReadAids(QSqlDatabase db, const QString &kind)
 {
     const AidKind *k = kindFor(kind);
     if (!k)
         return false;
-    const QString search = QLatin1String(k->searchTable);
     // Unmarked first: whatever fails below leaves the reads on the plain path.
-    // The index is filled whole before anyone reads it: merging its pieces
-    // as it grows costs more than one merge at the end (markReadAids).
     const bool ok = exec(db, u"DELETE FROM meta WHERE key = ?"_s, markerKey(*k))
-        && exec(db, u"INSERT INTO %1(%1) VALUES('delete-all')"_s.arg(search))
-        && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', 0)"_s.arg(search))
         && exec(db, u"DELETE FROM category_link_counts WHERE type = ?"_s, kind);
     if (!ok)
         logReadAidsFailure(kind);
     return ok;
 }
 
-void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &linksPerCategory)
+bool clearReadAids(QSqlDatabase db, const QString &kind)
+{
+    const AidKind *k = kindFor(kind);
+    if (!k || !unmarkReadAids(db, kind))
+        return false;
+    const QString search = QLatin1String(k->searchTable);
+    // The index is filled whole before anyone reads it: merging its pieces
+    // as it grows costs more than one merge at the end (markReadAids).
+    const bool ok = exec(db, u"INSERT INTO %1(%1) VALUES('delete-all')"_s.arg(search))
+        && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', 0)"_s.arg(search));
+    if (!ok)
+        logReadAidsFailure(kind);
+    return ok;
+}
+
+void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &linksPerCategory, bool refilled)
 {
     const AidKind *k = kindFor(kind);
     if (!k)
         return;
     const QString search = QLatin1String(k->searchTable);
-    bool ok = exec(db, u"INSERT INTO %1(%1) VALUES('optimize')"_s.arg(search))
-        && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', %2)"_s.arg(search).arg(kDefaultAutomerge));
+    bool ok = !refilled
+        || (exec(db, u"INSERT INTO %1(%1) VALUES('optimize')"_s.arg(search))
+            && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', %2)"_s.arg(search).arg(kDefaultAutomerge)));
     if (ok) {
         QSqlQuery insert(db);
         ok = insert.prepare(u"INSERT INTO category_link_counts (type, category_id, n) VALUES (?, ?, ?)"_s);
@@ -153,7 +164,7 @@ void refreshReadAids(QSqlDatabase db, const QString &kind)
         logReadAidsFailure(kind);
         return;
     }
-    markReadAids(db, kind, counts);
+    markReadAids(db, kind, counts, true);
 }
 
 bool readAidsValid(QSqlDatabase db, const QString &kind)

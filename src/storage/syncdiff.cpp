@@ -9,6 +9,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace storage {
 
@@ -80,10 +82,15 @@ QHash<int, QString> readIdentities(QSqlDatabase db, const QString &table, const 
     while (query.next()) {
         // Every stored row counts, whatever its id: the totals count them too.
         const int id = query.value(0).toInt();
-        const QString name = query.value(1).toString().trimmed();
-        identities.insert(id, name.isEmpty() ? idName(id) : name);
+        identities.insert(id, storedIdentityName(id, query.value(1).toString()));
     }
     return identities;
+}
+
+QString storedIdentityName(int id, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.isEmpty() ? idName(id) : trimmed;
 }
 
 QSet<QString> readLiveCategoryNames(QSqlDatabase db)
@@ -212,9 +219,21 @@ void sortChangeItems(QList<SyncChangeEntry> &items)
         ? QCollator(QLocale(QLocale::English, QLocale::UnitedStates))
         : QCollator();
     collator.setNumericMode(true);
-    std::sort(items.begin(), items.end(), [&collator](const SyncChangeEntry &a, const SyncChangeEntry &b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
+    // Sort keys order exactly as the collator compares, at a fraction of the
+    // cost of comparing the texts each time (a whole catalogue can change).
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(items.size()));
+    for (const SyncChangeEntry &item : std::as_const(items))
+        keys.push_back(collator.sortKey(item.name));
+    std::vector<qsizetype> order(size_t(items.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QList<SyncChangeEntry> sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype i : order)
+        sorted.append(std::move(items[i]));
+    items = std::move(sorted);
 }
 
 } // namespace storage

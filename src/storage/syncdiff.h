@@ -46,6 +46,9 @@ struct SyncContentDiff {
 [[nodiscard]] QSet<QString> readLiveCategoryNames(QSqlDatabase db);
 [[nodiscard]] QHash<QString, SyncChangeEntry> readM3uIdentities(QSqlDatabase db);
 
+// What a stored panel row is listed as: its trimmed name, else "#<id>".
+[[nodiscard]] QString storedIdentityName(int id, const QString &name);
+
 [[nodiscard]] QHash<int, QString> identitiesOf(const QList<LiveStreamRow> &rows);
 [[nodiscard]] QHash<int, QString> identitiesOf(const QList<VodStreamRow> &rows);
 [[nodiscard]] QHash<int, QString> identitiesOf(const QList<SeriesRow> &rows);

@@ -61,8 +61,9 @@ struct M3uImportResult {
 class SyncWorker : public QObject {
     Q_OBJECT
 public:
-    // Lists at least this long are written into a table without its
-    // secondary indexes, which are rebuilt before the commit.
+    // A rewrite that changes few of the stored rows edits them in place.
+    // Otherwise lists at least this long are written into a table without
+    // its secondary indexes, which are rebuilt before the commit.
     static constexpr int kBulkRows = 5000;
 
     // parent is accepted and not used: the worker lives on its own thread and

@@ -4,6 +4,7 @@
 #include "storage/playlistdb.h"
 #include "support/testenv.h"
 
+#include <QFuture>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -173,6 +174,14 @@ protected:
 private:
     QString m_publicId;
 };
+
+// A writer task's result, once it has run.
+template <typename T>
+T resultOf(QFuture<T> future)
+{
+    future.waitForFinished();
+    return future.result();
+}
 
 // The names of rows in their order, to compare a listing in one line.
 inline QStringList names(const QList<storage::ContentRow> &rows)

@@ -3,6 +3,8 @@
 #include "support/testenv.h"
 #include "storagefixture.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QTest>
 
 using orvanto::test::RawDb;
@@ -96,6 +98,29 @@ private slots:
         QList<SyncChangeEntry> items{{QStringLiteral("Ep 9"), {}}, {QStringLiteral("Ep 10"), {}}, {QStringLiteral("Ep 1"), {}}};
         storage::sortChangeItems(items);
         QCOMPARE(names(items), (QStringList{QStringLiteral("Ep 1"), QStringLiteral("Ep 9"), QStringLiteral("Ep 10")}));
+    }
+
+    void orderAsTheCollatorCompares()
+    {
+        // Many names at once, in every kind of text: each keeps its detail,
+        // and neighbours are in the collator's order.
+        static const char *const parts[] = {"Écho", "echo", "Ep 10", "Ep 9", "Ärger", "zebra", "Звезда", "звезда",
+                                            "日本", "", "  ", "#3", "100%", "Ω", "ep 1"};
+        QList<SyncChangeEntry> items;
+        for (int i = 0; i < 600; ++i) {
+            items.append({QString::fromUtf8(parts[i % 15]) + QString::fromUtf8(parts[(i * 7) % 15]) + QString::number(i % 13),
+                          QString::number(i)});
+        }
+        const QList<SyncChangeEntry> original = items;
+        storage::sortChangeItems(items);
+        QCOMPARE(items.size(), original.size());
+        QCollator collator = QLocale().language() == QLocale::C ? QCollator(QLocale(QLocale::English, QLocale::UnitedStates))
+                                                                : QCollator();
+        collator.setNumericMode(true);
+        for (qsizetype i = 1; i < items.size(); ++i)
+            QVERIFY2(collator.compare(items.at(i - 1).name, items.at(i).name) <= 0, qPrintable(items.at(i).name));
+        for (const SyncChangeEntry &item : std::as_const(items))
+            QCOMPARE(original.at(item.detail.toInt()).name, item.name);
     }
 
     void m3uChannelsAndGroups()

@@ -6,6 +6,7 @@
 // itself. Binds as Qt's driver does: a null text binds NULL, texts go in as
 // UTF-16, so what is stored is the same.
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -43,6 +44,19 @@ public:
     [[nodiscard]] bool exec();
     // Rows the last exec() inserted or changed.
     [[nodiscard]] int changes() const;
+
+    // Reading: true while the statement yields a row, whose columns (from 0)
+    // are then read below. At the end, or on an error (failed() tells which),
+    // the statement is reset and ready to run again.
+    [[nodiscard]] bool next();
+    [[nodiscard]] bool failed() const { return m_failed; }
+    [[nodiscard]] int columnType(int col) const; // SQLITE_INTEGER, SQLITE_NULL...
+    [[nodiscard]] qint64 columnInt64(int col) const;
+    [[nodiscard]] double columnDouble(int col) const;
+    [[nodiscard]] QString columnText(int col) const;
+    // The column's UTF-8 bytes as stored (the file's encoding is UTF-8);
+    // valid until the next step.
+    [[nodiscard]] QByteArrayView columnUtf8(int col) const;
     // As QSqlError::text() words a failed statement, for log lines.
     [[nodiscard]] QString errorText() const { return m_error; }
 
@@ -50,6 +64,7 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     QString m_error;
+    bool m_failed = false;
 };
 
 // Adds the SQL function ov_casefold(text) to db's connection: the text with

@@ -6,9 +6,11 @@
 // created at open; a file without them (or one whose content changed behind
 // the writer's back) is read the plain way, with the same results.
 //
-// Validity: the writer records the kind's highest row id beside the aids.
-// Every rewrite, clear and import changes it (ids are never reused), so a
-// reader that finds another value falls back to the plain statement.
+// Validity: the writer records the kind's highest row id beside the aids,
+// again with every rewrite. A clear or an import changes that id (ids are
+// never reused), so a reader that finds another value falls back to the
+// plain statement, and the next rewrite builds the aids anew instead of
+// editing them.
 
 #include <QHash>
 #include <QSet>
@@ -27,7 +29,12 @@ bool ensureReadAids(QSqlDatabase db);
 // it wrote to markReadAids, which stores them and marks the aids current.
 // A failure is logged and leaves the kind unmarked, so reads fall back.
 [[nodiscard]] bool clearReadAids(QSqlDatabase db, const QString &kind);
-void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &linksPerCategory);
+// A rewrite that changes only some rows keeps the search index and edits it
+// row by row instead: it only unmarks the aids and drops the counts.
+[[nodiscard]] bool unmarkReadAids(QSqlDatabase db, const QString &kind);
+// refilled: the index was emptied and filled whole, so its pieces are
+// merged once now; an index edited row by row merges as it goes.
+void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &linksPerCategory, bool refilled);
 void logReadAidsFailure(const QString &kind);
 // Rebuilds the kind's aids from its tables, for writers that change them by
 // other means (fixtures, repairs); same transaction rules.
