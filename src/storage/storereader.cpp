@@ -1,32 +1,17 @@
 #include "storage/storereader.h"
 
-#include "logger/logger.h"
 #include "storage/playlistdb.h"
+#include "storage/private/rawstatement.h"
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSemaphore>
-#include <QSqlDriver>
 #include <QThread>
-#include <QVariant>
 
 #include <sqlite3.h>
 
 #include <atomic>
 
 namespace storage {
-
-namespace {
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-} // namespace
 
 // What the GUI side and the reader thread share. The connection itself is
 // touched on the reader thread only; the handle is kept under the lock so
@@ -59,7 +44,7 @@ struct StoreReader::Shared {
             return nullptr;
         }
         const QMutexLocker lock(&handleLock);
-        handle = handleOf(opened->m_db);
+        handle = detail::handleOf(opened->m_db);
         db = std::move(opened);
         return db.get();
     }
@@ -94,20 +79,14 @@ StoreReader::~StoreReader()
     // Reads still waiting are skipped, the one running is cut short; its
     // answer, and any already on its way here, dies with this object.
     m_shared->closing.store(true);
-    const std::shared_ptr<Shared> shared = m_shared;
-    QSemaphore closed;
-    QMetaObject::invokeMethod(m_worker, [shared, &closed] {
-        shared->closeConnection();
-        closed.release();
-    });
-    // Again until the close comes: a statement that started just after one
-    // interrupt is not cut by it.
-    do
-        shared->interrupt();
-    while (!closed.tryAcquire(1, 5));
     m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
+    // Again until the thread ends: a statement that started just after one
+    // interrupt is not cut by it. No event is needed for the end, so a store
+    // closed after the application object went still closes.
+    do
+        m_shared->interrupt();
+    while (!m_thread->wait(5));
+    delete m_worker; // with the reads still queued for it
     delete m_thread;
 }
 
@@ -123,6 +102,8 @@ void StoreReader::post(QObject *receiver, Task task)
         m_thread->setObjectName(QStringLiteral("store reader"));
         m_worker = new QObject;
         m_worker->moveToThread(m_thread);
+        // On the reader thread, as its last act: the connection belongs to it.
+        connect(m_thread, &QThread::finished, [shared = m_shared] { shared->closeConnection(); });
         m_thread->start();
     }
     const QPointer<QObject> guard(receiver);

@@ -52,6 +52,9 @@ private:
     QString m_error;
 };
 
+// The SQLite handle under an open Qt connection; null when there is none.
+[[nodiscard]] sqlite3 *handleOf(const QSqlDatabase &db);
+
 // Adds the SQL function ov_casefold(text) to db's connection: the text with
 // every letter's case folded (SQLite's own lower() and LIKE know only ASCII).
 bool registerCaseFold(const QSqlDatabase &db);
