@@ -30,7 +30,8 @@ QString describe(const QList<storage::ContentRow> &rows)
         out << u"%1|%2|%3|%4|%5|%6|%7|%8|%9"_s.arg(r.id)
                    .arg(r.type, QString::number(r.xtreamId), QString::number(r.seriesId), r.name, r.iconUrl,
                         r.categoryName, r.epgChannelId)
-                   .arg(r.directSource.value_or(u"-"_s));
+                   .arg(r.directSource.value_or(u"-"_s))
+               + u'|' + r.url + u'|' + QString::number(r.categoryId) + u'|' + QString::number(r.rating);
     return out.join(u'\n');
 }
 
@@ -109,6 +110,31 @@ private slots:
         QCOMPARE(describe(*there), describe(here));
         if (hideAdults)
             QCOMPARE(there->size(), 30);
+    }
+
+    void m3uSearchAnswersAsTheStore()
+    {
+        // The playlist's kind and its local groups come from the reader's own reads.
+        QVERIFY(m_db->setMeta(u"kind"_s, u"m3u"_s));
+        QCOMPARE(m_raw->exec(u"INSERT INTO categories (type, name) VALUES ('live', 'Grp')"_s), QString());
+        const int grp = m_raw->scalar(u"SELECT id FROM categories WHERE name = 'Grp'"_s).toInt();
+        m_raw->m3u(grp, 1, u"Ñoño TV"_s, u"http://n"_s);
+        m_raw->m3u({}, 0, u"nono plus"_s, u"http://p"_s);
+        PlaylistDb::CategoryFilter filter;
+        filter.isApi = false;
+        filter.lockedM3u = {grp};
+        for (bool locked : {false, true}) {
+            if (locked)
+                m_db->setCategoryFilter(filter);
+            for (const QString &type : {u"live"_s, u"movie"_s}) {
+                const QList<storage::ContentRow> here = m_db->searchContent(u"nono"_s, type, -1);
+                const auto there = readAndWait<QList<storage::ContentRow>>(
+                    *m_db->reader(), [type](const PlaylistDb &db) { return db.searchContent(u"nono"_s, type, -1); });
+                QVERIFY(there);
+                QCOMPARE(describe(*there), describe(here));
+                QCOMPARE(there->size(), type == u"movie"_s ? 0 : locked ? 1 : 2);
+            }
+        }
     }
 
     void onAirAnswersAsTheStore()
