@@ -24,6 +24,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <thread>
 
 
 namespace {
@@ -243,6 +248,97 @@ void BM_LivePane_GuideRefresh(benchmark::State &state)
     });
 }
 BENCHMARK(BM_LivePane_GuideRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Whether the pane still waits for its programmes on air.
+bool readingOnAir(const ovui::LivePane &pane)
+{
+    return pane.isReadingOnAir();
+}
+
+// Another connection rewriting guide rows in long transactions (rolled back,
+// so the fixture stays as it was), as a guide replacement does beside the pane.
+class GuideRewrite {
+public:
+    GuideRewrite()
+        : m_thread([this] { run(); })
+    {
+    }
+    ~GuideRewrite()
+    {
+        m_stop.store(true);
+        m_thread.join();
+    }
+    GuideRewrite(const GuideRewrite &) = delete;
+    GuideRewrite &operator=(const GuideRewrite &) = delete;
+
+private:
+    void run()
+    {
+        const QString name = QStringLiteral("bench_guide_rewrite");
+        {
+            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            w.setDatabaseName(benchfixture::fixture().db.filePath());
+            w.open();
+            QSqlQuery q(w);
+            q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+            while (!m_stop.load()) {
+                q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                q.exec(QStringLiteral("UPDATE epg_programmes SET title = title || '' WHERE rowid % 8 = 0"));
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            w.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// The live pane when the moment is outside the guide's kept window, so the
+// store answers the programmes on air, on a running event loop: the action in
+// a turn of its own, then until the rows carry their programmes. Times are
+// to that last result. 0: All Channels shown; 1: the largest category; 2: a
+// keystroke of the All Channels search; 3: All Channels shown while a guide
+// rewrite runs beside it.
+void BM_LivePane_StoreFallbackMetered(benchmark::State &state)
+{
+    auto &pane = livePane(0);
+    const int action = int(state.range(0));
+    const storage::CategoryRow category = largestLiveCategory();
+    storage::CategoryRow all;
+    all.id = -1;
+    if (action == 2)
+        pane.showCategory(all);
+    std::unique_ptr<GuideRewrite> rewrite;
+    if (action == 3)
+        rewrite = std::make_unique<GuideRewrite>();
+    const QString texts[] = {QStringLiteral("ne"), QStringLiteral("news"), QStringLiteral("news 12"),
+                             QStringLiteral("drag")};
+    int i = 0;
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
+    measure(state, [&] {
+        bool asked = false;
+        QTimer::singleShot(0, &context, [&] {
+            if (action == 1)
+                pane.showCategory(category);
+            else if (action == 2)
+                pane.searchField()->setText(texts[i++ % 4]);
+            else
+                pane.showCategory(all);
+            asked = true;
+        });
+        benchfixture::runMetered(stalls, [&] { return asked && !readingOnAir(pane); });
+        return pane.list()->count();
+    });
+    rewrite.reset();
+    pane.searchField()->clear();
+    stalls.report(state);
+    const char *const labels[] = {"all channels", "largest category", "search", "all channels, guide rewrite"};
+    state.SetLabel(labels[action]);
+}
+BENCHMARK(BM_LivePane_StoreFallbackMetered)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Scrolling All Channels to its end with the on-air table wired: every page
 // read the 85 % mark triggers, on a running event loop with a 5 ms heartbeat.

@@ -2,6 +2,7 @@
 
 #include "guide/epgmanager.h"
 #include "storage/playlistdb.h"
+#include "storage/storereader.h"
 
 namespace guide {
 
@@ -36,6 +37,30 @@ QHash<QString, storage::EpgProgrammeRow> OnAirReader::currentForAllChannels(qint
         if (std::optional<QHash<QString, storage::EpgProgrammeRow>> kept = m_allChannels(nowUtc))
             return std::move(*kept);
     return m_db ? m_db->currentProgrammesForAllChannels(nowUtc) : QHash<QString, storage::EpgProgrammeRow>();
+}
+
+bool OnAirReader::currentForAllChannels(qint64 nowUtc, QObject *receiver, AllChannelsAnswer done) const
+{
+    if (m_allChannels)
+        if (std::optional<QHash<QString, storage::EpgProgrammeRow>> kept = m_allChannels(nowUtc)) {
+            done(std::move(*kept));
+            return true;
+        }
+    storage::StoreReader *reader = m_db ? m_db->reader() : nullptr;
+    if (!reader || !reader->isUsable()) {
+        done(m_db ? m_db->currentProgrammesForAllChannels(nowUtc) : QHash<QString, storage::EpgProgrammeRow>());
+        return true;
+    }
+    using Programmes = QHash<QString, storage::EpgProgrammeRow>;
+    // The reader answers only while its store is open, so the store is there.
+    const storage::PlaylistDb *db = m_db;
+    reader->read<Programmes>(
+        receiver,
+        [nowUtc](const storage::PlaylistDb &readerDb) { return readerDb.currentProgrammesForAllChannels(nowUtc); },
+        [db, nowUtc, done = std::move(done)](std::optional<Programmes> programmes) {
+            done(programmes ? std::move(*programmes) : db->currentProgrammesForAllChannels(nowUtc));
+        });
+    return false;
 }
 
 NowNext OnAirReader::nowNextFor(const QString &channelId, qint64 nowUtc) const

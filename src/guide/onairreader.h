@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QObject;
+
 namespace storage {
 class PlaylistDb;
 }
@@ -35,6 +37,12 @@ public:
 
     // Every channel's programme on air.
     [[nodiscard]] QHash<QString, storage::EpgProgrammeRow> currentForAllChannels(qint64 nowUtc) const;
+    using AllChannelsAnswer = std::function<void(QHash<QString, storage::EpgProgrammeRow>)>;
+    // The same answer handed to done: at once from the table (true), else
+    // later, on the receiver's thread, from the store's reader, which reads
+    // off this thread (false); unless the receiver is gone or the store closed
+    // first. Without a usable reader the store answers at once.
+    bool currentForAllChannels(qint64 nowUtc, QObject *receiver, AllChannelsAnswer done) const;
     // One channel's programme on air and the next one after now.
     [[nodiscard]] NowNext nowNextFor(const QString &channelId, qint64 nowUtc) const;
     // The table's all-channels answer alone, for a screen with its own store fallback.

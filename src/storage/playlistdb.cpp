@@ -6,6 +6,7 @@
 #include "storage/private/readaids.h"
 #include "storage/private/rawstatement.h"
 #include "storage/private/sqlutil.h"
+#include "storage/storereader.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,11 +183,52 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
 
     qCInfo(logger::lcDatabase()).noquote()
         << QStringLiteral("opened path=%1 schema=v%2").arg(path, QString::number(schemaVersion()));
+    m_reader = std::make_unique<StoreReader>(*this);
+    return true;
+}
+
+bool PlaylistDb::openReadOnly(int playlistId, const QString &publicId, const QString &path)
+{
+    close();
+    m_playlistId = playlistId;
+    m_publicId = publicId;
+    m_path = path;
+    m_connectionName = connectionNameFor(kReaderPrefix, QFileInfo(path).fileName(), this);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(path);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    const auto fail = [this, &path](const QString &error) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("reader open failed path=\"%1\" error=\"%2\" fallback=gui thread").arg(path, error);
+        close();
+        return false;
+    };
+    if (!m_db.open())
+        return fail(errorText(m_db.lastError()));
+    QSqlQuery query(m_db);
+    // Outside the write-ahead log a long read would hold the writers off.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
+        return fail(errorText(query));
+    if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return fail(QStringLiteral("journal mode %1").arg(query.value(0).toString()));
+    query.finish();
+    for (const QString &pragma :
+         {QStringLiteral("PRAGMA busy_timeout = 5000"), QStringLiteral("PRAGMA temp_store = MEMORY")})
+        if (!query.exec(pragma))
+            return fail(errorText(query));
+    query.finish();
+    if (schemaVersion() != kSchemaVersion)
+        return fail(QStringLiteral("schema v%1").arg(schemaVersion()));
+    if (!detail::registerCaseFold(m_db))
+        qCWarning(logger::lcDatabase()).noquote() << QStringLiteral("case fold function unavailable path=%1").arg(path);
+    qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("reader opened path=%1").arg(path);
     return true;
 }
 
 void PlaylistDb::close()
 {
+    // The reader's thread ends first: no read of it outlives the store.
+    m_reader.reset();
     m_programmeCount = {};
     m_channelCount = {};
     m_categories.clear();

@@ -11,11 +11,14 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 
 class QSqlQuery;
 
 namespace storage {
+
+class StoreReader;
 
 // Nullable text column: no value for SQL NULL; an empty text stays a present value.
 [[nodiscard]] std::optional<QString> readOptionalText(const QSqlQuery &query, int column);
@@ -33,6 +36,7 @@ public:
     static constexpr const char *kConnectionPrefix = "iptv_playlist";
     static constexpr const char *kSyncWorkerPrefix = "iptv_sync_worker";
     static constexpr const char *kEpgWorkerPrefix = "iptv_epg_worker";
+    static constexpr const char *kReaderPrefix = "iptv_reader";
     static constexpr int kSchemaVersion = 10;
     // What a write-ahead log is cut back to once checkpointed; every
     // connection to a playlist file sets it.
@@ -93,6 +97,12 @@ public:
     [[nodiscard]] QString publicId() const { return m_publicId; }
     [[nodiscard]] QString filePath() const { return m_path; }
     [[nodiscard]] QString connectionName() const { return m_connectionName; }
+    // The open store's reader for long reads off this thread; null when closed.
+    [[nodiscard]] StoreReader *reader() const { return m_reader.get(); }
+    // This object as a read-only second connection to a store's file, for a
+    // reader thread: no schema work and no writes; false (logged) when the
+    // file cannot be read so.
+    bool openReadOnly(int playlistId, const QString &publicId, const QString &path);
 
     // "<prefix>_<middle>_<owner address>": one connection per owning object,
     // even on the same file. The store's middle part is the public identifier;
@@ -221,6 +231,7 @@ public:
     bool clearAllWatchProgress();
 
 private:
+    friend class StoreReader;
     [[nodiscard]] bool isM3u() const;
     bool ensureSpeedIndexes();
 
@@ -255,6 +266,7 @@ private:
     };
     // By category type; the settings tab reads all three on every show.
     mutable QHash<QString, CachedCategories> m_categories;
+    std::unique_ptr<StoreReader> m_reader;
 };
 
 // "x<id>" for an id of 1 or more, else "u<url>", else empty (not recorded).

@@ -8,8 +8,6 @@
 
 namespace storage::detail {
 
-namespace {
-
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
     const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
@@ -17,6 +15,8 @@ sqlite3 *handleOf(const QSqlDatabase &db)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
+
+namespace {
 
 QString sqliteMessage(sqlite3 *db)
 {

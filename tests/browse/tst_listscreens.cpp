@@ -15,6 +15,7 @@
 #include "ovui/kit/text.h"
 #include "i18n/i18n.h"
 #include "player/playertimers.h"
+#include "storage/readerhold.h"
 #include "storage/storagefixture.h"
 #include "support/layerresponder.h"
 #include "support/logcapture.h"
@@ -22,6 +23,7 @@
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QScrollArea>
@@ -96,6 +98,10 @@ private slots:
     void searchHeartTogglesFavourite();
     void pressOutsideTakesFieldFocus();
     void chipActivationEmitsNextTurn();
+    void searchAnswersFromTheReader();
+    void searchOutlivedByStoreOrView_data();
+    void searchOutlivedByStoreOrView();
+    void searchWithoutAReaderRunsHere();
 
     void historyEmptyThenContent();
     void columnsFollowPlaylistKind_data();
@@ -188,16 +194,16 @@ void TstListScreens::show(QWidget *view)
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-// Returns in the turn the last of the three queries ran, before any fill step.
+// Returns in the turn the answers of the three queries arrived, before any fill step.
 void TstListScreens::waitForSearch(ovui::SearchView &view, const QString &text)
 {
     QSignalSpy ran(const_cast<QTimer *>(&view.debounceTimer()), &QTimer::timeout);
+    QSignalSpy answered(&view, &ovui::SearchView::searched);
     view.searchField()->setText(text);
     QVERIFY(ran.wait());
-    QVERIFY(view.isQuerying()); // the first kind in the pause's own turn
+    QVERIFY(view.isQuerying()); // asked in the pause's own turn
     QVERIFY(!view.hasResults());
-    for (int turn = 0; turn < 2; ++turn)
-        QCoreApplication::processEvents();
+    QVERIFY(answered.wait());
     QVERIFY(!view.isQuerying());
 }
 
@@ -423,6 +429,115 @@ void TstListScreens::chipActivationEmitsNextTurn()
     QCOMPARE(row.type, u"movie"_s);
     QCOMPARE(row.xtreamId, 1);
     QVERIFY(!chip->timeText().isEmpty()); // history chips carry when they were played
+}
+
+void TstListScreens::searchAnswersFromTheReader()
+{
+    addLive(30, u"Alpha"_s);
+    addLive(20, u"Beta"_s, 1000);
+    auto *view = new ovui::SearchView(m_db.get());
+    show(view);
+    QSignalSpy ran(const_cast<QTimer *>(&view->debounceTimer()), &QTimer::timeout);
+    QSignalSpy answered(view, &ovui::SearchView::searched);
+    {
+        ReaderHold hold(*m_db->reader());
+        view->searchField()->setText(u"alpha"_s);
+        QVERIFY(ran.wait());
+        QVERIFY(view->isQuerying());
+        // Typed while the first search is still out: only the second is shown.
+        view->searchField()->setText(u"beta 0101"_s);
+        QVERIFY(ran.wait());
+        QVERIFY(view->isQuerying());
+        QVERIFY(!view->hasResults());
+        QVERIFY(view->spinner()->isRunning());
+    }
+    QVERIFY(answered.wait());
+    QTRY_VERIFY(!view->fill()->isStepScheduled());
+    // A read asked now is answered after anything the first search had left.
+    QVERIFY(orvanto::test::readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+    QCoreApplication::processEvents();
+    QCOMPARE(answered.size(), 1);
+    const QStringList expected = orvanto::test::names(m_db->searchContent(u"beta 0101"_s, u"live"_s, 100));
+    QCOMPARE(expected.size(), 10);
+    QCOMPARE(chipNames(view->column(0)), expected);
+    QCOMPARE(view->column(0).hint->text(), u"10 results"_s);
+    QVERIFY(emptyShown(view->column(1)));
+    QVERIFY(!view->isQuerying());
+    QVERIFY(view->elapsedLabel()->isVisible());
+}
+
+void TstListScreens::searchOutlivedByStoreOrView_data()
+{
+    QTest::addColumn<bool>("closeStore");
+    QTest::newRow("store closed") << true;
+    QTest::newRow("view deleted") << false;
+}
+
+void TstListScreens::searchOutlivedByStoreOrView()
+{
+    QFETCH(bool, closeStore);
+    addLive(5, u"Gamma"_s);
+    QPointer<ovui::SearchView> view = new ovui::SearchView(m_db.get());
+    show(view);
+    QSignalSpy ran(const_cast<QTimer *>(&view->debounceTimer()), &QTimer::timeout);
+    QSignalSpy answered(view.data(), &ovui::SearchView::searched);
+    {
+        ReaderHold hold(*m_db->reader());
+        view->searchField()->setText(u"gamma"_s);
+        QVERIFY(ran.wait());
+        QVERIFY(view->isQuerying() && view->spinner()->isRunning());
+        if (closeStore) {
+            hold.releaseElsewhere();
+            m_db->close();
+        } else {
+            delete view.data();
+        }
+    }
+    if (!closeStore) {
+        // The answer comes back to no one.
+        QVERIFY(orvanto::test::readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+        QVERIFY(!view);
+        return;
+    }
+    // The search ends with nothing to show and nothing still turning.
+    QVERIFY(!view->isQuerying());
+    QVERIFY(!view->spinner()->isRunning() && !view->spinner()->isVisible());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(answered.size(), 0);
+    QVERIFY(!view->hasResults());
+    QVERIFY(chipsOf(view->column(0)).isEmpty());
+}
+
+void TstListScreens::searchWithoutAReaderRunsHere()
+{
+    addLive(3, u"Delta"_s);
+    m_raw->movie(1, u"Delta Movie"_s, 1, {}, {});
+    // The file's name is gone while the store keeps it open: no read-only connection.
+    const QString path = m_db->filePath();
+    QVERIFY(QFile::rename(path, path + u".moved"_s));
+    LogCapture log;
+    auto *view = new ovui::SearchView(m_db.get());
+    show(view);
+    typeSearch(*view, u"delta"_s);
+    QVERIFY(QFile::rename(path + u".moved"_s, path));
+    QVERIFY(log.has("database", u"reader open failed path=\"%1\""_s.arg(path)));
+    QVERIFY(!m_db->reader()->isUsable());
+    QCOMPARE(chipNames(view->column(0)), (QStringList{u"Delta 00001"_s, u"Delta 00002"_s, u"Delta 00003"_s}));
+    QCOMPARE(chipNames(view->column(1)), QStringList{u"Delta Movie"_s});
+    QVERIFY(view->elapsedLabel()->isVisible());
+    // The next search runs here at once, one kind per turn, as without a reader.
+    QSignalSpy ran(const_cast<QTimer *>(&view->debounceTimer()), &QTimer::timeout);
+    QSignalSpy answered(view, &ovui::SearchView::searched);
+    view->searchField()->setText(u"delta 00002"_s);
+    QVERIFY(ran.wait());
+    QVERIFY(view->isQuerying());
+    for (int turn = 0; turn < 2; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(!view->isQuerying());
+    QCOMPARE(answered.size(), 1);
+    QTRY_VERIFY(!view->fill()->isStepScheduled());
+    QCOMPARE(chipNames(view->column(0)), QStringList{u"Delta 00002"_s});
 }
 
 void TstListScreens::historyEmptyThenContent()

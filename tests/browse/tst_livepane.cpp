@@ -4,6 +4,7 @@
 #include "ovui/browse/livepane.h"
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/panechrome.h"
+#include "storage/readerhold.h"
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
 #include "support/widgettestenv.h"
@@ -53,6 +54,10 @@ private slots:
     void revealChannel();
     void logosWaitUnderTheirAddress();
     void guideLineAndTick();
+    void programmesFollowTheRows();
+    void guideReplacedDuringARead();
+    void readOutlivedByPaneOrStore_data();
+    void readOutlivedByPaneOrStore();
     void columnWidth_data();
     void columnWidth();
     void activationEmitsOnTheNextTurn();
@@ -209,6 +214,7 @@ void TstLivePane::allChannelsSearchShowsTheGuide()
     pane->showCategory(all);
     pane->searchField()->setText(u"erste"_s);
     QCOMPARE(names(*pane), QStringList{u"DE: DAS ERSTE HEVC"_s});
+    QTRY_VERIFY(!pane->isReadingOnAir());
     QListWidgetItem *item = pane->list()->item(0);
     QCOMPARE(item->data(LiveChannelDelegate::EpgChannelIdRole).toString(), u"ch10002.tv"_s);
     QVERIFY(item->data(LiveChannelDelegate::HasNowRole).toBool());
@@ -309,6 +315,7 @@ void TstLivePane::guideLineAndTick()
         return pane->list()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
     };
     const auto hasNow = [&](int row) { return pane->list()->item(row)->data(LiveChannelDelegate::HasNowRole).toBool(); };
+    QTRY_VERIFY(!pane->isReadingOnAir()); // the store's reader answers after the rows
     QCOMPARE(title(0), u"Breaking"_s);
     QCOMPARE(pane->list()->item(0)->data(LiveChannelDelegate::NowStopRole).toLongLong(), kNow + 60);
     QCOMPARE(title(1), u"Open End"_s);
@@ -318,14 +325,116 @@ void TstLivePane::guideLineAndTick()
     // The tick after the stop re-reads every row.
     now = kNow + 61;
     pane->runGuideTick();
-    QCOMPARE(title(0), u"Long Show"_s);
+    QTRY_COMPARE(title(0), u"Long Show"_s);
     // The line off empties every row and stops the timer; on reads again.
     pane->setShowEpgOnCards(false);
     QVERIFY(!hasNow(0) && !hasNow(1) && title(0).isEmpty());
     QVERIFY(!pane->isGuideTimerRunning());
     pane->setShowEpgOnCards(true);
-    QCOMPARE(title(0), u"Long Show"_s);
+    QTRY_COMPARE(title(0), u"Long Show"_s);
     QVERIFY(pane->isGuideTimerRunning());
+}
+
+void TstLivePane::programmesFollowTheRows()
+{
+    const storage::CategoryRow news = category(1, 60);
+    m_raw->programme(u"ch10001.tv"_s, kNow - 600, kNow + 1200, u"Morning"_s);
+    m_raw->programme(u"ch10003.tv"_s, kNow - 60, QVariant(), u"Evening"_s);
+    m_raw->programme(u"ch10055.tv"_s, kNow - 60, kNow + 60, u"Late Row"_s);
+    auto pane = makePane();
+    const auto title = [&](int row) {
+        return pane->list()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
+    };
+    {
+        orvanto::test::ReaderHold hold(*m_db->reader());
+        pane->showCategory(news);
+        // The rows first, the programmes when the reader answers.
+        QCOMPARE(pane->list()->count(), LivePane::kFirstBatch);
+        QCOMPARE(names(*pane).first(), u"Channel 0001"_s);
+        QVERIFY(pane->isReadingOnAir());
+        QVERIFY(!pane->list()->item(0)->data(LiveChannelDelegate::HasNowRole).toBool());
+    }
+    QTRY_VERIFY(!pane->isReadingOnAir());
+    // As the store's own read gives them, row by row.
+    const QHash<QString, storage::EpgProgrammeRow> expected = m_db->currentProgrammesForAllChannels(kNow);
+    QCOMPARE(expected.size(), 3);
+    for (int i = 0; i < pane->list()->count(); ++i) {
+        const QListWidgetItem *item = pane->list()->item(i);
+        const auto found = expected.constFind(item->data(LiveChannelDelegate::EpgChannelIdRole).toString());
+        QCOMPARE(item->data(LiveChannelDelegate::HasNowRole).toBool(), found != expected.constEnd());
+        QCOMPARE(title(i), found != expected.constEnd() ? found->title : QString());
+    }
+    QCOMPARE(title(0), u"Morning"_s);
+    QCOMPARE(title(2), u"Evening"_s);
+    // Rows added after the answer carry it too.
+    while (pane->pendingCount() > 0)
+        pane->runFillTick();
+    QCOMPARE(title(54), u"Late Row"_s);
+}
+
+void TstLivePane::guideReplacedDuringARead()
+{
+    const storage::CategoryRow news = category(1, 3);
+    m_raw->programme(u"ch10001.tv"_s, kNow - 600, kNow + 1200, u"Old Guide"_s);
+    auto pane = makePane();
+    const auto title = [&](int row) {
+        return pane->list()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
+    };
+    auto first = std::make_unique<orvanto::test::ReaderHold>(*m_db->reader());
+    pane->showCategory(news);
+    orvanto::test::ReaderHold second(*m_db->reader(), orvanto::test::ReaderHold::Start::Queued);
+    first.reset();
+    second.waitUntilHeld(); // the first read ran on the old guide; its answer is on its way
+    // The guide is replaced meanwhile, and the pane told so.
+    QVERIFY(m_raw->transaction());
+    QCOMPARE(m_raw->exec(u"DELETE FROM epg_programmes"_s), QString());
+    m_raw->programme(u"ch10001.tv"_s, kNow - 300, kNow + 900, u"New Guide"_s);
+    m_raw->programme(u"ch10002.tv"_s, kNow - 300, kNow + 900, u"Also New"_s);
+    QVERIFY(m_raw->commit());
+    pane->refreshEpg();
+    QCoreApplication::processEvents(); // the old answer lands, too late to be shown
+    QVERIFY(pane->isReadingOnAir());
+    QCOMPARE(title(0), QString());
+    second.release();
+    QTRY_VERIFY(!pane->isReadingOnAir());
+    QCOMPARE(title(0), u"New Guide"_s);
+    QCOMPARE(title(1), u"Also New"_s);
+    QVERIFY(!pane->list()->item(2)->data(LiveChannelDelegate::HasNowRole).toBool());
+}
+
+void TstLivePane::readOutlivedByPaneOrStore_data()
+{
+    QTest::addColumn<bool>("closeStore");
+    QTest::newRow("pane deleted") << false;
+    QTest::newRow("store closed") << true;
+}
+
+void TstLivePane::readOutlivedByPaneOrStore()
+{
+    QFETCH(bool, closeStore);
+    const storage::CategoryRow news = category(1, 3);
+    m_raw->programme(u"ch10001.tv"_s, kNow - 600, kNow + 1200, u"Unseen"_s);
+    auto pane = makePane();
+    {
+        orvanto::test::ReaderHold hold(*m_db->reader());
+        pane->showCategory(news);
+        QVERIFY(pane->isReadingOnAir());
+        if (closeStore) {
+            hold.releaseElsewhere();
+            m_db->close();
+        } else {
+            pane.reset();
+        }
+    }
+    if (!closeStore) {
+        // The answer comes back to no one.
+        QVERIFY(orvanto::test::readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+        return;
+    }
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(names(*pane), (QStringList{u"Channel 0001"_s, u"Channel 0002"_s, u"Channel 0003"_s}));
+    QVERIFY(!pane->list()->item(0)->data(LiveChannelDelegate::HasNowRole).toBool());
 }
 
 void TstLivePane::columnWidth_data()
@@ -386,6 +495,7 @@ void TstLivePane::screenshot()
     pane->setGeometry(16, 16, 968, 608);
     pane->showCategory(news);
     pane->delegate()->setPlayingState(10003, LiveChannelDelegate::Playing);
+    QTRY_VERIFY(!pane->isReadingOnAir());
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QVERIFY(!m_widgetEnv->saveScreenshot(&page, u"browse_live_pane_"_s + themeKey).isEmpty());

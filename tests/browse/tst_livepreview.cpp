@@ -475,8 +475,8 @@ void TstLivePreview::headerFollowsTheChannel()
     // The next start in the playlist's guide time: 13:00 UTC shifted by two hours.
     pane->setGuideTimeShift(2, 0);
     QCOMPARE(strip->nextLine(), u"15:00  Weather"_s);
-    // The row shows the same programme as the strip.
-    QCOMPARE(pane->list()->item(0)->data(LiveChannelDelegate::NowTitleRole).toString(), u"Morning <b>Briefing</b>"_s);
+    // The row shows the same programme as the strip, once the store's reader answers.
+    QTRY_COMPARE(pane->list()->item(0)->data(LiveChannelDelegate::NowTitleRole).toString(), u"Morning <b>Briefing</b>"_s);
 
     // Only a later programme: the guide button stays, the strip goes.
     play(*pane, 10002);
@@ -642,7 +642,7 @@ void TstLivePreview::onAirSourceBeforeTheStore()
     QCOMPARE(asked, 2);
     covers = false;
     pane->refreshEpg();
-    QCOMPARE(shown(), u"From the store"_s);
+    QTRY_COMPARE(shown(), u"From the store"_s); // off the GUI thread, on its reader
 
     // The card over the player asks the same source first.
     covers = true;

@@ -315,11 +315,6 @@ void LivePane::setGuideTimeShift(int shiftHours, int tzOffsetMinutes)
     updateNowNextStrip();
 }
 
-QHash<QString, storage::EpgProgrammeRow> LivePane::programmesOnAir() const
-{
-    return m_onAir.currentForAllChannels(nowUtc());
-}
-
 void LivePane::setPlaylistContext(const QString &publicId, bool xtream)
 {
     m_publicId = publicId;
@@ -550,10 +545,44 @@ void LivePane::onLogoReady(const QString &url, const QImage &image)
 
 void LivePane::refreshNowProgrammes()
 {
-    if (m_showEpg && m_db)
-        m_nowProgrammes = programmesOnAir();
-    else
-        m_nowProgrammes.clear();
+    if (m_showEpg && m_db) {
+        readProgrammesOnAir();
+        return;
+    }
+    ++m_onAirTicket; // a read still out is not wanted any more
+    m_readingOnAir = false;
+    m_nowProgrammes.clear();
+}
+
+// Outside the guide's kept window the store's reader answers later: the rows
+// are shown first and get their programmes when the answer comes.
+void LivePane::readProgrammesOnAir()
+{
+    const quint64 ticket = ++m_onAirTicket;
+    m_readingOnAir = true;
+    const bool atOnce = m_onAir.currentForAllChannels(
+        nowUtc(), this, [this, ticket](QHash<QString, storage::EpgProgrammeRow> programmes) {
+            if (ticket != m_onAirTicket)
+                return;
+            m_readingOnAir = false;
+            m_nowProgrammes = std::move(programmes);
+            applyNowProgrammes();
+        });
+    if (!atOnce)
+        qCDebug(logger::lcEpg()).noquote()
+            << QStringLiteral("on-air read off the GUI thread rows=%1").arg(m_list->count());
+}
+
+void LivePane::applyNowProgrammes()
+{
+    if (m_list->count() == 0)
+        return;
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem *item = m_list->item(i);
+        const auto found = m_nowProgrammes.constFind(item->data(LiveChannelDelegate::EpgChannelIdRole).toString());
+        LiveChannelDelegate::setProgrammeRoles(item, found != m_nowProgrammes.constEnd() ? &*found : nullptr);
+    }
+    m_list->viewport()->update();
 }
 
 void LivePane::refreshRowEpg()
@@ -565,17 +594,13 @@ void LivePane::refreshRowEpg()
         return;
     }
     if (m_showEpg) {
-        const QHash<QString, storage::EpgProgrammeRow> fresh = programmesOnAir();
-        for (int i = 0; i < m_list->count(); ++i) {
-            QListWidgetItem *item = m_list->item(i);
-            const auto found = fresh.constFind(item->data(LiveChannelDelegate::EpgChannelIdRole).toString());
-            LiveChannelDelegate::setProgrammeRoles(item, found != fresh.constEnd() ? &*found : nullptr);
-        }
-        m_list->viewport()->update();
+        readProgrammesOnAir();
         if (!m_guideTimer.isActive())
             m_guideTimer.start();
         return;
     }
+    ++m_onAirTicket;
+    m_readingOnAir = false;
     for (int i = 0; i < m_list->count(); ++i)
         LiveChannelDelegate::setProgrammeRoles(m_list->item(i), nullptr);
     m_list->viewport()->update();

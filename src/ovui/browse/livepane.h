@@ -139,6 +139,8 @@ public:
     [[nodiscard]] bool isPaging() const { return m_paging; }
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
+    // The programmes on air are being read off the GUI thread; the rows get them on arrival.
+    [[nodiscard]] bool isReadingOnAir() const { return m_readingOnAir; }
     [[nodiscard]] int epgRefreshes() const { return m_epgRefreshes; }
     [[nodiscard]] int gateStops() const { return m_gateStops; }
     [[nodiscard]] int teardowns() const { return m_teardowns; }
@@ -187,7 +189,6 @@ private:
     void onSleepTimerFired();
     void stopPreview();
     void clearNowPlaying();
-    [[nodiscard]] QHash<QString, storage::EpgProgrammeRow> programmesOnAir() const;
     void setRows(const QList<storage::ContentRow> &rows);
     void fillPendingRows();
     void resetChannelList();
@@ -198,6 +199,8 @@ private:
     void updateSortButton();
     void appendChannelRow(const storage::ContentRow &row);
     void refreshNowProgrammes();
+    void readProgrammesOnAir();
+    void applyNowProgrammes();
     void refreshRowEpg();
     void onGuideTick();
     void reloadFavoriteKeys();
@@ -225,6 +228,8 @@ private:
     int m_channelCount = 0;
     QSet<int> m_favoriteKeys;
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
+    quint64 m_onAirTicket = 0; // the on-air read whose answer is wanted
+    bool m_readingOnAir = false;
     QHash<QString, QList<QListWidgetItem *>> m_logoWaiters;
     bool m_showEpg = true;
     QTimer m_fillTimer;

@@ -13,6 +13,7 @@
 #include "settings/customize.h"
 #include "settings/keys/customize.h"
 #include "storage/playlistdb.h"
+#include "storage/storereader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +28,23 @@ namespace ovui {
 namespace {
 
 constexpr std::array<const char *, 3> kTypes = {"live", "movie", "series"};
+
+struct SearchAnswer {
+    std::array<QList<storage::ContentRow>, 3> rows;
+    qint64 elapsedMs = 0; // the three queries
+};
+
+SearchAnswer searchEveryKind(const storage::PlaylistDb &db, const QString &query, int limit)
+{
+    SearchAnswer answer;
+    for (size_t kind = 0; kind < kTypes.size(); ++kind) {
+        QElapsedTimer timer;
+        timer.start();
+        answer.rows.at(kind) = db.searchContent(query, QLatin1String(kTypes.at(kind)), limit);
+        answer.elapsedMs += timer.elapsed();
+    }
+    return answer;
+}
 
 } // namespace
 
@@ -118,7 +136,41 @@ void SearchView::runSearch()
     const int limit = m_resultLimit < 1 ? -1 : m_resultLimit;
     m_elapsedMs = 0;
     m_querying = true;
-    queryKind(query, limit, 0, {}, m_queryGeneration);
+    if (!queryOnReader(query, limit))
+        queryKind(query, limit, 0, {}, m_queryGeneration);
+}
+
+bool SearchView::queryOnReader(const QString &query, int limit)
+{
+    storage::StoreReader *reader = m_store->reader();
+    if (!reader || !reader->isUsable())
+        return false;
+    const quint64 generation = m_queryGeneration;
+    if (m_watchedReader != reader) {
+        m_watchedReader = reader;
+        // A store closed under the read takes its answer along: the search ends empty-handed.
+        connect(reader, &QObject::destroyed, this, [this] {
+            if (!m_querying || m_readerGeneration != m_queryGeneration)
+                return;
+            m_querying = false;
+            m_spinner->stop();
+            m_spinner->hide();
+        });
+    }
+    m_readerGeneration = generation;
+    reader->read<SearchAnswer>(
+        this, [query, limit](const storage::PlaylistDb &db) { return searchEveryKind(db, query, limit); },
+        [this, query, limit, generation](std::optional<SearchAnswer> answer) {
+            if (generation != m_queryGeneration) // a newer search, or none
+                return;
+            if (!answer) {
+                queryKind(query, limit, 0, {}, generation);
+                return;
+            }
+            m_elapsedMs = answer->elapsedMs;
+            showResults(query, answer->rows);
+        });
+    return true;
 }
 
 // A rare two-letter text walks every name of a kind: over a large catalogue
@@ -138,6 +190,11 @@ void SearchView::queryKind(const QString &query, int limit, int kind, std::array
         });
         return;
     }
+    showResults(query, rows);
+}
+
+void SearchView::showResults(const QString &query, const std::array<QList<storage::ContentRow>, 3> &rows)
+{
     qCInfo(logger::lcUi()).noquote()
         << QStringLiteral("search results query=\"%1\" live=%2 movies=%3 series=%4 elapsed=%5ms")
                .arg(query)
@@ -150,6 +207,7 @@ void SearchView::queryKind(const QString &query, int limit, int kind, std::array
     for (size_t i = 0; i < 3; ++i)
         m_counts.at(i) = int(rows.at(i).size());
     applyResults(rows);
+    emit searched();
 }
 
 void SearchView::applyResults(const std::array<QList<storage::ContentRow>, 3> &rows)

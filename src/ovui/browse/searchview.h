@@ -4,6 +4,7 @@
 #include "storage/records.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -27,10 +28,10 @@ class ChipFill;
 
 // The Search tab: one field over three columns (LIVE, MOVIES, SERIES) of
 // the playlist's matches as result chips. Two or more characters search 700
-// ms after the last key, one store query per kind and per event-loop turn,
-// limited by the playlist's "search_result_limit" (below 1: every match).
-// Chips fill in over turns as far as each column is seen. Reads the store on
-// the GUI thread.
+// ms after the last key, one store query per kind, limited by the playlist's
+// "search_result_limit" (below 1: every match). The queries run on the
+// store's reader, off the GUI thread; without a usable one, here, one kind
+// per event-loop turn. Chips fill in over turns as far as each column is seen.
 class SearchView : public QWidget {
     Q_OBJECT
 public:
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] Spinner *spinner() const { return m_spinner; }
     [[nodiscard]] const QTimer &debounceTimer() const { return m_debounce; }
     [[nodiscard]] bool hasResults() const { return m_searched; }
-    // The store queries of a search are still running, one kind per turn.
+    // The store queries of a search are still running.
     [[nodiscard]] bool isQuerying() const { return m_querying; }
     [[nodiscard]] list_screen::ChipFill *fill() const { return m_fill; }
 
@@ -54,12 +55,16 @@ public:
 
 signals:
     void contentSelected(storage::ContentRow row);
+    // A search's answers reached the columns (their fill starts in this turn).
+    void searched();
 
 private:
     void onTextChanged(const QString &text);
     void runSearch();
     void queryKind(const QString &query, int limit, int kind, std::array<QList<storage::ContentRow>, 3> rows,
                    quint64 generation);
+    [[nodiscard]] bool queryOnReader(const QString &query, int limit);
+    void showResults(const QString &query, const std::array<QList<storage::ContentRow>, 3> &rows);
     void applyResults(const std::array<QList<storage::ContentRow>, 3> &rows);
     void placeChip(int column, const storage::ContentRow &row);
     void toggleFavorite(const storage::ContentRow &row, ResultChip *chip);
@@ -80,6 +85,8 @@ private:
     QTimer m_debounce;
     list_screen::ChipFill *m_fill = nullptr;
     quint64 m_queryGeneration = 0;
+    quint64 m_readerGeneration = 0; // the search last handed to the reader
+    QPointer<QObject> m_watchedReader;
     qint64 m_elapsedMs = 0; // the three queries of the last search
     QHash<QString, QSet<int>> m_favoriteKeysByType;
     std::array<int, 3> m_counts{};

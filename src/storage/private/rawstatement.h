@@ -67,6 +67,9 @@ private:
     bool m_failed = false;
 };
 
+// The SQLite handle under an open Qt connection; null when there is none.
+[[nodiscard]] sqlite3 *handleOf(const QSqlDatabase &db);
+
 // Adds the SQL function ov_casefold(text) to db's connection: the text with
 // every letter's case folded (SQLite's own lower() and LIKE know only ASCII).
 bool registerCaseFold(const QSqlDatabase &db);
