@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 using orvanto::test::DashboardFixture;
@@ -86,8 +87,8 @@ void TestLanguageScreens::shoot(QWidget *widget, const QString &name)
 {
     QVERIFY(!m_fx.account.env.saveScreenshot(widget, name).isEmpty());
     const QStringList tight = clipped(widget);
-    if (!tight.isEmpty())
-        qInfo().noquote() << name << "clipped:\n  " + tight.join(QStringLiteral("\n  "));
+    if (!tight.isEmpty()) // the logger keeps info lines to itself
+        std::fprintf(stderr, "%s clipped:\n  %s\n", qPrintable(name), qPrintable(tight.join(QStringLiteral("\n  "))));
 }
 
 void TestLanguageScreens::screenshots_data()

@@ -3807,7 +3807,7 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     </message>
     <message>
         <source>Verbose (full diagnostics)</source>
-        <translation>Ausführlich (vollständige Diagnose)</translation>
+        <translation>Ausführlich (Diagnose)</translation>
     </message>
     <message>
         <source>Single instance</source>

@@ -1192,19 +1192,19 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <name>ovui::AccountView</name>
     <message>
         <source>General info</source>
-        <translation>Información general</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>EPG settings</source>
-        <translation>Ajustes de EPG</translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Playlist settings</source>
-        <translation>Ajustes de la lista</translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Player settings</source>
-        <translation>Ajustes del reproductor</translation>
+        <translation>Reproductor</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -3799,7 +3799,7 @@ Se necesitan los parámetros de consulta username y password.</translation>
     </message>
     <message>
         <source>Info, warnings and errors</source>
-        <translation>Info, advertencias y errores</translation>
+        <translation>Info, avisos y errores</translation>
     </message>
     <message>
         <source>Everything (debug)</source>
@@ -3807,7 +3807,7 @@ Se necesitan los parámetros de consulta username y password.</translation>
     </message>
     <message>
         <source>Verbose (full diagnostics)</source>
-        <translation>Detallado (diagnóstico completo)</translation>
+        <translation>Detallado (diagnóstico)</translation>
     </message>
     <message>
         <source>Single instance</source>
@@ -3867,7 +3867,7 @@ Se necesitan los parámetros de consulta username y password.</translation>
     </message>
     <message>
         <source>Info, warnings and errors is the default. Everything adds debug tracing for troubleshooting; Verbose also captures the deepest backend diagnostics and makes the log largest. Applies immediately.</source>
-        <translation>Info, advertencias y errores es el valor predeterminado. Todo añade trazas de depuración para solucionar problemas; Detallado también recoge el diagnóstico interno más profundo y genera el registro más grande. Se aplica al instante.</translation>
+        <translation>Info, avisos y errores es el valor predeterminado. Todo añade trazas de depuración para solucionar problemas; Detallado también recoge el diagnóstico interno más profundo y genera el registro más grande. Se aplica al instante.</translation>
     </message>
     <message>
         <source>Customization</source>

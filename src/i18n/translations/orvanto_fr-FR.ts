@@ -1192,19 +1192,19 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <name>ovui::AccountView</name>
     <message>
         <source>General info</source>
-        <translation>Infos générales</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>EPG settings</source>
-        <translation>Paramètres EPG</translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Playlist settings</source>
-        <translation>Paramètres de la playlist</translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Player settings</source>
-        <translation>Paramètres du lecteur</translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -3831,7 +3831,7 @@ Les paramètres de requête username et password sont obligatoires.</translation
     </message>
     <message>
         <source>Info, warnings and errors</source>
-        <translation>Infos, avertissements et erreurs</translation>
+        <translation>Infos, alertes et erreurs</translation>
     </message>
     <message>
         <source>Everything (debug)</source>
@@ -3839,7 +3839,7 @@ Les paramètres de requête username et password sont obligatoires.</translation
     </message>
     <message>
         <source>Verbose (full diagnostics)</source>
-        <translation>Détaillé (diagnostic complet)</translation>
+        <translation>Détaillé (diagnostic)</translation>
     </message>
     <message>
         <source>Show info</source>
@@ -3883,7 +3883,7 @@ Les paramètres de requête username et password sont obligatoires.</translation
     </message>
     <message>
         <source>Info, warnings and errors is the default. Everything adds debug tracing for troubleshooting; Verbose also captures the deepest backend diagnostics and makes the log largest. Applies immediately.</source>
-        <translation>Infos, avertissements et erreurs est la valeur par défaut. Tout ajoute le traçage de débogage pour le dépannage ; Détaillé capture aussi les diagnostics internes les plus poussés et produit le journal le plus volumineux. S’applique immédiatement.</translation>
+        <translation>Infos, alertes et erreurs est la valeur par défaut. Tout ajoute le traçage de débogage pour le dépannage ; Détaillé capture aussi les diagnostics internes les plus poussés et produit le journal le plus volumineux. S’applique immédiatement.</translation>
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>

@@ -1192,19 +1192,19 @@ Sono necessari i parametri di query username e password.</translation>
     <name>ovui::AccountView</name>
     <message>
         <source>General info</source>
-        <translation>Info generali</translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>EPG settings</source>
-        <translation>Impostazioni EPG</translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Playlist settings</source>
-        <translation>Impostazioni playlist</translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Player settings</source>
-        <translation>Impostazioni lettore</translation>
+        <translation>Lettore</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -3807,7 +3807,7 @@ Sono necessari i parametri di query username e password.</translation>
     </message>
     <message>
         <source>Verbose (full diagnostics)</source>
-        <translation>Dettagliato (diagnostica completa)</translation>
+        <translation>Dettagliato (diagnostica)</translation>
     </message>
     <message>
         <source>Single instance</source>

@@ -1192,19 +1192,19 @@ Wymagane są parametry zapytania username i password.</translation>
     <name>ovui::AccountView</name>
     <message>
         <source>General info</source>
-        <translation>Informacje ogólne</translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>EPG settings</source>
-        <translation>Ustawienia EPG</translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Playlist settings</source>
-        <translation>Ustawienia playlisty</translation>
+        <translation>Playlista</translation>
     </message>
     <message>
         <source>Player settings</source>
-        <translation>Ustawienia odtwarzacza</translation>
+        <translation>Odtwarzacz</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -3801,7 +3801,7 @@ Wymagane są parametry zapytania username i password.</translation>
     </message>
     <message>
         <source>Info, warnings and errors</source>
-        <translation>Informacje, ostrzeżenia i błędy</translation>
+        <translation>Info, ostrzeżenia i błędy</translation>
     </message>
     <message>
         <source>Everything (debug)</source>
@@ -3809,7 +3809,7 @@ Wymagane są parametry zapytania username i password.</translation>
     </message>
     <message>
         <source>Verbose (full diagnostics)</source>
-        <translation>Szczegółowe (pełna diagnostyka)</translation>
+        <translation>Szczegółowe (diagnostyka)</translation>
     </message>
     <message>
         <source>Single instance</source>
@@ -3861,7 +3861,7 @@ Wymagane są parametry zapytania username i password.</translation>
     </message>
     <message>
         <source>Log detail</source>
-        <translation>Szczegółowość dziennika</translation>
+        <translation>Szczegóły dziennika</translation>
     </message>
     <message>
         <source>How much the app records in its own diagnostics log.</source>
@@ -3869,7 +3869,7 @@ Wymagane są parametry zapytania username i password.</translation>
     </message>
     <message>
         <source>Info, warnings and errors is the default. Everything adds debug tracing for troubleshooting; Verbose also captures the deepest backend diagnostics and makes the log largest. Applies immediately.</source>
-        <translation>Domyślnie: Informacje, ostrzeżenia i błędy. Wszystko dodaje śledzenie debugowania przy rozwiązywaniu problemów; Szczegółowe rejestruje też najgłębszą diagnostykę i daje największy dziennik. Działa natychmiast.</translation>
+        <translation>Domyślnie: Info, ostrzeżenia i błędy. Wszystko dodaje śledzenie debugowania przy rozwiązywaniu problemów; Szczegółowe rejestruje też najgłębszą diagnostykę i daje największy dziennik. Działa natychmiast.</translation>
     </message>
     <message>
         <source>Customization</source>

@@ -3799,7 +3799,7 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     </message>
     <message>
         <source>Info, warnings and errors</source>
-        <translation>Informações, avisos e erros</translation>
+        <translation>Info, avisos e erros</translation>
     </message>
     <message>
         <source>Everything (debug)</source>
@@ -3807,7 +3807,7 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     </message>
     <message>
         <source>Verbose (full diagnostics)</source>
-        <translation>Detalhado (diagnóstico completo)</translation>
+        <translation>Detalhado (diagnóstico)</translation>
     </message>
     <message>
         <source>Single instance</source>
@@ -3867,7 +3867,7 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     </message>
     <message>
         <source>Info, warnings and errors is the default. Everything adds debug tracing for troubleshooting; Verbose also captures the deepest backend diagnostics and makes the log largest. Applies immediately.</source>
-        <translation>Informações, avisos e erros é o padrão. Tudo adiciona rastreamento de depuração para solucionar problemas; Detalhado também captura os diagnósticos mais profundos do back-end e deixa o log maior. Vale imediatamente.</translation>
+        <translation>Info, avisos e erros é o padrão. Tudo adiciona rastreamento de depuração para solucionar problemas; Detalhado também captura os diagnósticos mais profundos do back-end e deixa o log maior. Vale imediatamente.</translation>
     </message>
     <message>
         <source>Customization</source>

@@ -1192,19 +1192,19 @@ Username and password query parameters are required.</source>
     <name>ovui::AccountView</name>
     <message>
         <source>General info</source>
-        <translation>Общие сведения</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>EPG settings</source>
-        <translation>Настройки EPG</translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Playlist settings</source>
-        <translation>Настройки плейлиста</translation>
+        <translation>Плейлист</translation>
     </message>
     <message>
         <source>Player settings</source>
-        <translation>Настройки плеера</translation>
+        <translation>Плеер</translation>
     </message>
     <message>
         <source>Connections</source>
@@ -3737,7 +3737,7 @@ Username and password query parameters are required.</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation>Воспроизведение</translation>
+        <translation>Плеер</translation>
     </message>
     <message>
         <source>Parental control</source>
@@ -3801,7 +3801,7 @@ Username and password query parameters are required.</source>
     </message>
     <message>
         <source>Info, warnings and errors</source>
-        <translation>Информация, предупреждения и ошибки</translation>
+        <translation>Всё, кроме отладки</translation>
     </message>
     <message>
         <source>Everything (debug)</source>
@@ -3809,7 +3809,7 @@ Username and password query parameters are required.</source>
     </message>
     <message>
         <source>Verbose (full diagnostics)</source>
-        <translation>Подробно (полная диагностика)</translation>
+        <translation>Подробно (диагностика)</translation>
     </message>
     <message>
         <source>Single instance</source>
@@ -3869,7 +3869,7 @@ Username and password query parameters are required.</source>
     </message>
     <message>
         <source>Info, warnings and errors is the default. Everything adds debug tracing for troubleshooting; Verbose also captures the deepest backend diagnostics and makes the log largest. Applies immediately.</source>
-        <translation>По умолчанию — «Информация, предупреждения и ошибки». «Всё» добавляет отладочную трассировку для поиска неполадок; «Подробно» также записывает самую глубокую диагностику и делает журнал самым большим. Применяется сразу.</translation>
+        <translation>По умолчанию — «Всё, кроме отладки». «Всё» добавляет отладочную трассировку для поиска неполадок; «Подробно» также записывает самую глубокую диагностику и делает журнал самым большим. Применяется сразу.</translation>
     </message>
     <message>
         <source>Customization</source>
