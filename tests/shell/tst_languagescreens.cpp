@@ -5,13 +5,10 @@
 #include "ovui/settings/accountview.h"
 #include "ovui/settings/settingsdialog.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <memory>
 
 using orvanto::test::DashboardFixture;
@@ -36,29 +33,10 @@ xtreamcodes::GeneralInformation account()
     return info;
 }
 
-// Single-line labels and buttons whose text needs more room than they have:
-// a translation longer than the layout allows. Listed, not failed: some
-// elide by design.
-QStringList clipped(QWidget *root)
-{
-    QStringList out;
-    const auto check = [&](QWidget *w, const QString &text, bool wraps) {
-        if (!w->isVisible() || text.isEmpty() || wraps || Qt::mightBeRichText(text))
-            return;
-        const int need = w->fontMetrics().horizontalAdvance(text);
-        const int room = w->contentsRect().width();
-        if (need > room + 1)
-            out << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(w->objectName(), text).arg(need).arg(room);
-    };
-    for (QLabel *l : root->findChildren<QLabel *>())
-        check(l, l->text(), l->wordWrap());
-    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
-        check(b, b->text(), false);
-    return out;
-}
-
 } // namespace
 
+// Screenshots of the screens with the most text in every language, to look
+// at for what a language makes too long (saved under the build tree).
 class TestLanguageScreens : public QObject {
     Q_OBJECT
 
@@ -86,9 +64,6 @@ void TestLanguageScreens::cleanup() { i18n::setLanguage(QStringLiteral("en-US"))
 void TestLanguageScreens::shoot(QWidget *widget, const QString &name)
 {
     QVERIFY(!m_fx.account.env.saveScreenshot(widget, name).isEmpty());
-    const QStringList tight = clipped(widget);
-    if (!tight.isEmpty()) // the logger keeps info lines to itself
-        std::fprintf(stderr, "%s clipped:\n  %s\n", qPrintable(name), qPrintable(tight.join(QStringLiteral("\n  "))));
 }
 
 void TestLanguageScreens::screenshots_data()

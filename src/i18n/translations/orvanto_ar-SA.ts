@@ -3739,7 +3739,7 @@ Username and password query parameters are required.</source>
     </message>
     <message>
         <source>Cache</source>
-        <translation>ذاكرة التخزين المؤقت</translation>
+        <translation>الذاكرة المؤقتة</translation>
     </message>
     <message>
         <source>Playback</source>
