@@ -8,6 +8,7 @@
 
 #include "ovui/browse/playlistdetailpage.h"
 #include "ovui/settings/settingsdialog.h"
+#include "player/engines/enginechoice.h"
 #include "shell/appwindow.h"
 #include "shell/dashboardpage.h"
 #include "shell/loginwindow.h"
@@ -114,7 +115,8 @@ void BM_SignInAnswerToFirstCard(benchmark::State &state)
 BENCHMARK(BM_SignInAnswerToFirstCard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Each pre-warm step on its own, as the window runs them 50 ms apart; the
-// time is the GUI thread's stall for that step.
+// time is the GUI thread's stall for that step (the players' step after
+// libVLC's instance was prepared off the thread, as the window does).
 void BM_PrewarmStep(benchmark::State &state)
 {
     const int step = int(state.range(0));
@@ -131,6 +133,13 @@ void BM_PrewarmStep(benchmark::State &state)
                 page->ensureBrowser();
             if (step > 2)
                 page->prewarmDetailOverlay();
+        }
+        // As the window does: libVLC's instance is made on a worker first.
+        if (step == 3) {
+            bool prepared = false;
+            player::prepareVideoEngine(&window, [&prepared] { prepared = true; });
+            if (!spinUntil([&] { return prepared; }))
+                state.SkipWithError("engine never prepared");
         }
         state.ResumeTiming();
         QElapsedTimer t;

@@ -261,7 +261,32 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
                        "list and try again."));
         return;
     }
-    if (!m_store->open(playlist.id, playlist.publicId)) {
+    // A new file gets its schema and indexes on the pool: on the GUI thread
+    // that was the longest turn of a first opening. Offline or from the saved
+    // copy there is nothing to load into it, so that answer stays at once.
+    const QString path = storage::PlaylistDb::cachePathFor(playlist.publicId);
+    if (!OfflineMode::instance()->isEnabled() && !m_savedCopyOnly && !QFile::exists(path)) {
+        const quint64 generation = m_generation;
+        // Nothing reads the previous playlist's store while the new one is made.
+        if (m_store->isOpen())
+            m_store->close();
+        qCDebug(logger::lcDatabase()).noquote() << u"creating store off the GUI thread name=\"%1\""_s.arg(playlist.name);
+        QtConcurrent::run([id = playlist.id, publicId = playlist.publicId] {
+            return withShortStore(id, publicId, [](storage::PlaylistDb &) { return true; });
+        }).then(this, [this, generation, kind](bool created) {
+            if (current(generation))
+                openStore(kind, created);
+        });
+        return;
+    }
+    openStore(kind, true);
+}
+
+void PlaylistSession::openStore(const QString &kind, bool created)
+{
+    const ApiClient::Playlist &playlist = m_playlist;
+    const bool xtream = kind == u"xtream"_s;
+    if (!created || !m_store->open(playlist.id, playlist.publicId)) {
         qCCritical(logger::lcDatabase()).noquote()
             << u"open failed reason=cache-unavailable name=\"%1\""_s.arg(playlist.name);
         emit failed(tr("Could not open the local cache for this playlist."));

@@ -131,6 +131,9 @@ signals:
 private:
     using Step = void (PlaylistSession::*)();
 
+    // The rest of open() once the playlist's file exists; created false when
+    // making it failed.
+    void openStore(const QString &kind, bool created);
     void startXtreamLoad();
     void startM3uLoad();
     // Offline, fresh, silent or full; true when a download or sync must follow.

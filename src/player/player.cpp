@@ -74,23 +74,14 @@ int streamTypeNumber(storage::MediaKind kind)
 
 namespace {
 
-constexpr int kTopChromeHeight = 164;
 constexpr int kSpinnerSide = 50;
-constexpr int kCursorPollMs = 90;
 constexpr int kCastTransitionMs = 10000;
 constexpr int kLiveDecisionMs = 1500;
 constexpr int kClockTickMs = 1000;
 constexpr int kWatchdogMs = 12000;
 constexpr int kBufferingHideMs = 100;
 constexpr int kSkipRevealMs = 1000;
-constexpr int kTitlePx = 16;
-constexpr int kChipPx = 11;
-constexpr double kFullscreenTextGrowth = 1.25;
 constexpr double kFullscreenCardScale = 1.1;
-constexpr int kCloseButton = 36;
-constexpr int kCloseButtonFullscreen = 45;
-constexpr int kCloseGlyph = 20;
-constexpr int kCloseGlyphFullscreen = 25;
 constexpr int kSettingsSpinMs = 220;
 constexpr int kAutoNextFadeMs = 220;
 constexpr int kAutoNextSlideMs = 260;
@@ -100,19 +91,9 @@ const char *boolText(bool b)
     return b ? "true" : "false";
 }
 
-int grown(int px, bool fullscreen)
-{
-    return fullscreen ? int(std::lround(px * kFullscreenTextGrowth)) : px;
-}
-
 QColor videoTextColour()
 {
     return theme::parseColor(theme::palette().videoText);
-}
-
-QString rgbOf(const QColor &c)
-{
-    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
 } // namespace
@@ -243,16 +224,11 @@ Player::Player(const Config &config, QWidget *parent)
         m_controlBar->setMuted(m_muted);
     }
 
-    m_chromeHideTimer = new QTimer(this);
-    m_chromeHideTimer->setSingleShot(true);
-    connect(m_chromeHideTimer, &QTimer::timeout, this, &Player::onChromeHideTimeout);
+    m_chrome.buildTimers();
     m_castTransitionTimer = new QTimer(this);
     m_castTransitionTimer->setSingleShot(true);
     m_castTransitionTimer->setInterval(timerInterval(kCastTransitionMs));
     connect(m_castTransitionTimer, &QTimer::timeout, this, &Player::onCastTransitionTimeout);
-    m_cursorPollTimer = new QTimer(this);
-    m_cursorPollTimer->setInterval(timerInterval(kCursorPollMs));
-    connect(m_cursorPollTimer, &QTimer::timeout, this, &Player::onCursorPoll);
     m_liveDecisionTimer = new QTimer(this);
     m_liveDecisionTimer->setSingleShot(true);
     m_liveDecisionTimer->setInterval(timerInterval(kLiveDecisionMs));
@@ -264,10 +240,6 @@ Player::Player(const Config &config, QWidget *parent)
     m_watchdogTimer->setSingleShot(true);
     m_watchdogTimer->setInterval(timerInterval(kWatchdogMs));
     connect(m_watchdogTimer, &QTimer::timeout, this, &Player::onConnectWatchdog);
-
-    m_chromeAnimation = new QPropertyAnimation(this, "chromeOpacity", this);
-    m_chromeAnimation->setDuration(m_config.chromeFadeMs);
-    m_chromeAnimation->setEasingCurve(QEasingCurve::OutQuad);
 
     // Shown by its first play with a context, not by its parent.
     hide();
@@ -282,10 +254,6 @@ Player::Player(const Config &config, QWidget *parent)
 Player::~Player()
 {
     saveVolumeNow();
-    if (m_overrideCursorSet) {
-        QApplication::restoreOverrideCursor();
-        m_overrideCursorSet = false;
-    }
     // Children die after this body: none of their last signals may reach a
     // half-destroyed player.
     if (m_surface)
@@ -327,9 +295,9 @@ void Player::connectSurface()
 
 void Player::buildChrome()
 {
-    buildTopChrome();
+    m_chrome.buildTopBand();
     if (m_config.showControlBar)
-        buildControlBar();
+        m_chrome.buildControlBar();
     if (m_config.showBufferingOverlay) {
         m_bufferingOverlay = new BufferingOverlay(this);
         m_bufferingOverlay->hide();
@@ -338,19 +306,14 @@ void Player::buildChrome()
         m_bufferingHideTimer->setInterval(timerInterval(kBufferingHideMs));
         connect(m_bufferingHideTimer, &QTimer::timeout, this, &Player::onBufferingHideTimeout);
     }
-    m_posterOverlay = new PlayerPosterOverlay(this);
-    m_posterOverlay->hide();
-    connect(m_posterOverlay, &PlayerPosterOverlay::playClicked, this, &Player::playRequested);
-    m_idleLogo = new PlayerIdleLogo(this);
-    m_idleLogo->hide();
+    m_cards.buildLayers(this);
+    connect(m_cards.posterOverlay(), &PlayerPosterOverlay::playClicked, this, &Player::playRequested);
     updateIdleLogo();
     m_playPauseFlash = new PlayPauseFlash(this);
     m_playPauseFlash->hide();
     buildSkipButtons();
 
-    m_actionMenu = new PlayerActionMenu(this);
-    m_actionMenu->hide();
-    m_actionMenu->installEventFilter(this);
+    m_cards.buildActionMenu(this);
     if (m_controlBar && m_controlBar->settingsButton()) {
         m_settingsIconSpin = new QPropertyAnimation(m_controlBar->settingsButton(), "iconRotation", this);
         m_settingsIconSpin->setDuration(kSettingsSpinMs);
@@ -381,155 +344,6 @@ void Player::buildChrome()
     i18n::onLanguageChanged(this, [this] { retranslate(); });
 }
 
-void Player::buildTopChrome()
-{
-    m_topChrome = new TopChromeFrame(this);
-    m_topChrome->setObjectName(QStringLiteral("PlayerTopChrome"));
-    m_topChrome->setAttribute(Qt::WA_StyledBackground, false);
-    m_topChrome->setAutoFillBackground(false);
-    m_topChrome->setMouseTracking(true);
-    m_topChrome->installEventFilter(this);
-    auto *row = new QHBoxLayout(m_topChrome);
-    row->setSpacing(12);
-    m_titleLabel = new ovui::Text(QString(), ovui::Text::SubtitleLarge, ovui::Text::Inverse, m_topChrome);
-    m_titleLabel->setFont(typography::font(kTitlePx, 2, 0));
-    // The inverse tone is dark in dark palettes; over the video the title must
-    // stay light in every palette.
-    theme::bindStyleSheet(m_titleLabel, [] {
-        return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(theme::palette().videoTextPrimary);
-    });
-    row->addWidget(m_titleLabel, 1);
-    m_badgeLabel = new QLabel(m_topChrome);
-    m_badgeLabel->setObjectName(QStringLiteral("PlayerTopBadge"));
-    m_badgeLabel->setFont(typography::font(11, 1, 0));
-    m_badgeLabel->setFixedHeight(22);
-    m_badgeLabel->setAlignment(Qt::AlignCenter);
-    m_badgeLabel->hide();
-    row->addWidget(m_badgeLabel, 0, Qt::AlignVCenter);
-    theme::bindStyleSheet(m_badgeLabel, [] {
-        const QColor accent = theme::parseColor(theme::accent().base);
-        return QStringLiteral("QLabel#PlayerTopBadge {  color: %1;  background: rgba(%2,%3,%4,0.60);  border: none;"
-                              "  border-radius: %5px;  padding: 0 %6px;}")
-            .arg(theme::palette().videoTextPrimary)
-            .arg(accent.red())
-            .arg(accent.green())
-            .arg(accent.blue())
-            .arg(11)
-            .arg(8);
-    });
-    m_closeButton = new ovui::IconButton(m_topChrome);
-    m_closeButton->setVariant(ovui::IconButton::OverVideo);
-    m_closeButton->setButtonSize(kCloseButton);
-    m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), kCloseGlyph, videoTextColour);
-    row->addWidget(m_closeButton);
-    connect(m_closeButton, &ovui::IconButton::clicked, this, [this] {
-        if (m_pipAppearance)
-            emit pipRequested();
-        else if (m_fullscreenAppearance)
-            emit fullscreenToggleRequested();
-        else
-            close();
-    });
-    applyTopChromeGeometry();
-    m_topChromeEffect = new QGraphicsOpacityEffect(m_topChrome);
-    m_topChromeEffect->setOpacity(1.0);
-    m_topChrome->setGraphicsEffect(m_topChromeEffect);
-    m_topChrome->setVisible(m_config.showTopChrome);
-}
-
-void Player::buildControlBar()
-{
-    m_controlBar = new PlayerControlBar(m_config.controlBar, this);
-    m_controlBar->setMouseTracking(true);
-    m_controlBar->installEventFilter(this);
-    m_controlBarEffect = new QGraphicsOpacityEffect(m_controlBar);
-    m_controlBarEffect->setOpacity(1.0);
-    m_controlBar->setGraphicsEffect(m_controlBarEffect);
-
-    PlayerControlBar *bar = m_controlBar;
-    connect(bar, &PlayerControlBar::playPauseClicked, this, &Player::onPlayPauseClicked);
-    connect(bar, &PlayerControlBar::muteToggled, this, &Player::onMuteToggleClicked);
-    connect(bar, &PlayerControlBar::volumeChanged, this, &Player::onVolumeSliderChanged);
-    connect(bar, &PlayerControlBar::fullscreenToggled, this, &Player::fullscreenToggleRequested);
-    connect(bar, &PlayerControlBar::restartClicked, this, [this] {
-        qCInfo(logger::lcPlayer) << "restart requested";
-        emit restartRequested();
-    });
-    connect(bar, &PlayerControlBar::stopClicked, this, [this] {
-        qCInfo(logger::lcPlayer) << "stop requested";
-        if (!m_shutDown && m_surface)
-            m_surface->hideVideo();
-        stop();
-    });
-    connect(bar, &PlayerControlBar::previousClicked, this, [this] { onEpisodeStep(-1); });
-    connect(bar, &PlayerControlBar::nextClicked, this, [this] { onEpisodeStep(1); });
-    connect(bar, &PlayerControlBar::audioTracksClicked, this, &Player::onAudioTracksClicked);
-    connect(bar, &PlayerControlBar::subtitleTracksClicked, this, &Player::onSubtitleTracksClicked);
-    connect(bar, &PlayerControlBar::castClicked, this, &Player::onCastClicked);
-    connect(bar, &PlayerControlBar::infoClicked, this, [this] {
-        m_returnToActionMenu = false;
-        onInfoClicked();
-    });
-    connect(bar, &PlayerControlBar::channelListClicked, this, [this] {
-        if (m_config.episodeNavigation) {
-            toggleEpisodePicker();
-            return;
-        }
-        qCInfo(logger::lcPlayer) << "channel list requested";
-        emit channelListRequested();
-    });
-    bar->setAudioTracksAvailable(false);
-    bar->setSubtitlesAvailable(false);
-    connect(bar, &PlayerControlBar::pipClicked, this, [this] {
-        qCInfo(logger::lcPlayer) << "pip requested";
-        emit pipRequested();
-    });
-    connect(bar, &PlayerControlBar::seekMoved, this, &Player::showSeekTimeLabel);
-    connect(bar, &PlayerControlBar::seekReleased, this, &Player::onDvrSeek);
-    connect(bar, &PlayerControlBar::goLiveClicked, this, [this] {
-        qCInfo(logger::lcPlayer) << "dvr go live button";
-        emit goLiveRequested();
-    });
-    connect(bar, &PlayerControlBar::settingsClicked, this, [this] {
-        if (m_actionMenu && !m_actionMenu->isHidden()) {
-            m_actionMenu->dismiss();
-            return;
-        }
-        m_returnToActionMenu = false;
-        openActionMenu();
-    });
-
-    if (VlcSeekBar *seek = bar->seekBar()) {
-        seek->installEventFilter(this);
-        connect(seek, &VlcSeekBar::interactionChanged, this, [this](bool active) {
-            m_seekInteraction = active;
-            if (active) {
-                m_chromeHideTimer->stop();
-                showChrome();
-                return;
-            }
-            if (m_seekTimeLabel)
-                m_seekTimeLabel->hide();
-            if (m_fullscreenAppearance || m_config.autoHideChrome)
-                restartChromeHideTimer();
-        });
-    }
-
-    m_seekTimeLabel = new QLabel(this);
-    m_seekTimeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_seekTimeLabel->setAlignment(Qt::AlignCenter);
-    m_seekTimeLabel->setFont(typography::font(11, 0, 0));
-    m_seekTimeLabel->hide();
-    theme::bindStyleSheet(m_seekTimeLabel, [] {
-        const theme::Palette &pal = theme::palette();
-        return QStringLiteral("QLabel { background: %1; color: %2; border-radius: %3px; padding: %4px %5px; }")
-            .arg(pal.videoPanelSolid, pal.videoTextPrimary)
-            .arg(4)
-            .arg(2)
-            .arg(8);
-    });
-}
-
 void Player::buildSkipButtons()
 {
     const auto make = [this](int direction, QGraphicsOpacityEffect *&effect) {
@@ -548,100 +362,80 @@ void Player::buildSkipButtons()
 
 void Player::buildCards()
 {
-    m_errorOverlay = new PlayerErrorOverlay(this);
-    m_errorOverlay->hide();
-    m_noticeOverlay = new PlayerNoticeOverlay(this);
-    m_noticeOverlay->hide();
-
-    m_trackOverlay = new PlayerTrackOverlay(this);
-    m_trackOverlay->hide();
-    connect(m_trackOverlay, &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
+    m_cards.buildCards(this, m_config.controlBar.showCast, m_config.showEndedOverlay);
+    connect(m_cards.trackOverlay(), &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
         if (!m_shutDown && m_surface)
             m_surface->setAudioTrack(id);
     });
-    connect(m_trackOverlay, &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
+    connect(m_cards.trackOverlay(), &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
         if (!m_shutDown && m_surface)
             m_surface->setSubtitleTrack(id);
     });
 
-    m_videoSettingsOverlay = new VideoSettingsOverlay(this);
-    m_videoSettingsOverlay->hide();
-    m_videoSettingsOverlay->installEventFilter(this);
     connectVideoSettingsCard();
-
-    m_streamInfoOverlay = new StreamInfoOverlay(this);
-    m_streamInfoOverlay->hide();
-    m_streamInfoOverlay->installEventFilter(this);
     connect(this, &Player::playbackStateChanged, this, [this](PlaybackState s) {
-        if (m_streamInfoOverlay->isHidden())
+        if (m_cards.streamInfoOverlay()->isHidden())
             return;
-        m_streamInfoOverlay->setPlaybackState(int(s));
-        m_streamInfoOverlay->setBufferPercent(s == Buffering ? m_bufferPercent : 100.0f);
+        m_cards.streamInfoOverlay()->setPlaybackState(int(s));
+        m_cards.streamInfoOverlay()->setBufferPercent(s == Buffering ? m_bufferPercent : 100.0f);
     });
 
-    if (m_config.controlBar.showCast) {
-        m_castOverlay = new CastOverlay(this);
-        m_castOverlay->hide();
-        connect(m_castOverlay, &CastOverlay::deviceSelected, this, &Player::onCastDeviceSelected);
-        connect(m_castOverlay, &CastOverlay::disconnectRequested, this, &Player::onCastDisconnectRequested);
+    if (m_cards.castOverlay()) {
+        connect(m_cards.castOverlay(), &CastOverlay::deviceSelected, this, &Player::onCastDeviceSelected);
+        connect(m_cards.castOverlay(), &CastOverlay::disconnectRequested, this, &Player::onCastDisconnectRequested);
         buildCastStatus();
     }
 
-    m_resumeOverlay = new ResumeOverlay(this);
-    m_resumeOverlay->hide();
-    connect(m_resumeOverlay, &ResumeOverlay::dismissed, this, &Player::onResumeDismissed);
-    connect(m_resumeOverlay, &ResumeOverlay::continueRequested, this, &Player::acceptResume);
+    connect(m_cards.resumeOverlay(), &ResumeOverlay::dismissed, this, &Player::onResumeDismissed);
+    connect(m_cards.resumeOverlay(), &ResumeOverlay::continueRequested, this, &Player::acceptResume);
 
-    if (m_config.showEndedOverlay) {
-        m_endedOverlay = new PlayerEndedOverlay(this);
-        m_endedOverlay->hide();
-        connect(m_endedOverlay, &PlayerEndedOverlay::replayRequested, this, [this] {
+    if (m_cards.endedOverlay()) {
+        connect(m_cards.endedOverlay(), &PlayerEndedOverlay::replayRequested, this, [this] {
             qCInfo(logger::lcPlayer) << "replay requested from ended overlay";
-            m_endedOverlay->hide();
+            m_cards.endedOverlay()->hide();
             emit restartRequested();
         });
-        connect(m_endedOverlay, &PlayerEndedOverlay::dismissed, this, [this] {
-            m_endedOverlayDismissed = true;
+        connect(m_cards.endedOverlay(), &PlayerEndedOverlay::dismissed, this, [this] {
+            m_cards.setEndedDismissed(true);
             if (m_active != 0) {
-                showChrome();
-                restartChromeHideTimer();
+                m_chrome.show();
+                m_chrome.restartHideTimer();
             }
         });
     }
 
-    connect(m_actionMenu, &PlayerActionMenu::statsRequested, this, [this] {
-        m_returnToActionMenu = true;
+    connect(m_cards.actionMenu(), &PlayerActionMenu::statsRequested, this, [this] {
+        m_cards.setReturnToActionMenu(true);
         onInfoClicked();
     });
-    connect(m_actionMenu, &PlayerActionMenu::settingsRequested, this, [this] {
-        m_returnToActionMenu = true;
+    connect(m_cards.actionMenu(), &PlayerActionMenu::settingsRequested, this, [this] {
+        m_cards.setReturnToActionMenu(true);
         onSettingsClicked();
     });
     // Delays belong to the stream: kept under its address.
-    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this, [this](int ms) {
+    connect(m_cards.actionMenu(), &PlayerActionMenu::audioDelayChanged, this, [this](int ms) {
         if (!m_request.url.isEmpty())
             TrackDelayStore::instance()->setAudioDelay(m_request.url, ms);
     });
-    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this, [this](int ms) {
+    connect(m_cards.actionMenu(), &PlayerActionMenu::subtitleDelayChanged, this, [this](int ms) {
         if (!m_request.url.isEmpty())
             TrackDelayStore::instance()->setSubtitleDelay(m_request.url, ms);
     });
-    connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
+    connect(m_cards.actionMenu(), &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
 }
 
 void Player::buildEpisodeNavigation()
 {
-    m_episodePicker = new EpisodePickerOverlay(this);
-    m_episodePicker->hide();
-    connect(m_episodePicker, &EpisodePickerOverlay::episodeSelected, this, [this](int id) {
+    m_cards.buildEpisodePicker(this);
+    connect(m_cards.episodePicker(), &EpisodePickerOverlay::episodeSelected, this, [this](int id) {
         qCDebug(logger::lcPlayer).noquote() << QStringLiteral("episode picked id=%1").arg(id);
         emit episodeSelected(id);
     });
-    connect(m_episodePicker, &EpisodePickerOverlay::closed, this, [this] {
-        if (isInactive() || isOverlayOpen() || (m_resumeOverlay && !m_resumeOverlay->isHidden()))
+    connect(m_cards.episodePicker(), &EpisodePickerOverlay::closed, this, [this] {
+        if (isInactive() || m_cards.blocksChrome())
             return;
-        showChrome();
-        restartChromeHideTimer();
+        m_chrome.show();
+        m_chrome.restartHideTimer();
     });
 
     m_episodeRow = new QWidget(this);
@@ -720,118 +514,26 @@ void Player::buildCastStatus()
 
 void Player::retranslate()
 {
-    if (m_closeButton)
-        m_closeButton->setToolTip(m_pipAppearance ? tr("Restore") : tr("Close player"));
+    if (m_chrome.closeButton())
+        m_chrome.closeButton()->setToolTip(m_pipAppearance ? tr("Restore") : tr("Close player"));
     refreshEpisodeButtons();
     if (m_autoNextButton && m_autoNextPromptShown) {
         m_autoNextPromptShown = false; // asks again, with the new language
         updateAutoNextPrompt();
     }
     updateCastBanner();
-    if (m_errorOverlay && !m_errorOverlay->isHidden())
+    if (m_cards.errorOverlay() && !m_cards.errorOverlay()->isHidden())
         refreshErrorOverlay();
 }
 
 QWidget *Player::topChrome() const
 {
-    return m_topChrome;
+    return m_chrome.topBand();
 }
 
 QPushButton *Player::autoNextButton() const
 {
     return m_autoNextButton;
-}
-
-// ---- skip buttons, seek label, episode chips ----------------------------------
-
-void Player::updateSkipButtons()
-{
-    if (!m_skipBackButton || !m_skipForwardButton)
-        return;
-    const bool show = isFinitePresentation() && m_duration > 1 && m_skipRevealed && m_active != 0
-        && m_chromeOpacity > 0.001 && !isChromeBlocked() && !(m_actionMenu && !m_actionMenu->isHidden());
-    for (SeekSkipButton *b : {m_skipBackButton, m_skipForwardButton}) {
-        b->setVisible(show);
-        if (show)
-            b->raise();
-    }
-}
-
-void Player::showSeekTimeLabel(double seconds)
-{
-    if (!m_seekTimeLabel || !m_controlBar)
-        return;
-    VlcSeekBar *seek = m_controlBar->seekBar();
-    if (!seek || !seek->isVisible() || seek->duration() <= 0)
-        return;
-    QFont f = typography::font(11, 0, 0);
-    if (m_fullscreenAppearance)
-        f.setPixelSize(int(std::lround(11 * 1.1)));
-    m_seekTimeLabel->setFont(f);
-    m_seekTimeLabel->setText(m_controlBar->positionText(seconds));
-    m_seekTimeLabel->adjustSize();
-    const int lw = m_seekTimeLabel->width();
-    const int x = seek->mapTo(this, QPoint(seek->handleX(seconds), 0)).x();
-    int left = std::min(std::max(width() - lw - 4, 4), x - lw / 2);
-    if (left < 5)
-        left = 4;
-    const int top = seek->mapTo(this, QPoint(0, 0)).y() - m_seekTimeLabel->height() - 8;
-    m_seekTimeLabel->move(left, top);
-    m_seekTimeLabel->show();
-    m_seekTimeLabel->raise();
-}
-
-void Player::applyEpisodeChipStyle()
-{
-    const QColor accent = theme::parseColor(theme::accent().base);
-    const QString chipStyle =
-        QStringLiteral("QPushButton {  background: rgba(%1,0.320);  border: none;  border-radius: %2px;  padding: 0 %3px;"
-                       "  color: %4;}QPushButton:hover { background: rgba(%1,0.480); }")
-            .arg(rgbOf(accent))
-            .arg(13)
-            .arg(12)
-            .arg(theme::palette().videoTextPrimary);
-    const QFont chipFont = typography::font(grown(kChipPx, m_fullscreenAppearance), 1, 0);
-    for (QPushButton *b : {m_previousEpisodeButton, m_nextEpisodeButton}) {
-        if (!b)
-            continue;
-        b->setStyleSheet(chipStyle);
-        b->setFont(chipFont);
-    }
-    if (m_autoNextButton) {
-        m_autoNextButton->setStyleSheet(
-            QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0 %1px;  color: %2;}")
-                .arg(12)
-                .arg(theme::palette().textOnAccent));
-        m_autoNextButton->setFont(chipFont);
-        m_autoNextButton->setIcon(QIcon(gfx::tintedSvgPixmap(QStringLiteral(":/icons/vidstack/next.svg"),
-                                                             theme::parseColor(theme::palette().textOnAccent),
-                                                             QSize(16, 16))));
-    }
-}
-
-void Player::layoutEpisodeChips()
-{
-    if (!m_episodeRow || !m_previousEpisodeButton || !m_nextEpisodeButton)
-        return;
-    const int w = m_episodeRow->width();
-    const int h = m_episodeRow->height();
-    const int x = int(w * 0.08);
-    m_previousEpisodeButton->resize(m_previousEpisodeButton->sizeHint());
-    m_previousEpisodeButton->move(x, (h - m_previousEpisodeButton->height()) / 2);
-    m_nextEpisodeButton->resize(m_nextEpisodeButton->sizeHint());
-    m_nextEpisodeButton->move(w - x - m_nextEpisodeButton->width(), (h - m_nextEpisodeButton->height()) / 2);
-}
-
-void Player::hideAutoNextPrompt()
-{
-    m_autoNextPromptShown = false;
-    if (!m_autoNextButton)
-        return;
-    m_autoNextSlide->stop();
-    m_autoNextFade->stop();
-    m_autoNextButton->hide();
-    m_autoNextEffect->setOpacity(0);
 }
 
 // ---- appearance and layout ---------------------------------------------------
@@ -842,8 +544,8 @@ void Player::setPresented(int mode)
         return;
     m_active = mode;
     if (mode == 0) {
-        if (m_endedOverlay)
-            m_endedOverlay->hide();
+        if (m_cards.endedOverlay())
+            m_cards.endedOverlay()->hide();
         hide();
         return;
     }
@@ -869,43 +571,25 @@ void Player::setFullscreenAppearance(bool fullscreen)
     m_fullscreenAppearance = fullscreen;
     if (!fullscreen) {
         emit auxiliaryOverlaysShouldClose();
-        if (m_episodePicker)
-            m_episodePicker->hide();
+        if (m_cards.episodePicker())
+            m_cards.episodePicker()->hide();
     }
-    if (m_titleLabel)
-        m_titleLabel->setFont(typography::font(grown(kTitlePx, fullscreen), 2, 0));
-    if (m_closeButton) {
-        m_closeButton->setButtonSize(fullscreen ? kCloseButtonFullscreen : kCloseButton);
-        m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), fullscreen ? kCloseGlyphFullscreen : kCloseGlyph,
-                                  videoTextColour);
-    }
+    m_chrome.setBandSizes(fullscreen);
     applyEpisodeChipStyle();
     if (m_episodeRow)
         m_episodeRow->setVisible(fullscreen && m_episodeListAvailable);
     refreshEpisodeButtons();
-    applyTopChromeGeometry();
+    m_chrome.applyTopGeometry();
     if (m_controlBar)
         m_controlBar->setFullscreenMode(fullscreen);
-    m_chromeAnimation->stop();
-    m_chromeHideTimer->stop();
-    m_chromeOpacity = 1.0;
-    if (m_topChromeEffect)
-        m_topChromeEffect->setOpacity(1.0);
-    if (m_controlBarEffect)
-        m_controlBarEffect->setOpacity(1.0);
-    setCursorMode(0);
-    m_pointerActive = false;
+    m_chrome.resetForAppearance();
     if (!fullscreen) {
-        if (m_topChrome)
-            m_topChrome->setVisible(m_config.showTopChrome);
         if (m_controlBar)
             m_controlBar->setVisible(m_config.showControlBar);
     } else {
-        if (m_topChrome)
-            m_topChrome->setVisible(true);
         if (m_controlBar)
             m_controlBar->setVisible(true);
-        restartChromeHideTimer();
+        m_chrome.restartHideTimer();
     }
     if (!m_layoutFrozen) {
         applyOverlayScale();
@@ -918,18 +602,18 @@ void Player::setFullscreenAppearance(bool fullscreen)
 void Player::setPipAppearance(bool pip)
 {
     m_pipAppearance = pip;
-    setCursorMode(0);
+    m_chrome.setCursorMode(0);
     if (m_controlBar) {
         m_controlBar->setPipMode(pip);
         m_controlBar->setPipActive(pip);
     }
     if (m_episodeRow)
         m_episodeRow->setVisible(m_fullscreenAppearance && m_episodeListAvailable);
-    if (m_closeButton)
-        m_closeButton->setToolTip(pip ? tr("Restore") : tr("Close player"));
-    showChrome();
+    if (m_chrome.closeButton())
+        m_chrome.closeButton()->setToolTip(pip ? tr("Restore") : tr("Close player"));
+    m_chrome.show();
     if (pip && (m_fullscreenAppearance || m_config.autoHideChrome))
-        restartChromeHideTimer();
+        m_chrome.restartHideTimer();
 }
 
 void Player::setLayoutFrozen(bool frozen)
@@ -1022,14 +706,7 @@ void Player::resizeEvent(QResizeEvent *event)
 
 void Player::applyOverlayScale()
 {
-    const double scale = m_fullscreenAppearance ? kFullscreenCardScale : 1.0;
-    for (OverlayCard *card : std::initializer_list<OverlayCard *>{
-             m_trackOverlay, m_streamInfoOverlay, m_castOverlay, m_videoSettingsOverlay, m_resumeOverlay,
-             m_endedOverlay, m_noticeOverlay, m_actionMenu, m_episodePicker})
-        if (card)
-            card->setUiScale(scale);
-    if (m_errorOverlay)
-        m_errorOverlay->setUiScale(scale);
+    m_cards.applyScale(m_fullscreenAppearance ? kFullscreenCardScale : 1.0);
 }
 
 int Player::innerMargin() const
@@ -1043,14 +720,10 @@ QSize Player::innerArea() const
     return {width() - 2 * m, height() - 2 * m};
 }
 
-void Player::centreInPlayer(QWidget *widget)
+QRect Player::innerRect() const
 {
-    if (!widget)
-        return;
     const int m = innerMargin();
-    widget->resize(widget->sizeHint());
-    widget->move(m + (width() - 2 * m - widget->width()) / 2, m + (height() - 2 * m - widget->height()) / 2);
-    widget->raise();
+    return {m, m, width() - 2 * m, height() - 2 * m};
 }
 
 void Player::relayout()
@@ -1061,17 +734,12 @@ void Player::relayout()
     const int W = width() - 2 * m;
     const int H = height() - 2 * m;
     const QRect inner(m, m, W, H);
-    const QSize area(W, H);
 
+    // Bottom to top: video, layers, skip buttons, an open menu, the chrome,
+    // spinner, messages, auto-next prompt, dialogs, an open notice.
     m_surface->setGeometry(inner);
     m_surface->lower();
-    for (QWidget *layer : {static_cast<QWidget *>(m_posterOverlay), static_cast<QWidget *>(m_idleLogo)}) {
-        if (!layer)
-            continue;
-        layer->setGeometry(inner);
-        if (layer->isVisible())
-            layer->raise();
-    }
+    m_cards.placeLayers(inner);
     if (m_skipBackButton && m_skipForwardButton) {
         const int c = std::clamp(int(std::min(W, H) * 0.14), 56, 96);
         m_skipBackButton->setFixedSize(c, c);
@@ -1083,14 +751,8 @@ void Player::relayout()
         m_skipBackButton->raise();
         m_skipForwardButton->raise();
     }
-    if (m_actionMenu && !m_actionMenu->isHidden()) {
-        m_actionMenu->fitToArea(area);
-        centreInPlayer(m_actionMenu);
-    }
-    if (m_topChrome) {
-        m_topChrome->setGeometry(m, m, W, kTopChromeHeight);
-        m_topChrome->raise();
-    }
+    m_cards.placeActionMenu(inner);
+    m_chrome.placeTopBand(m, W);
     if (m_controlBar) {
         const int h = PlayerControlBar::barHeight(m_config.controlBar, m_fullscreenAppearance);
         m_controlBar->setGeometry(m, height() - m - h, W, h);
@@ -1105,49 +767,14 @@ void Player::relayout()
         const QSize s = m_playPauseFlash->sizeHint();
         m_playPauseFlash->setGeometry(m + (W - s.width()) / 2, m + (H - s.height()) / 2, s.width(), s.height());
     }
-    if (m_errorOverlay) {
-        m_errorOverlay->fitToArea(area);
-        m_errorOverlay->resize(m_errorOverlay->sizeHint());
-        m_errorOverlay->move(m + (W - m_errorOverlay->width()) / 2, m + (H - m_errorOverlay->height()) / 2);
-        m_errorOverlay->raise();
-    }
-    if (m_noticeOverlay) {
-        m_noticeOverlay->fitToArea(area);
-        centreInPlayer(m_noticeOverlay);
-    }
+    m_cards.placeMessages(inner);
     placeAutoNextButton();
-    if (m_trackOverlay) {
-        m_trackOverlay->fitToArea(area);
-        centreInPlayer(m_trackOverlay);
-    }
-    if (m_streamInfoOverlay) {
-        m_streamInfoOverlay->fitToArea(area);
-        centreInPlayer(m_streamInfoOverlay);
-    }
-    if (m_castOverlay) {
-        m_castOverlay->fitToArea(area);
-        centreInPlayer(m_castOverlay);
-    }
-    if (m_videoSettingsOverlay) {
-        m_videoSettingsOverlay->fitToArea(area);
-        centreInPlayer(m_videoSettingsOverlay);
-    }
-    if (m_resumeOverlay) {
-        m_resumeOverlay->fitToArea(area);
-        centreInPlayer(m_resumeOverlay);
-    }
-    if (m_endedOverlay) {
-        m_endedOverlay->fitToArea(area);
-        centreInPlayer(m_endedOverlay);
-        if (!m_endedOverlay->isHidden())
-            m_endedOverlay->raise();
-    }
+    m_cards.placeDialogs(inner);
     if (m_castStatus) {
         m_castStatus->setGeometry(m_surface->rect());
         m_castStatus->raise();
     }
-    if (m_noticeOverlay && !m_noticeOverlay->isHidden())
-        m_noticeOverlay->raise();
+    m_cards.raiseOpenNotice();
 }
 
 } // namespace player

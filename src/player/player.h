@@ -3,6 +3,8 @@
 #include "player/engines/tracks.h"
 #include "player/overlays/episodeplaylist.h"
 #include "player/playbackmachine.h"
+#include "player/private/playercards.h"
+#include "player/private/playerchrome.h"
 #include "ovui/kit/videolayer.h"
 #include "player/playercontrolbar.h"
 #include "settings/videosettingsgroup.h"
@@ -35,24 +37,11 @@ class Text;
 
 namespace player {
 
+// The cards' classes come with playercards.h, the chrome's with playerchrome.h.
 class BufferingOverlay;
-class CastOverlay;
-class EpisodePickerOverlay;
-class PlayerActionMenu;
-class PlayerEndedOverlay;
-class PlayerErrorOverlay;
-class PlayerIdleLogo;
-class PlayerNoticeOverlay;
-class PlayerPosterOverlay;
-class PlayerTrackOverlay;
 class PlayPauseFlash;
-class ResumeOverlay;
 class SeekSkipButton;
-class StreamInfoOverlay;
-class VideoSettingsOverlay;
 class VideoSurface;
-class TopChromeFrame;
-class AutoNextButton;
 
 // One play request.
 struct PlaybackContext {
@@ -168,7 +157,7 @@ public:
     void stopForShutdown();
     void shutdownEngine();
 
-    [[nodiscard]] double chromeOpacity() const { return m_chromeOpacity; }
+    [[nodiscard]] double chromeOpacity() const { return m_chrome.opacity(); }
     void setChromeOpacity(double opacity);
 
     // Read-only views for the windows, the pages and tests.
@@ -192,7 +181,7 @@ public:
     [[nodiscard]] bool isOverlayOpen() const;
     [[nodiscard]] bool isChromeBlocked() const;
     [[nodiscard]] bool isCursorOverChrome() const;
-    [[nodiscard]] int cursorMode() const { return m_cursorMode; } // 0 arrow, 1 hidden, 2 edge shape
+    [[nodiscard]] int cursorMode() const { return m_chrome.cursorMode(); } // 0 arrow, 1 hidden, 2 edge shape
     [[nodiscard]] int volume() const { return m_volume; }
     [[nodiscard]] bool isMuted() const { return m_muted; }
     [[nodiscard]] float rate() const { return m_rate; }
@@ -201,26 +190,26 @@ public:
     [[nodiscard]] VideoSurface *surface() const { return m_surface; }
     [[nodiscard]] PlayerControlBar *controlBar() const { return m_controlBar; }
     [[nodiscard]] QWidget *topChrome() const;
-    [[nodiscard]] ovui::Text *titleLabel() const { return m_titleLabel; }
-    [[nodiscard]] QLabel *badgeLabel() const { return m_badgeLabel; }
-    [[nodiscard]] ovui::IconButton *closeButton() const { return m_closeButton; }
+    [[nodiscard]] ovui::Text *titleLabel() const { return m_chrome.titleLabel(); }
+    [[nodiscard]] QLabel *badgeLabel() const { return m_chrome.badgeLabel(); }
+    [[nodiscard]] ovui::IconButton *closeButton() const { return m_chrome.closeButton(); }
     [[nodiscard]] QLabel *seekTimeLabel() const { return m_seekTimeLabel; }
     [[nodiscard]] SeekSkipButton *skipBackButton() const { return m_skipBackButton; }
     [[nodiscard]] SeekSkipButton *skipForwardButton() const { return m_skipForwardButton; }
     [[nodiscard]] PlayPauseFlash *playPauseFlash() const { return m_playPauseFlash; }
-    [[nodiscard]] PlayerActionMenu *actionMenu() const { return m_actionMenu; }
+    [[nodiscard]] PlayerActionMenu *actionMenu() const { return m_cards.actionMenu(); }
     [[nodiscard]] BufferingOverlay *bufferingOverlay() const { return m_bufferingOverlay; }
-    [[nodiscard]] PlayerPosterOverlay *posterOverlay() const { return m_posterOverlay; }
-    [[nodiscard]] PlayerIdleLogo *idleLogo() const { return m_idleLogo; }
-    [[nodiscard]] PlayerErrorOverlay *errorOverlay() const { return m_errorOverlay; }
-    [[nodiscard]] PlayerNoticeOverlay *noticeOverlay() const { return m_noticeOverlay; }
-    [[nodiscard]] PlayerTrackOverlay *trackOverlay() const { return m_trackOverlay; }
-    [[nodiscard]] StreamInfoOverlay *streamInfoOverlay() const { return m_streamInfoOverlay; }
-    [[nodiscard]] CastOverlay *castOverlay() const { return m_castOverlay; }
-    [[nodiscard]] VideoSettingsOverlay *videoSettingsOverlay() const { return m_videoSettingsOverlay; }
-    [[nodiscard]] ResumeOverlay *resumeOverlay() const { return m_resumeOverlay; }
-    [[nodiscard]] PlayerEndedOverlay *endedOverlay() const { return m_endedOverlay; }
-    [[nodiscard]] EpisodePickerOverlay *episodePicker() const { return m_episodePicker; }
+    [[nodiscard]] PlayerPosterOverlay *posterOverlay() const { return m_cards.posterOverlay(); }
+    [[nodiscard]] PlayerIdleLogo *idleLogo() const { return m_cards.idleLogo(); }
+    [[nodiscard]] PlayerErrorOverlay *errorOverlay() const { return m_cards.errorOverlay(); }
+    [[nodiscard]] PlayerNoticeOverlay *noticeOverlay() const { return m_cards.noticeOverlay(); }
+    [[nodiscard]] PlayerTrackOverlay *trackOverlay() const { return m_cards.trackOverlay(); }
+    [[nodiscard]] StreamInfoOverlay *streamInfoOverlay() const { return m_cards.streamInfoOverlay(); }
+    [[nodiscard]] CastOverlay *castOverlay() const { return m_cards.castOverlay(); }
+    [[nodiscard]] VideoSettingsOverlay *videoSettingsOverlay() const { return m_cards.videoSettingsOverlay(); }
+    [[nodiscard]] ResumeOverlay *resumeOverlay() const { return m_cards.resumeOverlay(); }
+    [[nodiscard]] PlayerEndedOverlay *endedOverlay() const { return m_cards.endedOverlay(); }
+    [[nodiscard]] EpisodePickerOverlay *episodePicker() const { return m_cards.episodePicker(); }
     [[nodiscard]] QWidget *episodeRow() const { return m_episodeRow; }
     [[nodiscard]] QPushButton *previousEpisodeButton() const { return m_previousEpisodeButton; }
     [[nodiscard]] QPushButton *nextEpisodeButton() const { return m_nextEpisodeButton; }
@@ -296,24 +285,13 @@ private:
     // Construction
     void connectSurface();
     void buildChrome();
-    void buildTopChrome();
-    void buildControlBar();
     void buildSkipButtons();
     void buildCards();
     void buildEpisodeNavigation();
     void buildCastStatus();
     void retranslate();
 
-    // Chrome
-    void applyTopChromeGeometry();
-    void showChrome();
-    void hideChromeNow();
-    void restartChromeHideTimer();
-    void onChromeHideTimeout();
-    void animateChromeTo(double target);
-    void setCursorMode(int mode, Qt::CursorShape shape = Qt::ArrowCursor);
-    void onCursorPoll();
-    [[nodiscard]] bool pointerMoved() const;
+    // Skip buttons, seek label and episode chips
     void updateSkipButtons();
     void showSeekTimeLabel(double seconds);
     void applyEpisodeChipStyle();
@@ -324,10 +302,10 @@ private:
 
     // Layout and appearance
     void setPresented(int mode);
-    void centreInPlayer(QWidget *widget);
     // The inset of the video and the cards: overlayMargin inline, 0 in full screen.
     [[nodiscard]] int innerMargin() const;
     [[nodiscard]] QSize innerArea() const;
+    [[nodiscard]] QRect innerRect() const;
 
     // Input
     void stepSeek(int direction);
@@ -438,30 +416,17 @@ private:
     void onCastTransitionTimeout();
     void showCastNotice(const QString &title, const QString &body);
 
+    friend class PlayerChrome;
+
     Config m_config;
     bool m_shutDown = false;
     VideoSurface *m_surface = nullptr;
     QPointer<QWidget> m_videoWidget;
-    TopChromeFrame *m_topChrome = nullptr;
-    ovui::Text *m_titleLabel = nullptr;
-    QLabel *m_badgeLabel = nullptr;
-    ovui::IconButton *m_closeButton = nullptr;
     PlayerControlBar *m_controlBar = nullptr;
     BufferingOverlay *m_bufferingOverlay = nullptr;
+    PlayerCards m_cards; // the cards and the layers, with their stacking
+    PlayerChrome m_chrome{*this};
     QTimer *m_bufferingHideTimer = nullptr;
-    PlayerPosterOverlay *m_posterOverlay = nullptr;
-    PlayerIdleLogo *m_idleLogo = nullptr;
-    PlayerErrorOverlay *m_errorOverlay = nullptr;
-    PlayerNoticeOverlay *m_noticeOverlay = nullptr;
-    PlayerTrackOverlay *m_trackOverlay = nullptr;
-    StreamInfoOverlay *m_streamInfoOverlay = nullptr;
-    CastOverlay *m_castOverlay = nullptr;
-    VideoSettingsOverlay *m_videoSettingsOverlay = nullptr;
-    ResumeOverlay *m_resumeOverlay = nullptr;
-    PlayerEndedOverlay *m_endedOverlay = nullptr;
-    bool m_endedOverlaySuppressed = false;
-    bool m_endedOverlayDismissed = false;
-    EpisodePickerOverlay *m_episodePicker = nullptr;
     QWidget *m_episodeRow = nullptr;
     QPushButton *m_previousEpisodeButton = nullptr;
     QPushButton *m_nextEpisodeButton = nullptr;
@@ -478,28 +443,15 @@ private:
     SeekSkipButton *m_skipForwardButton = nullptr;
     QGraphicsOpacityEffect *m_skipBackEffect = nullptr;
     QGraphicsOpacityEffect *m_skipForwardEffect = nullptr;
-    PlayerActionMenu *m_actionMenu = nullptr;
-    bool m_returnToActionMenu = false;
     QPropertyAnimation *m_settingsIconSpin = nullptr;
     float m_rate = 1.0f;
     QTimer *m_skipLabelTimer = nullptr;
-    QGraphicsOpacityEffect *m_topChromeEffect = nullptr;
-    QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
-    QPropertyAnimation *m_chromeAnimation = nullptr;
-    QTimer *m_chromeHideTimer = nullptr;
     QTimer *m_watchdogTimer = nullptr;
     int m_volume = 100;          // 0..125
     int m_rememberedVolume = 100;
     bool m_muted = false;
-    double m_chromeOpacity = 1.0;
     bool m_fullscreenAppearance = false;
-    bool m_externalOverlayActive = false;
     bool m_pipAppearance = false;
-    int m_cursorMode = 0;
-    bool m_pointerActive = false;
-    bool m_overrideCursorSet = false;
-    QPoint m_lastCursorPos;
-    QTimer *m_cursorPollTimer = nullptr;
     PlayPauseFlash *m_playPauseFlash = nullptr;
     bool m_seekable = false;
     float m_bufferPercent = 100;

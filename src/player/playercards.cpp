@@ -16,40 +16,27 @@
 #include "player/overlays/videosettingsoverlay.h"
 #include "player/playeractionmenu.h"
 #include "player/private/playerchrome.h"
+#include "player/overlays/playererroroverlay.h"
+#include "player/overlays/playeridlelogo.h"
 #include "player/videosurface.h"
 
 #include <QPropertyAnimation>
 
 namespace player {
 
-
 bool Player::isOverlayOpen() const
 {
-    const auto shown = [](const QWidget *w) { return w && !w->isHidden(); };
-    return shown(m_streamInfoOverlay) || shown(m_trackOverlay) || shown(m_castOverlay) || shown(m_videoSettingsOverlay)
-        || shown(m_episodePicker) || shown(m_endedOverlay) || shown(m_posterOverlay) || shown(m_actionMenu)
-        || shown(m_noticeOverlay) || m_externalOverlayActive;
+    return m_cards.anyOpen();
 }
 
 bool Player::isChromeBlocked() const
 {
-    return isOverlayOpen() || (m_resumeOverlay && !m_resumeOverlay->isHidden());
+    return m_cards.blocksChrome();
 }
 
 void Player::closeOverlaysExcept(QWidget *keep)
 {
-    for (OverlayCard *card : std::initializer_list<OverlayCard *>{m_trackOverlay, m_streamInfoOverlay, m_castOverlay,
-                                                                  m_videoSettingsOverlay, m_episodePicker})
-        if (card && card != keep)
-            card->dismiss();
-    if (m_resumeOverlay && m_resumeOverlay != keep)
-        m_resumeOverlay->hide();
-    if (m_endedOverlay && m_endedOverlay != keep)
-        m_endedOverlay->hide();
-    if (m_noticeOverlay && m_noticeOverlay != keep)
-        m_noticeOverlay->clearNotice();
-    if (m_actionMenu && m_actionMenu != keep)
-        m_actionMenu->dismiss();
+    m_cards.closeExcept(keep);
     emit auxiliaryOverlaysShouldClose();
 }
 
@@ -62,48 +49,47 @@ void Player::openCard(QWidget *card, const std::function<void()> &open)
 {
     closeOverlaysExcept(card);
     open();
-    hideChromeNow();
+    m_chrome.hideNow();
 }
 
 void Player::onAudioTracksClicked()
 {
-    if (m_trackOverlay && !m_audioTracks.isEmpty())
+    if (m_cards.trackOverlay() && !m_audioTracks.isEmpty())
         openTrackCard(0);
 }
 
 void Player::onSubtitleTracksClicked()
 {
-    if (m_trackOverlay && !m_subtitleTracks.isEmpty())
+    if (m_cards.trackOverlay() && !m_subtitleTracks.isEmpty())
         openTrackCard(1);
 }
 
 void Player::openTrackCard(int tab)
 {
-    openCard(m_trackOverlay, [this, tab] {
-        m_trackOverlay->setAudioTracks(m_audioTracks);
-        m_trackOverlay->setSubtitleTracks(m_subtitleTracks);
-        m_trackOverlay->fitToArea(innerArea());
-        centreInPlayer(m_trackOverlay);
-        m_trackOverlay->openTab(tab);
+    openCard(m_cards.trackOverlay(), [this, tab] {
+        m_cards.trackOverlay()->setAudioTracks(m_audioTracks);
+        m_cards.trackOverlay()->setSubtitleTracks(m_subtitleTracks);
+        m_cards.trackOverlay()->fitToArea(innerArea());
+        PlayerCards::centre(m_cards.trackOverlay(), innerRect());
+        m_cards.trackOverlay()->openTab(tab);
     });
 }
 
 void Player::toggleEpisodePicker()
 {
-    if (!m_episodePicker || m_episodePicker->seasonCount() == 0)
+    if (!m_cards.episodePicker() || m_cards.episodePicker()->seasonCount() == 0)
         return;
-    if (m_episodePicker->isOpen()) {
-        m_episodePicker->dismiss();
+    if (m_cards.episodePicker()->isOpen()) {
+        m_cards.episodePicker()->dismiss();
         return;
     }
-    openCard(m_episodePicker, [this] { m_episodePicker->open(); });
+    openCard(m_cards.episodePicker(), [this] { m_cards.episodePicker()->open(); });
 }
 
 void Player::maybeReturnToActionMenu()
 {
-    if (!m_returnToActionMenu)
+    if (!m_cards.takeReturnToActionMenu())
         return;
-    m_returnToActionMenu = false;
     QTimer::singleShot(0, this, [this] {
         if (!m_shutDown)
             openActionMenu();
@@ -112,76 +98,76 @@ void Player::maybeReturnToActionMenu()
 
 void Player::openActionMenu()
 {
-    if (!m_actionMenu)
+    if (!m_cards.actionMenu())
         return;
-    if (!m_actionMenu->isHidden()) {
-        m_actionMenu->dismiss();
+    if (!m_cards.actionMenu()->isHidden()) {
+        m_cards.actionMenu()->dismiss();
         return;
     }
     if (isInactive() || m_active == 0)
         return;
-    openCard(m_actionMenu, [this] {
-        m_actionMenu->setCurrentRate(m_rate);
-        m_actionMenu->setSpeedEnabled(isFinitePresentation());
-        m_actionMenu->setTrackDelayEnabled(!isInactive());
+    openCard(m_cards.actionMenu(), [this] {
+        m_cards.actionMenu()->setCurrentRate(m_rate);
+        m_cards.actionMenu()->setSpeedEnabled(isFinitePresentation());
+        m_cards.actionMenu()->setTrackDelayEnabled(!isInactive());
         const TrackDelayStore *delays = TrackDelayStore::instance();
-        m_actionMenu->setDelays(delays->audioDelay(m_request.url), delays->subtitleDelay(m_request.url));
-        m_actionMenu->fitToArea(innerArea());
-        centreInPlayer(m_actionMenu);
-        m_actionMenu->open();
+        m_cards.actionMenu()->setDelays(delays->audioDelay(m_request.url), delays->subtitleDelay(m_request.url));
+        m_cards.actionMenu()->fitToArea(innerArea());
+        PlayerCards::centre(m_cards.actionMenu(), innerRect());
+        m_cards.actionMenu()->open();
     });
 }
 
 void Player::onInfoClicked()
 {
-    if (!m_streamInfoOverlay)
+    if (!m_cards.streamInfoOverlay())
         return;
-    if (!m_streamInfoOverlay->isHidden()) {
-        m_streamInfoOverlay->dismiss();
+    if (!m_cards.streamInfoOverlay()->isHidden()) {
+        m_cards.streamInfoOverlay()->dismiss();
         return;
     }
     qCDebug(logger::lcPlayer) << "stream info shown";
-    openCard(m_streamInfoOverlay, [this] {
+    openCard(m_cards.streamInfoOverlay(), [this] {
         if (!m_shutDown && m_surface)
             m_surface->refreshStreamStats();
-        m_streamInfoOverlay->setTrackDetails(m_trackDetails);
-        m_streamInfoOverlay->setStats(m_stats);
-        m_streamInfoOverlay->setBufferPercent(state() == Buffering ? m_bufferPercent : 100.0f);
-        m_streamInfoOverlay->setPlaybackState(int(state()));
-        m_streamInfoOverlay->open();
-        m_streamInfoOverlay->fitToArea(innerArea());
-        centreInPlayer(m_streamInfoOverlay);
+        m_cards.streamInfoOverlay()->setTrackDetails(m_trackDetails);
+        m_cards.streamInfoOverlay()->setStats(m_stats);
+        m_cards.streamInfoOverlay()->setBufferPercent(state() == Buffering ? m_bufferPercent : 100.0f);
+        m_cards.streamInfoOverlay()->setPlaybackState(int(state()));
+        m_cards.streamInfoOverlay()->open();
+        m_cards.streamInfoOverlay()->fitToArea(innerArea());
+        PlayerCards::centre(m_cards.streamInfoOverlay(), innerRect());
     });
 }
 
 void Player::onSettingsClicked()
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_cards.videoSettingsOverlay())
         return;
-    if (!m_videoSettingsOverlay->isHidden()) {
-        m_videoSettingsOverlay->dismiss();
+    if (!m_cards.videoSettingsOverlay()->isHidden()) {
+        m_cards.videoSettingsOverlay()->dismiss();
         return;
     }
-    openCard(m_videoSettingsOverlay, [this] {
+    openCard(m_cards.videoSettingsOverlay(), [this] {
         pushMediaSettingsToOverlay();
-        m_videoSettingsOverlay->fitToArea(innerArea());
-        centreInPlayer(m_videoSettingsOverlay);
-        m_videoSettingsOverlay->show();
-        m_videoSettingsOverlay->raise();
-        m_videoSettingsOverlay->setFocus(Qt::OtherFocusReason);
+        m_cards.videoSettingsOverlay()->fitToArea(innerArea());
+        PlayerCards::centre(m_cards.videoSettingsOverlay(), innerRect());
+        m_cards.videoSettingsOverlay()->show();
+        m_cards.videoSettingsOverlay()->raise();
+        m_cards.videoSettingsOverlay()->setFocus(Qt::OtherFocusReason);
         qCDebug(logger::lcPlayer) << "settings overlay shown";
     });
 }
 
 void Player::setPosterImage(const QImage &image)
 {
-    if (!m_posterOverlay)
+    if (!m_cards.posterOverlay())
         return;
-    m_posterOverlay->setLoading(false);
-    m_posterOverlay->setPoster(image);
+    m_cards.posterOverlay()->setLoading(false);
+    m_cards.posterOverlay()->setPoster(image);
     if (state() == Idle) {
-        m_posterOverlay->show();
-        hideChromeNow();
+        m_cards.posterOverlay()->show();
+        m_chrome.hideNow();
     }
     relayout();
     updateIdleLogo();
@@ -189,35 +175,216 @@ void Player::setPosterImage(const QImage &image)
 
 void Player::hidePoster()
 {
-    if (m_posterOverlay)
-        m_posterOverlay->hide();
+    if (m_cards.posterOverlay())
+        m_cards.posterOverlay()->hide();
     updateIdleLogo();
 }
 
 void Player::showNotice(const QString &iconPath, const QString &title, const QString &body, const QColor &accent)
 {
-    if (!m_noticeOverlay)
+    if (!m_cards.noticeOverlay())
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("notice shown title=\"%1\"").arg(title);
-    m_noticeOverlay->showNotice(iconPath, title, body, accent);
+    m_cards.noticeOverlay()->showNotice(iconPath, title, body, accent);
     relayout();
-    m_chromeHideTimer->stop();
-    m_chromeAnimation->stop();
-    setChromeOpacity(0);
+    m_chrome.hideNow();
 }
 
 void Player::setTitle(const QString &title)
 {
-    if (m_titleLabel)
-        m_titleLabel->setText(title);
+    if (m_chrome.titleLabel())
+        m_chrome.titleLabel()->setText(title);
 }
 
 void Player::setBadgeText(const QString &text)
 {
-    if (!m_badgeLabel)
+    if (!m_chrome.badgeLabel())
         return;
-    m_badgeLabel->setText(text);
-    m_badgeLabel->setVisible(m_config.showBadge && !text.isEmpty());
+    m_chrome.badgeLabel()->setText(text);
+    m_chrome.badgeLabel()->setVisible(m_config.showBadge && !text.isEmpty());
+}
+
+// ---- PlayerCards ---------------------------------------------------------------
+
+void PlayerCards::buildLayers(QWidget *host)
+{
+    m_poster = new PlayerPosterOverlay(host);
+    m_poster->hide();
+    m_idleLogo = new PlayerIdleLogo(host);
+    m_idleLogo->hide();
+}
+
+void PlayerCards::buildActionMenu(QWidget *host)
+{
+    m_actionMenu = new PlayerActionMenu(host);
+    m_actionMenu->hide();
+    m_actionMenu->installEventFilter(host);
+}
+
+void PlayerCards::buildCards(QWidget *host, bool cast, bool ended)
+{
+    m_error = new PlayerErrorOverlay(host);
+    m_error->hide();
+    m_notice = new PlayerNoticeOverlay(host);
+    m_notice->hide();
+    m_tracks = new PlayerTrackOverlay(host);
+    m_tracks->hide();
+    m_settings = new VideoSettingsOverlay(host);
+    m_settings->hide();
+    m_settings->installEventFilter(host);
+    m_info = new StreamInfoOverlay(host);
+    m_info->hide();
+    m_info->installEventFilter(host);
+    if (cast) {
+        m_cast = new CastOverlay(host);
+        m_cast->hide();
+    }
+    m_resume = new ResumeOverlay(host);
+    m_resume->hide();
+    if (ended) {
+        m_ended = new PlayerEndedOverlay(host);
+        m_ended->hide();
+    }
+}
+
+void PlayerCards::buildEpisodePicker(QWidget *host)
+{
+    m_episodes = new EpisodePickerOverlay(host);
+    m_episodes->hide();
+}
+
+namespace {
+bool shown(const QWidget *w)
+{
+    return w && !w->isHidden();
+}
+
+template <typename Card>
+void fitAndCentre(Card *card, const QRect &inner)
+{
+    if (!card)
+        return;
+    card->fitToArea(inner.size());
+    PlayerCards::centre(card, inner);
+}
+} // namespace
+
+bool PlayerCards::anyOpen() const
+{
+    return shown(m_info) || shown(m_tracks) || shown(m_cast) || shown(m_settings) || shown(m_episodes)
+        || shown(m_ended) || shown(m_poster) || shown(m_actionMenu) || shown(m_notice) || m_externalOpen;
+}
+
+bool PlayerCards::blocksChrome() const
+{
+    return anyOpen() || shown(m_resume);
+}
+
+bool PlayerCards::isActionMenuOpen() const
+{
+    return shown(m_actionMenu);
+}
+
+bool PlayerCards::isResumeOpen() const
+{
+    return shown(m_resume);
+}
+
+void PlayerCards::closeExcept(const QWidget *keep)
+{
+    for (OverlayCard *card : std::initializer_list<OverlayCard *>{m_tracks, m_info, m_cast, m_settings, m_episodes})
+        if (card && card != keep)
+            card->dismiss();
+    if (m_resume && m_resume != keep)
+        m_resume->hide();
+    if (m_ended && m_ended != keep)
+        m_ended->hide();
+    if (m_notice && m_notice != keep)
+        m_notice->clearNotice();
+    if (m_actionMenu && m_actionMenu != keep)
+        m_actionMenu->dismiss();
+}
+
+void PlayerCards::applyScale(double scale)
+{
+    for (OverlayCard *card : std::initializer_list<OverlayCard *>{m_tracks, m_info, m_cast, m_settings, m_resume,
+                                                                  m_ended, m_notice, m_actionMenu, m_episodes})
+        if (card)
+            card->setUiScale(scale);
+    if (m_error)
+        m_error->setUiScale(scale);
+}
+
+void PlayerCards::centre(QWidget *card, const QRect &inner)
+{
+    if (!card)
+        return;
+    card->resize(card->sizeHint());
+    card->move(inner.x() + (inner.width() - card->width()) / 2, inner.y() + (inner.height() - card->height()) / 2);
+    card->raise();
+}
+
+void PlayerCards::placeLayers(const QRect &inner)
+{
+    for (QWidget *layer : {static_cast<QWidget *>(m_poster), static_cast<QWidget *>(m_idleLogo)}) {
+        if (!layer)
+            continue;
+        layer->setGeometry(inner);
+        if (layer->isVisible())
+            layer->raise();
+    }
+}
+
+void PlayerCards::placeActionMenu(const QRect &inner)
+{
+    if (shown(m_actionMenu))
+        fitAndCentre(m_actionMenu, inner);
+}
+
+void PlayerCards::placeMessages(const QRect &inner)
+{
+    if (m_error) {
+        // Not centre(): the error card keeps its place whether or not it is shown.
+        m_error->fitToArea(inner.size());
+        m_error->resize(m_error->sizeHint());
+        m_error->move(inner.x() + (inner.width() - m_error->width()) / 2,
+                      inner.y() + (inner.height() - m_error->height()) / 2);
+        m_error->raise();
+    }
+    fitAndCentre(m_notice, inner);
+}
+
+void PlayerCards::placeDialogs(const QRect &inner)
+{
+    fitAndCentre(m_tracks, inner);
+    fitAndCentre(m_info, inner);
+    fitAndCentre(m_cast, inner);
+    fitAndCentre(m_settings, inner);
+    fitAndCentre(m_resume, inner);
+    fitAndCentre(m_ended, inner);
+    if (shown(m_ended))
+        m_ended->raise();
+}
+
+void PlayerCards::raiseOpenNotice()
+{
+    if (shown(m_notice))
+        m_notice->raise();
+}
+
+bool PlayerCards::setExternalOpen(bool open)
+{
+    if (open == m_externalOpen)
+        return false;
+    m_externalOpen = open;
+    return true;
+}
+
+bool PlayerCards::takeReturnToActionMenu()
+{
+    const bool back = m_returnToActionMenu;
+    m_returnToActionMenu = false;
+    return back;
 }
 
 } // namespace player

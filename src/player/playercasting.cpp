@@ -63,18 +63,18 @@ void Player::onCastClicked()
                               "cast it. Devices on your network are discovered once playback starts."));
             return;
         }
-        if (!m_castOverlay)
+        if (!m_cards.castOverlay())
             return;
-        if (!m_castOverlay->isHidden()) {
-            m_castOverlay->dismiss();
+        if (!m_cards.castOverlay()->isHidden()) {
+            m_cards.castOverlay()->dismiss();
             return;
         }
-        openCard(m_castOverlay, [this] {
-            m_castOverlay->setDevices(m_rendererNames);
-            m_castOverlay->setConnectedDevice(m_castDevice);
-            m_castOverlay->fitToArea(innerArea());
-            centreInPlayer(m_castOverlay);
-            m_castOverlay->open();
+        openCard(m_cards.castOverlay(), [this] {
+            m_cards.castOverlay()->setDevices(m_rendererNames);
+            m_cards.castOverlay()->setConnectedDevice(m_castDevice);
+            m_cards.castOverlay()->fitToArea(innerArea());
+            PlayerCards::centre(m_cards.castOverlay(), innerRect());
+            m_cards.castOverlay()->open();
         });
         return;
     }
@@ -95,8 +95,8 @@ void Player::onRenderersChanged(const QStringList &names)
     m_rendererNames = names;
     qCDebug(logger::lcPlayer).noquote()
         << QStringLiteral("cast devices count=%1 names=\"%2\"").arg(names.size()).arg(names.join(QStringLiteral(", ")));
-    if (m_castOverlay && !m_castOverlay->isHidden())
-        m_castOverlay->setDevices(names);
+    if (m_cards.castOverlay() && !m_cards.castOverlay()->isHidden())
+        m_cards.castOverlay()->setDevices(names);
     maybeResumeCasting();
 }
 
@@ -142,8 +142,8 @@ void Player::onCastingChanged(const QString &device)
     } else {
         setLastCastDevice(device);
     }
-    if (m_castOverlay)
-        m_castOverlay->setConnectedDevice(device);
+    if (m_cards.castOverlay())
+        m_cards.castOverlay()->setConnectedDevice(device);
     if (m_controlBar)
         m_controlBar->setCastingActive(!device.isEmpty());
     if (m_castStatus) {

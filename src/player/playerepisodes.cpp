@@ -41,27 +41,27 @@ void Player::decideResume()
         m_resumeOfferPending = false;
         m_pendingSeek = -1;
     }
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
+    if (m_cards.resumeOverlay())
+        m_cards.resumeOverlay()->hide();
 }
 
 void Player::offerResume()
 {
-    if (!m_resumeOfferPending || !m_resumeOverlay)
+    if (!m_resumeOfferPending || !m_cards.resumeOverlay())
         return;
     m_resumeOfferPending = false;
-    if (m_episodePicker && m_episodePicker->isOpen()) {
+    if (m_cards.episodePicker() && m_cards.episodePicker()->isOpen()) {
         qCInfo(logger::lcPlayer) << "resume prompt skipped while episode picker open";
         return;
     }
     const double at = m_request.resumePositionSec;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("resume offering position seconds=%1").arg(at);
-    closeOverlaysExcept(m_resumeOverlay);
-    m_resumeOverlay->fitToArea(innerArea());
-    centreInPlayer(m_resumeOverlay);
-    m_resumeOverlay->offer(at, m_duration);
-    centreInPlayer(m_resumeOverlay);
-    showChrome();
+    closeOverlaysExcept(m_cards.resumeOverlay());
+    m_cards.resumeOverlay()->fitToArea(innerArea());
+    PlayerCards::centre(m_cards.resumeOverlay(), innerRect());
+    m_cards.resumeOverlay()->offer(at, m_duration);
+    PlayerCards::centre(m_cards.resumeOverlay(), innerRect());
+    m_chrome.show();
 }
 
 void Player::acceptResume()
@@ -80,18 +80,18 @@ void Player::acceptResume()
             m_pendingSeek = target;
         }
     }
-    if (m_resumeOverlay)
-        m_resumeOverlay->dismiss();
-    showChrome();
-    restartChromeHideTimer();
+    if (m_cards.resumeOverlay())
+        m_cards.resumeOverlay()->dismiss();
+    m_chrome.show();
+    m_chrome.restartHideTimer();
 }
 
 void Player::onResumeDismissed()
 {
     if (!isInactive())
         emit resumeDeclined();
-    showChrome();
-    restartChromeHideTimer();
+    m_chrome.show();
+    m_chrome.restartHideTimer();
 }
 
 // ---- auto-next -------------------------------------------------------------------
@@ -110,12 +110,12 @@ void Player::readAutoNextSettings()
 
 void Player::maybeAutoAdvance()
 {
-    if (!m_autoPlayNextEpisode || m_autoAdvanced || state() != Playing || !m_episodePicker || !m_episodeListAvailable)
+    if (!m_autoPlayNextEpisode || m_autoAdvanced || state() != Playing || !m_cards.episodePicker() || !m_episodeListAvailable)
         return;
     const double remaining = m_duration - m_position;
     if (m_duration <= kEpisodeFloorSec || remaining <= 0 || remaining > m_autoNextLeadSecs)
         return;
-    const int next = m_episodePicker->adjacentEpisodeId(1);
+    const int next = m_cards.episodePicker()->adjacentEpisodeId(1);
     if (next < 1)
         return;
     m_autoAdvanced = true;
@@ -131,9 +131,9 @@ void Player::updateAutoNextPrompt()
     const double remaining = m_duration - m_position;
     const bool stateOk = state() == Playing || state() == Paused || state() == Buffering;
     std::optional<EpisodePlaylistEntry> next;
-    if (m_episodePicker && m_episodeListAvailable)
-        next = m_episodePicker->adjacentEpisode(1);
-    const bool show = next.has_value() && m_fullscreenAppearance && m_chromeOpacity <= 0.5 && stateOk
+    if (m_cards.episodePicker() && m_episodeListAvailable)
+        next = m_cards.episodePicker()->adjacentEpisode(1);
+    const bool show = next.has_value() && m_fullscreenAppearance && m_chrome.opacity() <= 0.5 && stateOk
         && m_duration > kEpisodeFloorSec && remaining > 0 && remaining <= kPromptWindowSec;
     if (show == m_autoNextPromptShown)
         return;
@@ -166,9 +166,9 @@ void Player::updateAutoNextPrompt()
 
 void Player::acceptAutoNext()
 {
-    if (!m_episodePicker)
+    if (!m_cards.episodePicker())
         return;
-    const int id = m_episodePicker->adjacentEpisodeId(1);
+    const int id = m_cards.episodePicker()->adjacentEpisodeId(1);
     if (id < 1)
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("auto-next accepted id=%1").arg(id);
@@ -188,12 +188,12 @@ void Player::setEpisodePlaylist(const QList<player::EpisodePlaylistSeason> &seas
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("episode playlist set seasons=%1 available=%2")
                                                .arg(seasons.size())
                                                .arg(QLatin1String(any ? "true" : "false"));
-    if (m_episodePicker) {
+    if (m_cards.episodePicker()) {
         if (any) {
-            m_episodePicker->setSeasons(seasons);
+            m_cards.episodePicker()->setSeasons(seasons);
         } else {
-            m_episodePicker->setSeasons({});
-            m_episodePicker->dismiss();
+            m_cards.episodePicker()->setSeasons({});
+            m_cards.episodePicker()->dismiss();
         }
     }
     if (m_episodeRow)
@@ -204,18 +204,18 @@ void Player::setEpisodePlaylist(const QList<player::EpisodePlaylistSeason> &seas
 
 void Player::setCurrentEpisode(int episodeId)
 {
-    if (m_episodePicker)
-        m_episodePicker->setCurrentEpisode(episodeId);
+    if (m_cards.episodePicker())
+        m_cards.episodePicker()->setCurrentEpisode(episodeId);
     refreshEpisodeButtons();
     updateAutoNextPrompt();
 }
 
 void Player::refreshEpisodeButtons()
 {
-    if (!m_episodePicker || !m_previousEpisodeButton || !m_nextEpisodeButton)
+    if (!m_cards.episodePicker() || !m_previousEpisodeButton || !m_nextEpisodeButton)
         return;
-    setEpisodeChip(m_previousEpisodeButton, m_episodePicker->adjacentEpisode(-1));
-    setEpisodeChip(m_nextEpisodeButton, m_episodePicker->adjacentEpisode(1));
+    setEpisodeChip(m_previousEpisodeButton, m_cards.episodePicker()->adjacentEpisode(-1));
+    setEpisodeChip(m_nextEpisodeButton, m_cards.episodePicker()->adjacentEpisode(1));
     layoutEpisodeChips();
 }
 
@@ -232,9 +232,9 @@ void Player::setEpisodeChip(QPushButton *chip, const std::optional<EpisodePlayli
 
 void Player::onEpisodeStep(int offset)
 {
-    if (!m_episodePicker)
+    if (!m_cards.episodePicker())
         return;
-    const int id = m_episodePicker->adjacentEpisodeId(offset);
+    const int id = m_cards.episodePicker()->adjacentEpisodeId(offset);
     if (id < 1)
         return;
     qCInfo(logger::lcPlayer).noquote()
@@ -251,6 +251,17 @@ void Player::placeAutoNextButton()
                            height() - m_autoNextButton->height() - kPromptBottomPx);
     if (!m_autoNextButton->isHidden())
         m_autoNextButton->raise();
+}
+
+void Player::hideAutoNextPrompt()
+{
+    m_autoNextPromptShown = false;
+    if (!m_autoNextButton)
+        return;
+    m_autoNextSlide->stop();
+    m_autoNextFade->stop();
+    m_autoNextButton->hide();
+    m_autoNextEffect->setOpacity(0);
 }
 
 } // namespace player

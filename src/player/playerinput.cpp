@@ -80,8 +80,8 @@ void Player::stepSeek(int direction)
 {
     if (!isFinitePresentation() || m_duration <= 1 || !m_surface)
         return;
-    if (m_resumeOverlay && !m_resumeOverlay->isHidden())
-        m_resumeOverlay->dismiss();
+    if (m_cards.resumeOverlay() && !m_cards.resumeOverlay()->isHidden())
+        m_cards.resumeOverlay()->dismiss();
     // Steps for presses 0-2, 3-5, ... while no more than 1.5 s pass between them.
     static constexpr int kSteps[] = {10, 20, 60, 120, 180, 240, 300};
     const qint64 now = clockMs();
@@ -107,8 +107,8 @@ void Player::stepSeek(int direction)
         other->setSeconds(10);
     m_skipLabelTimer->start(timerInterval(1500));
     if (m_fullscreenAppearance || m_config.autoHideChrome) {
-        showChrome();
-        restartChromeHideTimer();
+        m_chrome.show();
+        m_chrome.restartHideTimer();
     }
 }
 
@@ -118,8 +118,8 @@ void Player::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && m_surface && !m_pipAppearance && !isChromeBlocked()
         && m_surface->geometry().contains(p)) {
         if (m_fullscreenAppearance || m_config.autoHideChrome) {
-            showChrome();
-            restartChromeHideTimer();
+            m_chrome.show();
+            m_chrome.restartHideTimer();
         }
         event->accept();
         return;
@@ -131,7 +131,7 @@ void Player::mousePressEvent(QMouseEvent *event)
                 event->accept();
                 return;
             }
-        } else if (m_config.episodeNavigation && m_episodePicker && m_episodePicker->seasonCount() > 0) {
+        } else if (m_config.episodeNavigation && m_cards.episodePicker() && m_cards.episodePicker()->seasonCount() > 0) {
             toggleEpisodePicker();
             event->accept();
             return;
@@ -154,11 +154,11 @@ void Player::mouseDoubleClickEvent(QMouseEvent *event)
 void Player::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_fullscreenAppearance || m_config.autoHideChrome) {
-        if (pointerMoved()) {
-            m_pointerActive = true;
-            if (!qFuzzyCompare(m_chromeOpacity, 1.0) || m_cursorMode == 1)
-                showChrome();
-            restartChromeHideTimer();
+        if (m_chrome.pointerMoved()) {
+            m_chrome.notePointerActive();
+            if (!qFuzzyCompare(m_chrome.opacity(), 1.0) || m_chrome.cursorMode() == 1)
+                m_chrome.show();
+            m_chrome.restartHideTimer();
         }
     }
     QWidget::mouseMoveEvent(event);
@@ -170,8 +170,8 @@ void Player::wheelEvent(QWheelEvent *event)
     if (m_config.wheelVolume && !isChromeBlocked() && dy != 0) {
         onVolumeSliderChanged(std::clamp(m_volume + (dy > 0 ? 5 : -5), 0, 125));
         if (m_fullscreenAppearance || m_config.autoHideChrome) {
-            showChrome();
-            restartChromeHideTimer();
+            m_chrome.show();
+            m_chrome.restartHideTimer();
         }
         event->accept();
         return;
@@ -184,20 +184,20 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (watched == m_episodeRow && type == QEvent::Resize)
         layoutEpisodeChips();
-    if (watched == m_streamInfoOverlay && m_streamInfoOverlay) {
+    if (watched == m_cards.streamInfoOverlay() && m_cards.streamInfoOverlay()) {
         if (type == QEvent::Show) {
-            m_chromeHideTimer->stop();
+            m_chrome.stopHideTimer();
             setChromeOpacity(0);
         } else if (type == QEvent::Hide) {
-            showChrome();
+            m_chrome.show();
             if (m_fullscreenAppearance || m_config.autoHideChrome)
-                restartChromeHideTimer();
+                m_chrome.restartHideTimer();
             maybeReturnToActionMenu();
         }
     }
-    if (watched == m_videoSettingsOverlay && m_videoSettingsOverlay && type == QEvent::Hide)
+    if (watched == m_cards.videoSettingsOverlay() && m_cards.videoSettingsOverlay() && type == QEvent::Hide)
         maybeReturnToActionMenu();
-    if (watched == m_actionMenu && m_actionMenu && (type == QEvent::Show || type == QEvent::Hide)) {
+    if (watched == m_cards.actionMenu() && m_cards.actionMenu() && (type == QEvent::Show || type == QEvent::Hide)) {
         if (m_settingsIconSpin && m_controlBar && m_controlBar->settingsButton()) {
             m_settingsIconSpin->stop();
             m_settingsIconSpin->setStartValue(m_controlBar->settingsButton()->iconRotation());
@@ -205,38 +205,38 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
             m_settingsIconSpin->start();
         }
         if (type == QEvent::Show) {
-            m_chromeHideTimer->stop();
-            animateChromeTo(0.0);
+            m_chrome.stopHideTimer();
+            m_chrome.animateTo(0.0);
         }
     }
     if (!m_fullscreenAppearance && !m_config.autoHideChrome)
         return QWidget::eventFilter(watched, event);
 
-    const bool chromePiece = watched == m_topChrome || watched == m_controlBar || watched == m_skipBackButton
+    const bool chromePiece = watched == m_chrome.topBand() || watched == m_controlBar || watched == m_skipBackButton
         || watched == m_skipForwardButton;
     VlcSeekBar *seek = m_controlBar ? m_controlBar->seekBar() : nullptr;
     if (chromePiece && watched) {
-        if (type == QEvent::Enter && m_pointerActive) {
-            m_chromeHideTimer->stop();
-            showChrome();
-        } else if (type == QEvent::Leave && !m_seekInteraction && !(m_actionMenu && !m_actionMenu->isHidden())) {
+        if (type == QEvent::Enter && m_chrome.isPointerActive()) {
+            m_chrome.stopHideTimer();
+            m_chrome.show();
+        } else if (type == QEvent::Leave && !m_seekInteraction && !(m_cards.actionMenu() && !m_cards.actionMenu()->isHidden())) {
             auto *w = static_cast<QWidget *>(watched);
             if (!w->rect().contains(w->mapFromGlobal(QCursor::pos())))
-                restartChromeHideTimer();
+                m_chrome.restartHideTimer();
         }
     } else if (seek && watched == seek) {
         const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease;
-        if (press || (type == QEvent::MouseMove && pointerMoved()) || (type == QEvent::Enter && m_pointerActive)) {
-            m_pointerActive = true;
-            m_chromeHideTimer->stop();
-            showChrome();
+        if (press || (type == QEvent::MouseMove && m_chrome.pointerMoved()) || (type == QEvent::Enter && m_chrome.isPointerActive())) {
+            m_chrome.notePointerActive();
+            m_chrome.stopHideTimer();
+            m_chrome.show();
         }
     } else if (watched == m_surface || (m_videoWidget && watched == m_videoWidget)) {
         if (type == QEvent::MouseButtonPress
-            || ((type == QEvent::MouseMove || type == QEvent::Enter) && pointerMoved())) {
-            m_pointerActive = true;
-            showChrome();
-            restartChromeHideTimer();
+            || ((type == QEvent::MouseMove || type == QEvent::Enter) && m_chrome.pointerMoved())) {
+            m_chrome.notePointerActive();
+            m_chrome.show();
+            m_chrome.restartHideTimer();
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -67,8 +67,8 @@ void Player::presentFinite()
     m_presentationDecided = true;
     m_finitePresentation = true;
     m_dvrPresentation = false;
-    if (m_actionMenu)
-        m_actionMenu->setSpeedEnabled(true);
+    if (m_cards.actionMenu())
+        m_cards.actionMenu()->setSpeedEnabled(true);
     m_liveDecisionTimer->stop();
     m_clockTimer->stop();
     if (m_controlBar) {
@@ -86,8 +86,8 @@ void Player::presentLive()
         return;
     m_presentationDecided = true;
     m_finitePresentation = false;
-    if (m_actionMenu)
-        m_actionMenu->setSpeedEnabled(false);
+    if (m_cards.actionMenu())
+        m_cards.actionMenu()->setSpeedEnabled(false);
     m_liveDecisionTimer->stop();
     m_liveStartMs = clockMs();
     m_dvrPresentation = m_request.liveDvr;
@@ -123,8 +123,8 @@ void Player::onDurationChanged(double seconds)
     maybePresentFinite();
     if (m_controlBar && isFinitePresentation())
         m_controlBar->setDuration(seconds);
-    if (m_resumeOverlay && !m_resumeOverlay->isHidden())
-        m_resumeOverlay->setDuration(seconds);
+    if (m_cards.resumeOverlay() && !m_cards.resumeOverlay()->isHidden())
+        m_cards.resumeOverlay()->setDuration(seconds);
     updateSkipButtons();
 }
 
@@ -187,8 +187,8 @@ void Player::onDvrSeek(double seconds)
     }
     if (!m_surface || !isFinitePresentation())
         return; // a plain live clock has nothing to seek
-    if (m_resumeOverlay && !m_resumeOverlay->isHidden())
-        m_resumeOverlay->dismiss();
+    if (m_cards.resumeOverlay() && !m_cards.resumeOverlay()->isHidden())
+        m_cards.resumeOverlay()->dismiss();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("seek to seconds=%1").arg(seconds);
     m_position = seconds;
     m_surface->setPosition(seconds);

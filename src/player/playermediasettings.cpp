@@ -24,7 +24,7 @@ void Player::setSettingsScope(const QString &scope)
         return;
     m_loadedScope = scope;
     loadMediaSettings();
-    if (m_videoSettingsOverlay && !m_videoSettingsOverlay->isHidden())
+    if (m_cards.videoSettingsOverlay() && !m_cards.videoSettingsOverlay()->isHidden())
         pushMediaSettingsToOverlay();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("settings scope set scope=\"%1\"").arg(scope);
 }
@@ -94,8 +94,8 @@ void Player::saveMediaSettings()
     if (m_loadedScope.isEmpty())
         return;
     saveVideoSettings(m_loadedScope, m_media);
-    if (m_videoSettingsOverlay)
-        m_videoSettingsOverlay->showSaved();
+    if (m_cards.videoSettingsOverlay())
+        m_cards.videoSettingsOverlay()->showSaved();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("media settings saved scope=\"%1\"").arg(m_loadedScope);
 }
 
@@ -106,8 +106,8 @@ void Player::restoreMediaDefaults()
     pushMediaSettingsToOverlay();
     if (!m_loadedScope.isEmpty()) {
         saveVideoSettings(m_loadedScope, m_media);
-        if (m_videoSettingsOverlay)
-            m_videoSettingsOverlay->showSaved();
+        if (m_cards.videoSettingsOverlay())
+            m_cards.videoSettingsOverlay()->showSaved();
     }
     qCDebug(logger::lcPlayer).noquote()
         << QStringLiteral("media settings restored to defaults scope=\"%1\"").arg(m_loadedScope);
@@ -115,18 +115,18 @@ void Player::restoreMediaDefaults()
 
 void Player::pushMediaSettingsToOverlay()
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_cards.videoSettingsOverlay())
         return;
-    m_videoSettingsOverlay->setAspectRatio(m_media.aspect);
-    m_videoSettingsOverlay->setCrop(m_media.crop);
-    m_videoSettingsOverlay->setVideoAdjust(m_media.adjust);
-    m_videoSettingsOverlay->setDeinterlace(m_media.deinterlaceState, m_media.deinterlace);
+    m_cards.videoSettingsOverlay()->setAspectRatio(m_media.aspect);
+    m_cards.videoSettingsOverlay()->setCrop(m_media.crop);
+    m_cards.videoSettingsOverlay()->setVideoAdjust(m_media.adjust);
+    m_cards.videoSettingsOverlay()->setDeinterlace(m_media.deinterlaceState, m_media.deinterlace);
     refreshEqualizerPanel();
 }
 
 void Player::refreshEqualizerPanel()
 {
-    if (!m_videoSettingsOverlay || m_shutDown || !m_surface)
+    if (!m_cards.videoSettingsOverlay() || m_shutDown || !m_surface)
         return;
     m_surface->loadEqualizerInfo();
     QStringList names = m_surface->equalizerPresetNames();
@@ -135,15 +135,15 @@ void Player::refreshEqualizerPanel()
     QList<int> hertz;
     for (float f : m_surface->equalizerBandFrequencies())
         hertz.append(int(std::lround(f)));
-    m_videoSettingsOverlay->setEqualizerPresetNames(names);
-    m_videoSettingsOverlay->setEqualizerBandFrequencies(hertz);
-    m_videoSettingsOverlay->setEqualizerState(m_media.eqEnabled, m_media.eqPreamp, m_media.eqBands);
-    m_videoSettingsOverlay->setEqualizerPreset(m_media.eqPreset);
+    m_cards.videoSettingsOverlay()->setEqualizerPresetNames(names);
+    m_cards.videoSettingsOverlay()->setEqualizerBandFrequencies(hertz);
+    m_cards.videoSettingsOverlay()->setEqualizerState(m_media.eqEnabled, m_media.eqPreamp, m_media.eqBands);
+    m_cards.videoSettingsOverlay()->setEqualizerPreset(m_media.eqPreset);
 }
 
 void Player::onEqualizerPresetSelected(int index)
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_cards.videoSettingsOverlay())
         return;
     m_media.eqPreset = index;
     m_media.eqEnabled = true;
@@ -157,9 +157,9 @@ void Player::onEqualizerPresetSelected(int index)
         applyEqualizerState();
         loadEqualizerBands();
     }
-    m_videoSettingsOverlay->setEqualizerState(true, m_media.eqPreamp, m_media.eqBands);
-    m_videoSettingsOverlay->setEqualizerPreset(index);
-    m_videoSettingsOverlay->setEqualizerEnabled(true);
+    m_cards.videoSettingsOverlay()->setEqualizerState(true, m_media.eqPreamp, m_media.eqBands);
+    m_cards.videoSettingsOverlay()->setEqualizerPreset(index);
+    m_cards.videoSettingsOverlay()->setEqualizerEnabled(true);
 }
 
 // A moved slider turns the curve custom and the equalizer on.
@@ -168,16 +168,16 @@ void Player::applyCustomEqualizer()
     m_media.eqPreset = -1;
     if (!m_media.eqEnabled) {
         m_media.eqEnabled = true;
-        m_videoSettingsOverlay->setEqualizerEnabled(true);
+        m_cards.videoSettingsOverlay()->setEqualizerEnabled(true);
     }
     if (!m_shutDown && m_surface)
         m_surface->applyEqualizerState(true, -1, m_media.eqPreamp, m_media.eqBands);
-    m_videoSettingsOverlay->setEqualizerPreset(-1);
+    m_cards.videoSettingsOverlay()->setEqualizerPreset(-1);
 }
 
 void Player::onEqualizerPreampChanged(float db)
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_cards.videoSettingsOverlay())
         return;
     m_media.eqPreamp = db;
     applyCustomEqualizer();
@@ -185,7 +185,7 @@ void Player::onEqualizerPreampChanged(float db)
 
 void Player::onEqualizerBandChanged(int band, float db)
 {
-    if (!m_videoSettingsOverlay || band < 0)
+    if (!m_cards.videoSettingsOverlay() || band < 0)
         return;
     while (m_media.eqBands.size() <= band)
         m_media.eqBands.append(0.0f);
@@ -195,7 +195,7 @@ void Player::onEqualizerBandChanged(int band, float db)
 
 void Player::connectVideoSettingsCard()
 {
-    VideoSettingsOverlay *card = m_videoSettingsOverlay;
+    VideoSettingsOverlay *card = m_cards.videoSettingsOverlay();
     const auto engine = [this]() -> VideoSurface * { return (!m_shutDown && m_surface) ? m_surface : nullptr; };
     connect(card, &VideoSettingsOverlay::aspectRatioSelected, this, [this, engine](const QString &ratio) {
         m_media.aspect = ratio;

@@ -88,8 +88,8 @@ void Player::play(const player::PlaybackContext &context)
     m_request = context;
     if (newKey) {
         m_rate = 1.0f;
-        if (m_actionMenu)
-            m_actionMenu->setCurrentRate(1.0f);
+        if (m_cards.actionMenu())
+            m_cards.actionMenu()->setCurrentRate(1.0f);
         emit playbackRateChanged(1.0f);
         emit streamKeyChanged(context.url);
     }
@@ -121,16 +121,16 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
         return;
     }
     m_surface->setVideoHidden(true);
-    if (m_titleLabel)
+    if (m_chrome.titleLabel())
         setTitle(title);
-    if (m_noticeOverlay)
-        m_noticeOverlay->clearNotice();
-    if (m_posterOverlay)
-        m_posterOverlay->setLoading(true);
-    if (m_endedOverlay)
-        m_endedOverlay->hide();
+    if (m_cards.noticeOverlay())
+        m_cards.noticeOverlay()->clearNotice();
+    if (m_cards.posterOverlay())
+        m_cards.posterOverlay()->setLoading(true);
+    if (m_cards.endedOverlay())
+        m_cards.endedOverlay()->hide();
 
-    m_endedOverlayDismissed = false;
+    m_cards.setEndedDismissed(false);
     m_autoAdvanced = false;
     readAutoNextSettings();
     m_machine.beginStream();
@@ -139,21 +139,21 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
     m_subtitleTracks.clear();
     m_stats = {};
     m_trackDetails.clear();
-    if (m_streamInfoOverlay) {
-        m_streamInfoOverlay->setSource(streamTypeNumber(m_request.kind), title, url);
+    if (m_cards.streamInfoOverlay()) {
+        m_cards.streamInfoOverlay()->setSource(streamTypeNumber(m_request.kind), title, url);
     }
     if (m_controlBar) {
         m_controlBar->setAudioTracksAvailable(false);
         m_controlBar->setSubtitlesAvailable(false);
     }
-    if (m_trackOverlay) {
-        m_trackOverlay->setAudioTracks({});
-        m_trackOverlay->setSubtitleTracks({});
-        m_trackOverlay->dismiss();
+    if (m_cards.trackOverlay()) {
+        m_cards.trackOverlay()->setAudioTracks({});
+        m_cards.trackOverlay()->setSubtitleTracks({});
+        m_cards.trackOverlay()->dismiss();
     }
     resetSeekPresentation();
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
+    if (m_cards.errorOverlay())
+        m_cards.errorOverlay()->clearError();
     if (m_bufferingOverlay)
         m_bufferingOverlay->stop();
     m_skipRevealed = false;
@@ -163,8 +163,8 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
     setState(PlaybackState(m_machine.next(PlaybackMachine::Event::Play)));
     m_watchdogTimer->start(timerInterval(kWatchdogMs));
     if (m_fullscreenAppearance || m_config.autoHideChrome) {
-        showChrome();
-        restartChromeHideTimer();
+        m_chrome.show();
+        m_chrome.restartHideTimer();
     }
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("play title=\"%1\" url=%2").arg(title, logger::redactUrl(QUrl(url)));
@@ -206,14 +206,14 @@ void Player::setState(PlaybackState state)
     if (step.has(M::HideVideo) && !m_shutDown && m_surface)
         m_surface->hideVideo();
     updateIdleLogo();
-    if (m_actionMenu)
-        m_actionMenu->setTrackDelayEnabled(step.has(M::EnableTrackDelay));
+    if (m_cards.actionMenu())
+        m_cards.actionMenu()->setTrackDelayEnabled(step.has(M::EnableTrackDelay));
     if (m_config.keepChromeWhenInactive) {
         if (step.has(M::KeepChrome)) {
-            m_chromeHideTimer->stop();
-            showChrome();
+            m_chrome.stopHideTimer();
+            m_chrome.show();
         } else {
-            restartChromeHideTimer();
+            m_chrome.restartHideTimer();
         }
     }
     if (step.has(M::AcquireKeepAwake))
@@ -221,13 +221,13 @@ void Player::setState(PlaybackState state)
     else if (step.has(M::ReleaseKeepAwake))
         util::releaseKeepAwake();
     if (step.has(M::HidePoster)) {
-        const bool posterWasVisible = m_posterOverlay && !m_posterOverlay->isHidden();
-        if (m_posterOverlay)
-            m_posterOverlay->hide();
+        const bool posterWasVisible = m_cards.posterOverlay() && !m_cards.posterOverlay()->isHidden();
+        if (m_cards.posterOverlay())
+            m_cards.posterOverlay()->hide();
         updateIdleLogo();
         if (posterWasVisible && state == Playing) {
-            showChrome();
-            restartChromeHideTimer();
+            m_chrome.show();
+            m_chrome.restartHideTimer();
         }
     }
     if (step.has(M::StartWatchdog))
@@ -264,8 +264,8 @@ void Player::resetStreamState()
     updateSkipButtons();
     m_resumeOfferPending = false;
     m_pendingSeek = -1;
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
+    if (m_cards.resumeOverlay())
+        m_cards.resumeOverlay()->hide();
     m_stats = {};
     m_trackDetails.clear();
     m_bufferPercent = 100;
@@ -277,13 +277,13 @@ void Player::resetStreamState()
         m_controlBar->setAudioTracksAvailable(false);
         m_controlBar->setSubtitlesAvailable(false);
     }
-    if (m_trackOverlay) {
-        m_trackOverlay->setAudioTracks({});
-        m_trackOverlay->setSubtitleTracks({});
-        m_trackOverlay->dismiss();
+    if (m_cards.trackOverlay()) {
+        m_cards.trackOverlay()->setAudioTracks({});
+        m_cards.trackOverlay()->setSubtitleTracks({});
+        m_cards.trackOverlay()->dismiss();
     }
-    if (m_streamInfoOverlay)
-        m_streamInfoOverlay->resetValues();
+    if (m_cards.streamInfoOverlay())
+        m_cards.streamInfoOverlay()->resetValues();
 }
 
 // ---- opening phase ---------------------------------------------------------
@@ -382,8 +382,8 @@ void Player::onBufferingPercentChanged(float percent)
     emit bufferingPercentChanged(percent);
     if (percent < 100)
         setState(PlaybackState(m_machine.next(PlaybackMachine::Event::BufferLow)));
-    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden())
-        m_streamInfoOverlay->setBufferPercent(state() == Buffering ? percent : 100.0f);
+    if (m_cards.streamInfoOverlay() && !m_cards.streamInfoOverlay()->isHidden())
+        m_cards.streamInfoOverlay()->setBufferPercent(state() == Buffering ? percent : 100.0f);
 }
 
 void Player::onPlayingStarted()
@@ -409,8 +409,8 @@ void Player::onAudioTracksChanged(const QList<player::AudioTrack> &tracks)
     m_audioTracks = tracks;
     if (m_controlBar)
         m_controlBar->setAudioTracksAvailable(!tracks.isEmpty());
-    if (m_trackOverlay)
-        m_trackOverlay->setAudioTracks(tracks);
+    if (m_cards.trackOverlay())
+        m_cards.trackOverlay()->setAudioTracks(tracks);
 }
 
 void Player::onSubtitleTracksChanged(const QList<player::SubtitleTrack> &tracks)
@@ -420,8 +420,8 @@ void Player::onSubtitleTracksChanged(const QList<player::SubtitleTrack> &tracks)
     m_subtitleTracks = tracks;
     if (m_controlBar)
         m_controlBar->setSubtitlesAvailable(!tracks.isEmpty());
-    if (m_trackOverlay)
-        m_trackOverlay->setSubtitleTracks(tracks);
+    if (m_cards.trackOverlay())
+        m_cards.trackOverlay()->setSubtitleTracks(tracks);
 }
 
 void Player::onStatsChanged(const player::StatsSnapshot &stats)
@@ -430,9 +430,9 @@ void Player::onStatsChanged(const player::StatsSnapshot &stats)
         return;
     m_stats = stats;
     m_bufferPercent = stats.bufferingPercent;
-    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden()) {
-        m_streamInfoOverlay->setStats(stats);
-        m_streamInfoOverlay->setBufferPercent(state() == Buffering ? stats.bufferingPercent : 100.0f);
+    if (m_cards.streamInfoOverlay() && !m_cards.streamInfoOverlay()->isHidden()) {
+        m_cards.streamInfoOverlay()->setStats(stats);
+        m_cards.streamInfoOverlay()->setBufferPercent(state() == Buffering ? stats.bufferingPercent : 100.0f);
     }
 }
 
@@ -441,8 +441,8 @@ void Player::onTrackDetailsChanged(const player::StreamTracks &tracks)
     if (isInactive())
         return;
     m_trackDetails = tracks;
-    if (m_streamInfoOverlay && !m_streamInfoOverlay->isHidden())
-        m_streamInfoOverlay->setTrackDetails(tracks);
+    if (m_cards.streamInfoOverlay() && !m_cards.streamInfoOverlay()->isHidden())
+        m_cards.streamInfoOverlay()->setTrackDetails(tracks);
 }
 
 void Player::onStreamEndReached()
@@ -511,7 +511,7 @@ void Player::showLiveSourceClosedError()
 
 void Player::enterError(int kind, const QString &detail)
 {
-    if (m_errorOverlay) {
+    if (m_cards.errorOverlay()) {
         m_errorKind = kind;
         m_errorDetail = detail;
         refreshErrorOverlay();
@@ -537,19 +537,19 @@ void Player::onConnectWatchdog()
 
 void Player::refreshErrorOverlay()
 {
-    if (!m_errorOverlay)
+    if (!m_cards.errorOverlay())
         return;
     if (m_errorKind == 1)
-        m_errorOverlay->showError(tr("Could not play stream"), human::redactCredentials(m_errorDetail));
+        m_cards.errorOverlay()->showError(tr("Could not play stream"), human::redactCredentials(m_errorDetail));
     else if (m_errorKind == 2)
-        m_errorOverlay->showError(tr("Stream did not start"), tr("Timed out waiting for the stream"));
+        m_cards.errorOverlay()->showError(tr("Stream did not start"), tr("Timed out waiting for the stream"));
 }
 
 void Player::updateBufferingOverlay()
 {
     if (!m_bufferingOverlay)
         return;
-    const bool errorShown = m_errorOverlay && !m_errorOverlay->isHidden();
+    const bool errorShown = m_cards.errorOverlay() && !m_cards.errorOverlay()->isHidden();
     if (!errorShown && m_machine.showsSpinner()) {
         m_bufferingHideTimer->stop();
         m_bufferingOverlay->show();
@@ -562,7 +562,7 @@ void Player::updateBufferingOverlay()
 
 void Player::onBufferingHideTimeout()
 {
-    const bool errorShown = m_errorOverlay && !m_errorOverlay->isHidden();
+    const bool errorShown = m_cards.errorOverlay() && !m_cards.errorOverlay()->isHidden();
     if (!errorShown && m_machine.showsSpinner())
         return;
     const bool wasVisible = !m_bufferingOverlay->isHidden();
@@ -578,44 +578,44 @@ void Player::onBufferingHideTimeout()
 
 void Player::updateIdleLogo()
 {
-    if (!m_idleLogo)
+    if (!m_cards.idleLogo())
         return;
     const bool show = m_config.showIdleLogo && (state() == Idle || state() == Stopped || state() == Ended)
-        && m_castDevice.isEmpty() && !(m_posterOverlay && !m_posterOverlay->isHidden());
-    if (show == !m_idleLogo->isHidden())
+        && m_castDevice.isEmpty() && !(m_cards.posterOverlay() && !m_cards.posterOverlay()->isHidden());
+    if (show == !m_cards.idleLogo()->isHidden())
         return;
-    m_idleLogo->setVisible(show);
+    m_cards.idleLogo()->setVisible(show);
     if (show)
         relayout();
 }
 
 void Player::updateEndedOverlay()
 {
-    if (!m_endedOverlay)
+    if (!m_cards.endedOverlay())
         return;
-    const bool show = state() == Ended && !isLiveStream() && !m_endedOverlaySuppressed && !m_endedOverlayDismissed
+    const bool show = state() == Ended && !isLiveStream() && !m_cards.isEndedSuppressed() && !m_cards.isEndedDismissed()
         && m_active != 0;
     if (!show) {
-        if (!m_endedOverlay->isHidden())
-            m_endedOverlay->hide();
+        if (!m_cards.endedOverlay()->isHidden())
+            m_cards.endedOverlay()->hide();
         return;
     }
-    if (!m_endedOverlay->isHidden())
+    if (!m_cards.endedOverlay()->isHidden())
         return;
     qCInfo(logger::lcPlayer) << "vod/series ended, showing replay overlay";
-    closeOverlaysExcept(m_endedOverlay);
-    m_endedOverlay->fitToArea(innerArea());
-    centreInPlayer(m_endedOverlay);
-    m_endedOverlay->show();
-    m_endedOverlay->raise();
-    hideChromeNow();
+    closeOverlaysExcept(m_cards.endedOverlay());
+    m_cards.endedOverlay()->fitToArea(innerArea());
+    PlayerCards::centre(m_cards.endedOverlay(), innerRect());
+    m_cards.endedOverlay()->show();
+    m_cards.endedOverlay()->raise();
+    m_chrome.hideNow();
 }
 
 void Player::setEndedOverlaySuppressed(bool suppressed)
 {
-    if (suppressed == m_endedOverlaySuppressed)
+    if (suppressed == m_cards.isEndedSuppressed())
         return;
-    m_endedOverlaySuppressed = suppressed;
+    m_cards.setEndedSuppressed(suppressed);
     updateEndedOverlay();
 }
 
@@ -629,7 +629,7 @@ void Player::onPlayPauseClicked()
         return;
     }
     if (m_playPauseFlash && !m_pipAppearance && !isOverlayOpen()
-        && !(m_resumeOverlay && !m_resumeOverlay->isHidden()) && (state() == Playing || state() == Paused)) {
+        && !(m_cards.resumeOverlay() && !m_cards.resumeOverlay()->isHidden()) && (state() == Playing || state() == Paused)) {
         m_playPauseFlash->flash(state() == Playing);
         m_playPauseFlash->raise();
     }
@@ -650,8 +650,8 @@ void Player::stop()
     m_openLatencyTimer.invalidate();
     m_liveDecisionTimer->stop();
     m_clockTimer->stop();
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
+    if (m_cards.errorOverlay())
+        m_cards.errorOverlay()->clearError();
     updateBufferingOverlay();
     m_surface->stop();
     setState(PlaybackState(m_machine.next(PlaybackMachine::Event::Stop)));
@@ -662,14 +662,14 @@ void Player::close()
     if (m_shutDown)
         return;
     qCInfo(logger::lcPlayer) << "close requested";
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
-    if (m_endedOverlay)
-        m_endedOverlay->hide();
+    if (m_cards.errorOverlay())
+        m_cards.errorOverlay()->clearError();
+    if (m_cards.endedOverlay())
+        m_cards.endedOverlay()->hide();
     if (m_surface)
         m_surface->hideVideo();
     stop();
-    m_chromeHideTimer->stop();
+    m_chrome.stopHideTimer();
     if (m_active != 0)
         setPresented(0);
     setState(PlaybackState(m_machine.next(PlaybackMachine::Event::Close)));
@@ -681,21 +681,21 @@ void Player::resetToIdle()
     if (m_shutDown)
         return;
     qCInfo(logger::lcPlayer) << "reset to idle";
-    m_returnToActionMenu = false;
+    m_cards.setReturnToActionMenu(false);
     stop();
-    for (QWidget *w : std::initializer_list<QWidget *>{m_trackOverlay, m_castOverlay, m_actionMenu,
-                                                       m_videoSettingsOverlay, m_episodePicker, m_resumeOverlay,
-                                                       m_endedOverlay, m_castStatus})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cards.trackOverlay(), m_cards.castOverlay(), m_cards.actionMenu(),
+                                                       m_cards.videoSettingsOverlay(), m_cards.episodePicker(), m_cards.resumeOverlay(),
+                                                       m_cards.endedOverlay(), m_castStatus})
         if (w)
             w->hide();
-    if (m_streamInfoOverlay) {
-        m_streamInfoOverlay->clearSource();
-        m_streamInfoOverlay->hide();
+    if (m_cards.streamInfoOverlay()) {
+        m_cards.streamInfoOverlay()->clearSource();
+        m_cards.streamInfoOverlay()->hide();
     }
-    if (m_noticeOverlay)
-        m_noticeOverlay->clearNotice();
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
+    if (m_cards.noticeOverlay())
+        m_cards.noticeOverlay()->clearNotice();
+    if (m_cards.errorOverlay())
+        m_cards.errorOverlay()->clearError();
     setState(PlaybackState(m_machine.next(PlaybackMachine::Event::Close)));
 }
 
@@ -712,7 +712,7 @@ void Player::shutdownEngine()
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("shutdown engine player=%1")
                                                .arg(QStringLiteral("Player(0x%1)").arg(quintptr(this), 0, 16));
     m_shutDown = true;
-    for (QTimer *t : {m_chromeHideTimer, m_watchdogTimer, m_castTransitionTimer, m_cursorPollTimer, m_skipRevealTimer,
+    for (QTimer *t : {m_chrome.hideTimer(), m_watchdogTimer, m_castTransitionTimer, m_chrome.cursorPollTimer(), m_skipRevealTimer,
                       m_bufferingHideTimer, m_skipLabelTimer, m_liveDecisionTimer, m_clockTimer})
         if (t)
             t->stop();

@@ -118,8 +118,8 @@ void Player::applyVolumeToEngine()
 void Player::onRateSelected(float rate)
 {
     m_rate = rate;
-    if (m_actionMenu)
-        m_actionMenu->setCurrentRate(rate);
+    if (m_cards.actionMenu())
+        m_cards.actionMenu()->setCurrentRate(rate);
     if (!m_shutDown && m_surface)
         m_surface->setRate(rate);
     emit playbackRateChanged(rate);

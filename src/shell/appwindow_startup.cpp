@@ -10,6 +10,7 @@
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/windowchrome.h"
 #include "ovui/settings/settingsdialog.h"
+#include "player/engines/enginechoice.h"
 #include "player/playertimers.h"
 #include "product/product.h"
 #include "shell/dashboardpage.h"
@@ -59,6 +60,9 @@ void AppWindow::prewarmPlaylistPage()
     qCInfo(logger::lcSystem()).noquote() << "startup masked pre-warm playlist detail";
     if (prewarmRunning)
         return;
+    // libVLC's first instance is made on a worker while the page is built;
+    // the players' step waits for it.
+    player::prepareVideoEngine(this, {});
     if (playlistPage) {
         playlistPage->prepareBrowser();
         connectPlaylistPage();
@@ -96,15 +100,17 @@ void AppWindow::prewarmOverlays()
         return;
     }
     playlistPage->prewarmDetailOverlay();
-    // The players on a turn of their own: the two together held the thread
-    // for several frames.
-    QTimer::singleShot(0, this, [this] {
-        if (!playlistPage) {
-            finishPrewarm();
-            return;
-        }
-        playlistPage->prewarmPlayers();
-        QTimer::singleShot(delayMs(50), this, [this] { prewarmDialogs(); });
+    // The players on a turn of their own, once libVLC's instance is ready:
+    // the two together held the thread for several frames.
+    player::prepareVideoEngine(this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!playlistPage) {
+                finishPrewarm();
+                return;
+            }
+            playlistPage->prewarmPlayers();
+            QTimer::singleShot(delayMs(50), this, [this] { prewarmDialogs(); });
+        });
     });
 }
 

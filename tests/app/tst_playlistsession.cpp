@@ -4,6 +4,7 @@
 #include "settings/keys/net.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
+#include "support/blockedfolder.h"
 #include "support/filemodes.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
@@ -65,6 +66,10 @@ private slots:
     void cleanup();
 
     void firstOpenSynchronises();
+    void newStoreIsMadeOffTheGuiThread();
+    void storeThatCannotBeMadeFails_data();
+    void storeThatCannotBeMadeFails();
+    void resetWhileTheStoreIsMade();
     void freshCacheAsksNothing();
     void staleCacheSyncsSilently();
     void offline();
@@ -213,6 +218,82 @@ void TstPlaylistSession::firstOpenSynchronises()
     QVERIFY(m_session->store()->lastFullSyncAt() > 0);
     QVERIFY(m_session->guideManager()->isWorkerRunning());
     QCOMPARE(m_session->store()->playlistInfo().kind, u"xtream"_s);
+}
+
+void TstPlaylistSession::newStoreIsMadeOffTheGuiThread()
+{
+    const QString url = m_panel->url(u"/player_api.php?username=user&password=s3cret"_s).toString();
+    QSignalSpy started(m_session.get(), &PlaylistSession::loadStarted);
+    QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
+    QVERIFY(!QFile::exists(PlaylistDb::cachePathFor(u"m3u-1"_s)));
+    m_session->reset();
+    m_session->open(m3uPlaylist(url), false);
+    // open() returned before the new file was made: nothing was loaded yet.
+    QVERIFY(!m_session->store()->isOpen());
+    QCOMPARE(started.size(), 0);
+    QVERIFY(finished.wait(kWaitMs));
+    QCOMPARE(started.size(), 1);
+    QVERIFY(m_session->store()->isOpen());
+    QCOMPARE(m_session->store()->schemaVersion(), PlaylistDb::kSchemaVersion);
+    QCOMPARE(m_session->store()->contentCounts().m3uChannels, 44);
+    QCOMPARE(m_session->store()->playlistInfo().kind, u"m3u"_s);
+
+    // The file exists now: the next opening reads it at once.
+    started.clear();
+    m_session->reset();
+    m_session->open(m3uPlaylist(url), false);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(m_session->store()->isOpen());
+}
+
+void TstPlaylistSession::storeThatCannotBeMadeFails_data()
+{
+    QTest::addColumn<bool>("offline");
+    QTest::newRow("online: made on the pool") << false;
+    QTest::newRow("offline: answered at once") << true;
+}
+
+void TstPlaylistSession::storeThatCannotBeMadeFails()
+{
+    QFETCH(bool, offline);
+    app::OfflineMode::instance()->setEnabled(offline);
+    LogCapture log;
+    QSignalSpy started(m_session.get(), &PlaylistSession::loadStarted);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    {
+        const BlockedFolder blocked(PlaylistDb::playlistsFolder());
+        QVERIFY(blocked.isBlocked());
+        m_session->reset();
+        m_session->open(panelPlaylist(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+    }
+    QCOMPARE(failed.first().first().toString(), u"Could not open the local cache for this playlist."_s);
+    QVERIFY(log.has("database", "open failed reason=cache-unavailable name=\"Panel\""));
+    QCOMPARE(started.size(), 0);
+    QVERIFY(!m_session->store()->isOpen());
+    QCOMPARE(m_panel->server().requestCount(), 0);
+
+    // Once the folder can be made again, the same playlist opens.
+    app::OfflineMode::instance()->setEnabled(false);
+    openAndFinish(panelPlaylist());
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
+}
+
+void TstPlaylistSession::resetWhileTheStoreIsMade()
+{
+    QSignalSpy started(m_session.get(), &PlaylistSession::loadStarted);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    m_session->reset();
+    // The file is made whatever happens; its late answer is dropped.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(!m_session->store()->isOpen());
+    QCOMPARE(m_panel->server().requestCount(), 0);
+    openAndFinish(panelPlaylist());
 }
 
 void TstPlaylistSession::freshCacheAsksNothing()

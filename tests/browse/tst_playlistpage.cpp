@@ -15,6 +15,7 @@
 #include "ovui/kit/toast.h"
 #include "shell/pagestack.h"
 #include "storage/playlistdb.h"
+#include "support/blockedfolder.h"
 #include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
@@ -100,6 +101,7 @@ private slots:
     void xtreamOpenThroughSummaryAndReopenWhereLeft();
     void m3uOpenShowsCategoriesAndChannels();
     void failedOpenThenTryAgain();
+    void storeThatCannotBeMadeShowsTheError();
     void screenshots();
 
 private:
@@ -634,6 +636,26 @@ void TstPlaylistPage::failedOpenThenTryAgain()
     QCOMPARE(synced.size(), 2);
     QCOMPARE(settled.size(), 0);
     QCOMPARE(m_page->playlist().publicId, u"panel-1"_s);
+}
+
+// Opening a new playlist: its file is made off the GUI thread, then the
+// catalogue loads into it and the first list shows; when it cannot be made,
+// the page says so and a retry opens it once it can.
+void TstPlaylistPage::storeThatCannotBeMadeShowsTheError()
+{
+    {
+        const BlockedFolder blocked(storage::PlaylistDb::playlistsFolder());
+        QVERIFY(blocked.isBlocked());
+        m_page->startLoad(panelPlaylist(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Error, kWaitMs);
+        QCOMPARE(m_page->errorMessage(), u"Could not open the local cache for this playlist."_s);
+    }
+    m_page->retryButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
+    m_page->continueButton()->click();
+    ovui::CategoryBrowserView *browser = m_page->browser();
+    QTRY_VERIFY_WITH_TIMEOUT(browser->categoryList()->count() > 1, kWaitMs);
+    QVERIFY(browser->isVisible());
 }
 
 void TstPlaylistPage::screenshots()

@@ -4,6 +4,7 @@
 
 #include "equalizerafterfailure.h"
 #include "player/engines/private/vlcapi.h"
+#include "player/engines/enginechoice.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlccontroller.h"
 #include "player/engines/vlcoptions.h"
@@ -204,6 +205,68 @@ private slots:
         QVERIFY(args.startsWith("--ignore-config --intf=dummy"));
         QCOMPARE(fake().calls().filter("libvlc_new(").size(), 1);
         QVERIFY(logged("initialized libvlc=3.0.99-fake version=3.0.99 Fake"));
+    }
+
+    // libVLC's first instance is made on a worker and handed to the first
+    // player; whatever happens there, the player starts and fails as before.
+    void preparedInstance_data()
+    {
+        QTest::addColumn<QString>("failMode");
+        QTest::addColumn<bool>("waitForReady");
+        QTest::addColumn<bool>("settingsChanged");
+        QTest::addColumn<int>("instancesAsked");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("ready: taken") << "" << true << false << 1 << true << "";
+        QTest::newRow("still being made: waited for and taken") << "" << false << false << 1 << true << "";
+        QTest::newRow("settings changed meanwhile: released, made anew") << "" << true << true << 2 << false << "";
+        QTest::newRow("full arguments refused: minimal retry as before") << "new" << true << false << 3 << false << "";
+        QTest::newRow("no instance at all: reported as before")
+            << "new-all" << true << false << 3 << false << "libvlc_new returned null";
+    }
+
+    void preparedInstance()
+    {
+        QFETCH(QString, failMode);
+        QFETCH(bool, waitForReady);
+        QFETCH(bool, settingsChanged);
+        QFETCH(int, instancesAsked);
+        QFETCH(bool, taken);
+        QFETCH(QString, failure);
+        fake().setFail(failMode.toUtf8().constData());
+        QObject context;
+        int ready = 0;
+        player::prepareVideoEngine(&context, [&ready] { ++ready; });
+        if (waitForReady)
+            QTRY_COMPARE(ready, 1);
+        if (settingsChanged) {
+            player::VlcParams hw = player::defaultVlcGlobalParams();
+            hw.append(player::VlcParam{"avcodec-hw", "vaapi"});
+            player::saveVlcGlobalParams(hw);
+        }
+        VlcController c;
+        QSignalSpy failed(&c, &VlcController::initializationFailed);
+        QCOMPARE(c.initialize(), failure.isEmpty());
+        QCOMPARE(fake().calls().filter("libvlc_new(").size(), instancesAsked);
+        QCOMPARE(logged("instance taken from the worker"), taken);
+        QCOMPARE(fake().calls().contains("libvlc_release"), settingsChanged);
+        if (failure.isEmpty()) {
+            QCOMPARE(failed.count(), 0);
+            QVERIFY(logged("initialized libvlc=3.0.99-fake"));
+            if (failMode.isEmpty())
+                QCOMPARE(fake().lastArgs().endsWith("--avcodec-hw=none"), !settingsChanged);
+            else
+                QCOMPARE(fake().lastArgs(), QStringLiteral("--intf=dummy"));
+        } else {
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(failed.at(0).at(0).toString(), failure);
+        }
+        if (failMode == "new")
+            QVERIFY(logged("libvlc_new failed with full args (engine may reject newer options), retrying minimal"));
+        // The answer reaches its context once, even when the player came first.
+        QTRY_COMPARE(ready, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(ready, 1);
     }
 
     void tileAudioGoesToTheDesktopOutput()

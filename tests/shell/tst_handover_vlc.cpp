@@ -87,7 +87,8 @@ void TestHandOverVlc::expectFreshPicture(Player *p, int generationsBefore, QSign
 
 void TestHandOverVlc::samePictureEverywhere()
 {
-    const QString clip = m_clips.h264Mp4Long();
+    // Five moves on a loaded machine can take longer than a short clip plays.
+    const QString clip = m_clips.h264Mp4Minute();
     QVERIFY(!clip.isEmpty());
     AppWindow w;
     auto *stack = w.findChild<PageStack *>();

@@ -46,6 +46,13 @@ QString TestClips::h264Mp4Long()
                                   "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
 }
 
+QString TestClips::h264Mp4Minute()
+{
+    return make("h264-minute.mp4", {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=60", "-f", "lavfi",
+                                    "-i", "sine=frequency=440:duration=60", "-c:v", "libx264", "-preset", "ultrafast",
+                                    "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
+}
+
 QString TestClips::h264Mp4Seekable()
 {
     return make("h264-seekable.mp4", {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=12", "-f", "lavfi",

@@ -14,6 +14,7 @@ public:
     [[nodiscard]] bool available() const;   // the ffmpeg command exists
     [[nodiscard]] QString h264Mp4();         // 320x240, 2 s, H.264 + AAC
     [[nodiscard]] QString h264Mp4Long();     // 320x240, 10 s, H.264 + AAC
+    [[nodiscard]] QString h264Mp4Minute();   // 320x240, 60 s: outlasts a slow run of many steps
     // 320x240, 12 s, H.264 + AAC, a key frame every second: seeks land near their target.
     [[nodiscard]] QString h264Mp4Seekable();
     [[nodiscard]] QString twoAudioMkv();     // 320x240, 1.5 s, two audio tracks (eng, ger), one subtitle track

@@ -266,7 +266,9 @@ void PlaylistDetailPage::ensureBrowser()
 {
     if (m_browser || !m_contentColumn || !m_stack)
         return;
-    m_browser = new CategoryBrowserView(m_session->store(), m_contentColumn);
+    // Built on the stack itself: moving the finished tree there re-polished
+    // every widget in it, most of this step's time.
+    m_browser = new CategoryBrowserView(m_session->store(), m_stack);
     m_stack->addWidget(m_browser);
     m_browser->setHandoverHost(m_handover);
     using B = CategoryBrowserView;

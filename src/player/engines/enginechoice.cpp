@@ -1,6 +1,7 @@
 #include "player/engines/enginechoice.h"
 
 #include "logger/logger.h"
+#include "player/engines/private/vlcprepared.h"
 #include "player/engines/vlc3xengine.h"
 #include "player/engines/vlc4/vlc4engine.h"
 #include "player/engines/vlcoptions.h"
@@ -42,6 +43,17 @@ void setVlc4EngineMaker(Vlc4EngineMaker maker)
 void setVideoEngineFactoryForTests(VideoEngineFactory factory)
 {
     testFactory() = std::move(factory);
+}
+
+void prepareVideoEngine(QObject *context, std::function<void()> ready)
+{
+    // libVLC 4 and the tests' engines load nothing up front.
+    if (testFactory() || isVlc4EngineSelected()) {
+        if (ready)
+            ready();
+        return;
+    }
+    detail::prepareVlcInstance(context, std::move(ready));
 }
 
 IVideoEngine *createVideoEngine(QObject *parent)

@@ -16,6 +16,12 @@ class IVideoEngine;
 // owns the result through parent.
 [[nodiscard]] IVideoEngine *createVideoEngine(QObject *parent);
 
+// Prepares off the GUI thread what the first player of the chosen engine
+// needs (libVLC's first instance, which loads its plugins). ready runs on
+// context's thread once that is done, or at once when there is nothing to
+// prepare; a player started meanwhile waits for it and takes it.
+void prepareVideoEngine(QObject *context, std::function<void()> ready);
+
 // The first two steps of the choice, building nothing.
 [[nodiscard]] bool isVlc4EngineSelected();
 

@@ -4,6 +4,7 @@
 #include "platform/vlcpaths.h"
 #include "player/engines/private/vlcapi.h"
 #include "player/engines/private/vlccontrollertable.h"
+#include "player/engines/private/vlcprepared.h"
 #include "player/engines/private/vlcshared.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlclog.h"
@@ -217,6 +218,25 @@ VlcController::~VlcController()
     m_api.reset();
 }
 
+namespace detail {
+
+QStringList vlcInstanceArguments(bool tileAudio)
+{
+    QStringList args = vlcGlobalArguments();
+    const bool hasHw = std::any_of(args.cbegin(), args.cend(),
+                                   [](const QString &a) { return a.startsWith(QLatin1String("--avcodec-hw")); });
+    if (!hasHw)
+        args << QStringLiteral("--avcodec-hw=none");
+    if (tileAudio) {
+        const QString aout = platform::tileAudioOutputArgument(vlcPluginsDir());
+        if (!aout.isEmpty())
+            args << aout;
+    }
+    return args;
+}
+
+} // namespace detail
+
 bool VlcController::initialize()
 {
     if (m_instance)
@@ -224,7 +244,7 @@ bool VlcController::initialize()
     if (m_destroying.load())
         return false;
     const QString engineDir = vlcEngineDir();
-    qputenv("VLC_PLUGIN_PATH", vlcPluginsDir().toUtf8());
+    detail::setVlcPluginPath();
 
     if (!m_api) {
         auto api = std::make_unique<VlcApi>();
@@ -239,20 +259,16 @@ bool VlcController::initialize()
         m_api = std::move(api);
     }
 
-    QStringList args = vlcGlobalArguments();
-    const bool hasHw = std::any_of(args.cbegin(), args.cend(),
-                                   [](const QString &a) { return a.startsWith(QLatin1String("--avcodec-hw")); });
-    if (!hasHw)
-        args << QStringLiteral("--avcodec-hw=none");
-    if (tileAudio) {
-        const QString aout = platform::tileAudioOutputArgument(vlcPluginsDir());
-        if (!aout.isEmpty())
-            args << aout;
-    }
+    const QStringList args = detail::vlcInstanceArguments(tileAudio);
     qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("instance args=\"%1\"").arg(args.join(QLatin1Char(' ')));
 
-    const vlcshared::VlcArgv argv(args);
-    m_instance = m_api->libvlc_new(argv.count(), argv.data());
+    m_instance = detail::takePreparedVlcInstance(engineDir, args);
+    if (m_instance) {
+        qCDebug(logger::lcPlayer()).noquote() << "instance taken from the worker";
+    } else {
+        const vlcshared::VlcArgv argv(args);
+        m_instance = m_api->libvlc_new(argv.count(), argv.data());
+    }
     if (!m_instance) {
         qCWarning(logger::lcPlayer()).noquote()
             << "libvlc_new failed with full args (engine may reject newer options), retrying minimal";
