@@ -11,7 +11,7 @@ namespace human {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("human", text); }
+QString translated(const char *text) { return QCoreApplication::translate("human", text); }
 
 struct StatusText {
     int status;
@@ -170,26 +170,26 @@ QString httpStatusText(int status)
 {
     for (const StatusText &entry : kStatusTexts) {
         if (entry.status == status)
-            return tr(entry.text);
+            return translated(entry.text);
     }
     // Translated first, number filled in afterwards, so a catalog sees one text per row.
     if (status < 400)
-        return tr(QT_TRANSLATE_NOOP("human", "Unexpected HTTP response: %1")).arg(status);
+        return QCoreApplication::translate("human", "Unexpected HTTP response: %1").arg(status);
     if (status < 500)
-        return tr(QT_TRANSLATE_NOOP("human", "The server rejected the request (HTTP %1).")).arg(status);
-    return tr(QT_TRANSLATE_NOOP("human", "Server error (HTTP %1). Try again later.")).arg(status);
+        return QCoreApplication::translate("human", "The server rejected the request (HTTP %1).").arg(status);
+    return QCoreApplication::translate("human", "Server error (HTTP %1). Try again later.").arg(status);
 }
 
 QString networkErrorText(QNetworkReply *reply)
 {
     if (!reply)
-        return tr(kRequestFailed);
+        return translated(kRequestFailed);
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     bool ok = false;
     const int status = statusAttr.toInt(&ok);
     if (statusAttr.isValid() && ok && status >= 400)
         return httpStatusText(status);
-    return tr(networkErrorSource(reply->error()));
+    return translated(networkErrorSource(reply->error()));
 }
 
 } // namespace human

@@ -30,9 +30,12 @@ constexpr Row kRows[] = {
 
 QString catalogPath(const QString &code) { return QStringLiteral(":/i18n/orvanto_%1.qm").arg(code); }
 
+const QLatin1String kEnglishPluralsPath(":/i18n/orvanto_en.qm");
+
 // GUI thread only.
 QString g_current = kEnglish;
 QPointer<QTranslator> g_translator;
+QPointer<QTranslator> g_englishPlurals;
 
 } // namespace
 
@@ -115,6 +118,31 @@ void setLanguage(const QString &requested)
     g_current = code;
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("language switched code=\"%1\"").arg(code);
     emit LanguageNotifier::instance()->languageChanged();
+}
+
+bool installEnglishPlurals()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (g_englishPlurals)
+        return true;
+    if (!app)
+        return false;
+    auto *translator = new QTranslator(app);
+    if (!translator->load(kEnglishPluralsPath, QString(), QStringLiteral(""), QStringLiteral(""))) {
+        qCWarning(logger::lcUi()).noquote()
+            << QStringLiteral("language catalog load failed path=\"%1\"").arg(kEnglishPluralsPath);
+        delete translator;
+        return false;
+    }
+    // Qt asks the last installed translator first: a language catalog already
+    // in place goes back on top.
+    if (g_translator)
+        QCoreApplication::removeTranslator(g_translator);
+    QCoreApplication::installTranslator(translator);
+    if (g_translator)
+        QCoreApplication::installTranslator(g_translator);
+    g_englishPlurals = translator;
+    return true;
 }
 
 QString systemLanguage() { return detail::pickLanguage(QLocale::system(), hasCatalog); }

@@ -36,6 +36,11 @@ private:
 // GUI thread only. Does not store the choice; callers store the language setting first.
 void setLanguage(const QString &code);
 [[nodiscard]] QString systemLanguage();
+// Installs, once per process, English's own forms of the counted texts ("1
+// attempt", not "1 attempt(s)"), beneath whatever language catalog setLanguage
+// installs, so a language's forms still win. GUI thread; start-up calls it
+// before the first switch. False when the catalog does not load.
+bool installEnglishPlurals();
 
 // Calls fn on every switch for as long as context lives; nothing for a null context or empty fn.
 QMetaObject::Connection onLanguageChanged(QObject *context, std::function<void()> fn);

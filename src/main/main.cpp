@@ -104,6 +104,7 @@ int main(int argc, char *argv[])
     earlyLog.openLogFile();
 
     theme::initialize();
+    i18n::installEnglishPlurals();
     i18n::setLanguage(QSettings().value(QLatin1String(settings::ui::kLanguage), i18n::systemLanguage()).toString());
     typography::initialize();
     ovui::installTextContextMenus();

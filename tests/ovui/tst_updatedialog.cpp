@@ -356,9 +356,9 @@ void TestUpdateDialog::metaLine_data()
     QTest::newRow("neither") << qint64(-5) << "2026-13-45" << "en-US" << "Version 4.4.0";
     QTest::newRow("date without a time") << qint64(0) << "2026-03-05" << "en-US" << "Version 4.4.0" + dot + "5 March 2026";
     QTest::newRow("German") << qint64(3 << 20) << noon << "de-DE"
-                            << "Version 4.4.0" + dot + "3.0 MB" + dot + "1 Dezember 2026";
+                            << "Version 4.4.0" + dot + "3.0 MB" + dot + "1. Dezember 2026";
     QTest::newRow("German, no size") << qint64(0) << "2026-03-05T12:00:00+00:00" << "de-DE"
-                                     << "Version 4.4.0" + dot + QString::fromUtf8("5 M\u00E4rz 2026");
+                                     << "Version 4.4.0" + dot + QString::fromUtf8("5. M\u00E4rz 2026");
 }
 
 void TestUpdateDialog::metaLine()
@@ -383,9 +383,9 @@ void TestUpdateDialog::languageSwitchReappliesTexts()
     QVERIFY(waitForStage(UpdateDialog::Failed));
     QVERIFY(d->metaLine()->text().endsWith(QStringLiteral("1 December 2026")));
     i18n::setLanguage(QStringLiteral("de-DE"));
-    QVERIFY(d->metaLine()->text().endsWith(QStringLiteral("1 Dezember 2026")));
-    // The stage's texts stay those of the stage.
-    QCOMPARE(d->header()->title(), QStringLiteral("Update Required"));
+    QVERIFY(d->metaLine()->text().endsWith(QStringLiteral("1. Dezember 2026")));
+    // The stage's texts stay those of the stage, now in German.
+    QCOMPARE(d->header()->title(), QStringLiteral("Update erforderlich"));
     QVERIFY(!d->header()->closeButton()->isVisibleTo(d));
     QVERIFY(!d->errorTitle()->text().isEmpty());
     QVERIFY(!d->retryButton()->text().isEmpty());

@@ -15,6 +15,7 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -66,11 +67,13 @@ QString shownText(EpgGuideDrawer::GuideEmpty reason)
 {
     switch (reason) {
     case EpgGuideDrawer::GuideEmpty::NoEpgId:
-        return EpgGuideDrawer::tr("This channel has no EPG identifier, so no programme data is available.");
+        return QCoreApplication::translate("ovui::EpgGuideDrawer",
+                                           "This channel has no EPG identifier, so no programme data is available.");
     case EpgGuideDrawer::GuideEmpty::NotReady:
-        return EpgGuideDrawer::tr("Programme guide isn't available yet. Try again in a moment.");
+        return QCoreApplication::translate("ovui::EpgGuideDrawer",
+                                           "Programme guide isn't available yet. Try again in a moment.");
     case EpgGuideDrawer::GuideEmpty::NoDayProgrammes:
-        return EpgGuideDrawer::tr("No programmes for this day.");
+        return QCoreApplication::translate("ovui::EpgGuideDrawer", "No programmes for this day.");
     case EpgGuideDrawer::GuideEmpty::None:
         break;
     }
@@ -420,10 +423,13 @@ bool EpgGuideDrawer::isContentShown() const
     return m_outerStack->currentWidget() == m_contentPage;
 }
 
+// Contexts are spelled out in this file: lupdate loses the class scope after
+// an unscoped enum with a fixed type (EpgProgrammeModel::Role), so tr() here
+// would be extracted under a context nothing asks for.
 void EpgGuideDrawer::retranslate()
 {
-    m_titleLabel->setText(tr("PROGRAM GUIDE"));
-    m_closeButton->setToolTip(tr("Close"));
+    m_titleLabel->setText(QCoreApplication::translate("ovui::EpgGuideDrawer", "PROGRAM GUIDE"));
+    m_closeButton->setToolTip(QCoreApplication::translate("ovui::EpgGuideDrawer", "Close"));
     if (m_innerStack->currentWidget() == m_emptyLabel)
         m_emptyLabel->setText(shownText(m_emptyReason));
     if (isOpen() && isContentShown())
@@ -440,7 +446,8 @@ void EpgGuideDrawer::openForChannel(const storage::ContentRow &channel)
     const qint64 window = channel.archiveDays > 0 ? std::min(qint64(channel.archiveDays) * kDaySecs, kDaySecs)
                                                   : kDaySecs;
     m_model->setCatchupWindow(channel.hasArchive, window);
-    m_subtitleLabel->setText(channel.name.isEmpty() ? tr("Channel") : channel.name);
+    m_subtitleLabel->setText(channel.name.isEmpty() ? QCoreApplication::translate("ovui::EpgGuideDrawer", "Channel")
+                                                    : channel.name);
     m_dayStrip->setSegments({}, {});
     m_model->clear();
     if (isOpen()) {
@@ -500,13 +507,13 @@ void EpgGuideDrawer::loadWeek()
         const qint64 diff = today.daysTo(day);
         QString label;
         if (diff == 0)
-            label = tr("Today");
+            label = QCoreApplication::translate("ovui::EpgGuideDrawer", "Today");
         else if (diff == 1)
-            label = tr("Tomorrow");
+            label = QCoreApplication::translate("ovui::EpgGuideDrawer", "Tomorrow");
         else if (diff == -1)
-            label = tr("Yesterday");
+            label = QCoreApplication::translate("ovui::EpgGuideDrawer", "Yesterday");
         else
-            label = locale.toString(day, tr("ddd, MMM d"));
+            label = locale.toString(day, QCoreApplication::translate("ovui::EpgGuideDrawer", "ddd, MMM d"));
         labels << label;
         keys << key;
     }

@@ -28,11 +28,6 @@ namespace live_channel_menu {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ovui::LivePane", text);
-}
-
 // Runs fn on the next event-loop turn, unless the owner is gone by then.
 void deferred(QObject *owner, std::function<void()> fn)
 {
@@ -71,25 +66,30 @@ InlinePopupMenu *build(QWidget *list, const storage::ContentRow &row, const Live
     const bool resume = facts.isPlayingRow && facts.playerState == player::Player::Paused;
     const bool controls = facts.isPlayingRow && facts.playerActive();
 
+    const QString playText = restart ? QCoreApplication::translate("ovui::LivePane", "Restart")
+                                     : QCoreApplication::translate("ovui::LivePane", "Play");
     MenuItemButton *play = menu->addAction(
-        restart ? QStringLiteral(":/icons/refresh-cw.svg") : QStringLiteral(":/icons/play.svg"),
-        restart ? tr("Restart") : tr("Play"), [owner = targets.owner, fn = targets.contentSelected, row] {
+        restart ? QStringLiteral(":/icons/refresh-cw.svg") : QStringLiteral(":/icons/play.svg"), playText,
+        [owner = targets.owner, fn = targets.contentSelected, row] {
             if (fn)
                 deferred(owner, [fn, row] { fn(row); });
         });
     play->setObjectName(QStringLiteral("menuPlay"));
     play->setEnabled(facts.hasPlayer);
 
+    const QString pauseText = resume ? QCoreApplication::translate("ovui::LivePane", "Resume")
+                                     : QCoreApplication::translate("ovui::LivePane", "Pause");
     MenuItemButton *pause = menu->addAction(
-        resume ? QStringLiteral(":/icons/play.svg") : QStringLiteral(":/icons/pause.svg"),
-        resume ? tr("Resume") : tr("Pause"), [player = targets.player] {
+        resume ? QStringLiteral(":/icons/play.svg") : QStringLiteral(":/icons/pause.svg"), pauseText,
+        [player = targets.player] {
             if (player)
                 player->togglePause();
         });
     pause->setObjectName(QStringLiteral("menuPause"));
     pause->setEnabled(controls);
 
-    MenuItemButton *stop = menu->addAction(QStringLiteral(":/icons/circle-stop.svg"), tr("Stop"),
+    MenuItemButton *stop = menu->addAction(QStringLiteral(":/icons/circle-stop.svg"),
+                                           QCoreApplication::translate("ovui::LivePane", "Stop"),
                                            [player = targets.player] {
                                                if (!player)
                                                    return;
@@ -99,7 +99,8 @@ InlinePopupMenu *build(QWidget *list, const storage::ContentRow &row, const Live
     stop->setObjectName(QStringLiteral("menuStop"));
     stop->setEnabled(controls);
 
-    menu->addAction(QStringLiteral(":/icons/monitor-play.svg"), tr("Play in Multi Screen"),
+    menu->addAction(QStringLiteral(":/icons/monitor-play.svg"),
+                    QCoreApplication::translate("ovui::LivePane", "Play in Multi Screen"),
                     [fn = targets.multiScreenRequested, row] {
                         qCInfo(logger::lcUi()).noquote() << QStringLiteral("menu multiscreen name=\"%1\"").arg(row.name);
                         if (fn)
@@ -111,7 +112,8 @@ InlinePopupMenu *build(QWidget *list, const storage::ContentRow &row, const Live
     menu->addDivider();
     menu->addGap();
 
-    menu->addAction(QStringLiteral(":/icons/file-text.svg"), tr("Stream info"),
+    menu->addAction(QStringLiteral(":/icons/file-text.svg"),
+                    QCoreApplication::translate("ovui::LivePane", "Stream info"),
                     [owner = targets.owner, fn = targets.streamInfoRequested, row] {
                         if (fn)
                             deferred(owner, [fn, row] { fn(row); });
@@ -119,7 +121,8 @@ InlinePopupMenu *build(QWidget *list, const storage::ContentRow &row, const Live
         ->setObjectName(QStringLiteral("menuStreamInfo"));
 
     if (facts.hasGuide) {
-        menu->addAction(QStringLiteral(":/icons/calendar-days.svg"), tr("Program guide"),
+        menu->addAction(QStringLiteral(":/icons/calendar-days.svg"),
+                        QCoreApplication::translate("ovui::LivePane", "Program guide"),
                         [drawer = targets.drawer, row] {
                             if (drawer)
                                 drawer->openForChannel(row);
@@ -128,7 +131,8 @@ InlinePopupMenu *build(QWidget *list, const storage::ContentRow &row, const Live
     }
 
     menu->addAction(QStringLiteral(":/icons/heart.svg"),
-                    facts.isFavorite ? tr("Remove from favorites") : tr("Add to favorites"),
+                    facts.isFavorite ? QCoreApplication::translate("ovui::LivePane", "Remove from favorites")
+                                     : QCoreApplication::translate("ovui::LivePane", "Add to favorites"),
                     [db = targets.db, fn = targets.favoritesChanged, wasFavorite = facts.isFavorite, row] {
                         if (db) {
                             if (wasFavorite)

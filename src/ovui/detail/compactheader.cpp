@@ -31,12 +31,6 @@ constexpr int kPaused = 3;
 constexpr int kBuffering = 4;
 constexpr int kEnded = 6;
 
-// Texts of the pill belong to the page.
-QString pageTr(const char *text)
-{
-    return QCoreApplication::translate("ovui::DetailPage", text);
-}
-
 } // namespace
 
 QPixmap detailCoverPixmap(const QImage &image, QSize size, int radius)
@@ -142,8 +136,8 @@ QString DetailCompactHeader::styleSheet()
 
 void DetailCompactHeader::retranslate()
 {
-    m_restore->setToolTip(pageTr("Restore"));
-    m_close->setToolTip(pageTr("Close"));
+    m_restore->setToolTip(QCoreApplication::translate("ovui::DetailPage", "Restore"));
+    m_close->setToolTip(QCoreApplication::translate("ovui::DetailPage", "Close"));
 }
 
 void DetailCompactHeader::setTitle(const QString &title)
@@ -181,7 +175,7 @@ void DetailCompactHeader::updateProgress(bool minimized, int state, double posit
     }
     if (state == kEnded) {
         m_progress->setValue(1);
-        m_subtitle->setText(pageTr("Finished"));
+        m_subtitle->setText(QCoreApplication::translate("ovui::DetailPage", "Finished"));
     } else {
         m_progress->setValue(durationSec > 0 ? std::clamp(positionSec / durationSec, 0.0, 1.0) : 0.0);
         m_subtitle->setText(human::formatDuration(qint64(positionSec)));

@@ -9,28 +9,19 @@ using namespace Qt::StringLiterals;
 
 namespace ovui::detail {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ovui::detail", text);
-}
-
-} // namespace
-
 QString episodeFallbackTitle(int number)
 {
-    return tr("Episode %1").arg(number);
+    return QCoreApplication::translate("ovui::detail", "Episode %1").arg(number);
 }
 
 QString untitledLabel()
 {
-    return tr("Untitled");
+    return QCoreApplication::translate("ovui::detail", "Untitled");
 }
 
 QString episodeBadgeLabel(int number)
 {
-    return tr("E%1").arg(number, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("ovui::detail", "E%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 QString runtimeLabel(int seconds)
@@ -40,8 +31,8 @@ QString runtimeLabel(int seconds)
     const int hours = seconds / 3600;
     const int minutes = (seconds % 3600) / 60;
     if (hours > 0)
-        return tr("%1h %2m").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
-    return tr("%1m").arg(minutes);
+        return QCoreApplication::translate("ovui::detail", "%1h %2m").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("ovui::detail", "%1m").arg(minutes);
 }
 
 QString seasonLabel(int number, const QString &name)
@@ -49,7 +40,7 @@ QString seasonLabel(int number, const QString &name)
     const QString trimmed = name.trimmed();
     if (!trimmed.isEmpty())
         return trimmed;
-    return tr("Season %1").arg(number);
+    return QCoreApplication::translate("ovui::detail", "Season %1").arg(number);
 }
 
 QString resolutionLabel(int height)
@@ -72,7 +63,7 @@ QString episodeMetaLine(const xtreamcodes::Episode &episode)
     const xtreamcodes::EpisodeInfo &info = episode.info;
     QStringList parts;
     if (info.durationSecs.value_or(0) > 0)
-        parts << tr("%1 min").arg((*info.durationSecs + 30) / 60);
+        parts << QCoreApplication::translate("ovui::detail", "%1 min").arg((*info.durationSecs + 30) / 60);
     else if (info.duration && !info.duration->isEmpty())
         parts << *info.duration;
     const QString resolution = resolutionLabel(info.videoHeight.value_or(0));
@@ -81,7 +72,7 @@ QString episodeMetaLine(const xtreamcodes::Episode &episode)
     if (info.releaseDate && info.releaseDate->isValid())
         parts << info.releaseDate->toString(u"yyyy"_s);
     if (info.bitrate.value_or(0) > 0)
-        parts << tr("%1 kbps").arg(*info.bitrate);
+        parts << QCoreApplication::translate("ovui::detail", "%1 kbps").arg(*info.bitrate);
     return parts.join(u"  \u00b7  "_s);
 }
 

@@ -6,6 +6,7 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -292,11 +293,15 @@ void FavoriteButton::refresh()
     const int px = m_iconOnly ? m_iconSize : 18;
     const QSize size(px, px);
     setIcon(QIcon(m_favorite ? gfx::heartFilledPixmap(size) : gfx::heartOutlinePixmap(size)));
-    setToolTip(m_favorite ? tr("Remove from favorites") : tr("Add to favorites"));
+    // The context is spelled out: lupdate loses the class scope after the
+    // unscoped enums with a fixed type above it in the header.
+    setToolTip(m_favorite ? QCoreApplication::translate("ovui::FavoriteButton", "Remove from favorites")
+                          : QCoreApplication::translate("ovui::FavoriteButton", "Add to favorites"));
     if (m_iconOnly)
         setText(QString());
     else
-        setText(m_favorite ? tr(" Saved") : tr(" Favorite"));
+        setText(m_favorite ? QCoreApplication::translate("ovui::FavoriteButton", " Saved")
+                           : QCoreApplication::translate("ovui::FavoriteButton", " Favorite"));
 }
 
 } // namespace ovui

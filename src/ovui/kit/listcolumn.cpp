@@ -36,8 +36,6 @@ QColor subtleColor() { return theme::parseColor(theme::palette().textSubtle); }
 
 QPixmap tinted(const QString &path, int px) { return gfx::tintedSvgPixmap(path, subtleColor(), QSize(px, px)); }
 
-QString tr(const char *text) { return QCoreApplication::translate("ovui::list_column", text); }
-
 } // namespace
 
 Column build(QWidget *parent, const QString &title, const QString &iconPath, const QString &hint, bool centred)
@@ -76,7 +74,7 @@ Column build(QWidget *parent, const QString &title, const QString &iconPath, con
     c.clearButton->setObjectName(QStringLiteral("ListColumnClear"));
     c.clearButton->setButtonSize(kHeaderHeight);
     c.clearButton->setVariant(IconButton::Ghost);
-    c.clearButton->setToolTip(tr("Clear all"));
+    c.clearButton->setToolTip(QCoreApplication::translate("ovui::list_column", "Clear all"));
     c.clearButton->setSvgIcon(QStringLiteral(":/icons/trash-2.svg"), kHeaderIconPx, subtleColor);
     c.clearButton->hide();
     headerLayout->addWidget(c.clearButton, 0, Qt::AlignVCenter);

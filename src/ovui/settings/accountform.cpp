@@ -18,11 +18,8 @@ namespace ovui::account {
 
 namespace {
 
-constexpr char kContext[] = "ovui::account";
 constexpr int kInset = 14;
 constexpr QMargins kRowMargins(14, 10, 14, 10);
-
-QString tr(const char *text) { return QCoreApplication::translate(kContext, text); }
 
 } // namespace
 
@@ -91,7 +88,7 @@ IconButton *makeInfoButton(QWidget *parent)
     button->setVariant(IconButton::Bare);
     button->setSvgIcon(QStringLiteral(":/icons/info.svg"), 12,
                        [] { return theme::parseColor(theme::palette().textSubtle); });
-    button->setToolTip(tr("Show info"));
+    button->setToolTip(QCoreApplication::translate("ovui::account", "Show info"));
     return button;
 }
 
@@ -122,7 +119,7 @@ QString labelFor(const Table &table, int key, int (*keyOf)(const typename Table:
 {
     for (const auto &row : table) {
         if (keyOf(row) == key)
-            return tr(row.label);
+            return QCoreApplication::translate("ovui::account", row.label);
     }
     return QString::fromLatin1(table.front().label);
 }
@@ -186,21 +183,24 @@ CardFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *parent)
     icon->setFixedSize(14, 14);
     applyAlertIcon(icon);
     pendingLayout->addWidget(icon, 0, Qt::AlignVCenter);
-    footer.pendingLabel = new Text(tr("Pending changes · click Save to apply"), Text::BodySmall, Text::Warning,
-                                   footer.pendingRow);
+    footer.pendingLabel = new Text(QCoreApplication::translate("ovui::account", "Pending changes · click Save to apply"),
+                                   Text::BodySmall, Text::Warning, footer.pendingRow);
     pendingLayout->addWidget(footer.pendingLabel, 0, Qt::AlignVCenter);
     footer.pendingRow->hide();
     barLayout->addWidget(footer.pendingRow, 0, Qt::AlignVCenter);
     barLayout->addStretch(1);
 
-    footer.restoreButton = new Button(tr("Restore defaults"), Button::Outlined, Button::Small, bar);
+    footer.restoreButton = new Button(QCoreApplication::translate("ovui::account", "Restore defaults"), Button::Outlined,
+                                      Button::Small, bar);
     footer.restoreButton->setObjectName(QStringLiteral("AccountRestoreButton"));
     footer.restoreButton->setCursor(Qt::PointingHandCursor);
     footer.restoreButton->setFocusPolicy(Qt::NoFocus);
-    footer.restoreButton->setToolTip(tr("Reset these fields to their defaults, then Save to apply"));
+    footer.restoreButton->setToolTip(
+        QCoreApplication::translate("ovui::account", "Reset these fields to their defaults, then Save to apply"));
     barLayout->addWidget(footer.restoreButton);
 
-    footer.saveButton = new Button(tr("Save"), Button::Solid, Button::Small, bar);
+    footer.saveButton
+        = new Button(QCoreApplication::translate("ovui::account", "Save"), Button::Solid, Button::Small, bar);
     footer.saveButton->setObjectName(QStringLiteral("AccountSaveButton"));
     footer.saveButton->setCursor(Qt::PointingHandCursor);
     footer.saveButton->setFocusPolicy(Qt::NoFocus);
@@ -222,13 +222,15 @@ void setFooterPending(const CardFooter &footer, bool pending)
 void retranslateFooter(const CardFooter &footer)
 {
     if (footer.saveButton)
-        footer.saveButton->setText(tr("Save"));
+        footer.saveButton->setText(QCoreApplication::translate("ovui::account", "Save"));
     if (footer.restoreButton) {
-        footer.restoreButton->setText(tr("Restore defaults"));
-        footer.restoreButton->setToolTip(tr("Reset these fields to their defaults, then Save to apply"));
+        footer.restoreButton->setText(QCoreApplication::translate("ovui::account", "Restore defaults"));
+        footer.restoreButton->setToolTip(
+            QCoreApplication::translate("ovui::account", "Reset these fields to their defaults, then Save to apply"));
     }
     if (footer.pendingLabel)
-        footer.pendingLabel->setText(tr("Pending changes · click Save to apply"));
+        footer.pendingLabel->setText(
+            QCoreApplication::translate("ovui::account", "Pending changes · click Save to apply"));
 }
 
 void setRowTexts(const RowTexts &row, const QString &title, const QString &description, const QString &infoTip,

@@ -309,7 +309,7 @@ void PlayerSettingsPanel::buildReconnectCard(QVBoxLayout *layout)
 QString PlayerSettingsPanel::delayText(int ms)
 {
     const QString seconds = ms % 1000 == 0 ? QString::number(ms / 1000) : QString::number(ms / 1000.0, 'f', 1);
-    return QCoreApplication::translate(kContext, "%1 s").arg(seconds);
+    return QCoreApplication::translate("ovui::PlayerSettingsPanel", "%1 s").arg(seconds);
 }
 
 void PlayerSettingsPanel::retranslate()
@@ -324,7 +324,8 @@ void PlayerSettingsPanel::retranslate()
     for (const account::CardFooter *footer : {&m_subtitleFooter, &m_mediaFooter, &m_reconnectFooter})
         account::retranslateFooter(*footer);
     // Setting the formatters again redraws the value texts in the new language.
-    m_attempts->setFormatter([](int n) { return QCoreApplication::translate(kContext, "%n attempt(s)", nullptr, n); });
+    m_attempts->setFormatter(
+        [](int n) { return QCoreApplication::translate("ovui::PlayerSettingsPanel", "%n attempt(s)", nullptr, n); });
     m_delay->setFormatter([](int ms) { return delayText(ms); });
     fillFontChoices();
     fillSizeChoices();

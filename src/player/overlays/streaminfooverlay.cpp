@@ -146,17 +146,16 @@ QFrame *divider(QWidget *parent, bool vertical)
 
 QString stateText(int state, float bufferPercent)
 {
-    auto tr = [](const char *s) { return QCoreApplication::translate("player::StreamInfoOverlay", s); };
     QString name;
     switch (state) {
-    case 1: name = tr("Opening"); break;
-    case 2: name = tr("Playing"); break;
-    case 3: name = tr("Paused"); break;
-    case 4: name = tr("Buffering"); break;
-    case 5: name = tr("Stopped"); break;
-    case 6: name = tr("Ended"); break;
-    case 7: name = tr("Error"); break;
-    default: name = tr("Idle"); break;
+    case 1: name = QCoreApplication::translate("player::StreamInfoOverlay", "Opening"); break;
+    case 2: name = QCoreApplication::translate("player::StreamInfoOverlay", "Playing"); break;
+    case 3: name = QCoreApplication::translate("player::StreamInfoOverlay", "Paused"); break;
+    case 4: name = QCoreApplication::translate("player::StreamInfoOverlay", "Buffering"); break;
+    case 5: name = QCoreApplication::translate("player::StreamInfoOverlay", "Stopped"); break;
+    case 6: name = QCoreApplication::translate("player::StreamInfoOverlay", "Ended"); break;
+    case 7: name = QCoreApplication::translate("player::StreamInfoOverlay", "Error"); break;
+    default: name = QCoreApplication::translate("player::StreamInfoOverlay", "Idle"); break;
     }
     if (state == 4 && bufferPercent >= 0 && bufferPercent < 100) {
         const long long pct = std::clamp<long long>(std::llround(double(bufferPercent)), 0, 99);

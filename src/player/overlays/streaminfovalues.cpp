@@ -12,11 +12,6 @@ namespace {
 
 const QString kDash = QStringLiteral("-");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("player::StreamInfoOverlay", text);
-}
-
 const TrackInfo *firstOfType(const StreamTracks &tracks, int type)
 {
     for (const TrackInfo &t : tracks)
@@ -30,10 +25,10 @@ const TrackInfo *firstOfType(const StreamTracks &tracks, int type)
 QString streamTypeText(int type)
 {
     switch (type) {
-    case 0: return tr("Live");
-    case 1: return tr("Movie");
-    case 2: return tr("Series");
-    case 3: return tr("Timeshift");
+    case 0: return QCoreApplication::translate("player::StreamInfoOverlay", "Live");
+    case 1: return QCoreApplication::translate("player::StreamInfoOverlay", "Movie");
+    case 2: return QCoreApplication::translate("player::StreamInfoOverlay", "Series");
+    case 3: return QCoreApplication::translate("player::StreamInfoOverlay", "Timeshift");
     default: return kDash;
     }
 }
@@ -88,11 +83,11 @@ QString formatChannels(int channels)
 {
     switch (channels) {
     case 0: return kDash;
-    case 1: return tr("Mono");
-    case 2: return tr("Stereo");
+    case 1: return QCoreApplication::translate("player::StreamInfoOverlay", "Mono");
+    case 2: return QCoreApplication::translate("player::StreamInfoOverlay", "Stereo");
     case 6: return QStringLiteral("5.1");
     case 8: return QStringLiteral("7.1");
-    default: return tr("%1 ch").arg(channels);
+    default: return QCoreApplication::translate("player::StreamInfoOverlay", "%1 ch").arg(channels);
     }
 }
 
@@ -144,8 +139,12 @@ QStringList statsTexts(const StatsSnapshot &s)
             QString::number(s.lostPictures),
             QString::number(s.displayedPictures),
             QString::number(s.lostAudioBuffers),
-            tr("%1 corr · %2 disc").arg(s.demuxCorrupted).arg(s.demuxDiscontinuity),
-            tr("v %1 / a %2").arg(s.decodedVideo).arg(s.decodedAudio),
+            QCoreApplication::translate("player::StreamInfoOverlay", "%1 corr · %2 disc")
+                .arg(s.demuxCorrupted)
+                .arg(s.demuxDiscontinuity),
+            QCoreApplication::translate("player::StreamInfoOverlay", "v %1 / a %2")
+                .arg(s.decodedVideo)
+                .arg(s.decodedAudio),
             formatDataSize(s.readBytes)};
 }
 

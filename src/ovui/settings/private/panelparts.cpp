@@ -29,10 +29,12 @@ GappedComboBox *makeCombo(QWidget *parent, QObject *wheelFilter, int fixedWidth)
 
 void applyRowText(const account::RowTexts &row, const RowText &text, const char *context)
 {
-    const auto tr = [context](const char *source) {
+    const auto translated = [context](const char *source) {
         return source ? QCoreApplication::translate(context, source) : QString();
     };
-    account::setRowTexts(row, tr(text.title), tr(text.description), tr("Show info"), tr(text.info));
+    // The info button is the form kit's, so its tip is too.
+    account::setRowTexts(row, translated(text.title), translated(text.description),
+                         QCoreApplication::translate("ovui::account", "Show info"), translated(text.info));
 }
 
 void fillIntervalChoices(QComboBox *combo, std::span<const account::IntervalChoice> table,

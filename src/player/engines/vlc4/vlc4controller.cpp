@@ -361,7 +361,8 @@ void Vlc4Controller::setSeekable(bool seekable)
 
 void Vlc4Controller::handlePlaybackError()
 {
-    reportPlaybackError(tr("VLC playback error"));
+    // lupdate cannot see through the template base, so the class's context is spelled out.
+    reportPlaybackError(QCoreApplication::translate("player::vlc4::Vlc4Controller", "VLC playback error"));
 }
 
 // --- tracks ----------------------------------------------------------------
