@@ -206,7 +206,10 @@ private slots:
             m_db->close();
         }
         QVERIFY(!m_db->reader());
-        QTest::qWait(50); // turns in which a late answer would land
+        // The reader's thread has ended with the close: whatever it answered
+        // is already posted, so delivering the posted events shows it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(answers, 0);
         // Opened again, the store reads again.
         QVERIFY(m_db->open(1, u"reader"_s));
