@@ -2,6 +2,7 @@
 // repaints and restyles, but the two shadow pixmaps they share are rendered
 // once per switch, not once per card.
 
+#include "common/stallmeter.h"
 #include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
 #include "theme/theme.h"
@@ -63,6 +64,42 @@ void BM_ThemeSwitchCards(benchmark::State &state)
     state.counters["switch_ms"] = double(switchNs) / 1e6 / switches;
 }
 BENCHMARK(BM_ThemeSwitchCards)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The switch as a user makes it, with the cards' sheets spread over turns.
+void BM_ThemeSwitchCardsSpread(benchmark::State &state)
+{
+    theme::setThemeKey("light");
+    auto window = buildDashboardRow(int(state.range(0)));
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
+    bool dark = false;
+    int switches = 0;
+    QElapsedTimer timer;
+    qint64 switchNs = 0;
+    qint64 firstNs = 0; // the call: palette, signals and every listener
+    qint64 paintNs = 0; // the repaint once the windows thaw
+    stalls.start();
+    for (auto _ : state) {
+        dark = !dark;
+        timer.start();
+        theme::switchThemeKey(dark ? "dark" : "light");
+        firstNs += timer.nsecsElapsed();
+        stalls.closeTurn();
+        benchfixture::runMetered(stalls, [] { return !theme::switchPending(); });
+        QElapsedTimer paint;
+        paint.start();
+        QApplication::processEvents(); // the repaint of every card
+        paintNs += paint.nsecsElapsed();
+        stalls.closeTurn();
+        switchNs += timer.nsecsElapsed();
+        ++switches;
+    }
+    stalls.report(state);
+    state.counters["call_ms"] = double(firstNs) / 1e6 / state.iterations();
+    state.counters["repaint_ms"] = double(paintNs) / 1e6 / state.iterations();
+    state.counters["switch_ms"] = double(switchNs) / 1e6 / switches;
+}
+BENCHMARK(BM_ThemeSwitchCardsSpread)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // Setting the same list again: every card is found by id and updated.
 void BM_RelistCards(benchmark::State &state)

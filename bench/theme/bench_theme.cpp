@@ -3,6 +3,7 @@
 // and style sheets actually set; and the tinted-icon cache on hits, misses
 // and a refill of 300 distinct icons after the cache was emptied.
 
+#include "common/stallmeter.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
 #include "support/testenv.h"
@@ -94,6 +95,42 @@ void BM_ThemeSwitch(benchmark::State &state)
     state.counters["restyle_ms"] = double(switchNs) / 1e6 / changes; // before the repaint
 }
 
+// The same switch as a user makes it: the sheets spread over turns. Counts
+// the longest turn and the time to the repaint of the whole new look.
+void BM_ThemeSwitchSpread(benchmark::State &state)
+{
+    theme::setThemeKey("light");
+    auto window = buildWindow();
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
+    bool dark = false;
+    QElapsedTimer timer;
+    qint64 totalNs = 0;
+    int changes = 0;
+    qint64 firstNs = 0; // the call: palette, signals and every listener
+    qint64 paintNs = 0; // the repaint once the windows thaw
+    stalls.start();
+    for (auto _ : state) {
+        dark = !dark;
+        timer.start();
+        theme::switchThemeKey(dark ? "dark" : "light");
+        firstNs += timer.nsecsElapsed();
+        stalls.closeTurn();
+        benchfixture::runMetered(stalls, [] { return !theme::switchPending(); });
+        QElapsedTimer paint;
+        paint.start();
+        QApplication::processEvents(); // the one repaint of the thawed window
+        paintNs += paint.nsecsElapsed();
+        stalls.closeTurn();
+        totalNs += timer.nsecsElapsed();
+        ++changes;
+    }
+    stalls.report(state);
+    state.counters["call_ms"] = double(firstNs) / 1e6 / state.iterations();
+    state.counters["repaint_ms"] = double(paintNs) / 1e6 / state.iterations();
+    state.counters["switch_ms"] = double(totalNs) / 1e6 / changes;
+}
+
 void BM_AccentChange(benchmark::State &state)
 {
     theme::setThemeKey("dark");
@@ -162,6 +199,7 @@ void BM_RefillAfterThemeChange(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ThemeSwitch)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_ThemeSwitchSpread)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_AccentChange)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_TintedIconHit)->Unit(benchmark::kNanosecond);

@@ -106,7 +106,7 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     });
     connect(m_themeCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_populating && index >= 0)
-            theme::setThemeKey(m_themeCombo->itemData(index).toString());
+            theme::switchThemeKey(m_themeCombo->itemData(index).toString());
     });
     connect(m_accentPicker, &ColorSchemePicker::valueChanged, this, [this] {
         if (!m_populating)

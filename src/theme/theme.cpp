@@ -7,6 +7,7 @@
 #include "theme/icons.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPalette>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace theme {
@@ -30,8 +32,13 @@ struct StyleEntry {
     std::function<QString()> builder;
     QString lastSheet;
     bool applied = false;
+    bool queued = false; // waiting in a spread switch's walk
 };
 QHash<const QWidget *, StyleEntry> g_registry;
+// While set, appearance changes queue the bound sheets instead of setting them.
+bool g_queueSheets = false;
+// One turn's share of a spread switch: well under a frame.
+constexpr qint64 kSheetBatchNs = 4'000'000;
 
 bool isKnownKey(const QString &key)
 {
@@ -105,6 +112,85 @@ public:
 private:
     QList<QPointer<QWidget>> m_windows;
 };
+
+// The sheets a spread switch has still to set, and the windows it holds.
+struct SheetWalk {
+    QList<QPointer<QWidget>> queue;
+    qsizetype next = 0;
+    std::unique_ptr<FrozenWindows> frozen;
+    bool scheduled = false;
+};
+
+SheetWalk &sheetWalk()
+{
+    static auto *walk = new SheetWalk; // outlives the widgets it points at
+    return *walk;
+}
+
+void runSheetBatch();
+
+void scheduleSheetBatch()
+{
+    SheetWalk &walk = sheetWalk();
+    if (!walk.scheduled) {
+        walk.scheduled = true;
+        QTimer::singleShot(0, notifier(), &runSheetBatch);
+    }
+}
+
+void queueRestyle(QWidget *widget)
+{
+    const auto it = g_registry.find(widget);
+    if (it == g_registry.end() || it->queued)
+        return;
+    it->queued = true;
+    sheetWalk().queue.append(widget);
+}
+
+void runSheetBatch()
+{
+    SheetWalk &walk = sheetWalk();
+    walk.scheduled = false;
+    QElapsedTimer clock;
+    clock.start();
+
+    while (walk.next < walk.queue.size() && clock.nsecsElapsed() < kSheetBatchNs) {
+        const QPointer<QWidget> widget = walk.queue.at(walk.next++);
+        if (!widget)
+            continue;
+        const auto it = g_registry.find(widget.data());
+        if (it == g_registry.end() || !it->queued)
+            continue;
+        it->queued = false;
+        restyle(widget);
+        // Reads the new sheet's rules into the style's cache now, inside the
+        // budget, instead of in the one repaint after the thaw.
+        if (widget->isVisible())
+            (void)widget->sizeHint();
+    }
+    if (walk.next < walk.queue.size()) {
+        scheduleSheetBatch();
+        return;
+    }
+    walk.queue.clear();
+    walk.next = 0;
+    walk.frozen.reset(); // one repaint per window, of the whole new look
+    emit notifier()->switchFinished();
+}
+
+// The new key's palette, a fresh icon cache and the log line.
+void takeThemeKey(const QString &key)
+{
+    g_themeKey = key;
+    g_applying = true;
+    applyPalette();
+    g_applying = false;
+    gfx::clearIconCache();
+    if (const Palette *p = findPalette(key))
+        qCInfo(logger::lcUi()).noquote() << QStringLiteral("theme changed name=\"%1\"").arg(p->name);
+    else
+        qCInfo(logger::lcUi()).noquote() << "theme changed name=System";
+}
 
 void onSystemSchemeChanged()
 {
@@ -185,21 +271,32 @@ void setThemeKey(const QString &requested)
 {
     const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(settings::ui::kThemeDefault);
     if (key != g_themeKey) {
-        g_themeKey = key;
         FrozenWindows frozen;
-        g_applying = true;
-        applyPalette();
-        g_applying = false;
-        gfx::clearIconCache();
-        if (const Palette *p = findPalette(key))
-            qCInfo(logger::lcUi()).noquote() << QStringLiteral("theme changed name=\"%1\"").arg(p->name);
-        else
-            qCInfo(logger::lcUi()).noquote() << "theme changed name=System";
+        takeThemeKey(key);
         emit notifier()->modeChanged();
         emit notifier()->appearanceChanged();
     }
     QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
 }
+
+void switchThemeKey(const QString &requested)
+{
+    const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(settings::ui::kThemeDefault);
+    if (key != g_themeKey) {
+        SheetWalk &walk = sheetWalk();
+        if (!walk.frozen)
+            walk.frozen = std::make_unique<FrozenWindows>();
+        takeThemeKey(key);
+        g_queueSheets = true;
+        emit notifier()->modeChanged();
+        emit notifier()->appearanceChanged();
+        g_queueSheets = false;
+        scheduleSheetBatch();
+    }
+    QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
+}
+
+bool switchPending() { return !sheetWalk().queue.isEmpty(); }
 
 void setAccentIndex(int index)
 {
@@ -237,6 +334,11 @@ void restyle(QWidget *widget)
     const auto it = g_registry.find(widget);
     if (it == g_registry.end() || !it->builder)
         return;
+    if (g_queueSheets && it->applied) {
+        // Inside a spread switch's signals: the walk sets it, with the rest.
+        queueRestyle(widget);
+        return;
+    }
     QString sheet = it->builder();
     ++g_stats.builderRuns;
     if (it->applied && it->lastSheet == sheet)

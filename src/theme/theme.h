@@ -23,6 +23,8 @@ signals:
     void modeChanged();
     void schemeChanged();
     void appearanceChanged();
+    // The last style sheets of a spread switch are set (switchThemeKey).
+    void switchFinished();
 
 private:
     using QObject::QObject;
@@ -39,6 +41,14 @@ void initialize();
 // logs and emits when the key changes, and always writes "ui/theme".
 void setThemeKey(const QString &key);
 [[nodiscard]] QString themeKey();
+// The same switch for a user's choice over full windows: key, palette, log
+// line and signals at once, the bound style sheets in short batches over the
+// next event-loop turns while the visible windows hold their updates, so no
+// turn runs long and no frame shows a half-switched screen. switchFinished
+// follows the last batch; a second call before it joins the same walk.
+void switchThemeKey(const QString &key);
+// True while a spread switch still has sheets to set.
+[[nodiscard]] bool switchPending();
 
 // Stores and logs at once; the palette, the icon cache and the signals follow
 // through the event loop. Always writes "ui/color_scheme".

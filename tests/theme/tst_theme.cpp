@@ -26,6 +26,7 @@ private slots:
     void setThemeKey();
     void sameThemeKeyOnlyWrites();
     void windowsFrozenWhileSignalling();
+    void spreadSwitchSetsSheetsOverTurns();
     void systemSchemeRule();
     void accentChangeIsPosted();
     void sameAccentOnlyWrites();
@@ -202,6 +203,71 @@ void TestTheme::windowsFrozenWhileSignalling()
     QVERIFY(frozenDuring);
     QVERIFY(!hiddenTouched);
     QVERIFY(window.updatesEnabled());
+}
+
+void TestTheme::spreadSwitchSetsSheetsOverTurns()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    const auto sheet = [] { return QStringLiteral("QWidget { background: %1; }").arg(theme::palette().background); };
+    const QString light = sheet();
+    QWidget window;
+    QList<QWidget *> children;
+    for (int i = 0; i < 300; ++i) {
+        auto *child = new QWidget(&window);
+        theme::bindStyleSheet(child, sheet);
+        children << child;
+    }
+    // Rebinds on the mode change, as tone-following labels do.
+    auto *rebinding = new QWidget(&window);
+    theme::bindStyleSheet(rebinding, sheet);
+    connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, rebinding, [rebinding, sheet] {
+        theme::bindStyleSheet(rebinding, [sheet] { return QStringLiteral("/* rebound */") + sheet(); });
+    });
+    window.show();
+    QWidget hidden;
+    theme::bindStyleSheet(&hidden, sheet);
+    QObject context;
+    recordSignals(&context);
+    QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
+
+    theme::switchThemeKey("dark");
+    // Key, palette, log and signals at once; the sheets wait for the walk
+    // behind a frozen window, so nothing shows half switched.
+    QCOMPARE(theme::themeKey(), QStringLiteral("dark"));
+    QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("dark"));
+    QCOMPARE(m_signals, (QStringList{"mode", "appearance"}));
+    QVERIFY(theme::switchPending());
+    QVERIFY(!window.updatesEnabled());
+    QCOMPARE(children.first()->styleSheet(), light);
+    QCOMPARE(rebinding->styleSheet(), light);
+
+    // Widgets come and go during the walk; a second choice joins it.
+    delete children.takeAt(7);
+    QWidget late(&window);
+    theme::bindStyleSheet(&late, sheet);
+    QCOMPARE(late.styleSheet(), sheet());
+    theme::switchThemeKey("paper");
+
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!theme::switchPending());
+    QVERIFY(window.updatesEnabled());
+    const QString paper = sheet();
+    QVERIFY(paper != light);
+    for (QWidget *child : std::as_const(children))
+        QCOMPARE(child->styleSheet(), paper);
+    QCOMPARE(hidden.styleSheet(), paper);
+    QCOMPARE(late.styleSheet(), paper);
+    QCOMPARE(rebinding->styleSheet(), QStringLiteral("/* rebound */") + paper);
+    QCOMPARE(m_signals, (QStringList{"mode", "appearance", "mode", "appearance"}));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 1);
+
+    // The one-turn switch still sets everything within the call.
+    theme::setThemeKey("light");
+    QCOMPARE(children.first()->styleSheet(), light);
+    QVERIFY(!theme::switchPending());
 }
 
 void TestTheme::systemSchemeRule()

@@ -162,7 +162,7 @@ ThemeToggleButton::ThemeToggleButton(QWidget *parent, int buttonSize, int iconSi
         return fillSheet(width() < 1 ? 8 : width() / 2, p.chromeHover, p.chromePressed, p.chromeActive);
     });
     refresh();
-    connect(this, &QPushButton::clicked, this, [] { theme::setThemeKey(nextPaletteKey()); });
+    connect(this, &QPushButton::clicked, this, [] { theme::switchThemeKey(nextPaletteKey()); });
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, &ThemeToggleButton::refresh);
 }
 

@@ -349,7 +349,7 @@ void SettingsDialog::saveAppearanceValues(QSettings &s)
     // Each of these restyles the whole application: only for a real change.
     const QString themeKey = m_themeCombo->currentData().toString();
     if (themeKey != theme::themeKey())
-        theme::setThemeKey(themeKey);
+        theme::switchThemeKey(themeKey);
     if (m_accentPicker->value() != theme::accentIndex())
         theme::setAccentIndex(m_accentPicker->value());
 
