@@ -35,7 +35,8 @@ struct StyleEntry {
     bool queued = false; // waiting in a spread switch's walk
 };
 QHash<const QWidget *, StyleEntry> g_registry;
-// While set, appearance changes queue the bound sheets instead of setting them.
+// While set, appearance changes queue the bound sheets and the listeners
+// instead of running them.
 bool g_queueSheets = false;
 // One turn's share of a spread switch: well under a frame.
 constexpr qint64 kSheetBatchNs = 4'000'000;
@@ -114,8 +115,14 @@ private:
 };
 
 // The sheets a spread switch has still to set, and the windows it holds.
+// What a spread switch has still to do, in the order the signals asked for
+// it: a bound sheet (no call) or an appearance listener, and the windows it holds.
+struct WalkStep {
+    QPointer<QObject> target;
+    std::shared_ptr<const std::function<void()>> call;
+};
 struct SheetWalk {
-    QList<QPointer<QWidget>> queue;
+    QList<WalkStep> queue;
     qsizetype next = 0;
     std::unique_ptr<FrozenWindows> frozen;
     bool scheduled = false;
@@ -144,7 +151,25 @@ void queueRestyle(QWidget *widget)
     if (it == g_registry.end() || it->queued)
         return;
     it->queued = true;
-    sheetWalk().queue.append(widget);
+    sheetWalk().queue.append({widget, nullptr});
+}
+
+void runStep(const WalkStep &step)
+{
+    if (step.call) {
+        (*step.call)();
+        return;
+    }
+    auto *widget = static_cast<QWidget *>(step.target.data());
+    const auto it = g_registry.find(widget);
+    if (it == g_registry.end() || !it->queued)
+        return;
+    it->queued = false;
+    restyle(widget);
+    // Reads the new sheet's rules into the style's cache now, inside the
+    // budget, instead of in the one repaint after the thaw.
+    if (widget->isVisible())
+        (void)widget->sizeHint();
 }
 
 void runSheetBatch()
@@ -153,20 +178,10 @@ void runSheetBatch()
     walk.scheduled = false;
     QElapsedTimer clock;
     clock.start();
-
     while (walk.next < walk.queue.size() && clock.nsecsElapsed() < kSheetBatchNs) {
-        const QPointer<QWidget> widget = walk.queue.at(walk.next++);
-        if (!widget)
-            continue;
-        const auto it = g_registry.find(widget.data());
-        if (it == g_registry.end() || !it->queued)
-            continue;
-        it->queued = false;
-        restyle(widget);
-        // Reads the new sheet's rules into the style's cache now, inside the
-        // budget, instead of in the one repaint after the thaw.
-        if (widget->isVisible())
-            (void)widget->sizeHint();
+        const WalkStep step = walk.queue.at(walk.next++);
+        if (step.target)
+            runStep(step);
     }
     if (walk.next < walk.queue.size()) {
         scheduleSheetBatch();
@@ -353,7 +368,13 @@ QMetaObject::Connection onAppearanceChanged(QObject *context, std::function<void
 {
     if (!context || !fn)
         return {};
-    return QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, context, std::move(fn));
+    auto call = std::make_shared<const std::function<void()>>(std::move(fn));
+    return QObject::connect(notifier(), &ThemeNotifier::appearanceChanged, context, [context, call] {
+        if (g_queueSheets)
+            sheetWalk().queue.append({context, call}); // with the sheets, in the spread switch's walk
+        else
+            (*call)();
+    });
 }
 
 StyleStats styleStats() { return g_stats; }

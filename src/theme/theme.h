@@ -42,8 +42,9 @@ void initialize();
 void setThemeKey(const QString &key);
 [[nodiscard]] QString themeKey();
 // The same switch for a user's choice over full windows: key, palette, log
-// line and signals at once, the bound style sheets in short batches over the
-// next event-loop turns while the visible windows hold their updates, so no
+// line and signals at once, the bound style sheets and the appearance
+// listeners in short batches over the next event-loop turns (in the order
+// they would have run) while the visible windows hold their updates, so no
 // turn runs long and no frame shows a half-switched screen. switchFinished
 // follows the last batch; a second call before it joins the same walk.
 void switchThemeKey(const QString &key);

@@ -224,6 +224,12 @@ void TestTheme::spreadSwitchSetsSheetsOverTurns()
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, rebinding, [rebinding, sheet] {
         theme::bindStyleSheet(rebinding, [sheet] { return QStringLiteral("/* rebound */") + sheet(); });
     });
+    int listenerRuns = 0;
+    QString sheetSeenByListener;
+    theme::onAppearanceChanged(children.last(), [&] {
+        ++listenerRuns;
+        sheetSeenByListener = children.first()->styleSheet();
+    });
     window.show();
     QWidget hidden;
     theme::bindStyleSheet(&hidden, sheet);
@@ -241,6 +247,7 @@ void TestTheme::spreadSwitchSetsSheetsOverTurns()
     QVERIFY(!window.updatesEnabled());
     QCOMPARE(children.first()->styleSheet(), light);
     QCOMPARE(rebinding->styleSheet(), light);
+    QCOMPARE(listenerRuns, 0);
 
     // Widgets come and go during the walk; a second choice joins it.
     delete children.takeAt(7);
@@ -259,6 +266,8 @@ void TestTheme::spreadSwitchSetsSheetsOverTurns()
     QCOMPARE(hidden.styleSheet(), paper);
     QCOMPARE(late.styleSheet(), paper);
     QCOMPARE(rebinding->styleSheet(), QStringLiteral("/* rebound */") + paper);
+    QCOMPARE(listenerRuns, 2); // once per switch, after the sheets bound before it
+    QCOMPARE(sheetSeenByListener, paper);
     QCOMPARE(m_signals, (QStringList{"mode", "appearance", "mode", "appearance"}));
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
