@@ -7,14 +7,20 @@
 #include "theme/icons.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QPalette>
 #include <QPointer>
 #include <QSettings>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -114,9 +120,136 @@ private:
     QList<QPointer<QWidget>> m_windows;
 };
 
-// The sheets a spread switch has still to set, and the windows it holds.
+// A still picture of a window's last frame, laid over the whole window while
+// its widgets restyle beneath it. Qt paints nothing an opaque child hides, so
+// the restyles cost no paint, and an expose (a popup closing, the window
+// manager) repaints the old look instead of half a switch. Clicks pass through
+// to the widgets the picture shows.
+class StillCover : public QWidget {
+public:
+    // picture: the window's frame at origin, in window coordinates.
+    StillCover(QWidget *window, QImage picture, QPoint origin, const QColor &fill)
+        : QWidget(window)
+        , m_picture(std::move(picture))
+        , m_origin(origin)
+        , m_fill(fill)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+        show();
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != parentWidget())
+            return false;
+        if (event->type() == QEvent::Resize) {
+            m_resized = true;
+            setGeometry(parentWidget()->rect());
+        } else if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child() != this
+                   && static_cast<QChildEvent *>(event)->child()->isWidgetType()) {
+            raise(); // a child added to the window since would lie above the picture
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(m_origin, m_picture);
+        // Off the screen the backing store still holds the old frame, unless
+        // a resize made it anew: then the old background stands in.
+        if (m_resized) {
+            const QRect pictured(m_origin, m_picture.deviceIndependentSize().toSize());
+            for (const QRect &r : event->region() - QRegion(pictured))
+                painter.fillRect(r, m_fill);
+        }
+    }
+
+private:
+    QImage m_picture;
+    QPoint m_origin;
+    QColor m_fill;
+    bool m_resized = false;
+};
+
+// The part of the window's last frame that is on a screen: a copy of its
+// backing store when that is a plain image (no paint), else a render.
+// area: window coordinates of the picture.
+QImage lastFrame(QWidget *window, QRect *area)
+{
+    QRect visible = window->rect();
+    if (const QScreen *screen = window->screen())
+        visible &= QRect(window->mapFromGlobal(screen->virtualGeometry().topLeft()), screen->virtualSize());
+    *area = visible;
+    if (visible.isEmpty())
+        return {};
+    const qreal ratio = window->devicePixelRatioF();
+    const QRect device((QPointF(visible.topLeft()) * ratio).toPoint(), (QSizeF(visible.size()) * ratio).toSize());
+    if (QBackingStore *store = window->backingStore()) {
+        QPaintDevice *paintDevice = store->paintDevice();
+        if (paintDevice && paintDevice->devType() == QInternal::Image) {
+            const auto *image = static_cast<const QImage *>(paintDevice);
+            const QSize whole = (QSizeF(window->size()) * ratio).toSize();
+            if (!image->isNull() && image->width() >= whole.width() && image->height() >= whole.height()) {
+                QImage copy = image->copy(device);
+                copy.setDevicePixelRatio(ratio);
+                return copy;
+            }
+        }
+    }
+    return window->grab(visible).toImage();
+}
+
+bool coverable(const QWidget *window)
+{
+    // Popups and tool tips are short-lived and drawn from their owner's sheet.
+    const Qt::WindowType type = window->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || !window->isVisible()
+        || window->isMinimized() || window->size().isEmpty())
+        return false;
+    const QWindow *handle = window->windowHandle();
+    return handle && handle->isExposed();
+}
+
+// Covers every visible window for the length of a spread switch.
+class WindowCovers {
+public:
+    WindowCovers()
+    {
+        if (!qApp)
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows) {
+            if (!coverable(w))
+                continue;
+            QRect area;
+            QImage picture = lastFrame(w, &area);
+            m_covers.append(new StillCover(w, std::move(picture), area.topLeft(), w->palette().color(QPalette::Window)));
+        }
+    }
+    ~WindowCovers()
+    {
+        // Removing a cover repaints its window once, in the new look.
+        for (const QPointer<StillCover> &cover : std::as_const(m_covers))
+            delete cover.data();
+    }
+    WindowCovers(const WindowCovers &) = delete;
+    WindowCovers &operator=(const WindowCovers &) = delete;
+
+private:
+    QList<QPointer<StillCover>> m_covers;
+};
+
 // What a spread switch has still to do, in the order the signals asked for
-// it: a bound sheet (no call) or an appearance listener, and the windows it holds.
+// it: a bound sheet (no call) or an appearance listener, and the windows it covers.
 struct WalkStep {
     QPointer<QObject> target;
     std::shared_ptr<const std::function<void()>> call;
@@ -124,7 +257,8 @@ struct WalkStep {
 struct SheetWalk {
     QList<WalkStep> queue;
     qsizetype next = 0;
-    std::unique_ptr<FrozenWindows> frozen;
+    std::unique_ptr<WindowCovers> covers;
+    std::unique_ptr<QObject> watcher;
     bool scheduled = false;
 };
 
@@ -167,10 +301,38 @@ void runStep(const WalkStep &step)
     it->queued = false;
     restyle(widget);
     // Reads the new sheet's rules into the style's cache now, inside the
-    // budget, instead of in the one repaint after the thaw.
+    // budget, instead of in the one repaint after the covers go.
     if (widget->isVisible())
         (void)widget->sizeHint();
 }
+
+// A window shown during the walk has no old frame to cover it with: what is
+// left of the walk inside it runs at once, before its first paint.
+void finishInside(QWidget *window)
+{
+    SheetWalk &walk = sheetWalk();
+    for (qsizetype i = walk.next; i < walk.queue.size(); ++i) {
+        WalkStep &step = walk.queue[i];
+        if (!step.target || !step.target->isWidgetType())
+            continue;
+        auto *widget = static_cast<QWidget *>(step.target.data());
+        if (widget != window && !window->isAncestorOf(widget))
+            continue;
+        const WalkStep now = step;
+        step.target.clear();
+        runStep(now);
+    }
+}
+
+class ShownWindowWatcher : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            finishInside(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
 
 void runSheetBatch()
 {
@@ -189,7 +351,8 @@ void runSheetBatch()
     }
     walk.queue.clear();
     walk.next = 0;
-    walk.frozen.reset(); // one repaint per window, of the whole new look
+    walk.watcher.reset();
+    walk.covers.reset(); // one repaint per window, of the whole new look
     emit notifier()->switchFinished();
 }
 
@@ -299,8 +462,12 @@ void switchThemeKey(const QString &requested)
     const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(settings::ui::kThemeDefault);
     if (key != g_themeKey) {
         SheetWalk &walk = sheetWalk();
-        if (!walk.frozen)
-            walk.frozen = std::make_unique<FrozenWindows>();
+        if (!walk.covers) {
+            walk.covers = std::make_unique<WindowCovers>();
+            walk.watcher = std::make_unique<ShownWindowWatcher>();
+            if (qApp)
+                qApp->installEventFilter(walk.watcher.get());
+        }
         takeThemeKey(key);
         g_queueSheets = true;
         emit notifier()->modeChanged();
@@ -311,7 +478,7 @@ void switchThemeKey(const QString &requested)
     QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
 }
 
-bool switchPending() { return !sheetWalk().queue.isEmpty(); }
+bool switchPending() { return !sheetWalk().queue.isEmpty() || sheetWalk().covers; }
 
 void setAccentIndex(int index)
 {

@@ -44,11 +44,13 @@ void setThemeKey(const QString &key);
 // The same switch for a user's choice over full windows: key, palette, log
 // line and signals at once, the bound style sheets and the appearance
 // listeners in short batches over the next event-loop turns (in the order
-// they would have run) while the visible windows hold their updates, so no
-// turn runs long and no frame shows a half-switched screen. switchFinished
-// follows the last batch; a second call before it joins the same walk.
+// they would have run) while each visible window shows a still picture of its
+// old look, so no turn runs long and no frame shows a half-switched screen. A
+// window shown meanwhile gets its share at once. The pictures go, and
+// switchFinished follows, after the last batch; a second call before it joins
+// the same walk.
 void switchThemeKey(const QString &key);
-// True while a spread switch still has sheets to set.
+// True while a spread switch still has sheets to set or windows covered.
 [[nodiscard]] bool switchPending();
 
 // Stores and logs at once; the palette, the icon cache and the signals follow

@@ -1,17 +1,66 @@
 #include "platform/colorscheme.h"
-#include "support/testenv.h"
+#include "support/widgettestenv.h"
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using platform::ColorScheme;
+
+namespace {
+
+// The children a spread switch laid over a window: every direct child not in
+// the list taken before it.
+QList<QWidget *> coversOf(const QWidget &window, const QList<QWidget *> &before)
+{
+    QList<QWidget *> added;
+    for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!before.contains(child))
+            added << child;
+    }
+    return added;
+}
+
+// Paints the current palette's background, and again on every mode change.
+class PaletteFill : public QWidget {
+public:
+    explicit PaletteFill(QWidget *parent)
+        : QWidget(parent)
+    {
+        connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), theme::parseColor(theme::palette().background));
+    }
+};
+
+// Covers the window whole and lies above every sibling.
+bool coversWhole(const QWidget &window, const QWidget *cover)
+{
+    return cover->isVisible() && cover->geometry() == window.rect() && window.children().constLast() == cover;
+}
+
+void paintNow(QWidget &window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.repaint(); // the frame a cover takes its picture from
+}
+
+} // namespace
 
 class TestTheme : public QObject {
     Q_OBJECT
@@ -27,6 +76,8 @@ private slots:
     void sameThemeKeyOnlyWrites();
     void windowsFrozenWhileSignalling();
     void spreadSwitchSetsSheetsOverTurns();
+    void spreadSwitchShowsOldLookUntilDone();
+    void windowsComingAndGoingDuringWalk();
     void systemSchemeRule();
     void accentChangeIsPosted();
     void sameAccentOnlyWrites();
@@ -40,7 +91,7 @@ private:
     // Records the notifier's signals in the order they come.
     void recordSignals(QObject *context);
 
-    orvanto::test::TestEnv m_env;
+    orvanto::test::WidgetTestEnv m_env;
     QStringList m_signals;
 };
 
@@ -237,14 +288,21 @@ void TestTheme::spreadSwitchSetsSheetsOverTurns()
     recordSignals(&context);
     QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
 
+    paintNow(window);
+    const QList<QWidget *> own = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+
     theme::switchThemeKey("dark");
     // Key, palette, log and signals at once; the sheets wait for the walk
-    // behind a frozen window, so nothing shows half switched.
+    // under a still picture of the window, so nothing shows half switched.
     QCOMPARE(theme::themeKey(), QStringLiteral("dark"));
     QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("dark"));
     QCOMPARE(m_signals, (QStringList{"mode", "appearance"}));
     QVERIFY(theme::switchPending());
-    QVERIFY(!window.updatesEnabled());
+    const QList<QWidget *> covers = coversOf(window, own);
+    QCOMPARE(covers.size(), 1);
+    QVERIFY(coversWhole(window, covers.first()));
+    QVERIFY(window.updatesEnabled());
+    QVERIFY(hidden.children().isEmpty());
     QCOMPARE(children.first()->styleSheet(), light);
     QCOMPARE(rebinding->styleSheet(), light);
     QCOMPARE(listenerRuns, 0);
@@ -255,10 +313,14 @@ void TestTheme::spreadSwitchSetsSheetsOverTurns()
     theme::bindStyleSheet(&late, sheet);
     QCOMPARE(late.styleSheet(), sheet());
     theme::switchThemeKey("paper");
+    QCOMPARE(coversOf(window, own + QList<QWidget *>{&late}), covers); // still the one picture, above the late child
+    QVERIFY(coversWhole(window, covers.first()));
+    window.resize(window.width() + 40, window.height() + 30);
+    QVERIFY(coversWhole(window, covers.first()));
 
     QVERIFY(finished.wait(5000));
     QVERIFY(!theme::switchPending());
-    QVERIFY(window.updatesEnabled());
+    QVERIFY(coversOf(window, own + QList<QWidget *>{&late}).isEmpty());
     const QString paper = sheet();
     QVERIFY(paper != light);
     for (QWidget *child : std::as_const(children))
@@ -277,6 +339,105 @@ void TestTheme::spreadSwitchSetsSheetsOverTurns()
     theme::setThemeKey("light");
     QCOMPARE(children.first()->styleSheet(), light);
     QVERIFY(!theme::switchPending());
+}
+
+void TestTheme::spreadSwitchShowsOldLookUntilDone()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    // Half a window paints from the palette at once, half is a bound sheet
+    // that waits for the walk: uncovered, a frame in between would show both.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *painted = new PaletteFill(&window);
+    layout->addWidget(painted);
+    auto *bound = new QWidget(&window);
+    bound->setAttribute(Qt::WA_StyledBackground);
+    layout->addWidget(bound);
+    theme::bindStyleSheet(
+        bound, [] { return QStringLiteral("QWidget { background: %1; }").arg(theme::palette().surface); });
+    window.resize(240, 160);
+    window.show();
+    paintNow(window);
+    const QImage before = window.grab().toImage();
+    m_env.saveScreenshot(&window, "theme-switch-before");
+
+    theme::switchThemeKey("dark");
+    window.repaint(); // what a frame now would show
+    const QImage during = window.grab().toImage();
+    m_env.saveScreenshot(&window, "theme-switch-during");
+    QCOMPARE(during.convertToFormat(QImage::Format_RGB32), before.convertToFormat(QImage::Format_RGB32));
+
+    QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
+    QVERIFY(finished.wait(5000));
+    const QImage after = window.grab().toImage();
+    m_env.saveScreenshot(&window, "theme-switch-after");
+    const QColor top = after.pixelColor(120, 20);
+    const QColor bottom = after.pixelColor(120, 120);
+    QCOMPARE(top, theme::parseColor(theme::palette().background));
+    QCOMPARE(bottom, theme::parseColor(theme::palette().surface));
+    QVERIFY(top != before.pixelColor(120, 20));
+    QVERIFY(bottom != before.pixelColor(120, 120));
+}
+
+void TestTheme::windowsComingAndGoingDuringWalk()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    const auto sheet = [] { return QStringLiteral("QWidget { color: %1; }").arg(theme::palette().textPrimary); };
+    const auto fill = [&sheet](QWidget *window) {
+        for (int i = 0; i < 50; ++i)
+            theme::bindStyleSheet(new QWidget(window), sheet);
+        window->resize(200, 120);
+    };
+    auto *closing = new QWidget;
+    fill(closing);
+    closing->show();
+    QWidget hiding;
+    fill(&hiding);
+    hiding.show();
+    QWidget popup(nullptr, Qt::Popup); // closes on its own: never covered
+    popup.resize(80, 40);
+    popup.show();
+    paintNow(*closing);
+    paintNow(hiding);
+    const QList<QWidget *> hidingOwn = hiding.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const qsizetype closingOwn = closing->children().size();
+
+    theme::switchThemeKey("dark");
+    QCOMPARE(closing->children().size(), closingOwn + 1);
+    QCOMPARE(coversOf(hiding, hidingOwn).size(), 1);
+    QVERIFY(popup.children().isEmpty());
+
+    // A window shown now has no old frame: its sheets are set before it paints.
+    QWidget shown;
+    fill(&shown);
+    const QList<QWidget *> shownOwn = shown.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(theme::switchPending());
+    shown.show();
+    const QString dark = sheet();
+    for (QWidget *child : shownOwn)
+        QCOMPARE(child->styleSheet(), dark);
+    QCOMPARE(coversOf(shown, shownOwn).size(), 0);
+
+    delete closing;
+    hiding.hide();
+    popup.hide();
+
+    // A modal dialog opened now runs the walk in its own loop.
+    QDialog dialog;
+    dialog.resize(160, 80);
+    QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
+    connect(theme::notifier(), &theme::ThemeNotifier::switchFinished, &dialog, &QDialog::accept);
+    QTimer::singleShot(5000, &dialog, &QDialog::reject); // only if the walk never ends
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!theme::switchPending());
+    QVERIFY(coversOf(hiding, hidingOwn).isEmpty());
+    for (QWidget *child : hidingOwn)
+        QCOMPARE(child->styleSheet(), dark);
 }
 
 void TestTheme::systemSchemeRule()
