@@ -95,8 +95,10 @@ void BM_ThemeSwitch(benchmark::State &state)
     state.counters["restyle_ms"] = double(switchNs) / 1e6 / changes; // before the repaint
 }
 
-// The same switch as a user makes it: the sheets spread over turns. Counts
-// the longest turn and the time to the repaint of the whole new look.
+// The same switch as a user makes it: the sheets spread over turns under a
+// still picture of the window. Counts the longest turn and the time to the
+// repaint of the whole new look; that repaint, once the picture goes, is the
+// one paint no switch can spread (repaint_ms, inside the meter's turns).
 void BM_ThemeSwitchSpread(benchmark::State &state)
 {
     theme::setThemeKey("light");
@@ -107,8 +109,14 @@ void BM_ThemeSwitchSpread(benchmark::State &state)
     QElapsedTimer timer;
     qint64 totalNs = 0;
     int changes = 0;
-    qint64 firstNs = 0; // the call: palette, signals and every listener
-    qint64 paintNs = 0; // the repaint once the windows thaw
+    qint64 firstNs = 0; // the call: palette, signals and every direct listener
+    qint64 paintNs = 0;
+    QObject::connect(theme::notifier(), &theme::ThemeNotifier::switchFinished, &context, [&] {
+        QElapsedTimer paint;
+        paint.start();
+        window->repaint(); // what the next turn would paint
+        paintNs += paint.nsecsElapsed();
+    });
     stalls.start();
     for (auto _ : state) {
         dark = !dark;
@@ -117,10 +125,7 @@ void BM_ThemeSwitchSpread(benchmark::State &state)
         firstNs += timer.nsecsElapsed();
         stalls.closeTurn();
         benchfixture::runMetered(stalls, [] { return !theme::switchPending(); });
-        QElapsedTimer paint;
-        paint.start();
-        QApplication::processEvents(); // the one repaint of the thawed window
-        paintNs += paint.nsecsElapsed();
+        QApplication::processEvents();
         stalls.closeTurn();
         totalNs += timer.nsecsElapsed();
         ++changes;
