@@ -111,7 +111,11 @@ void BM_ThemeSwitchSpread(benchmark::State &state)
     int changes = 0;
     qint64 firstNs = 0; // the call: palette, signals and every direct listener
     qint64 paintNs = 0;
+    // The same turns without that repaint: the call and the walk alone.
+    benchfixture::StallMeter walkStalls(&context);
     QObject::connect(theme::notifier(), &theme::ThemeNotifier::switchFinished, &context, [&] {
+        walkStalls.closeTurn();
+        walkStalls.stop();
         QElapsedTimer paint;
         paint.start();
         window->repaint(); // what the next turn would paint
@@ -120,10 +124,12 @@ void BM_ThemeSwitchSpread(benchmark::State &state)
     stalls.start();
     for (auto _ : state) {
         dark = !dark;
+        walkStalls.start();
         timer.start();
         theme::switchThemeKey(dark ? "dark" : "light");
         firstNs += timer.nsecsElapsed();
         stalls.closeTurn();
+        walkStalls.closeTurn();
         benchfixture::runMetered(stalls, [] { return !theme::switchPending(); });
         QApplication::processEvents();
         stalls.closeTurn();
@@ -131,6 +137,7 @@ void BM_ThemeSwitchSpread(benchmark::State &state)
         ++changes;
     }
     stalls.report(state);
+    walkStalls.report(state, "walk_");
     state.counters["call_ms"] = double(firstNs) / 1e6 / state.iterations();
     state.counters["repaint_ms"] = double(paintNs) / 1e6 / state.iterations();
     state.counters["switch_ms"] = double(totalNs) / 1e6 / changes;

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -232,11 +233,25 @@ public:
                 continue;
             QRect area;
             QImage picture = lastFrame(w, &area);
-            m_covers.append(new StillCover(w, std::move(picture), area.topLeft(), w->palette().color(QPalette::Window)));
+            m_covers.append(new StillCover(w, std::move(picture), area.topLeft(), backgroundColor()));
+            // Nothing under the picture shows: the window lays itself out
+            // once at the end instead of after every batch.
+            if (QLayout *layout = w->layout(); layout && layout->isEnabled()) {
+                layout->setEnabled(false);
+                m_heldLayouts.append(layout);
+            }
         }
     }
     ~WindowCovers()
     {
+        for (const QPointer<QLayout> &layout : std::as_const(m_heldLayouts)) {
+            if (layout) {
+                // A resize meanwhile left no mark on a held layout: lay out anew.
+                layout->setEnabled(true);
+                layout->invalidate();
+                layout->activate();
+            }
+        }
         // Removing a cover repaints its window once, in the new look.
         for (const QPointer<StillCover> &cover : std::as_const(m_covers))
             delete cover.data();
@@ -246,6 +261,7 @@ public:
 
 private:
     QList<QPointer<StillCover>> m_covers;
+    QList<QPointer<QLayout>> m_heldLayouts;
 };
 
 // What a spread switch has still to do, in the order the signals asked for

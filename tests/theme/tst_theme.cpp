@@ -78,6 +78,7 @@ private slots:
     void spreadSwitchSetsSheetsOverTurns();
     void spreadSwitchShowsOldLookUntilDone();
     void windowsComingAndGoingDuringWalk();
+    void coveredWindowLaysOutOnceAtTheEnd();
     void systemSchemeRule();
     void accentChangeIsPosted();
     void sameAccentOnlyWrites();
@@ -369,6 +370,10 @@ void TestTheme::spreadSwitchShowsOldLookUntilDone()
     const QImage during = window.grab().toImage();
     m_env.saveScreenshot(&window, "theme-switch-during");
     QCOMPARE(during.convertToFormat(QImage::Format_RGB32), before.convertToFormat(QImage::Format_RGB32));
+    const QColor oldBackground = before.pixelColor(120, 20);
+    window.resize(280, 200); // the grown part shows the old background
+    window.repaint();
+    QCOMPARE(window.grab().toImage().pixelColor(260, 190), oldBackground);
 
     QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
     QVERIFY(finished.wait(5000));
@@ -438,6 +443,46 @@ void TestTheme::windowsComingAndGoingDuringWalk()
     QVERIFY(coversOf(hiding, hidingOwn).isEmpty());
     for (QWidget *child : hidingOwn)
         QCOMPARE(child->styleSheet(), dark);
+}
+
+void TestTheme::coveredWindowLaysOutOnceAtTheEnd()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grows = new QWidget(&window); // taller in a dark theme
+    layout->addWidget(grows);
+    layout->addStretch();
+    theme::bindStyleSheet(grows, [] {
+        return QStringLiteral("QWidget { min-height: %1px; }").arg(theme::palette().mode == 1 ? 60 : 20);
+    });
+    window.resize(200, 200);
+    window.show();
+    paintNow(window);
+    QCOMPARE(grows->height(), 20);
+
+    theme::switchThemeKey("dark");
+    QVERIFY(!layout->isEnabled()); // nothing under the picture shows
+    window.resize(220, 240);
+    QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
+    QVERIFY(finished.wait(5000));
+    QVERIFY(layout->isEnabled());
+    QCOMPARE(grows->height(), 60);
+    QCOMPARE(grows->width(), 220 - layout->contentsMargins().left() - layout->contentsMargins().right());
+
+    // Between two dark themes nothing changes size; the resize alone is laid out.
+    theme::switchThemeKey("midnight");
+    window.resize(260, 240);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(grows->height(), 60);
+    QCOMPARE(grows->width(), 260 - layout->contentsMargins().left() - layout->contentsMargins().right());
+
+    // A layout its owner turned off stays off.
+    layout->setEnabled(false);
+    theme::switchThemeKey("light");
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!layout->isEnabled());
 }
 
 void TestTheme::systemSchemeRule()
