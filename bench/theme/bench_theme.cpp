@@ -96,9 +96,10 @@ void BM_ThemeSwitch(benchmark::State &state)
 }
 
 // The same switch as a user makes it: the sheets spread over turns under a
-// still picture of the window. Counts the longest turn and the time to the
-// repaint of the whole new look; that repaint, once the picture goes, is the
-// one paint no switch can spread (repaint_ms, inside the meter's turns).
+// still picture of the window, and the new look's paint spread too, a band
+// at a time. Counts the longest turn and the time to the whole new look on
+// screen; repaint_ms is what is left to paint after the walk (nothing, when
+// the walk painted it all).
 void BM_ThemeSwitchSpread(benchmark::State &state)
 {
     theme::setThemeKey("light");
@@ -111,33 +112,23 @@ void BM_ThemeSwitchSpread(benchmark::State &state)
     int changes = 0;
     qint64 firstNs = 0; // the call: palette, signals and every direct listener
     qint64 paintNs = 0;
-    // The same turns without that repaint: the call and the walk alone.
-    benchfixture::StallMeter walkStalls(&context);
-    QObject::connect(theme::notifier(), &theme::ThemeNotifier::switchFinished, &context, [&] {
-        walkStalls.closeTurn();
-        walkStalls.stop();
-        QElapsedTimer paint;
-        paint.start();
-        window->repaint(); // what the next turn would paint
-        paintNs += paint.nsecsElapsed();
-    });
     stalls.start();
     for (auto _ : state) {
         dark = !dark;
-        walkStalls.start();
         timer.start();
         theme::switchThemeKey(dark ? "dark" : "light");
         firstNs += timer.nsecsElapsed();
         stalls.closeTurn();
-        walkStalls.closeTurn();
         benchfixture::runMetered(stalls, [] { return !theme::switchPending(); });
-        QApplication::processEvents();
+        QElapsedTimer paint;
+        paint.start();
+        QApplication::processEvents(); // nothing, or what the walk left to paint
+        paintNs += paint.nsecsElapsed();
         stalls.closeTurn();
         totalNs += timer.nsecsElapsed();
         ++changes;
     }
     stalls.report(state);
-    walkStalls.report(state, "walk_");
     state.counters["call_ms"] = double(firstNs) / 1e6 / state.iterations();
     state.counters["repaint_ms"] = double(paintNs) / 1e6 / state.iterations();
     state.counters["switch_ms"] = double(totalNs) / 1e6 / changes;

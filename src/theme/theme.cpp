@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -126,23 +127,62 @@ private:
 // the restyles cost no paint, and an expose (a popup closing, the window
 // manager) repaints the old look instead of half a switch. Clicks pass through
 // to the widgets the picture shows.
+//
+// Once the walk is done the cover goes in steps, so the repaint of a large
+// window is spread too: the new look is rendered into a second picture a band
+// at a time, shown whole at once, then the cover shrinks from the bottom a
+// strip at a time (each strip then paints exactly what the picture showed).
 class StillCover : public QWidget {
 public:
-    // picture: the window's frame at origin, in window coordinates.
-    StillCover(QWidget *window, QImage picture, QPoint origin, const QColor &fill)
+    // picture: the window's frame over area, in window coordinates.
+    StillCover(QWidget *window, QImage picture, const QRect &area, const QColor &fill)
         : QWidget(window)
         , m_picture(std::move(picture))
-        , m_origin(origin)
+        , m_area(area)
         , m_fill(fill)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_StaticContents); // shrinking repaints nothing of the cover
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(window->rect());
         window->installEventFilter(this);
         show();
         raise();
+    }
+
+    // A second choice came: whatever shows now stays until its walk is done.
+    void holdAgain()
+    {
+        m_phase = Covering;
+        m_bands.clear();
+        m_next = QImage();
+        setGeometry(parentWidget()->rect());
+    }
+
+    // One step of the uncovering within the turn's budget; true once nothing
+    // is left to do (the cover can go).
+    bool settle(const QElapsedTimer &clock, qint64 budgetNs)
+    {
+        if (m_stale || !parentWidget()->isVisible() || m_area.isEmpty())
+            return true;
+        switch (m_phase) {
+        case Covering:
+            startRendering();
+            return false;
+        case Rendering:
+            while (!m_bands.isEmpty() && clock.nsecsElapsed() < budgetNs)
+                renderBand(m_bands.takeFirst());
+            if (m_bands.isEmpty())
+                showNewLook();
+            return false;
+        case Revealing:
+            while (height() > 0 && clock.nsecsElapsed() < budgetNs)
+                revealStrip();
+            return height() == 0;
+        }
+        return true;
     }
 
 protected:
@@ -152,7 +192,9 @@ protected:
             return false;
         if (event->type() == QEvent::Resize) {
             m_resized = true;
-            setGeometry(parentWidget()->rect());
+            m_stale = m_phase != Covering; // the second picture no longer fits
+            if (!m_stale)
+                setGeometry(parentWidget()->rect());
         } else if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child() != this
                    && static_cast<QChildEvent *>(event)->child()->isWidgetType()) {
             raise(); // a child added to the window since would lie above the picture
@@ -162,23 +204,81 @@ protected:
 
     void paintEvent(QPaintEvent *event) override
     {
+        if (m_rendering)
+            return; // the window beneath is being drawn into the second picture
         QPainter painter(this);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(m_origin, m_picture);
+        painter.drawImage(m_area.topLeft(), m_picture);
         // Off the screen the backing store still holds the old frame, unless
         // a resize made it anew: then the old background stands in.
         if (m_resized) {
-            const QRect pictured(m_origin, m_picture.deviceIndependentSize().toSize());
-            for (const QRect &r : event->region() - QRegion(pictured))
+            for (const QRect &r : event->region() - QRegion(m_area))
                 painter.fillRect(r, m_fill);
         }
     }
 
 private:
+    enum Phase { Covering, Rendering, Revealing };
+    static constexpr int kBandWidth = 512;
+    static constexpr int kBandHeight = 96;
+    static constexpr int kStripHeight = 24;
+
+    static QList<QRect> bandsOf(const QRect &area)
+    {
+        QList<QRect> bands;
+        for (int y = area.top(); y <= area.bottom(); y += kBandHeight) {
+            for (int x = area.left(); x <= area.right(); x += kBandWidth)
+                bands << (QRect(x, y, kBandWidth, kBandHeight) & area);
+        }
+        return bands;
+    }
+
+    void startRendering()
+    {
+        const qreal ratio = m_picture.devicePixelRatio();
+        m_next = QImage((QSizeF(m_area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_next.setDevicePixelRatio(ratio);
+        m_next.fill(Qt::transparent);
+        m_bands = bandsOf(m_area);
+        m_phase = Rendering;
+    }
+
+    void renderBand(const QRect &band)
+    {
+        // Seen through for this one render: the widgets beneath draw themselves.
+        m_rendering = true;
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        parentWidget()->render(&m_next, band.topLeft() - m_area.topLeft(), QRegion(band),
+                               QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+        m_rendering = false;
+    }
+
+    void showNewLook()
+    {
+        m_picture = std::move(m_next);
+        m_next = QImage();
+        repaint(m_area);
+        m_phase = Revealing;
+    }
+
+    void revealStrip()
+    {
+        const int top = std::max(0, height() - kStripHeight);
+        const QRect strip(0, top, width(), height() - top);
+        resize(width(), top);
+        parentWidget()->repaint(strip);
+    }
+
     QImage m_picture;
-    QPoint m_origin;
+    QRect m_area;
     QColor m_fill;
     bool m_resized = false;
+    bool m_stale = false;
+    bool m_rendering = false;
+    Phase m_phase = Covering;
+    QImage m_next;
+    QList<QRect> m_bands;
 };
 
 // The part of the window's last frame that is on a screen: a copy of its
@@ -233,16 +333,62 @@ public:
                 continue;
             QRect area;
             QImage picture = lastFrame(w, &area);
-            m_covers.append(new StillCover(w, std::move(picture), area.topLeft(), backgroundColor()));
-            // Nothing under the picture shows: the window lays itself out
-            // once at the end instead of after every batch.
-            if (QLayout *layout = w->layout(); layout && layout->isEnabled()) {
+            m_covers.append(new StillCover(w, std::move(picture), area, backgroundColor()));
+        }
+        holdLayouts();
+    }
+    ~WindowCovers()
+    {
+        releaseLayouts();
+        // What is still covered repaints once, in the new look.
+        for (const QPointer<StillCover> &cover : std::as_const(m_covers))
+            delete cover.data();
+    }
+    WindowCovers(const WindowCovers &) = delete;
+    WindowCovers &operator=(const WindowCovers &) = delete;
+
+    // A second choice joins the walk: every window is held again.
+    void holdAgain()
+    {
+        for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
+            if (cover)
+                cover->holdAgain();
+        }
+        holdLayouts();
+    }
+
+    // Uncovers within the turn's budget; true once every cover is done.
+    bool settle(const QElapsedTimer &clock, qint64 budgetNs)
+    {
+        if (!m_heldLayouts.isEmpty()) {
+            releaseLayouts(); // a turn of its own: the one layout of each window
+            return false;
+        }
+        bool done = true;
+        for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
+            if (cover && !cover->settle(clock, budgetNs))
+                done = false;
+            if (clock.nsecsElapsed() >= budgetNs)
+                return false;
+        }
+        return done;
+    }
+
+private:
+    // Nothing under a picture shows: a window lays itself out once at the
+    // end instead of after every batch.
+    void holdLayouts()
+    {
+        for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
+            QLayout *layout = cover ? cover->parentWidget()->layout() : nullptr;
+            if (layout && layout->isEnabled()) {
                 layout->setEnabled(false);
                 m_heldLayouts.append(layout);
             }
         }
     }
-    ~WindowCovers()
+
+    void releaseLayouts()
     {
         for (const QPointer<QLayout> &layout : std::as_const(m_heldLayouts)) {
             if (layout) {
@@ -252,14 +398,9 @@ public:
                 layout->activate();
             }
         }
-        // Removing a cover repaints its window once, in the new look.
-        for (const QPointer<StillCover> &cover : std::as_const(m_covers))
-            delete cover.data();
+        m_heldLayouts.clear();
     }
-    WindowCovers(const WindowCovers &) = delete;
-    WindowCovers &operator=(const WindowCovers &) = delete;
 
-private:
     QList<QPointer<StillCover>> m_covers;
     QList<QPointer<QLayout>> m_heldLayouts;
 };
@@ -361,14 +502,14 @@ void runSheetBatch()
         if (step.target)
             runStep(step);
     }
-    if (walk.next < walk.queue.size()) {
+    if (walk.next < walk.queue.size() || (walk.covers && !walk.covers->settle(clock, kSheetBatchNs))) {
         scheduleSheetBatch();
         return;
     }
     walk.queue.clear();
     walk.next = 0;
     walk.watcher.reset();
-    walk.covers.reset(); // one repaint per window, of the whole new look
+    walk.covers.reset();
     emit notifier()->switchFinished();
 }
 
@@ -483,6 +624,8 @@ void switchThemeKey(const QString &requested)
             walk.watcher = std::make_unique<ShownWindowWatcher>();
             if (qApp)
                 qApp->installEventFilter(walk.watcher.get());
+        } else {
+            walk.covers->holdAgain();
         }
         takeThemeKey(key);
         g_queueSheets = true;

@@ -3,6 +3,7 @@
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
@@ -52,6 +53,13 @@ protected:
 bool coversWhole(const QWidget &window, const QWidget *cover)
 {
     return cover->isVisible() && cover->geometry() == window.rect() && window.children().constLast() == cover;
+}
+
+// What the window's backing store holds: the frame on screen.
+QImage shownFrame(QWidget &window)
+{
+    const auto *image = static_cast<const QImage *>(window.backingStore()->paintDevice());
+    return image->copy(window.rect()).convertToFormat(QImage::Format_RGB32);
 }
 
 void paintNow(QWidget &window)
@@ -370,13 +378,13 @@ void TestTheme::spreadSwitchShowsOldLookUntilDone()
     const QImage during = window.grab().toImage();
     m_env.saveScreenshot(&window, "theme-switch-during");
     QCOMPARE(during.convertToFormat(QImage::Format_RGB32), before.convertToFormat(QImage::Format_RGB32));
-    const QColor oldBackground = before.pixelColor(120, 20);
-    window.resize(280, 200); // the grown part shows the old background
-    window.repaint();
-    QCOMPARE(window.grab().toImage().pixelColor(260, 190), oldBackground);
-
-    QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
-    QVERIFY(finished.wait(5000));
+    // Every frame until the walk ends is the old look or the new one, whole.
+    QList<QImage> frames;
+    for (int turn = 0; theme::switchPending() && turn < 100000; ++turn) {
+        QCoreApplication::processEvents();
+        frames << shownFrame(window);
+    }
+    QVERIFY(!theme::switchPending());
     const QImage after = window.grab().toImage();
     m_env.saveScreenshot(&window, "theme-switch-after");
     const QColor top = after.pixelColor(120, 20);
@@ -385,6 +393,12 @@ void TestTheme::spreadSwitchShowsOldLookUntilDone()
     QCOMPARE(bottom, theme::parseColor(theme::palette().surface));
     QVERIFY(top != before.pixelColor(120, 20));
     QVERIFY(bottom != before.pixelColor(120, 120));
+    const QImage oldLook = before.convertToFormat(QImage::Format_RGB32);
+    const QImage newLook = after.convertToFormat(QImage::Format_RGB32);
+    QVERIFY(frames.size() > 2);
+    for (const QImage &frame : std::as_const(frames))
+        QVERIFY(frame == oldLook || frame == newLook);
+    QCOMPARE(frames.constLast(), newLook);
 }
 
 void TestTheme::windowsComingAndGoingDuringWalk()
@@ -462,9 +476,12 @@ void TestTheme::coveredWindowLaysOutOnceAtTheEnd()
     paintNow(window);
     QCOMPARE(grows->height(), 20);
 
+    const QColor light = theme::backgroundColor();
     theme::switchThemeKey("dark");
     QVERIFY(!layout->isEnabled()); // nothing under the picture shows
     window.resize(220, 240);
+    window.repaint(); // the grown part shows the old background
+    QCOMPARE(window.grab().toImage().pixelColor(210, 230), light);
     QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
     QVERIFY(finished.wait(5000));
     QVERIFY(layout->isEnabled());
