@@ -156,6 +156,7 @@ public:
     void holdAgain()
     {
         m_phase = Covering;
+        m_stale = false;
         m_bands.clear();
         m_next = QImage();
         setGeometry(parentWidget()->rect());

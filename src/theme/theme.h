@@ -45,10 +45,11 @@ void setThemeKey(const QString &key);
 // line and signals at once, the bound style sheets and the appearance
 // listeners in short batches over the next event-loop turns (in the order
 // they would have run) while each visible window shows a still picture of its
-// old look, so no turn runs long and no frame shows a half-switched screen. A
-// window shown meanwhile gets its share at once. The pictures go, and
-// switchFinished follows, after the last batch; a second call before it joins
-// the same walk.
+// old look; then the new look is painted behind the picture and uncovered in
+// short steps too. No turn runs long and no frame shows a half-switched
+// screen. A window shown meanwhile gets its share at once. switchFinished
+// follows once every picture is gone; a second call before it joins the
+// same walk.
 void switchThemeKey(const QString &key);
 // True while a spread switch still has sheets to set or windows covered.
 [[nodiscard]] bool switchPending();
