@@ -237,7 +237,9 @@ private:
     void startRendering()
     {
         const qreal ratio = m_picture.devicePixelRatio();
-        m_next = QImage((QSizeF(m_area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        // The backing store's own format: text drawn into it reuses the glyphs
+        // the window's paints already cached.
+        m_next = QImage((QSizeF(m_area.size()) * ratio).toSize(), m_picture.format());
         m_next.setDevicePixelRatio(ratio);
         m_next.fill(Qt::transparent);
         m_bands = bandsOf(m_area);
@@ -417,6 +419,8 @@ struct SheetWalk {
     qsizetype next = 0;
     std::unique_ptr<WindowCovers> covers;
     std::unique_ptr<QObject> watcher;
+    // Holds the stored key: its file is written on the next turn, not in the call.
+    std::unique_ptr<QSettings> settings;
     bool scheduled = false;
 };
 
@@ -511,6 +515,7 @@ void runSheetBatch()
     walk.next = 0;
     walk.watcher.reset();
     walk.covers.reset();
+    walk.settings.reset();
     emit notifier()->switchFinished();
 }
 
@@ -634,6 +639,10 @@ void switchThemeKey(const QString &requested)
         emit notifier()->appearanceChanged();
         g_queueSheets = false;
         scheduleSheetBatch();
+        if (!walk.settings)
+            walk.settings = std::make_unique<QSettings>();
+        walk.settings->setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
+        return;
     }
     QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
 }
