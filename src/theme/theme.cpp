@@ -122,6 +122,15 @@ private:
     QList<QPointer<QWidget>> m_windows;
 };
 
+// The part of the window on a screen, in window coordinates.
+QRect onScreen(const QWidget *window)
+{
+    QRect visible = window->rect();
+    if (const QScreen *screen = window->screen())
+        visible &= QRect(window->mapFromGlobal(screen->virtualGeometry().topLeft()), screen->virtualSize());
+    return visible;
+}
+
 // A still picture of a window's last frame, laid over the whole window while
 // its widgets restyle beneath it. Qt paints nothing an opaque child hides, so
 // the restyles cost no paint, and an expose (a popup closing, the window
@@ -210,10 +219,11 @@ protected:
         QPainter painter(this);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(m_area.topLeft(), m_picture);
-        // Off the screen the backing store still holds the old frame, unless
-        // a resize made it anew: then the old background stands in.
+        // Off the picture the backing store still holds the old frame, unless
+        // a resize made it anew: then the old background stands in, where a
+        // screen shows it.
         if (m_resized) {
-            for (const QRect &r : event->region() - QRegion(m_area))
+            for (const QRect &r : (event->region() - QRegion(m_area)) & onScreen(parentWidget()))
                 painter.fillRect(r, m_fill);
         }
     }
@@ -289,9 +299,7 @@ private:
 // area: window coordinates of the picture.
 QImage lastFrame(QWidget *window, QRect *area)
 {
-    QRect visible = window->rect();
-    if (const QScreen *screen = window->screen())
-        visible &= QRect(window->mapFromGlobal(screen->virtualGeometry().topLeft()), screen->virtualSize());
+    const QRect visible = onScreen(window);
     *area = visible;
     if (visible.isEmpty())
         return {};
