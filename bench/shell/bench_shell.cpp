@@ -41,7 +41,10 @@ std::unique_ptr<QWidget> buildDashboardRow(int cards)
     carousel->setPlaylists(playlists);
     window->resize(1400, 420);
     window->show();
-    QApplication::processEvents();
+    // The cards may come over several turns.
+    do
+        QApplication::processEvents();
+    while (carousel->cards().size() < cards);
     return window;
 }
 
@@ -68,17 +71,25 @@ void BM_ThemeSwitchCards(benchmark::State &state)
 }
 BENCHMARK(BM_ThemeSwitchCards)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// Setting the same list again: every card is found by id and updated.
+// Setting the same list again, renamed every other time: every card is
+// found by id and updated, until the last one shows the new name.
 void BM_RelistCards(benchmark::State &state)
 {
     auto window = buildDashboardRow(int(state.range(0)));
     auto *carousel = window->findChild<ovui::PlaylistCarousel *>();
-    QList<ApiClient::Playlist> playlists;
-    for (ovui::PlaylistCard *card : carousel->cards())
-        playlists << card->playlist();
+    QList<ApiClient::Playlist> lists[2];
+    for (ovui::PlaylistCard *card : carousel->cards()) {
+        lists[0] << card->playlist();
+        lists[1] << card->playlist();
+        lists[1].last().name += QStringLiteral(" *");
+    }
+    int turn = 0;
     for (auto _ : state) {
-        carousel->setPlaylists(playlists);
-        QApplication::processEvents();
+        const QList<ApiClient::Playlist> &list = lists[++turn % 2];
+        carousel->setPlaylists(list);
+        do
+            QApplication::processEvents();
+        while (carousel->cards().last()->playlist().name != list.last().name);
     }
 }
 BENCHMARK(BM_RelistCards)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
