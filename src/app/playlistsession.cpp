@@ -271,8 +271,21 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
         if (m_store->isOpen())
             m_store->close();
         qCDebug(logger::lcDatabase()).noquote() << u"creating store off the GUI thread name=\"%1\""_s.arg(playlist.name);
-        QtConcurrent::run([id = playlist.id, publicId = playlist.publicId] {
-            return withShortStore(id, publicId, [](storage::PlaylistDb &) { return true; });
+        // A new file has no record to compare with: its name and address,
+        // and the guide settings a first attach writes, are written here, so
+        // the opening on the GUI thread finds them and only reads.
+        storage::PlaylistDb::PlaylistInfo info;
+        info.name = playlist.name;
+        info.url = playlist.url;
+        info.kind = kind;
+        QtConcurrent::run([playlist, info] {
+            const bool made = withShortStore(playlist.id, playlist.publicId, [&info](storage::PlaylistDb &store) {
+                store.savePlaylistInfo(info);
+                return true;
+            });
+            if (made)
+                guide::EpgManager::seedSettings(playlist);
+            return made;
         }).then(this, [this, generation, kind](bool created) {
             if (current(generation))
                 openStore(kind, created);
@@ -310,11 +323,15 @@ void PlaylistSession::openStore(const QString &kind, bool created)
         iptv::playlist_settings::removeCache(playlist.publicId);
         iptv::playlist_settings::removeConnection(playlist.publicId);
     }
-    storage::PlaylistDb::PlaylistInfo info;
-    info.name = playlist.name;
-    info.url = playlist.url;
-    info.kind = kind;
-    m_store->savePlaylistInfo(info);
+    // Unchanged, the record is not written again: that commit was a frame's
+    // worth of disk on the GUI thread.
+    if (stored.name != playlist.name || stored.url != playlist.url || stored.kind != kind) {
+        storage::PlaylistDb::PlaylistInfo info;
+        info.name = playlist.name;
+        info.url = playlist.url;
+        info.kind = kind;
+        m_store->savePlaylistInfo(info);
+    }
 
     m_isXtreamKind = xtream;
     m_countsBefore = m_store->contentCounts();

@@ -25,6 +25,14 @@ QString flag(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// A first attach writes these; a panel playlist's guide comes from the panel.
+iptv::playlist_settings::EpgSettings settingsSeed(const ApiClient::Playlist &playlist)
+{
+    iptv::playlist_settings::EpgSettings seed;
+    seed.source = playlist.apiSupport ? QStringLiteral("internal") : QStringLiteral("external");
+    return seed;
+}
+
 } // namespace
 
 EpgManager::EpgManager(QObject *parent)
@@ -162,6 +170,11 @@ QString EpgManager::sourceSignature() const
     return QStringLiteral("none|");
 }
 
+void EpgManager::seedSettings(const ApiClient::Playlist &playlist)
+{
+    (void)iptv::playlist_settings::loadEpgSeeded(playlist.publicId, settingsSeed(playlist));
+}
+
 void EpgManager::attach(const ApiClient::Playlist &playlist, const QString &dbPath)
 {
     if (m_attached) {
@@ -169,9 +182,7 @@ void EpgManager::attach(const ApiClient::Playlist &playlist, const QString &dbPa
         detach();
     }
     m_playlist = playlist;
-    iptv::playlist_settings::EpgSettings seed;
-    seed.source = playlist.apiSupport ? QStringLiteral("internal") : QStringLiteral("external");
-    m_settings = iptv::playlist_settings::loadEpgSeeded(playlist.publicId, seed);
+    m_settings = iptv::playlist_settings::loadEpgSeeded(playlist.publicId, settingsSeed(playlist));
     m_dbPath = dbPath;
     m_attached = true;
     m_onAir.clear();

@@ -49,6 +49,9 @@ public:
     EpgManager &operator=(const EpgManager &) = delete;
 
     void attach(const ApiClient::Playlist &playlist, const QString &dbPath);
+    // Writes the guide settings a first attach of the playlist would write,
+    // so that attach only reads them. Any thread: it touches no manager.
+    static void seedSettings(const ApiClient::Playlist &playlist);
     void start();
     void detach();
     void refreshNow();

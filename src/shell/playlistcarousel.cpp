@@ -5,6 +5,7 @@
 #include "shell/playlistcard.h"
 #include "theme/theme.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -121,51 +122,124 @@ void PlaylistCarousel::retranslate()
         card->retranslate();
 }
 
+PlaylistCard *PlaylistCarousel::makeCard()
+{
+    auto *card = new PlaylistCard(m_track);
+    connect(card, &PlaylistCard::clicked, this, &PlaylistCarousel::cardClicked);
+    connect(card, &PlaylistCard::editRequested, this, &PlaylistCarousel::editRequested);
+    connect(card, &PlaylistCard::reloadCacheRequested, this, &PlaylistCarousel::reloadCacheRequested);
+    connect(card, &PlaylistCard::deleteCacheRequested, this, &PlaylistCarousel::deleteCacheRequested);
+    connect(card, &PlaylistCard::deleteSettingsRequested, this, &PlaylistCarousel::deleteSettingsRequested);
+    connect(card, &PlaylistCard::deleteRequested, this, &PlaylistCarousel::deleteRequested);
+    return card;
+}
+
 void PlaylistCarousel::setPlaylists(const QList<ApiClient::Playlist> &playlists)
 {
+    ++m_fillGeneration;
+    m_fillScheduled = false;
     QHash<int, PlaylistCard *> byId;
     // Later duplicates must not shadow the first card of an id.
     for (auto it = m_cards.crbegin(); it != m_cards.crend(); ++it)
         byId.insert((*it)->playlist().id, *it);
-    QList<PlaylistCard *> next;
-    next.reserve(playlists.size());
-    for (const ApiClient::Playlist &playlist : playlists) {
-        PlaylistCard *card = byId.take(playlist.id);
-        if (!card) {
-            card = new PlaylistCard(m_track);
-            connect(card, &PlaylistCard::clicked, this, &PlaylistCarousel::cardClicked);
-            connect(card, &PlaylistCard::editRequested, this, &PlaylistCarousel::editRequested);
-            connect(card, &PlaylistCard::reloadCacheRequested, this, &PlaylistCarousel::reloadCacheRequested);
-            connect(card, &PlaylistCard::deleteCacheRequested, this, &PlaylistCarousel::deleteCacheRequested);
-            connect(card, &PlaylistCard::deleteSettingsRequested, this,
-                    &PlaylistCarousel::deleteSettingsRequested);
-            connect(card, &PlaylistCard::deleteRequested, this, &PlaylistCarousel::deleteRequested);
-            card->show();
-        }
-        card->setPlaylist(playlist);
-        next.append(card);
-    }
+    m_targets = playlists;
+    m_slots.clear();
+    m_slots.reserve(playlists.size());
+    for (const ApiClient::Playlist &playlist : playlists)
+        m_slots.append(byId.take(playlist.id));
+    m_ready = QList<bool>(playlists.size(), false);
+    m_fillNext = 0;
     // Cards of duplicate ids not taken above are still in m_cards but not in the hash.
     for (PlaylistCard *card : std::as_const(m_cards))
-        if (!next.contains(card))
+        if (!m_slots.contains(card))
             card->deleteLater();
-    m_cards = next;
+    collectCards();
     relayoutCards(false);
+    // The first cards come with the list, the rest on the next turns.
+    fillStep(m_fillGeneration);
 }
 
-PlaylistCard *PlaylistCarousel::cardFor(int playlistId) const
+void PlaylistCarousel::fillSlot(qsizetype i)
 {
-    for (PlaylistCard *card : m_cards)
-        if (card->playlist().id == playlistId)
-            return card;
+    PlaylistCard *&card = m_slots[i];
+    const bool made = !card;
+    if (made)
+        card = makeCard();
+    card->setPlaylist(m_targets.at(i));
+    m_ready[i] = true;
+    if (made) {
+        card->move(slotPos(i));
+        card->show();
+        collectCards();
+    }
+    while (m_fillNext < m_slots.size() && m_ready.at(m_fillNext))
+        ++m_fillNext;
+}
+
+void PlaylistCarousel::fillStep(quint64 generation)
+{
+    if (generation != m_fillGeneration)
+        return; // a newer list came in meanwhile
+    m_fillScheduled = false;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (!isFilling())
+            return;
+        fillSlot(m_fillNext);
+    } while (clock.nsecsElapsed() < m_fillBudgetNs);
+    scheduleFill();
+}
+
+void PlaylistCarousel::scheduleFill()
+{
+    if (m_fillScheduled || !isFilling())
+        return;
+    m_fillScheduled = true;
+    QTimer::singleShot(0, this, [this, generation = m_fillGeneration] { fillStep(generation); });
+}
+
+void PlaylistCarousel::collectCards()
+{
+    m_cards.clear();
+    for (PlaylistCard *card : std::as_const(m_slots))
+        if (card)
+            m_cards.append(card);
+}
+
+QPoint PlaylistCarousel::slotPos(qsizetype i) const { return m_origin + QPoint(int(i) * m_step, 0); }
+
+PlaylistCard *PlaylistCarousel::cardFor(int playlistId)
+{
+    for (qsizetype i = 0; i < m_targets.size(); ++i) {
+        if (m_targets.at(i).id != playlistId)
+            continue;
+        if (!m_ready.at(i))
+            fillSlot(i);
+        return m_slots.at(i);
+    }
     return nullptr;
 }
 
 void PlaylistCarousel::removePlaylist(int playlistId)
 {
-    PlaylistCard *card = cardFor(playlistId);
-    if (!card)
+    qsizetype at = 0;
+    while (at < m_targets.size() && m_targets.at(at).id != playlistId)
+        ++at;
+    if (at == m_targets.size())
         return;
+    PlaylistCard *card = m_slots.at(at);
+    m_targets.removeAt(at);
+    m_slots.removeAt(at);
+    m_ready.removeAt(at);
+    if (at < m_fillNext)
+        --m_fillNext;
+    while (m_fillNext < m_slots.size() && m_ready.at(m_fillNext))
+        ++m_fillNext;
+    if (!card) { // not built yet: nothing to fade
+        relayoutCards(true);
+        return;
+    }
     m_cards.removeOne(card);
 
     auto *snapshot = new QLabel(m_track);
@@ -210,22 +284,25 @@ void PlaylistCarousel::refreshSyncAges()
 
 void PlaylistCarousel::relayoutCards(bool animated)
 {
-    const int n = int(m_cards.size());
-    const int step = n >= 1 ? m_cards.first()->width() + kGap : kEmptyStep;
-    const int total = n >= 1 ? n * step - kGap : 0;
+    // Every slot counts, built or not: the row has its final width and
+    // places from the first turn of a fill.
+    const int n = int(m_slots.size());
+    m_step = m_cards.isEmpty() ? kEmptyStep : m_cards.first()->width() + kGap;
+    const int total = n >= 1 ? n * m_step - kGap : 0;
     const QSize viewport = m_scrollArea->viewport()->size();
     const int trackWidth = qMax(viewport.width(), total + 2 * kEdge);
     m_track->resize(trackWidth, viewport.height());
     if (m_slideAnimation && m_slideAnimation->state() == QAbstractAnimation::Running)
         m_slideAnimation->stop();
-    const int x0 = (trackWidth - total) / 2;
     int y = (viewport.height() - kCardHeight) / 2;
     if (y < 1)
         y = 0;
+    m_origin = QPoint((trackWidth - total) / 2, y);
 
     if (!animated) {
         for (int i = 0; i < n; ++i)
-            m_cards.at(i)->move(x0 + i * step, y);
+            if (PlaylistCard *card = m_slots.at(i))
+                card->move(slotPos(i));
         updateArrows();
         return;
     }
@@ -238,7 +315,8 @@ void PlaylistCarousel::relayoutCards(bool animated)
     QList<Move> moves;
     moves.reserve(n);
     for (int i = 0; i < n; ++i)
-        moves.append({m_cards.at(i), m_cards.at(i)->pos(), QPoint(x0 + i * step, y)});
+        if (PlaylistCard *card = m_slots.at(i))
+            moves.append({card, card->pos(), slotPos(i)});
     if (!m_slideAnimation) {
         m_slideAnimation = new QVariantAnimation(this);
         m_slideAnimation->setDuration(200);

@@ -19,6 +19,11 @@ class PlaylistCard;
 // Cards of playlists listed again are kept and updated, never rebuilt, so
 // their menus, animations and shadows survive a refresh. Every card signal
 // is re-emitted here unchanged.
+//
+// A list is laid out at once (the row's width and every place are final),
+// but its cards are built and updated over turns: each step works until its
+// budget is spent, at least one card. A new list raises the fill generation,
+// so a step of the old one does nothing.
 class PlaylistCarousel : public QWidget {
     Q_OBJECT
 public:
@@ -28,12 +33,20 @@ public:
     void setPlaylists(const QList<ApiClient::Playlist> &playlists);
     // Fades the first card of that id out while the others slide together.
     void removePlaylist(int playlistId);
-    // The first card showing that id, or null.
-    [[nodiscard]] PlaylistCard *cardFor(int playlistId) const;
+    // The first card showing that id, or null; one still to be built is
+    // built now, so a flow that marks it (busy, deleting) finds it.
+    [[nodiscard]] PlaylistCard *cardFor(int playlistId);
+    // Cards of the last list are still being built or updated.
+    [[nodiscard]] bool isFilling() const { return m_fillNext < m_slots.size(); }
+    // 0 makes every step one card (tests that count turns).
+    void setFillBudgetNs(qint64 ns) { m_fillBudgetNs = ns; }
+    // A quarter of a 60 Hz frame, leaving room for the layout and paint.
+    static constexpr qint64 kFillBudgetNs = 4'000'000;
     // On the next event-loop turn, animated.
     void scrollToEnd();
     void refreshSyncAges();
 
+    // The cards built so far, in the list's order.
     [[nodiscard]] QList<PlaylistCard *> cards() const { return m_cards; }
     [[nodiscard]] IconButton *leftArrow() const { return m_leftArrow; }
     [[nodiscard]] IconButton *rightArrow() const { return m_rightArrow; }
@@ -58,6 +71,13 @@ protected:
 
 private:
     [[nodiscard]] IconButton *makeArrowButton(const QString &iconPath);
+    [[nodiscard]] PlaylistCard *makeCard();
+    // Builds or updates the card of slot i and puts it in its place.
+    void fillSlot(qsizetype i);
+    void fillStep(quint64 generation);
+    void scheduleFill();
+    void collectCards();
+    [[nodiscard]] QPoint slotPos(qsizetype i) const;
     void relayoutCards(bool animated);
     void scrollBy(int delta);
     void updateArrows();
@@ -70,6 +90,18 @@ private:
     QPropertyAnimation *m_scrollAnimation = nullptr;
     QVariantAnimation *m_slideAnimation = nullptr;
     QList<PlaylistCard *> m_cards;
+    // The list shown, one slot per entry: its card (null until built) and
+    // whether the card holds the entry yet.
+    QList<ApiClient::Playlist> m_targets;
+    QList<PlaylistCard *> m_slots;
+    QList<bool> m_ready;
+    qsizetype m_fillNext = 0; // the first slot not ready
+    quint64 m_fillGeneration = 0;
+    bool m_fillScheduled = false;
+    qint64 m_fillBudgetNs = kFillBudgetNs;
+    // Where slot 0 goes and the distance between slots, from the last layout.
+    QPoint m_origin;
+    int m_step = 0;
 };
 
 } // namespace ovui

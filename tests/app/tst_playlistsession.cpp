@@ -70,6 +70,11 @@ private slots:
     void storeThatCannotBeMadeFails_data();
     void storeThatCannotBeMadeFails();
     void resetWhileTheStoreIsMade();
+    void newStoreHoldsItsRecord_data();
+    void newStoreHoldsItsRecord();
+    void secondOpeningWhileTheStoreIsMade();
+    void changedRecordIsSavedAtOpening_data();
+    void changedRecordIsSavedAtOpening();
     void freshCacheAsksNothing();
     void staleCacheSyncsSilently();
     void offline();
@@ -294,6 +299,106 @@ void TstPlaylistSession::resetWhileTheStoreIsMade()
     QVERIFY(!m_session->store()->isOpen());
     QCOMPARE(m_panel->server().requestCount(), 0);
     openAndFinish(panelPlaylist());
+}
+
+void TstPlaylistSession::newStoreHoldsItsRecord_data()
+{
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("panel") << true;
+    QTest::newRow("m3u") << false;
+}
+
+// The record and the guide settings a new file starts with, written off the
+// GUI thread, are the ones the opening always wrote, and the run's events
+// come in the same order.
+void TstPlaylistSession::newStoreHoldsItsRecord()
+{
+    QFETCH(bool, panel);
+    const QString m3uUrl = m_panel->url(u"/player_api.php?username=user&password=s3cret"_s).toString();
+    const ApiClient::Playlist playlist = panel ? panelPlaylist() : m3uPlaylist(m3uUrl);
+    QVERIFY(!QFile::exists(PlaylistDb::cachePathFor(playlist.publicId)));
+    QStringList events;
+    const auto note = [&](const QString &name) {
+        return [&events, name] {
+            if (events.isEmpty() || events.last() != name)
+                events << name;
+        };
+    };
+    connect(m_session.get(), &PlaylistSession::loadStarted, this, note(u"started"_s));
+    connect(m_session.get(), &PlaylistSession::syncStarting, this, note(u"syncing"_s));
+    connect(m_session.get(), &PlaylistSession::parseStarted, this, note(u"parsing"_s));
+    connect(m_session.get(), &PlaylistSession::readyToBrowse, this, note(u"ready"_s));
+    connect(m_session.get(), &PlaylistSession::finished, this, note(u"finished"_s));
+    connect(m_session.get(), &PlaylistSession::failed, this, note(u"failed"_s));
+    const auto cleanup = qScopeGuard([this] { disconnect(m_session.get(), nullptr, this, nullptr); });
+    openAndFinish(playlist, panel);
+    // The page moves on to browsing on finished.
+    const QStringList expected = panel ? QStringList{u"started"_s, u"syncing"_s, u"finished"_s}
+                                       : QStringList{u"started"_s, u"syncing"_s, u"parsing"_s, u"finished"_s};
+    QCOMPARE(events, expected);
+
+    const PlaylistDb::PlaylistInfo info = m_session->store()->playlistInfo();
+    QCOMPARE(info.name, playlist.name);
+    QCOMPARE(info.url, playlist.url);
+    QCOMPARE(info.kind, panel ? u"xtream"_s : u"m3u"_s);
+    // An M3U playlist's guide is an outside one unless the user says otherwise.
+    QCOMPARE(iptv::playlist_settings::loadEpg(playlist.publicId).source, panel ? u"internal"_s : u"external"_s);
+    QCOMPARE(m_session->guideManager()->settings().source, panel ? u"internal"_s : u"external"_s);
+}
+
+// A second playlist opened before the first one's file is made: only the
+// second loads; the first file is made all the same and opens later.
+void TstPlaylistSession::secondOpeningWhileTheStoreIsMade()
+{
+    const QString m3uUrl = m_panel->url(u"/player_api.php?username=user&password=s3cret"_s).toString();
+    QSignalSpy started(m_session.get(), &PlaylistSession::loadStarted);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    openAndFinish(m3uPlaylist(m3uUrl), false);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(m_session->store()->playlistInfo().kind, u"m3u"_s);
+    QVERIFY(!actionsAsked(m_panel->server()).contains(u"info"_s)); // nothing of the panel playlist ran
+    QVERIFY(QFile::exists(PlaylistDb::cachePathFor(u"panel-1"_s)));
+
+    openAndFinish(panelPlaylist());
+    QCOMPARE(m_session->store()->playlistInfo().name, u"Panel"_s);
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
+}
+
+void TstPlaylistSession::changedRecordIsSavedAtOpening_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("newAddress");
+    QTest::addColumn<int>("liveAfterOpen");
+    QTest::newRow("unchanged") << u"Panel"_s << false << 10;
+    QTest::newRow("renamed") << u"Panel renamed"_s << false << 10;
+    // Another address wipes the catalogue before the new record is written.
+    QTest::newRow("new address") << u"Panel"_s << true << 0;
+}
+
+void TstPlaylistSession::changedRecordIsSavedAtOpening()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, newAddress);
+    QFETCH(int, liveAfterOpen);
+    openAndFinish(panelPlaylist());
+    ApiClient::Playlist again = panelPlaylist();
+    again.name = name;
+    if (newAddress)
+        again.url = m_panel->url(u"/player_api.php?username=user&password=s3cret&n=2"_s).toString();
+    setCache(false, false, 24); // fresh: the opening reads the file and asks nothing
+    QSignalSpy started(m_session.get(), &PlaylistSession::loadStarted);
+    m_session->reset();
+    m_session->open(again, true);
+    QCOMPARE(started.size(), 1); // an existing file opens at once
+    QCOMPARE(m_session->store()->contentCounts().live, liveAfterOpen);
+    const PlaylistDb::PlaylistInfo info = m_session->store()->playlistInfo();
+    QCOMPARE(info.name, name);
+    QCOMPARE(info.url, again.url);
+    QCOMPARE(info.kind, u"xtream"_s);
+    m_session->reset();
 }
 
 void TstPlaylistSession::freshCacheAsksNothing()

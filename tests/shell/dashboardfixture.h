@@ -4,6 +4,7 @@
 #include "app/offlinemode.h"
 #include "ovui/kit/layer.h"
 #include "shell/dashboardpage.h"
+#include "shell/playlistcarousel.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -60,13 +61,15 @@ public:
         QApplication::setActiveWindow(window.get());
     }
 
-    // Lists and waits for the answer; true when it came.
+    // Lists and waits for the answer and every card of it; true when it came.
     bool list()
     {
         QSignalSpy listed(api.get(), &ApiClient::playlistsListed);
         QSignalSpy failed(api.get(), &ApiClient::playlistsFailed);
         api->listPlaylists();
-        return listed.wait(10000) || failed.count() > 0;
+        if (!listed.wait(10000) && failed.count() == 0)
+            return false;
+        return QTest::qWaitFor([this] { return !page->carousel()->isFilling(); }, 10000);
     }
 
     [[nodiscard]] int requestsTo(const QString &path) { return int(account.service.server().requestsTo(path).size()); }

@@ -52,6 +52,9 @@ private slots:
     void offlineCopyThatLoadsEmpty();
     void languageChangeKeepsMaintenanceScreen();
     void startupLogoFadesIntoLoading();
+    void cardsComeOverTurns();
+    void secondAnswerMidFillReplaces();
+    void pageDeletedMidFill();
     void screenshots_data();
     void screenshots();
 
@@ -360,6 +363,78 @@ void TestDashboardListing::languageChangeKeepsMaintenanceScreen()
     QCOMPARE(page->errorText()->text(),
              QStringLiteral("The service is briefly down for maintenance. Please try again shortly."));
     QVERIFY(page->retryButton()->isVisible());
+}
+
+// The answer shows the list with its first card in the same turn; the
+// others follow, and once the fill ends every card is there and clickable.
+void TestDashboardListing::cardsComeOverTurns()
+{
+    m_fx.start(panelPlaylists(12));
+    DashboardPage *page = m_fx.page.get();
+    page->carousel()->setFillBudgetNs(0);
+    bool firstCardWithAnswer = false;
+    bool stillFilling = false;
+    connect(m_fx.api.get(), &ApiClient::playlistsListed, page, [&] {
+        // Runs after the page's own handler, in the answer's turn.
+        const QList<ovui::PlaylistCard *> cards = page->carousel()->cards();
+        firstCardWithAnswer = page->listView()->isVisible() && cards.size() == 1 && cards.first()->isVisible();
+        stillFilling = page->carousel()->isFilling();
+    });
+    QVERIFY(m_fx.list());
+    QVERIFY(firstCardWithAnswer);
+    QVERIFY(stillFilling);
+    QCOMPARE(page->countLabel()->text(), QStringLiteral("You have 12 playlists in total."));
+    const QList<ovui::PlaylistCard *> cards = page->carousel()->cards();
+    QCOMPARE(cards.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(cards.at(i)->playlist().name, QStringLiteral("Panel %1").arg(i + 1));
+        QVERIFY(cards.at(i)->isVisible());
+        QVERIFY(cards.at(i)->isEnabled());
+    }
+}
+
+// A second answer while the first is still being built: only the second
+// list's cards are left, each once.
+void TestDashboardListing::secondAnswerMidFillReplaces()
+{
+    m_fx.start(panelPlaylists(12));
+    DashboardPage *page = m_fx.page.get();
+    page->carousel()->setFillBudgetNs(0);
+    QList<ApiClient::Playlist> second;
+    connect(m_fx.api.get(), &ApiClient::playlistsListed, page, [&](const QList<ApiClient::Playlist> &first) {
+        if (!second.isEmpty())
+            return;
+        second = {first.at(11), first.at(3)};
+        second.first().name = QStringLiteral("Renamed");
+        emit m_fx.api->playlistsListed(second);
+    });
+    QVERIFY(m_fx.list());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<ovui::PlaylistCard *> cards = page->carousel()->cards();
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(cards.at(0)->playlist().name, QStringLiteral("Renamed"));
+    QCOMPARE(cards.at(1)->playlist().name, QStringLiteral("Panel 4"));
+    QCOMPARE(page->carousel()->track()->findChildren<ovui::PlaylistCard *>(Qt::FindDirectChildrenOnly).size(), 2);
+    QCOMPARE(page->countLabel()->text(), QStringLiteral("You have 2 playlists in total."));
+    QCOMPARE(page->playlists().size(), 2);
+}
+
+void TestDashboardListing::pageDeletedMidFill()
+{
+    m_fx.start(panelPlaylists(12));
+    m_fx.page->carousel()->setFillBudgetNs(0);
+    bool filling = false;
+    connect(m_fx.api.get(), &ApiClient::playlistsListed, m_fx.page.get(), [&] {
+        filling = m_fx.page->carousel()->isFilling();
+        m_fx.page.reset();
+    });
+    QSignalSpy listed(m_fx.api.get(), &ApiClient::playlistsListed);
+    m_fx.api->listPlaylists();
+    QVERIFY(listed.wait(10000));
+    QVERIFY(filling);
+    QTest::qWait(0);
+    QCoreApplication::processEvents(); // a late step would touch the deleted page
+    QVERIFY(!m_fx.page);
 }
 
 void TestDashboardListing::startupLogoFadesIntoLoading()

@@ -158,6 +158,7 @@ void TestJourney::expectDemoPlaylists()
     QTRY_VERIFY(dashboard());
     QCOMPARE(m_window->findChild<PageStack *>()->currentPage(), dashboard());
     QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
+    QTRY_VERIFY(!dashboard()->carousel()->isFilling());
     const QList<ovui::PlaylistCard *> cards = dashboard()->carousel()->cards();
     QCOMPARE(cards.size(), 2);
     QCOMPARE(cards.at(0)->playlist().name, QStringLiteral("Demo panel"));

@@ -65,10 +65,19 @@ private slots:
     void signalsPassThrough();
     void scrollingDragNeverClicks();
     void scrollToEnd();
+    void fillsInTurns();
+    void newListMidFillReplaces_data();
+    void newListMidFillReplaces();
+    void cardAskedForMidFillIsBuiltInPlace();
+    void removedMidFill_data();
+    void removedMidFill();
+    void deletedMidFill();
     void screenshots_data();
     void screenshots();
 
 private:
+    // Sets the list and waits until every card of it is built.
+    void showAll(const QList<ApiClient::Playlist> &list);
     // The carousel in a window whose viewport is exactly width × height.
     void resizeViewport(int width, int height);
 
@@ -97,6 +106,12 @@ void TestPlaylistCarousel::init()
 }
 
 void TestPlaylistCarousel::cleanup() { m_window.reset(); }
+
+void TestPlaylistCarousel::showAll(const QList<ApiClient::Playlist> &list)
+{
+    m_carousel->setPlaylists(list);
+    QVERIFY(QTest::qWaitFor([this] { return !m_carousel->isFilling(); }));
+}
 
 void TestPlaylistCarousel::resizeViewport(int width, int height)
 {
@@ -136,7 +151,7 @@ void TestPlaylistCarousel::positions()
     QFETCH(int, firstX);
     QFETCH(int, y);
     QFETCH(bool, arrows);
-    m_carousel->setPlaylists(playlists(range(cards)));
+    showAll(playlists(range(cards)));
     resizeViewport(viewportWidth, viewportHeight);
     QCOMPARE(m_carousel->scrollArea()->viewport()->size(), QSize(viewportWidth, viewportHeight));
     QCOMPARE(m_carousel->track()->size(), QSize(trackWidth, viewportHeight));
@@ -154,7 +169,7 @@ void TestPlaylistCarousel::positions()
 
 void TestPlaylistCarousel::arrowClicksAddUp()
 {
-    m_carousel->setPlaylists(playlists(range(12)));
+    showAll(playlists(range(12)));
     resizeViewport(1000, 328);
     QScrollBar *bar = m_carousel->scrollArea()->horizontalScrollBar();
     QCOMPARE(bar->value(), 0);
@@ -175,10 +190,10 @@ void TestPlaylistCarousel::arrowClicksAddUp()
 
 void TestPlaylistCarousel::reuseById()
 {
-    m_carousel->setPlaylists(playlists({1, 2, 3}));
+    showAll(playlists({1, 2, 3}));
     const QList<PlaylistCard *> before = m_carousel->cards();
     QPointer<PlaylistCard> dropped = before.at(1);
-    m_carousel->setPlaylists(playlists({3, 1, 4}));
+    showAll(playlists({3, 1, 4}));
     const QList<PlaylistCard *> after = m_carousel->cards();
     QCOMPARE(after.size(), 3);
     QCOMPARE(after.at(0), before.at(2));
@@ -192,11 +207,11 @@ void TestPlaylistCarousel::reuseById()
 
 void TestPlaylistCarousel::duplicateIdsLeaveNoStrayCard()
 {
-    m_carousel->setPlaylists(playlists({5, 5}));
+    showAll(playlists({5, 5}));
     QCOMPARE(m_carousel->cards().size(), 2); // a second card for the taken id
     QCOMPARE(m_carousel->cardFor(5), m_carousel->cards().first());
     const QList<PlaylistCard *> twins = m_carousel->cards();
-    m_carousel->setPlaylists(playlists({5}));
+    showAll(playlists({5}));
     QCOMPARE(m_carousel->cards(), QList<PlaylistCard *>{twins.first()});
     QPointer<PlaylistCard> second = twins.at(1);
     QTRY_VERIFY(!second);
@@ -205,7 +220,7 @@ void TestPlaylistCarousel::duplicateIdsLeaveNoStrayCard()
 
 void TestPlaylistCarousel::removeFadesAndSlides()
 {
-    m_carousel->setPlaylists(playlists({1, 2, 3}));
+    showAll(playlists({1, 2, 3}));
     resizeViewport(1000, 328);
     PlaylistCard *third = m_carousel->cardFor(3);
     QPointer<PlaylistCard> second = m_carousel->cardFor(2);
@@ -223,7 +238,7 @@ void TestPlaylistCarousel::removeFadesAndSlides()
 
 void TestPlaylistCarousel::cardRemovedMidSlide()
 {
-    m_carousel->setPlaylists(playlists({1, 2, 3, 4}));
+    showAll(playlists({1, 2, 3, 4}));
     resizeViewport(1100, 328);
     m_carousel->removePlaylist(1);
     QVariantAnimation *slide = m_carousel->slideAnimation();
@@ -238,7 +253,7 @@ void TestPlaylistCarousel::cardRemovedMidSlide()
 
 void TestPlaylistCarousel::signalsPassThrough()
 {
-    m_carousel->setPlaylists(playlists({8}));
+    showAll(playlists({8}));
     PlaylistCard *card = m_carousel->cardFor(8);
     QSignalSpy clicked(m_carousel, &PlaylistCarousel::cardClicked);
     QSignalSpy reload(m_carousel, &PlaylistCarousel::reloadCacheRequested);
@@ -250,7 +265,7 @@ void TestPlaylistCarousel::signalsPassThrough()
 
 void TestPlaylistCarousel::scrollingDragNeverClicks()
 {
-    m_carousel->setPlaylists(playlists(range(10)));
+    showAll(playlists(range(10)));
     resizeViewport(1000, 328);
     PlaylistCard *card = m_carousel->cardFor(2);
     QSignalSpy clicked(m_carousel, &PlaylistCarousel::cardClicked);
@@ -272,13 +287,151 @@ void TestPlaylistCarousel::scrollingDragNeverClicks()
 
 void TestPlaylistCarousel::scrollToEnd()
 {
-    m_carousel->setPlaylists(playlists(range(9)));
+    showAll(playlists(range(9)));
     resizeViewport(1000, 328);
     QScrollBar *bar = m_carousel->scrollArea()->horizontalScrollBar();
     m_carousel->scrollToEnd();
     QCOMPARE(bar->value(), 0); // on the next turn, not at once
     QTRY_COMPARE(bar->value(), bar->maximum());
     QVERIFY(!m_carousel->rightArrow()->isEnabled());
+}
+
+// Every place is final from the first turn; the cards fill them in order.
+void TestPlaylistCarousel::fillsInTurns()
+{
+    resizeViewport(1000, 328);
+    m_carousel->setFillBudgetNs(0); // one card a turn
+    m_carousel->setPlaylists(playlists(range(8)));
+    QCOMPARE(m_carousel->cards().size(), 1);
+    QVERIFY(m_carousel->isFilling());
+    QCOMPARE(m_carousel->track()->size(), QSize(2084, 328));
+    QCOMPARE(m_carousel->cards().first()->pos(), QPoint(12, 24));
+    QVERIFY(m_carousel->cards().first()->isVisible());
+    QVERIFY(m_carousel->rightArrow()->isVisible());
+    QVERIFY(QTest::qWaitFor([this] { return !m_carousel->isFilling(); }));
+    const QList<PlaylistCard *> cards = m_carousel->cards();
+    QCOMPARE(cards.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(cards.at(i)->playlist().id, i + 1);
+        QCOMPARE(cards.at(i)->playlist().name, QStringLiteral("Playlist %1").arg(i + 1));
+        QCOMPARE(cards.at(i)->pos(), QPoint(12 + i * 260, 24));
+        QVERIFY(cards.at(i)->isVisible());
+    }
+    QCOMPARE(m_carousel->track()->findChildren<PlaylistCard *>(Qt::FindDirectChildrenOnly).size(), 8);
+}
+
+void TestPlaylistCarousel::newListMidFillReplaces_data()
+{
+    QTest::addColumn<QList<int>>("second");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("other playlists") << QList<int>{20, 21, 22} << QString();
+    QTest::newRow("the same, renamed") << range(8) << QStringLiteral(" (new)");
+    QTest::newRow("some of them, reordered") << QList<int>{7, 1, 30} << QString();
+    QTest::newRow("none") << QList<int>{} << QString();
+}
+
+// A list that comes while the last one is still being built: the old
+// list's steps stop, and what is left is exactly the new list.
+void TestPlaylistCarousel::newListMidFillReplaces()
+{
+    QFETCH(QList<int>, second);
+    QFETCH(QString, suffix);
+    resizeViewport(1000, 328);
+    m_carousel->setFillBudgetNs(0);
+    m_carousel->setPlaylists(playlists(range(8)));
+    const QList<PlaylistCard *> early = m_carousel->cards(); // the first card only
+    QCOMPARE(early.size(), 1);
+    QList<ApiClient::Playlist> next = playlists(second);
+    for (ApiClient::Playlist &p : next)
+        p.name += suffix;
+    m_carousel->setPlaylists(next);
+    QVERIFY(QTest::qWaitFor([this] { return !m_carousel->isFilling(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<PlaylistCard *> cards = m_carousel->cards();
+    QCOMPARE(cards.size(), second.size());
+    for (int i = 0; i < second.size(); ++i) {
+        QCOMPARE(cards.at(i)->playlist().id, second.at(i));
+        QCOMPARE(cards.at(i)->playlist().name, QStringLiteral("Playlist %1%2").arg(second.at(i)).arg(suffix));
+        // A card built before the new list came is kept for its id.
+        const int before = int(second.at(i)) - 1;
+        if (before >= 0 && before < early.size())
+            QCOMPARE(cards.at(i), early.at(before));
+    }
+    QCOMPARE(m_carousel->track()->findChildren<PlaylistCard *>(Qt::FindDirectChildrenOnly).size(), second.size());
+    const int total = int(second.size()) * 260 - 20;
+    // Without cards the arrows go and the viewport widens.
+    const int viewport = m_carousel->scrollArea()->viewport()->width();
+    const int trackWidth = qMax(viewport, total + 24);
+    QTRY_COMPARE(m_carousel->track()->width(), trackWidth);
+    for (int i = 0; i < second.size(); ++i)
+        QCOMPARE(cards.at(i)->pos().x(), (trackWidth - total) / 2 + i * 260);
+}
+
+// The dashboard marks a card busy as soon as it opens a playlist: a card not
+// built yet is built at once, in its place, and the fill goes on around it.
+void TestPlaylistCarousel::cardAskedForMidFillIsBuiltInPlace()
+{
+    resizeViewport(1000, 328);
+    m_carousel->setFillBudgetNs(0);
+    m_carousel->setPlaylists(playlists(range(6)));
+    PlaylistCard *fifth = m_carousel->cardFor(5);
+    QVERIFY(fifth);
+    QCOMPARE(fifth->playlist().id, 5);
+    QCOMPARE(fifth->pos(), QPoint(12 + 4 * 260, 24));
+    QCOMPARE(m_carousel->cards().size(), 2);
+    QCOMPARE(m_carousel->cards().last(), fifth);
+    fifth->setBusy(true);
+    QVERIFY(!m_carousel->cardFor(42));
+    QVERIFY(QTest::qWaitFor([this] { return !m_carousel->isFilling(); }));
+    const QList<PlaylistCard *> cards = m_carousel->cards();
+    QCOMPARE(cards.size(), 6);
+    QCOMPARE(cards.at(4), fifth);
+    QVERIFY(fifth->isBusy());
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(cards.at(i)->playlist().id, i + 1);
+}
+
+void TestPlaylistCarousel::removedMidFill_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::newRow("not built yet") << 5;
+    QTest::newRow("built") << 1;
+}
+
+void TestPlaylistCarousel::removedMidFill()
+{
+    QFETCH(int, removed);
+    resizeViewport(1000, 328);
+    m_carousel->setFillBudgetNs(0);
+    m_carousel->setPlaylists(playlists(range(6)));
+    m_carousel->removePlaylist(removed);
+    QVERIFY(QTest::qWaitFor([this] { return !m_carousel->isFilling(); }));
+    QTRY_VERIFY(m_carousel->slideAnimation() == nullptr
+                || m_carousel->slideAnimation()->state() == QAbstractAnimation::Stopped);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<PlaylistCard *> cards = m_carousel->cards();
+    QCOMPARE(cards.size(), 5);
+    QList<int> ids;
+    for (PlaylistCard *card : cards)
+        ids << card->playlist().id;
+    QList<int> expected = range(6);
+    expected.removeOne(removed);
+    QCOMPARE(ids, expected);
+    QCOMPARE(m_carousel->track()->findChildren<PlaylistCard *>(Qt::FindDirectChildrenOnly).size(), 5);
+    // Five cards: total 1280, overflowing from 12.
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(cards.at(i)->pos(), QPoint(12 + i * 260, 24));
+}
+
+void TestPlaylistCarousel::deletedMidFill()
+{
+    m_carousel->setFillBudgetNs(0);
+    m_carousel->setPlaylists(playlists(range(8)));
+    QVERIFY(m_carousel->isFilling());
+    m_window.reset();
+    m_carousel = nullptr;
+    QTest::qWait(0);
+    QCoreApplication::processEvents(); // a late step would touch the deleted carousel
 }
 
 void TestPlaylistCarousel::screenshots_data()
@@ -298,7 +451,7 @@ void TestPlaylistCarousel::screenshots()
     QTRY_COMPARE(theme::palette().key, key);
     m_window->setObjectName("Host");
     m_window->setStyleSheet(QStringLiteral("QWidget#Host { background: %1; }").arg(theme::palette().background));
-    m_carousel->setPlaylists(playlists(range(count)));
+    showAll(playlists(range(count)));
     resizeViewport(1100, 328);
     QVERIFY(!m_env.saveScreenshot(m_window.get(), QStringLiteral("playlist-carousel-%1-%2").arg(count).arg(key)).isEmpty());
     theme::setThemeKey("light");
