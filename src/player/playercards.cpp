@@ -22,6 +22,9 @@
 
 #include <QPropertyAnimation>
 
+#include <algorithm>
+#include <iterator>
+
 namespace player {
 
 bool Player::isOverlayOpen() const
@@ -221,24 +224,15 @@ void PlayerCards::buildActionMenu(QWidget *host)
     m_actionMenu->installEventFilter(host);
 }
 
-void PlayerCards::buildCards(QWidget *host, bool cast, bool ended)
+void PlayerCards::buildCards(QWidget *host, bool cast, bool ended, std::function<void(QWidget *)> built)
 {
+    m_host = host;
+    m_built = std::move(built);
+    m_castWanted = cast;
     m_error = new PlayerErrorOverlay(host);
     m_error->hide();
     m_notice = new PlayerNoticeOverlay(host);
     m_notice->hide();
-    m_tracks = new PlayerTrackOverlay(host);
-    m_tracks->hide();
-    m_settings = new VideoSettingsOverlay(host);
-    m_settings->hide();
-    m_settings->installEventFilter(host);
-    m_info = new StreamInfoOverlay(host);
-    m_info->hide();
-    m_info->installEventFilter(host);
-    if (cast) {
-        m_cast = new CastOverlay(host);
-        m_cast->hide();
-    }
     m_resume = new ResumeOverlay(host);
     m_resume->hide();
     if (ended) {
@@ -251,6 +245,81 @@ void PlayerCards::buildEpisodePicker(QWidget *host)
 {
     m_episodes = new EpisodePickerOverlay(host);
     m_episodes->hide();
+}
+
+void PlayerCards::adopt(OverlayCard *card) const
+{
+    card->hide();
+    // Into its place among the cards, as if it had been made with them: under
+    // the next one in the order the layout raises them.
+    QWidget *const order[] = {m_tracks, m_info, m_cast, m_settings, m_resume, m_ended};
+    const auto at = std::find(std::begin(order), std::end(order), card);
+    const auto above = std::find_if(at, std::end(order), [card](const QWidget *w) { return w && w != card; });
+    if (above != std::end(order))
+        card->stackUnder(*above);
+    if (m_scale != 1.0)
+        card->setUiScale(m_scale);
+    if (m_built)
+        m_built(card);
+}
+
+PlayerTrackOverlay *PlayerCards::trackOverlay() const
+{
+    if (!m_tracks && m_host) {
+        m_tracks = new PlayerTrackOverlay(m_host);
+        adopt(m_tracks);
+    }
+    return m_tracks;
+}
+
+VideoSettingsOverlay *PlayerCards::videoSettingsOverlay() const
+{
+    if (!m_settings && m_host) {
+        m_settings = new VideoSettingsOverlay(m_host);
+        adopt(m_settings);
+        m_settings->installEventFilter(m_host);
+    }
+    return m_settings;
+}
+
+StreamInfoOverlay *PlayerCards::streamInfoOverlay() const
+{
+    if (!m_info && m_host) {
+        m_info = new StreamInfoOverlay(m_host);
+        adopt(m_info);
+        m_info->installEventFilter(m_host);
+    }
+    return m_info;
+}
+
+CastOverlay *PlayerCards::castOverlay() const
+{
+    if (!m_cast && m_castWanted && m_host) {
+        m_cast = new CastOverlay(m_host);
+        adopt(m_cast);
+    }
+    return m_cast;
+}
+
+bool PlayerCards::isComplete() const
+{
+    return !m_host || (m_tracks && m_settings && m_info && (m_cast || !m_castWanted));
+}
+
+bool PlayerCards::buildNext()
+{
+    if (isComplete())
+        return false;
+    // In the order the player made them when they were all made at once.
+    if (!m_tracks)
+        (void)trackOverlay();
+    else if (!m_settings)
+        (void)videoSettingsOverlay();
+    else if (!m_info)
+        (void)streamInfoOverlay();
+    else
+        (void)castOverlay();
+    return true;
 }
 
 namespace {
@@ -307,6 +376,7 @@ void PlayerCards::closeExcept(const QWidget *keep)
 
 void PlayerCards::applyScale(double scale)
 {
+    m_scale = scale;
     for (OverlayCard *card : std::initializer_list<OverlayCard *>{m_tracks, m_info, m_cast, m_settings, m_resume,
                                                                   m_ended, m_notice, m_actionMenu, m_episodes})
         if (card)

@@ -83,13 +83,18 @@ void AppWindow::prewarmBuildPage()
     QTimer::singleShot(delayMs(50), this, [this] { prewarmBrowser(); });
 }
 
+// The browser and the detail overlay are built one short part a turn: whole,
+// each held the thread for several frames.
 void AppWindow::prewarmBrowser()
 {
     if (!playlistPage) {
         finishPrewarm();
         return;
     }
-    playlistPage->ensureBrowser();
+    if (playlistPage->prewarmBrowserPart()) {
+        QTimer::singleShot(0, this, [this] { prewarmBrowser(); });
+        return;
+    }
     QTimer::singleShot(delayMs(50), this, [this] { prewarmOverlays(); });
 }
 
@@ -99,7 +104,10 @@ void AppWindow::prewarmOverlays()
         finishPrewarm();
         return;
     }
-    playlistPage->prewarmDetailOverlay();
+    if (playlistPage->prewarmDetailOverlayPart()) {
+        QTimer::singleShot(0, this, [this] { prewarmOverlays(); });
+        return;
+    }
     // The players on a turn of their own, once libVLC's instance is ready:
     // the two together held the thread for several frames.
     player::prepareVideoEngine(this, [this] {
