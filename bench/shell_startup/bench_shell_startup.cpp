@@ -195,6 +195,7 @@ void BM_PrewarmParts(benchmark::State &state)
     double total = 0;
     int parts = 0;
     std::vector<std::vector<double>> partCpu;
+    std::vector<double> partFirst; // the first in the process pays one-off costs
     for (auto _ : state) {
         state.PauseTiming();
         QWidget window;
@@ -217,6 +218,8 @@ void BM_PrewarmParts(benchmark::State &state)
             if (partCpu.size() <= i)
                 partCpu.emplace_back();
             partCpu[i].push_back(cpu);
+            if (partFirst.size() <= i)
+                partFirst.push_back(cpu);
             total += ms;
             ++parts;
         }
@@ -231,6 +234,7 @@ void BM_PrewarmParts(benchmark::State &state)
         for (size_t i = 0; i < partCpu.size(); ++i) {
             std::vector<double> &v = partCpu[i];
             std::sort(v.begin(), v.end());
+            state.counters["part" + std::to_string(i) + "_first_cpu_ms"] = partFirst[i];
             state.counters["part" + std::to_string(i) + "_median_cpu_ms"] = v[v.size() / 2];
         }
     state.counters["parts"] = double(parts) / double(state.iterations());

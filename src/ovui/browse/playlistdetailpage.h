@@ -81,6 +81,10 @@ public:
     // is left; any other call finishes what is left first.
     bool prewarmBrowserPart();
     bool prewarmDetailOverlayPart();
+    // prewarmPlayers() in two turns: the live pane's player, then the first
+    // detail overlay's.
+    void prewarmLivePlayer();
+    void prewarmDetailPlayer();
     void prepareBrowser();
     // Closes the open playlist; safe with none open. Keeps the pane shown.
     void reset();

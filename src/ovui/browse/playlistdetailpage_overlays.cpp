@@ -175,8 +175,18 @@ bool PlaylistDetailPage::prewarmDetailOverlayPart()
 
 void PlaylistDetailPage::prewarmPlayers()
 {
+    prewarmLivePlayer();
+    prewarmDetailPlayer();
+}
+
+void PlaylistDetailPage::prewarmLivePlayer()
+{
     if (m_browser)
         m_browser->warmupPlayer();
+}
+
+void PlaylistDetailPage::prewarmDetailPlayer()
+{
     for (const auto &o : m_overlays) {
         if (o->page && o->page->player()) {
             o->page->player()->warmup();
