@@ -263,43 +263,25 @@ void PlayerCards::adopt(OverlayCard *card) const
         m_built(card);
 }
 
-PlayerTrackOverlay *PlayerCards::trackOverlay() const
+template <typename Card>
+Card *PlayerCards::madeOnUse(Card *&slot, bool wanted, bool filtered) const
 {
-    if (!m_tracks && m_host) {
-        m_tracks = new PlayerTrackOverlay(m_host);
-        adopt(m_tracks);
+    if (!slot && wanted && m_host) {
+        slot = new Card(m_host);
+        adopt(slot);
+        if (filtered)
+            slot->installEventFilter(m_host);
     }
-    return m_tracks;
+    return slot;
 }
 
-VideoSettingsOverlay *PlayerCards::videoSettingsOverlay() const
-{
-    if (!m_settings && m_host) {
-        m_settings = new VideoSettingsOverlay(m_host);
-        adopt(m_settings);
-        m_settings->installEventFilter(m_host);
-    }
-    return m_settings;
-}
+PlayerTrackOverlay *PlayerCards::trackOverlay() const { return madeOnUse(m_tracks, true, false); }
 
-StreamInfoOverlay *PlayerCards::streamInfoOverlay() const
-{
-    if (!m_info && m_host) {
-        m_info = new StreamInfoOverlay(m_host);
-        adopt(m_info);
-        m_info->installEventFilter(m_host);
-    }
-    return m_info;
-}
+VideoSettingsOverlay *PlayerCards::videoSettingsOverlay() const { return madeOnUse(m_settings, true, true); }
 
-CastOverlay *PlayerCards::castOverlay() const
-{
-    if (!m_cast && m_castWanted && m_host) {
-        m_cast = new CastOverlay(m_host);
-        adopt(m_cast);
-    }
-    return m_cast;
-}
+StreamInfoOverlay *PlayerCards::streamInfoOverlay() const { return madeOnUse(m_info, true, true); }
+
+CastOverlay *PlayerCards::castOverlay() const { return madeOnUse(m_cast, m_castWanted, false); }
 
 bool PlayerCards::isComplete() const
 {

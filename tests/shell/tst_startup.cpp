@@ -442,16 +442,14 @@ void TestStartup::prewarmTakesManyTurns()
 {
     storeToken();
     LogCapture log;
-    openWindow();
+    // Shown here, not waited for: from the first paint on, every turn is ours.
+    openWindow(false);
+    m_window->show();
     QSet<int> browserStates;
     QSet<int> overlayStates;
-    const auto settingsDialogMade = [] {
-        const QWidgetList widgets = QApplication::allWidgets();
-        return std::any_of(widgets.begin(), widgets.end(),
-                           [](QWidget *w) { return qobject_cast<ovui::SettingsDialog *>(w) != nullptr; });
-    };
+    const auto prewarmDone = [&log] { return log.has("system", "pre-warm complete"); };
     QDeadlineTimer guard(20000);
-    while (!settingsDialogMade() && !guard.hasExpired()) {
+    while (!prewarmDone() && !guard.hasExpired()) {
         QCoreApplication::processEvents();
         auto *browser = m_window->findChild<ovui::CategoryBrowserView *>();
         if (browser && !browser->isBuilt())
@@ -460,7 +458,7 @@ void TestStartup::prewarmTakesManyTurns()
         if (detail && !detail->isBuilt())
             overlayStates.insert(int(detail->findChildren<QWidget *>().size()));
     }
-    QVERIFY(settingsDialogMade());
+    QVERIFY(prewarmDone());
     QVERIFY2(browserStates.size() >= 3, qPrintable(QString::number(browserStates.size())));
     QVERIFY2(overlayStates.size() >= 2, qPrintable(QString::number(overlayStates.size())));
     auto *browser = m_window->findChild<ovui::CategoryBrowserView *>();
@@ -468,7 +466,8 @@ void TestStartup::prewarmTakesManyTurns()
     QCOMPARE(playlistPage()->overlays().size(), 1);
     QVERIFY(playlistPage()->overlays().first()->page->isBuilt());
     QVERIFY(!playlistPage()->overlays().first()->page->player()->prepareNextCard());
-    QTRY_VERIFY_WITH_TIMEOUT(log.has("system", "pre-warm complete"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
+    QCOMPARE(cascadeRequests(), (QStringList{kMe, kPlaylists}));
 }
 
 void TestStartup::signOutAndSignInAgain()

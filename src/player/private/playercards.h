@@ -99,6 +99,9 @@ public:
 
 private:
     void adopt(OverlayCard *card) const;
+    // Makes the card in `slot` on first use; `filtered`: the host watches it.
+    template <typename Card>
+    Card *madeOnUse(Card *&slot, bool wanted, bool filtered) const;
 
     PlayerPosterOverlay *m_poster = nullptr;
     PlayerIdleLogo *m_idleLogo = nullptr;
