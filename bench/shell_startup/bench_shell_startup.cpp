@@ -184,8 +184,8 @@ void BM_PrewarmStep(benchmark::State &state)
 }
 BENCHMARK(BM_PrewarmStep)->ArgName("step")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
-// The browser (step 1) and the detail overlay (step 2) as the window builds
-// them: one short part a turn. The longest part is what the thread is held
+// The browser (step 1), the detail overlay (step 2) and the players (step 3)
+// as the window builds them: one short part a turn. The longest part is what the thread is held
 // for; the total is the step's whole cost.
 void BM_PrewarmParts(benchmark::State &state)
 {
@@ -204,13 +204,35 @@ void BM_PrewarmParts(benchmark::State &state)
         auto page = std::make_unique<ovui::PlaylistDetailPage>(&api, &window);
         if (step > 1)
             page->ensureBrowser();
+        if (step > 2) {
+            page->prewarmDetailOverlay();
+            bool prepared = false;
+            player::prepareVideoEngine(&window, [&prepared] { prepared = true; });
+            if (!spinUntil([&] { return prepared; }))
+                state.SkipWithError("engine never prepared");
+        }
         state.ResumeTiming();
         bool more = true;
         for (size_t i = 0; more; ++i) {
             QElapsedTimer t;
             t.start();
             const double cpu0 = threadCpuMs();
-            more = step == 1 ? page->prewarmBrowserPart() : page->prewarmDetailOverlayPart();
+            switch (step) {
+            case 1:
+                more = page->prewarmBrowserPart();
+                break;
+            case 2:
+                more = page->prewarmDetailOverlayPart();
+                break;
+            default:
+                // The two players, a turn each.
+                if (i == 0)
+                    page->prewarmLivePlayer();
+                else
+                    page->prewarmDetailPlayer();
+                more = i == 0;
+                break;
+            }
             const double cpu = threadCpuMs() - cpu0;
             const double ms = double(t.nsecsElapsed()) / 1e6;
             longest = std::max(longest, ms);
@@ -240,7 +262,7 @@ void BM_PrewarmParts(benchmark::State &state)
     state.counters["parts"] = double(parts) / double(state.iterations());
     state.counters["step_ms"] = total / double(state.iterations());
 }
-BENCHMARK(BM_PrewarmParts)->ArgName("step")->DenseRange(1, 2)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_PrewarmParts)->ArgName("step")->DenseRange(1, 3)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 } // namespace
 
