@@ -136,8 +136,11 @@ void CategoryBrowserView::completeBuild()
 }
 
 namespace {
-// The panes in stack order, the live player's cards, then the wiring.
-enum Part : int { LivePart, LiveCardsPart, GridsPart, FavoritesPart, SearchPart, HistoryPart, WiringPart, PartCount };
+// The panes in stack order, the live pane put on the stack apart from its
+// making, the live player's cards, then the wiring.
+enum Part : int {
+    LivePart, LiveStackPart, LiveCardsPart, GridsPart, FavoritesPart, SearchPart, HistoryPart, WiringPart, PartCount
+};
 } // namespace
 
 bool CategoryBrowserView::buildNextPart()
@@ -164,7 +167,6 @@ void CategoryBrowserView::buildPart(int part)
     switch (part) {
     case LivePart:
         m_live = new LivePane(m_db, m_stack);
-        addPane(0, m_live);
         m_live->setHandoverHost(m_handover);
         m_live->setCategoryLockPredicate([this](const storage::CategoryRow &row) { return isCategoryGated(row); });
         connect(m_live, &LivePane::contentSelected, this, &CategoryBrowserView::contentSelected);
@@ -175,6 +177,9 @@ void CategoryBrowserView::buildPart(int part)
         connect(m_live, &LivePane::favoritesChanged, this, &CategoryBrowserView::refreshFavoriteState);
         connect(m_live, &LivePane::playbackActiveChanged, this,
                 [this](bool active) { setSegmentPlaying(0, active); });
+        break;
+    case LiveStackPart:
+        addPane(0, m_live);
         break;
     case GridsPart:
         m_movies = new GridPane(1, m_db, m_stack);
