@@ -26,6 +26,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -56,6 +59,15 @@ bool spinUntil(const std::function<bool()> &done, int timeoutMs = 20000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// The calling thread's CPU time: on a loaded machine the wall time of a
+// step is mostly waiting for a core.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 DashboardPage *dashboardOf(AppWindow &w) { return w.findChild<DashboardPage *>(QStringLiteral("DashboardPage")); }
@@ -171,6 +183,86 @@ void BM_PrewarmStep(benchmark::State &state)
     state.counters["longest_ms"] = longest;
 }
 BENCHMARK(BM_PrewarmStep)->ArgName("step")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// The browser (step 1), the detail overlay (step 2) and the players (step 3)
+// as the window builds them: one short part a turn. The longest part is what the thread is held
+// for; the total is the step's whole cost.
+void BM_PrewarmParts(benchmark::State &state)
+{
+    const int step = int(state.range(0));
+    double longest = 0;
+    double longestCpu = 0;
+    double total = 0;
+    int parts = 0;
+    std::vector<std::vector<double>> partCpu;
+    std::vector<double> partFirst; // the first in the process pays one-off costs
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget window;
+        window.resize(1280, 800);
+        ApiClient api;
+        auto page = std::make_unique<ovui::PlaylistDetailPage>(&api, &window);
+        if (step > 1)
+            page->ensureBrowser();
+        if (step > 2) {
+            page->prewarmDetailOverlay();
+            bool prepared = false;
+            player::prepareVideoEngine(&window, [&prepared] { prepared = true; });
+            if (!spinUntil([&] { return prepared; }))
+                state.SkipWithError("engine never prepared");
+        }
+        state.ResumeTiming();
+        bool more = true;
+        for (size_t i = 0; more; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const double cpu0 = threadCpuMs();
+            switch (step) {
+            case 1:
+                more = page->prewarmBrowserPart();
+                break;
+            case 2:
+                more = page->prewarmDetailOverlayPart();
+                break;
+            default:
+                // The two players, a turn each.
+                if (i == 0)
+                    page->prewarmLivePlayer();
+                else
+                    page->prewarmDetailPlayer();
+                more = i == 0;
+                break;
+            }
+            const double cpu = threadCpuMs() - cpu0;
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            longest = std::max(longest, ms);
+            longestCpu = std::max(longestCpu, cpu);
+            if (partCpu.size() <= i)
+                partCpu.emplace_back();
+            partCpu[i].push_back(cpu);
+            if (partFirst.size() <= i)
+                partFirst.push_back(cpu);
+            total += ms;
+            ++parts;
+        }
+        state.PauseTiming();
+        page.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["longest_part_ms"] = longest;
+    state.counters["longest_part_cpu_ms"] = longestCpu;
+    if (qEnvironmentVariableIsSet("ORVANTO_BENCH_PARTS"))
+        for (size_t i = 0; i < partCpu.size(); ++i) {
+            std::vector<double> &v = partCpu[i];
+            std::sort(v.begin(), v.end());
+            state.counters["part" + std::to_string(i) + "_first_cpu_ms"] = partFirst[i];
+            state.counters["part" + std::to_string(i) + "_median_cpu_ms"] = v[v.size() / 2];
+        }
+    state.counters["parts"] = double(parts) / double(state.iterations());
+    state.counters["step_ms"] = total / double(state.iterations());
+}
+BENCHMARK(BM_PrewarmParts)->ArgName("step")->DenseRange(1, 3)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 } // namespace
 

@@ -253,6 +253,7 @@ Player::Player(const Config &config, QWidget *parent)
 
 Player::~Player()
 {
+    m_cards.stopBuilding();
     saveVolumeNow();
     // Children die after this body: none of their last signals may reach a
     // half-destroyed player.
@@ -362,29 +363,17 @@ void Player::buildSkipButtons()
 
 void Player::buildCards()
 {
-    m_cards.buildCards(this, m_config.controlBar.showCast, m_config.showEndedOverlay);
-    connect(m_cards.trackOverlay(), &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
-        if (!m_shutDown && m_surface)
-            m_surface->setAudioTrack(id);
-    });
-    connect(m_cards.trackOverlay(), &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
-        if (!m_shutDown && m_surface)
-            m_surface->setSubtitleTrack(id);
-    });
-
-    connectVideoSettingsCard();
+    m_cards.buildCards(this, m_config.controlBar.showCast, m_config.showEndedOverlay,
+                       [this](QWidget *card) { connectCard(card); });
     connect(this, &Player::playbackStateChanged, this, [this](PlaybackState s) {
-        if (m_cards.streamInfoOverlay()->isHidden())
+        StreamInfoOverlay *info = m_cards.madeStreamInfoOverlay();
+        if (!info || info->isHidden())
             return;
-        m_cards.streamInfoOverlay()->setPlaybackState(int(s));
-        m_cards.streamInfoOverlay()->setBufferPercent(s == Buffering ? m_bufferPercent : 100.0f);
+        info->setPlaybackState(int(s));
+        info->setBufferPercent(s == Buffering ? m_bufferPercent : 100.0f);
     });
-
-    if (m_cards.castOverlay()) {
-        connect(m_cards.castOverlay(), &CastOverlay::deviceSelected, this, &Player::onCastDeviceSelected);
-        connect(m_cards.castOverlay(), &CastOverlay::disconnectRequested, this, &Player::onCastDisconnectRequested);
+    if (m_config.controlBar.showCast)
         buildCastStatus();
-    }
 
     connect(m_cards.resumeOverlay(), &ResumeOverlay::dismissed, this, &Player::onResumeDismissed);
     connect(m_cards.resumeOverlay(), &ResumeOverlay::continueRequested, this, &Player::acceptResume);
@@ -423,6 +412,28 @@ void Player::buildCards()
     });
     connect(m_cards.actionMenu(), &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
 }
+
+void Player::connectCard(QWidget *card)
+{
+    if (card == m_cards.madeTrackOverlay()) {
+        connect(m_cards.madeTrackOverlay(), &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
+            if (!m_shutDown && m_surface)
+                m_surface->setAudioTrack(id);
+        });
+        connect(m_cards.madeTrackOverlay(), &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
+            if (!m_shutDown && m_surface)
+                m_surface->setSubtitleTrack(id);
+        });
+    } else if (card == m_cards.madeVideoSettingsOverlay()) {
+        connectVideoSettingsCard();
+    } else if (card == m_cards.madeCastOverlay()) {
+        connect(m_cards.madeCastOverlay(), &CastOverlay::deviceSelected, this, &Player::onCastDeviceSelected);
+        connect(m_cards.madeCastOverlay(), &CastOverlay::disconnectRequested, this,
+                &Player::onCastDisconnectRequested);
+    }
+}
+
+bool Player::prepareNextCard() { return m_cards.buildNext(); }
 
 void Player::buildEpisodeNavigation()
 {

@@ -139,6 +139,9 @@ public:
 
     // Window hand-over steps.
     void warmup();
+    // Makes one of the cards built on first use ahead of it; false when all
+    // are made. Spreads a player's construction over several turns.
+    bool prepareNextCard();
     void setLayoutFrozen(bool frozen);
     void setVideoHidden(bool hidden);
     void hideVideo();
@@ -287,6 +290,8 @@ private:
     void buildChrome();
     void buildSkipButtons();
     void buildCards();
+    // Wires a dialog card when it is made.
+    void connectCard(QWidget *card);
     void buildEpisodeNavigation();
     void buildCastStatus();
     void retranslate();

@@ -22,6 +22,9 @@
 
 #include <QPropertyAnimation>
 
+#include <algorithm>
+#include <iterator>
+
 namespace player {
 
 bool Player::isOverlayOpen() const
@@ -221,24 +224,15 @@ void PlayerCards::buildActionMenu(QWidget *host)
     m_actionMenu->installEventFilter(host);
 }
 
-void PlayerCards::buildCards(QWidget *host, bool cast, bool ended)
+void PlayerCards::buildCards(QWidget *host, bool cast, bool ended, std::function<void(QWidget *)> built)
 {
+    m_host = host;
+    m_built = std::move(built);
+    m_castWanted = cast;
     m_error = new PlayerErrorOverlay(host);
     m_error->hide();
     m_notice = new PlayerNoticeOverlay(host);
     m_notice->hide();
-    m_tracks = new PlayerTrackOverlay(host);
-    m_tracks->hide();
-    m_settings = new VideoSettingsOverlay(host);
-    m_settings->hide();
-    m_settings->installEventFilter(host);
-    m_info = new StreamInfoOverlay(host);
-    m_info->hide();
-    m_info->installEventFilter(host);
-    if (cast) {
-        m_cast = new CastOverlay(host);
-        m_cast->hide();
-    }
     m_resume = new ResumeOverlay(host);
     m_resume->hide();
     if (ended) {
@@ -251,6 +245,63 @@ void PlayerCards::buildEpisodePicker(QWidget *host)
 {
     m_episodes = new EpisodePickerOverlay(host);
     m_episodes->hide();
+}
+
+void PlayerCards::adopt(OverlayCard *card) const
+{
+    card->hide();
+    // Into its place among the cards, as if it had been made with them: under
+    // the next one in the order the layout raises them.
+    QWidget *const order[] = {m_tracks, m_info, m_cast, m_settings, m_resume, m_ended};
+    const auto at = std::find(std::begin(order), std::end(order), card);
+    const auto above = std::find_if(at, std::end(order), [card](const QWidget *w) { return w && w != card; });
+    if (above != std::end(order))
+        card->stackUnder(*above);
+    if (m_scale != 1.0)
+        card->setUiScale(m_scale);
+    if (m_built)
+        m_built(card);
+}
+
+template <typename Card>
+Card *PlayerCards::madeOnUse(Card *&slot, bool wanted, bool filtered) const
+{
+    if (!slot && wanted && m_host) {
+        slot = new Card(m_host);
+        adopt(slot);
+        if (filtered)
+            slot->installEventFilter(m_host);
+    }
+    return slot;
+}
+
+PlayerTrackOverlay *PlayerCards::trackOverlay() const { return madeOnUse(m_tracks, true, false); }
+
+VideoSettingsOverlay *PlayerCards::videoSettingsOverlay() const { return madeOnUse(m_settings, true, true); }
+
+StreamInfoOverlay *PlayerCards::streamInfoOverlay() const { return madeOnUse(m_info, true, true); }
+
+CastOverlay *PlayerCards::castOverlay() const { return madeOnUse(m_cast, m_castWanted, false); }
+
+bool PlayerCards::isComplete() const
+{
+    return !m_host || (m_tracks && m_settings && m_info && (m_cast || !m_castWanted));
+}
+
+bool PlayerCards::buildNext()
+{
+    if (isComplete())
+        return false;
+    // In the order the player made them when they were all made at once.
+    if (!m_tracks)
+        (void)trackOverlay();
+    else if (!m_settings)
+        (void)videoSettingsOverlay();
+    else if (!m_info)
+        (void)streamInfoOverlay();
+    else
+        (void)castOverlay();
+    return true;
 }
 
 namespace {
@@ -307,6 +358,7 @@ void PlayerCards::closeExcept(const QWidget *keep)
 
 void PlayerCards::applyScale(double scale)
 {
+    m_scale = scale;
     for (OverlayCard *card : std::initializer_list<OverlayCard *>{m_tracks, m_info, m_cast, m_settings, m_resume,
                                                                   m_ended, m_notice, m_actionMenu, m_episodes})
         if (card)

@@ -95,7 +95,7 @@ void Player::onRenderersChanged(const QStringList &names)
     m_rendererNames = names;
     qCDebug(logger::lcPlayer).noquote()
         << QStringLiteral("cast devices count=%1 names=\"%2\"").arg(names.size()).arg(names.join(QStringLiteral(", ")));
-    if (m_cards.castOverlay() && !m_cards.castOverlay()->isHidden())
+    if (m_cards.madeCastOverlay() && !m_cards.madeCastOverlay()->isHidden())
         m_cards.castOverlay()->setDevices(names);
     maybeResumeCasting();
 }

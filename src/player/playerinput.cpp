@@ -184,7 +184,7 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (watched == m_episodeRow && type == QEvent::Resize)
         layoutEpisodeChips();
-    if (watched == m_cards.streamInfoOverlay() && m_cards.streamInfoOverlay()) {
+    if (watched && watched == m_cards.madeStreamInfoOverlay()) {
         if (type == QEvent::Show) {
             m_chrome.stopHideTimer();
             setChromeOpacity(0);
@@ -195,7 +195,7 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
             maybeReturnToActionMenu();
         }
     }
-    if (watched == m_cards.videoSettingsOverlay() && m_cards.videoSettingsOverlay() && type == QEvent::Hide)
+    if (watched && watched == m_cards.madeVideoSettingsOverlay() && type == QEvent::Hide)
         maybeReturnToActionMenu();
     if (watched == m_cards.actionMenu() && m_cards.actionMenu() && (type == QEvent::Show || type == QEvent::Hide)) {
         if (m_settingsIconSpin && m_controlBar && m_controlBar->settingsButton()) {

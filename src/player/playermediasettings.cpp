@@ -24,7 +24,7 @@ void Player::setSettingsScope(const QString &scope)
         return;
     m_loadedScope = scope;
     loadMediaSettings();
-    if (m_cards.videoSettingsOverlay() && !m_cards.videoSettingsOverlay()->isHidden())
+    if (m_cards.madeVideoSettingsOverlay() && !m_cards.madeVideoSettingsOverlay()->isHidden())
         pushMediaSettingsToOverlay();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("settings scope set scope=\"%1\"").arg(scope);
 }

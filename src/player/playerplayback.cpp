@@ -146,10 +146,11 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
         m_controlBar->setAudioTracksAvailable(false);
         m_controlBar->setSubtitlesAvailable(false);
     }
-    if (m_cards.trackOverlay()) {
-        m_cards.trackOverlay()->setAudioTracks({});
-        m_cards.trackOverlay()->setSubtitleTracks({});
-        m_cards.trackOverlay()->dismiss();
+    // A card not made yet starts empty.
+    if (PlayerTrackOverlay *tracks = m_cards.madeTrackOverlay()) {
+        tracks->setAudioTracks({});
+        tracks->setSubtitleTracks({});
+        tracks->dismiss();
     }
     resetSeekPresentation();
     if (m_cards.errorOverlay())
@@ -277,13 +278,14 @@ void Player::resetStreamState()
         m_controlBar->setAudioTracksAvailable(false);
         m_controlBar->setSubtitlesAvailable(false);
     }
-    if (m_cards.trackOverlay()) {
-        m_cards.trackOverlay()->setAudioTracks({});
-        m_cards.trackOverlay()->setSubtitleTracks({});
-        m_cards.trackOverlay()->dismiss();
+    // A card not made yet starts empty.
+    if (PlayerTrackOverlay *tracks = m_cards.madeTrackOverlay()) {
+        tracks->setAudioTracks({});
+        tracks->setSubtitleTracks({});
+        tracks->dismiss();
     }
-    if (m_cards.streamInfoOverlay())
-        m_cards.streamInfoOverlay()->resetValues();
+    if (m_cards.madeStreamInfoOverlay())
+        m_cards.madeStreamInfoOverlay()->resetValues();
 }
 
 // ---- opening phase ---------------------------------------------------------
@@ -382,7 +384,7 @@ void Player::onBufferingPercentChanged(float percent)
     emit bufferingPercentChanged(percent);
     if (percent < 100)
         setState(PlaybackState(m_machine.next(PlaybackMachine::Event::BufferLow)));
-    if (m_cards.streamInfoOverlay() && !m_cards.streamInfoOverlay()->isHidden())
+    if (m_cards.madeStreamInfoOverlay() && !m_cards.madeStreamInfoOverlay()->isHidden())
         m_cards.streamInfoOverlay()->setBufferPercent(state() == Buffering ? percent : 100.0f);
 }
 
@@ -430,7 +432,7 @@ void Player::onStatsChanged(const player::StatsSnapshot &stats)
         return;
     m_stats = stats;
     m_bufferPercent = stats.bufferingPercent;
-    if (m_cards.streamInfoOverlay() && !m_cards.streamInfoOverlay()->isHidden()) {
+    if (m_cards.madeStreamInfoOverlay() && !m_cards.madeStreamInfoOverlay()->isHidden()) {
         m_cards.streamInfoOverlay()->setStats(stats);
         m_cards.streamInfoOverlay()->setBufferPercent(state() == Buffering ? stats.bufferingPercent : 100.0f);
     }
@@ -441,7 +443,7 @@ void Player::onTrackDetailsChanged(const player::StreamTracks &tracks)
     if (isInactive())
         return;
     m_trackDetails = tracks;
-    if (m_cards.streamInfoOverlay() && !m_cards.streamInfoOverlay()->isHidden())
+    if (m_cards.madeStreamInfoOverlay() && !m_cards.madeStreamInfoOverlay()->isHidden())
         m_cards.streamInfoOverlay()->setTrackDetails(tracks);
 }
 
@@ -683,14 +685,15 @@ void Player::resetToIdle()
     qCInfo(logger::lcPlayer) << "reset to idle";
     m_cards.setReturnToActionMenu(false);
     stop();
-    for (QWidget *w : std::initializer_list<QWidget *>{m_cards.trackOverlay(), m_cards.castOverlay(), m_cards.actionMenu(),
-                                                       m_cards.videoSettingsOverlay(), m_cards.episodePicker(), m_cards.resumeOverlay(),
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cards.madeTrackOverlay(), m_cards.madeCastOverlay(),
+                                                       m_cards.actionMenu(), m_cards.madeVideoSettingsOverlay(),
+                                                       m_cards.episodePicker(), m_cards.resumeOverlay(),
                                                        m_cards.endedOverlay(), m_castStatus})
         if (w)
             w->hide();
-    if (m_cards.streamInfoOverlay()) {
-        m_cards.streamInfoOverlay()->clearSource();
-        m_cards.streamInfoOverlay()->hide();
+    if (m_cards.madeStreamInfoOverlay()) {
+        m_cards.madeStreamInfoOverlay()->clearSource();
+        m_cards.madeStreamInfoOverlay()->hide();
     }
     if (m_cards.noticeOverlay())
         m_cards.noticeOverlay()->clearNotice();

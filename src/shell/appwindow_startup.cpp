@@ -83,13 +83,20 @@ void AppWindow::prewarmBuildPage()
     QTimer::singleShot(delayMs(50), this, [this] { prewarmBrowser(); });
 }
 
+// The browser and the detail overlay are built one short part a turn: whole,
+// each held the thread for several frames. The next part waits on a timer,
+// not a posted call, so the frame and animation timers due meanwhile run
+// between two parts.
 void AppWindow::prewarmBrowser()
 {
     if (!playlistPage) {
         finishPrewarm();
         return;
     }
-    playlistPage->ensureBrowser();
+    if (playlistPage->prewarmBrowserPart()) {
+        QTimer::singleShot(1, this, [this] { prewarmBrowser(); });
+        return;
+    }
     QTimer::singleShot(delayMs(50), this, [this] { prewarmOverlays(); });
 }
 
@@ -99,17 +106,27 @@ void AppWindow::prewarmOverlays()
         finishPrewarm();
         return;
     }
-    playlistPage->prewarmDetailOverlay();
-    // The players on a turn of their own, once libVLC's instance is ready:
-    // the two together held the thread for several frames.
+    if (playlistPage->prewarmDetailOverlayPart()) {
+        QTimer::singleShot(1, this, [this] { prewarmOverlays(); });
+        return;
+    }
+    // The players a turn each, once libVLC's instance is ready: the two
+    // together held the thread for more than a frame.
     player::prepareVideoEngine(this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (!playlistPage) {
                 finishPrewarm();
                 return;
             }
-            playlistPage->prewarmPlayers();
-            QTimer::singleShot(delayMs(50), this, [this] { prewarmDialogs(); });
+            playlistPage->prewarmLivePlayer();
+            QTimer::singleShot(1, this, [this] {
+                if (!playlistPage) {
+                    finishPrewarm();
+                    return;
+                }
+                playlistPage->prewarmDetailPlayer();
+                QTimer::singleShot(delayMs(50), this, [this] { prewarmDialogs(); });
+            });
         });
     });
 }

@@ -5,7 +5,11 @@
 #include "ovui/browse/categorybrowserview.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
+#include "ovui/browse/livepane.h"
 #include "ovui/browse/playlistdetailpage.h"
+#include "ovui/detail/detailcontentpanel.h"
+#include "ovui/detail/detailpage.h"
+#include "player/player.h"
 #include "ovui/kit/badge.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/layer.h"
@@ -105,6 +109,9 @@ private slots:
     void m3uOpenShowsCategoriesAndChannels();
     void failedOpenThenTryAgain();
     void storeThatCannotBeMadeShowsTheError();
+    void prewarmRunsInShortParts();
+    void callDuringPrewarmFindsItWhole_data();
+    void callDuringPrewarmFindsItWhole();
     void screenshots();
 
 private:
@@ -688,6 +695,119 @@ void TstPlaylistPage::storeThatCannotBeMadeShowsTheError()
     ovui::CategoryBrowserView *browser = m_page->browser();
     QTRY_VERIFY_WITH_TIMEOUT(browser->categoryList()->count() > 1, kWaitMs);
     QVERIFY(browser->isVisible());
+}
+
+namespace {
+
+// The panes of the browser's stack, in order, by class.
+QStringList paneClasses(const ovui::CategoryBrowserView *browser)
+{
+    QStringList out;
+    for (int i = 0; i < browser->paneStack()->count(); ++i)
+        out << QString::fromLatin1(browser->paneStack()->widget(i)->metaObject()->className());
+    return out;
+}
+
+// Every pre-warm part of a fresh page, as the window runs them a turn apart.
+struct PrewarmParts {
+    int browser = 0;
+    int overlay = 0;
+};
+
+PrewarmParts runPrewarm(PlaylistDetailPage *page)
+{
+    PrewarmParts n;
+    while (page->prewarmBrowserPart())
+        ++n.browser;
+    while (page->prewarmDetailOverlayPart())
+        ++n.overlay;
+    return n;
+}
+
+} // namespace
+
+// The pre-warm builds the browser and the first detail overlay in several
+// parts, and ends with what building them whole gives.
+void TstPlaylistPage::prewarmRunsInShortParts()
+{
+    const PrewarmParts parts = runPrewarm(m_page);
+    QVERIFY2(parts.browser >= 5, qPrintable(QString::number(parts.browser)));
+    QVERIFY2(parts.overlay >= 3, qPrintable(QString::number(parts.overlay)));
+    QVERIFY(!m_page->prewarmBrowserPart());
+    QVERIFY(!m_page->prewarmDetailOverlayPart());
+
+    QWidget other;
+    PlaylistDetailPage whole(nullptr, &other);
+    whole.prepareBrowser();
+
+    ovui::CategoryBrowserView *browser = m_page->browser();
+    QVERIFY(browser->isBuilt());
+    QCOMPARE(paneClasses(browser), paneClasses(whole.browser()));
+    for (int tab = 0; tab <= 5; ++tab)
+        QVERIFY2(browser->paneFor(tab), qPrintable(QString::number(tab)));
+    QVERIFY(browser->guideDrawer());
+    // Both players' cards are made: none is left for their first use.
+    QVERIFY(browser->livePane()->inlinePlayer()->trackOverlay());
+    QVERIFY(!browser->livePane()->inlinePlayer()->prepareNextCard());
+    QCOMPARE(m_page->overlays().size(), 1);
+    ovui::DetailPage *detail = m_page->overlays().first()->page;
+    QVERIFY(detail->isBuilt());
+    QVERIFY(detail->player() && detail->contentPanel()->seriesPanel());
+    QVERIFY(!detail->player()->prepareNextCard());
+    QCOMPARE(whole.overlays().size(), 1);
+    QCOMPARE(detail->findChildren<QWidget *>().size(), whole.overlays().first()->page->findChildren<QWidget *>().size());
+}
+
+void TstPlaylistPage::callDuringPrewarmFindsItWhole_data()
+{
+    QTest::addColumn<int>("browserParts");
+    QTest::addColumn<int>("overlayParts");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("open, browser shell only") << 1 << 0 << u"open"_s;
+    QTest::newRow("open, browser half built") << 4 << 0 << u"open"_s;
+    QTest::newRow("open, overlay page half built") << 99 << 2 << u"open"_s;
+    QTest::newRow("browser, live pane without its cards") << 2 << 0 << u"browser"_s;
+    QTest::newRow("reset, browser half built") << 5 << 0 << u"reset"_s;
+    QTest::newRow("overlay, page half built") << 99 << 1 << u"overlay"_s;
+    QTest::newRow("overlay, cards half made") << 99 << 5 << u"overlay"_s;
+}
+
+// A call of the page while the pre-warm is part way finds, or builds at
+// once, what it needs; the pre-warm then has nothing left.
+void TstPlaylistPage::callDuringPrewarmFindsItWhole()
+{
+    QFETCH(int, browserParts);
+    QFETCH(int, overlayParts);
+    QFETCH(QString, call);
+    for (int i = 0; i < browserParts && m_page->prewarmBrowserPart(); ++i) {
+    }
+    for (int i = 0; i < overlayParts && m_page->prewarmDetailOverlayPart(); ++i) {
+    }
+
+    if (call == u"open"_s) {
+        m_page->startLoad(panelPlaylist(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
+        m_page->continueButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->browser()->categoryList()->count() > 1, kWaitMs);
+        QVERIFY(m_page->browser()->isVisible());
+    } else if (call == u"browser"_s) {
+        ovui::CategoryBrowserView *browser = m_page->browser();
+        QVERIFY(browser->isBuilt());
+        QVERIFY(browser->livePane() && browser->gridPane(1) && browser->historyView() && browser->parentalGate());
+    } else if (call == u"reset"_s) {
+        m_page->reset();
+        QVERIFY(m_page->browser()->isBuilt());
+    } else {
+        PlaylistDetailPage::DetailOverlay *overlay = m_page->acquireOverlay();
+        QVERIFY(overlay && overlay->page);
+        QCOMPARE(m_page->overlays().size(), 1);
+        QVERIFY(overlay->page->isBuilt());
+        player::Player *p = overlay->page->player();
+        QVERIFY(p);
+        QVERIFY(p->streamInfoOverlay() && p->videoSettingsOverlay() && p->trackOverlay());
+    }
+    QVERIFY(m_page->browser()->isBuilt());
+    QVERIFY(!m_page->prewarmBrowserPart());
 }
 
 void TstPlaylistPage::screenshots()

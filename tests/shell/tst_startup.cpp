@@ -6,7 +6,9 @@
 #include "account/accountfixture.h"
 
 #include "app/offlinemode.h"
+#include "ovui/browse/categorybrowserview.h"
 #include "ovui/browse/playlistdetailpage.h"
+#include "ovui/detail/detailpage.h"
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/appchromebar.h"
 #include "ovui/kit/button.h"
@@ -30,6 +32,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDeadlineTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,6 +78,7 @@ private slots:
     void optionalUpdateOncePerRun();
     void storedTokenStart_data();
     void storedTokenStart();
+    void prewarmTakesManyTurns();
     void signOutAndSignInAgain();
     void tokenRejectedDuringFullscreen();
     void signOutClearsTheSwitcher_data();
@@ -429,6 +433,41 @@ void TestStartup::storedTokenStart()
     // The account fetched shows in the sidebar.
     QTRY_COMPARE(sidebar()->nameLabel()->text(), QStringLiteral("Start Viewer"));
     QVERIFY(sidebar()->isSignedIn());
+}
+
+// Behind the logo the browser and the first detail overlay are built a part
+// a turn: the window comes back to its event loop while each is half built,
+// and they are whole when the pre-warm ends.
+void TestStartup::prewarmTakesManyTurns()
+{
+    storeToken();
+    LogCapture log;
+    // Shown here, not waited for: from the first paint on, every turn is ours.
+    openWindow(false);
+    m_window->show();
+    QSet<int> browserStates;
+    QSet<int> overlayStates;
+    const auto prewarmDone = [&log] { return log.has("system", "pre-warm complete"); };
+    QDeadlineTimer guard(20000);
+    while (!prewarmDone() && !guard.hasExpired()) {
+        QCoreApplication::processEvents();
+        auto *browser = m_window->findChild<ovui::CategoryBrowserView *>();
+        if (browser && !browser->isBuilt())
+            browserStates.insert(int(browser->findChildren<QWidget *>().size()));
+        auto *detail = m_window->findChild<ovui::DetailPage *>();
+        if (detail && !detail->isBuilt())
+            overlayStates.insert(int(detail->findChildren<QWidget *>().size()));
+    }
+    QVERIFY(prewarmDone());
+    QVERIFY2(browserStates.size() >= 3, qPrintable(QString::number(browserStates.size())));
+    QVERIFY2(overlayStates.size() >= 2, qPrintable(QString::number(overlayStates.size())));
+    auto *browser = m_window->findChild<ovui::CategoryBrowserView *>();
+    QVERIFY(browser && browser->isBuilt());
+    QCOMPARE(playlistPage()->overlays().size(), 1);
+    QVERIFY(playlistPage()->overlays().first()->page->isBuilt());
+    QVERIFY(!playlistPage()->overlays().first()->page->player()->prepareNextCard());
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
+    QCOMPARE(cascadeRequests(), (QStringList{kMe, kPlaylists}));
 }
 
 void TestStartup::signOutAndSignInAgain()

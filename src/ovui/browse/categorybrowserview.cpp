@@ -90,7 +90,7 @@ QString segmentKeyFor(int tab)
 
 } // namespace
 
-CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent)
+CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent, Build build)
     : QWidget(parent)
     , m_db(db)
 {
@@ -125,38 +125,100 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
     body->addWidget(m_stack, 4);
     root->addLayout(body, 1);
 
-    m_live = new LivePane(m_db, m_stack);
-    m_movies = new GridPane(1, m_db, m_stack);
-    m_series = new GridPane(2, m_db, m_stack);
-    m_favorites = new FavoritesView(m_db, m_stack);
-    m_search = new SearchView(m_db, m_stack);
-    m_history = new HistoryView(m_db, m_stack);
-    const QList<QWidget *> panes = {m_live, m_movies, m_series, m_favorites, m_search, m_history};
-    for (int i = 0; i < panes.size(); ++i) {
-        m_stack->addWidget(panes.at(i));
-        m_panes.insert(i, panes.at(i));
-    }
-    m_gate = new ParentalGate(m_stack);
-    m_stack->addWidget(m_gate);
+    if (build == Build::Whole)
+        completeBuild();
+}
 
-    m_live->setCategoryLockPredicate([this](const storage::CategoryRow &row) { return isCategoryGated(row); });
-    connect(m_live, &LivePane::contentSelected, this, &CategoryBrowserView::contentSelected);
-    connect(m_live, &LivePane::multiScreenRequested, this, &CategoryBrowserView::multiScreenRequested);
-    connect(m_live, &LivePane::streamInfoRequested, this, &CategoryBrowserView::streamInfoRequested);
-    connect(m_live, &LivePane::timeshiftSeekRequested, this, &CategoryBrowserView::timeshiftSeekRequested);
-    connect(m_live, &LivePane::goLiveRequested, this, &CategoryBrowserView::goLiveRequested);
-    connect(m_live, &LivePane::favoritesChanged, this, &CategoryBrowserView::refreshFavoriteState);
-    connect(m_live, &LivePane::playbackActiveChanged, this,
-            [this](bool active) { setSegmentPlaying(0, active); });
-    for (GridPane *grid : {m_movies, m_series}) {
-        connect(grid, &GridPane::contentSelected, this, &CategoryBrowserView::contentSelected);
-        connect(grid, &GridPane::reloadRequested, this, [this] { selectCategory(m_currentCategory); });
+void CategoryBrowserView::completeBuild()
+{
+    while (buildNextPart()) {
     }
-    connect(m_favorites, &FavoritesView::contentSelected, this, &CategoryBrowserView::contentSelected);
-    connect(m_search, &SearchView::contentSelected, this, &CategoryBrowserView::contentSelected);
-    connect(m_history, &HistoryView::contentSelected, this, &CategoryBrowserView::contentSelected);
-    connect(m_gate, &ParentalGate::submitted, this, &CategoryBrowserView::onGateSubmitted);
+}
 
+namespace {
+// The panes in stack order, the live pane put on the stack apart from its
+// making, the live player's cards, then the wiring.
+enum Part : int {
+    LivePart, LiveStackPart, LiveCardsPart, GridsPart, FavoritesPart, SearchPart, HistoryPart, WiringPart, PartCount
+};
+} // namespace
+
+bool CategoryBrowserView::buildNextPart()
+{
+    if (m_built)
+        return false;
+    // The live player's cards are made one a call, then the next part.
+    if (m_nextPart == LiveCardsPart && m_live->inlinePlayer() && m_live->inlinePlayer()->prepareNextCard())
+        return true;
+    if (m_nextPart == LiveCardsPart)
+        ++m_nextPart;
+    buildPart(m_nextPart);
+    ++m_nextPart;
+    m_built = m_nextPart >= PartCount;
+    return !m_built;
+}
+
+void CategoryBrowserView::buildPart(int part)
+{
+    const auto addPane = [this](int tab, QWidget *pane) {
+        m_stack->addWidget(pane);
+        m_panes.insert(tab, pane);
+    };
+    switch (part) {
+    case LivePart:
+        m_live = new LivePane(m_db, m_stack);
+        m_live->setHandoverHost(m_handover);
+        m_live->setCategoryLockPredicate([this](const storage::CategoryRow &row) { return isCategoryGated(row); });
+        connect(m_live, &LivePane::contentSelected, this, &CategoryBrowserView::contentSelected);
+        connect(m_live, &LivePane::multiScreenRequested, this, &CategoryBrowserView::multiScreenRequested);
+        connect(m_live, &LivePane::streamInfoRequested, this, &CategoryBrowserView::streamInfoRequested);
+        connect(m_live, &LivePane::timeshiftSeekRequested, this, &CategoryBrowserView::timeshiftSeekRequested);
+        connect(m_live, &LivePane::goLiveRequested, this, &CategoryBrowserView::goLiveRequested);
+        connect(m_live, &LivePane::favoritesChanged, this, &CategoryBrowserView::refreshFavoriteState);
+        connect(m_live, &LivePane::playbackActiveChanged, this,
+                [this](bool active) { setSegmentPlaying(0, active); });
+        break;
+    case LiveStackPart:
+        addPane(0, m_live);
+        break;
+    case GridsPart:
+        m_movies = new GridPane(1, m_db, m_stack);
+        m_series = new GridPane(2, m_db, m_stack);
+        addPane(1, m_movies);
+        addPane(2, m_series);
+        for (GridPane *grid : {m_movies, m_series}) {
+            connect(grid, &GridPane::contentSelected, this, &CategoryBrowserView::contentSelected);
+            connect(grid, &GridPane::reloadRequested, this, [this] { selectCategory(m_currentCategory); });
+        }
+        break;
+    case FavoritesPart:
+        m_favorites = new FavoritesView(m_db, m_stack);
+        addPane(3, m_favorites);
+        connect(m_favorites, &FavoritesView::contentSelected, this, &CategoryBrowserView::contentSelected);
+        break;
+    case SearchPart:
+        m_search = new SearchView(m_db, m_stack);
+        addPane(4, m_search);
+        connect(m_search, &SearchView::contentSelected, this, &CategoryBrowserView::contentSelected);
+        break;
+    case HistoryPart:
+        m_history = new HistoryView(m_db, m_stack);
+        addPane(5, m_history);
+        connect(m_history, &HistoryView::contentSelected, this, &CategoryBrowserView::contentSelected);
+        m_gate = new ParentalGate(m_stack);
+        m_stack->addWidget(m_gate);
+        connect(m_gate, &ParentalGate::submitted, this, &CategoryBrowserView::onGateSubmitted);
+        break;
+    case WiringPart:
+        finishWiring();
+        break;
+    default:
+        break;
+    }
+}
+
+void CategoryBrowserView::finishWiring()
+{
     // The drawer covers the whole window: it lives on the window's first child.
     QWidget *drawerParent = window() != this ? window() : this;
     if (QLayout *l = drawerParent->layout(); l && l->count() > 0 && l->itemAt(0)->widget())
@@ -338,6 +400,7 @@ void CategoryBrowserView::showTabPane(int tab)
 
 void CategoryBrowserView::switchTab(int tab)
 {
+    completeBuild();
     if (tab == m_tab)
         return;
     qCDebug(logger::lcUi()).noquote() << QStringLiteral("tab switched tab=\"%1\"").arg(QLatin1String(tabLogName(tab)));
@@ -382,6 +445,7 @@ void CategoryBrowserView::switchTab(int tab)
 
 void CategoryBrowserView::openTab(int playlistId, int tab)
 {
+    completeBuild();
     if (playlistId != m_playlistId) {
         m_positions.clear();
         m_lastTabKey.clear();
@@ -459,6 +523,7 @@ void CategoryBrowserView::checkReviewTrigger()
 
 void CategoryBrowserView::setXtreamMode(bool xtream)
 {
+    completeBuild();
     m_xtream = xtream;
     m_favorites->setXtreamMode(xtream);
     m_history->setXtreamMode(xtream);
@@ -469,6 +534,7 @@ void CategoryBrowserView::setXtreamMode(bool xtream)
 
 void CategoryBrowserView::setEpgManager(guide::EpgManager *manager, storage::PlaylistDb *db)
 {
+    completeBuild();
     m_epgManager = manager;
     m_epgDb = db;
     if (m_account)
@@ -482,6 +548,7 @@ void CategoryBrowserView::setPlaylistContext(const QString &publicId, bool xtrea
                                              const xtreamcodes::GeneralInformation &info,
                                              const QString &playlistUrl)
 {
+    completeBuild();
     m_publicId = publicId;
     m_showEpgOnCards = publicId.isEmpty() ? true : iptv::playlist_settings::loadEpg(publicId).showOnCards;
     m_live->setShowEpgOnCards(m_showEpgOnCards);
@@ -496,6 +563,7 @@ void CategoryBrowserView::setPlaylistContext(const QString &publicId, bool xtrea
 
 void CategoryBrowserView::setGuideShiftHours(int hours)
 {
+    completeBuild();
     // The zone comes from the same guide settings as the shift: the session's.
     const guide::GuideZone zone{hours, m_epgManager ? m_epgManager->zone().tzOffsetMinutes : guide::kTzOffsetUnset};
     if (m_drawer)
@@ -503,30 +571,44 @@ void CategoryBrowserView::setGuideShiftHours(int hours)
     m_live->setGuideTimeShift(zone.shiftHours, zone.tzOffsetMinutes);
 }
 
-void CategoryBrowserView::setHandoverHost(player::HandoverHost *host) { m_live->setHandoverHost(host); }
+void CategoryBrowserView::setHandoverHost(player::HandoverHost *host)
+{
+    // Kept for a live pane not made yet.
+    m_handover = host;
+    if (m_live)
+        m_live->setHandoverHost(host);
+}
 
 void CategoryBrowserView::setPlayerSettingsScope(const QString &scope)
 {
+    completeBuild();
     if (player::Player *player = m_live->inlinePlayer())
         player->setSettingsScope(scope);
 }
 
 void CategoryBrowserView::warmupPlayer()
 {
+    completeBuild();
     if (player::Player *player = m_live->inlinePlayer())
         player->warmup();
 }
 
-void CategoryBrowserView::releaseInlinePreview() { m_live->teardown(); }
+void CategoryBrowserView::releaseInlinePreview()
+{
+    completeBuild();
+    m_live->teardown();
+}
 
 void CategoryBrowserView::resetPanes()
 {
+    completeBuild();
     m_live->reset();
     resetBrowseState();
 }
 
 void CategoryBrowserView::reloadCurrentTab()
 {
+    completeBuild();
     if (m_playlistId < 1)
         return;
     if (m_tab >= 0 && m_tab <= 2) {
@@ -546,20 +628,30 @@ void CategoryBrowserView::setSegmentPlaying(int type, bool playing)
     m_tabBar->setNowPlaying(tabKeyFor(type), playing);
 }
 
-void CategoryBrowserView::stopPreviewForParentalGate() { m_live->stopForParentalGate(); }
+void CategoryBrowserView::stopPreviewForParentalGate()
+{
+    completeBuild();
+    m_live->stopForParentalGate();
+}
 
 void CategoryBrowserView::refreshFavoriteState()
 {
+    completeBuild();
     m_movies->refreshFavorites();
     m_series->refreshFavorites();
     m_favorites->reload();
     m_live->refreshFavoriteState();
 }
 
-void CategoryBrowserView::refreshLiveEpg() { m_live->refreshEpg(); }
+void CategoryBrowserView::refreshLiveEpg()
+{
+    completeBuild();
+    m_live->refreshEpg();
+}
 
 void CategoryBrowserView::playInlinePreview(player::PlaybackContext ctx, storage::ContentRow row)
 {
+    completeBuild();
     const bool jumped = m_tab != 0;
     if (jumped) {
         qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("play jumping to live tab name=\"%1\"").arg(row.name);
@@ -577,6 +669,7 @@ void CategoryBrowserView::playInlinePreview(player::PlaybackContext ctx, storage
 
 void CategoryBrowserView::selectCategoryByName(int type, const QString &name)
 {
+    completeBuild();
     const QString wanted = name.trimmed();
     if (type > 2 || type < 0 || wanted.isEmpty())
         return;
@@ -614,6 +707,7 @@ bool CategoryBrowserView::eventFilter(QObject *watched, QEvent *event)
 
 void CategoryBrowserView::restorePosition(int playlistId)
 {
+    completeBuild();
     const QString stored = m_db ? m_db->lastTab() : QString();
     int tab = 0;
     if (m_xtream) {
@@ -640,6 +734,7 @@ void CategoryBrowserView::rememberCategory(int categoryId)
 
 void CategoryBrowserView::flushPosition()
 {
+    completeBuild();
     if (!m_db)
         return;
     if (m_currentCategory.id != 0)

@@ -54,9 +54,18 @@ public:
     enum Type : int { Live = 0, Movies = 1, Series = 2 };
     // The wall clock in epoch milliseconds; tests replace it.
     using Clock = std::function<qint64()>;
+    // InParts: the constructor makes the tab bar, the column and the pane
+    // stack; buildNextPart() makes the rest one part a call. The calls below
+    // finish the build first.
+    enum class Build { Whole, InParts };
 
-    CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent = nullptr);
+    CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent = nullptr, Build build = Build::Whole);
     ~CategoryBrowserView() override;
+
+    // Makes the next part; false once the browser is whole.
+    bool buildNextPart();
+    void completeBuild();
+    [[nodiscard]] bool isBuilt() const { return m_built; }
 
     // What the page sets when a playlist is ready to browse, in this order.
     void setXtreamMode(bool xtream);
@@ -159,6 +168,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One part of the build a call: the panes, the live player's cards, the wiring.
+    void buildPart(int part);
+    void finishWiring();
     void buildColumn(QWidget *parent);
     void buildTabs();
     void retranslate();
@@ -203,6 +215,9 @@ private:
     xtreamcodes::GeneralInformation m_info;
     QString m_playlistUrl;
     Clock m_clock;
+    int m_nextPart = 0;
+    bool m_built = false;
+    player::HandoverHost *m_handover = nullptr; // not owned
 
     SegmentedControl *m_tabBar = nullptr;
     QWidget *m_column = nullptr;

@@ -264,11 +264,36 @@ void PlaylistDetailPage::retranslate()
 
 void PlaylistDetailPage::ensureBrowser()
 {
+    if (m_browser)
+        m_browser->completeBuild();
+    else
+        createBrowser(false);
+}
+
+bool PlaylistDetailPage::prewarmBrowserPart()
+{
+    if (m_browser)
+        return m_browser->buildNextPart();
+    createBrowser(true);
+    return m_browser != nullptr;
+}
+
+CategoryBrowserView *PlaylistDetailPage::browser() const
+{
+    if (m_browser)
+        m_browser->completeBuild();
+    return m_browser;
+}
+
+void PlaylistDetailPage::createBrowser(bool inParts)
+{
     if (m_browser || !m_contentColumn || !m_stack)
         return;
     // Built on the stack itself: moving the finished tree there re-polished
     // every widget in it, most of this step's time.
-    m_browser = new CategoryBrowserView(m_session->store(), m_stack);
+    m_browser = new CategoryBrowserView(m_session->store(), m_stack,
+                                        inParts ? CategoryBrowserView::Build::InParts
+                                                : CategoryBrowserView::Build::Whole);
     m_stack->addWidget(m_browser);
     m_browser->setHandoverHost(m_handover);
     using B = CategoryBrowserView;

@@ -73,10 +73,18 @@ public:
     PlaylistDetailPage(ApiClient *api, QWidget *parent = nullptr);
     ~PlaylistDetailPage() override;
 
-    // The three steps of the start-up pre-warm.
+    // The three steps of the start-up pre-warm, each done whole.
     void ensureBrowser();
     void prewarmDetailOverlay();
     void prewarmPlayers();
+    // The first two in short parts, one a call, each answering whether a part
+    // is left; any other call finishes what is left first.
+    bool prewarmBrowserPart();
+    bool prewarmDetailOverlayPart();
+    // prewarmPlayers() in two turns: the live pane's player, then the first
+    // detail overlay's.
+    void prewarmLivePlayer();
+    void prewarmDetailPlayer();
     void prepareBrowser();
     // Closes the open playlist; safe with none open. Keeps the pane shown.
     void reset();
@@ -95,7 +103,8 @@ public:
     [[nodiscard]] bool isLoaded() const;
     [[nodiscard]] ApiClient *api() const { return m_api; }
     [[nodiscard]] app::PlaylistSession *session() const { return m_session; }
-    [[nodiscard]] CategoryBrowserView *browser() const { return m_browser; }
+    // Whole: a browser still being built is finished first.
+    [[nodiscard]] CategoryBrowserView *browser() const;
     [[nodiscard]] QWidget *overlayHost() const { return m_overlayHost ? m_overlayHost.data() : const_cast<PlaylistDetailPage *>(this); }
     [[nodiscard]] PageState state() const { return m_state; }
     [[nodiscard]] bool isSilentSyncActive() const { return m_silentSyncActive; }
@@ -175,6 +184,7 @@ protected:
 
 private:
     void connectSession();
+    void createBrowser(bool inParts);
     QWidget *buildLoadingPane();
     QWidget *buildErrorPane();
     QWidget *buildSummaryPane();
@@ -200,7 +210,8 @@ private:
     [[nodiscard]] QString liveAddress(const storage::ContentRow &row, const char *failureLog);
     // A movie or series in an acquired overlay, shown.
     void openDetail(const storage::ContentRow &row);
-    void buildOverlay(DetailOverlay *overlay);
+    void buildOverlay(DetailOverlay *overlay, bool inParts = false);
+    void wireOverlayPlayer(DetailOverlay *overlay);
     void onOverlayPlaybackStarting(DetailOverlay *overlay);
     [[nodiscard]] int minimizedBefore(const DetailOverlay *overlay) const;
     [[nodiscard]] static int segmentTypeOf(const DetailOverlay *overlay);

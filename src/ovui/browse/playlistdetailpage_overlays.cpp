@@ -69,16 +69,21 @@ QList<PlaylistDetailPage::DetailOverlay *> PlaylistDetailPage::overlays() const
 
 PlaylistDetailPage::DetailOverlay *PlaylistDetailPage::acquireOverlay()
 {
-    for (const auto &o : m_overlays)
-        if (o->state == DetailOverlay::Closed)
-            return o.get();
+    for (const auto &o : m_overlays) {
+        if (o->state != DetailOverlay::Closed)
+            continue;
+        // The pre-warmed page may still be in parts.
+        if (o->page)
+            o->page->completeBuild();
+        return o.get();
+    }
     m_overlays.push_back(std::make_unique<DetailOverlay>());
     DetailOverlay *overlay = m_overlays.back().get();
     buildOverlay(overlay);
     return overlay;
 }
 
-void PlaylistDetailPage::buildOverlay(DetailOverlay *overlay)
+void PlaylistDetailPage::buildOverlay(DetailOverlay *overlay, bool inParts)
 {
     QWidget *host = overlayHost();
     auto *backdrop = new QWidget(host);
@@ -93,7 +98,7 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay *overlay)
     backdrop->hide();
     overlay->backdrop = backdrop;
 
-    auto *page = new DetailPage(host);
+    auto *page = new DetailPage(host, inParts ? DetailPage::Build::InParts : DetailPage::Build::Whole);
     page->setSession(m_session);
     page->setHandoverHost(m_handover);
     page->hide();
@@ -109,15 +114,25 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay *overlay)
         overlay->pillPos = overlay->page->pos();
     });
     connect(page, &DetailPage::playbackStarting, this, [this, overlay] { onOverlayPlaybackStarting(overlay); });
-    if (player::Player *p = page->player()) {
-        connect(p, &player::Player::playbackStateChanged, this, [this, overlay](player::Player::PlaybackState state) {
-            if (m_browser)
-                m_browser->setSegmentPlaying(segmentTypeOf(overlay), isActive(state));
-        });
-    }
     connect(page, &DetailPage::favoritesChanged, this, [this] {
         if (m_browser)
             m_browser->refreshFavoriteState();
+    });
+    // Whoever finishes a page built in parts, its player is wired then.
+    if (page->isBuilt())
+        wireOverlayPlayer(overlay);
+    else
+        connect(page, &DetailPage::partsBuilt, this, [this, overlay] { wireOverlayPlayer(overlay); });
+}
+
+void PlaylistDetailPage::wireOverlayPlayer(DetailOverlay *overlay)
+{
+    player::Player *p = overlay->page ? overlay->page->player() : nullptr;
+    if (!p)
+        return;
+    connect(p, &player::Player::playbackStateChanged, this, [this, overlay](player::Player::PlaybackState state) {
+        if (m_browser)
+            m_browser->setSegmentPlaying(segmentTypeOf(overlay), isActive(state));
     });
 }
 
@@ -133,14 +148,45 @@ void PlaylistDetailPage::setHandoverHost(player::HandoverHost *host)
 
 void PlaylistDetailPage::prewarmDetailOverlay()
 {
-    if (m_overlays.empty() && m_browser && m_stack)
-        acquireOverlay();
+    while (prewarmDetailOverlayPart()) {
+    }
+}
+
+bool PlaylistDetailPage::prewarmDetailOverlayPart()
+{
+    if (!m_browser || !m_stack)
+        return false;
+    if (m_overlays.empty()) {
+        m_browser->completeBuild();
+        m_overlays.push_back(std::make_unique<DetailOverlay>());
+        buildOverlay(m_overlays.back().get(), true);
+        return true;
+    }
+    // Then the rest of its page, then its player's cards, one a call.
+    DetailPage *page = m_overlays.front()->page;
+    if (!page)
+        return false;
+    if (!page->isBuilt()) {
+        page->buildNextPart();
+        return true;
+    }
+    return page->player() && page->player()->prepareNextCard();
 }
 
 void PlaylistDetailPage::prewarmPlayers()
 {
+    prewarmLivePlayer();
+    prewarmDetailPlayer();
+}
+
+void PlaylistDetailPage::prewarmLivePlayer()
+{
     if (m_browser)
         m_browser->warmupPlayer();
+}
+
+void PlaylistDetailPage::prewarmDetailPlayer()
+{
     for (const auto &o : m_overlays) {
         if (o->page && o->page->player()) {
             o->page->player()->warmup();

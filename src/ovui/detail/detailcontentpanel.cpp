@@ -31,7 +31,7 @@ QScrollArea *makeDetailScrollArea(QWidget *parent, const QString &objectName)
     return area;
 }
 
-DetailContentPanel::DetailContentPanel(QWidget *parent)
+DetailContentPanel::DetailContentPanel(QWidget *parent, bool withSeries)
     : QWidget(parent)
 {
     setObjectName(u"DetailContentPanel"_s);
@@ -42,25 +42,35 @@ DetailContentPanel::DetailContentPanel(QWidget *parent)
     layout->setSpacing(0);
 
     m_moviePanel = new DetailMoviePanel;
-    m_seriesPanel = new DetailSeriesPanel;
     m_movieScroll = makeDetailScrollArea(this, u"DetailMovieScroll"_s);
-    m_seriesScroll = makeDetailScrollArea(this, u"DetailSeriesScroll"_s);
     m_movieScroll->setWidget(m_moviePanel);
-    m_seriesScroll->setWidget(m_seriesPanel);
-    m_seriesPanel->setScrollArea(m_seriesScroll);
-    connect(m_seriesPanel, &DetailSeriesPanel::playEpisodeRequested, this, &DetailContentPanel::playEpisodeRequested);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(u"DetailViewStack"_s);
     m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_stack->addWidget(m_movieScroll);
-    m_stack->addWidget(m_seriesScroll);
     layout->addWidget(m_stack, 1);
+    if (withSeries)
+        buildSeriesPanel();
+}
+
+void DetailContentPanel::buildSeriesPanel()
+{
+    if (m_seriesPanel)
+        return;
+    m_seriesPanel = new DetailSeriesPanel;
+    m_seriesScroll = makeDetailScrollArea(this, u"DetailSeriesScroll"_s);
+    m_seriesScroll->setWidget(m_seriesPanel);
+    m_seriesPanel->setScrollArea(m_seriesScroll);
+    connect(m_seriesPanel, &DetailSeriesPanel::playEpisodeRequested, this, &DetailContentPanel::playEpisodeRequested);
+    m_stack->addWidget(m_seriesScroll);
 }
 
 void DetailContentPanel::setMode(bool series, const storage::ContentRow &item)
 {
     m_mode = series ? 1 : 0;
+    if (series)
+        buildSeriesPanel();
     emit trailerChanged(QString());
     if (series)
         m_seriesPanel->setItem(item);

@@ -30,7 +30,10 @@ class DetailSeriesPanel;
 class DetailContentPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit DetailContentPanel(QWidget *parent = nullptr);
+    // withSeries false: the series side waits for buildSeriesPanel() (or the
+    // first series shown).
+    explicit DetailContentPanel(QWidget *parent = nullptr, bool withSeries = true);
+    void buildSeriesPanel();
 
     void setMode(bool series, const storage::ContentRow &item);
     void setVodInfo(const xtreamcodes::VodInfo &info);

@@ -59,10 +59,32 @@ IconButton *actionButton(const QString &icon, QWidget *parent)
 
 } // namespace
 
-DetailPage::DetailPage(QWidget *parent)
+DetailPage::DetailPage(QWidget *parent, Build build)
     : QWidget(parent)
 {
     buildChrome();
+    if (build == Build::Whole)
+        completeBuild();
+}
+
+void DetailPage::completeBuild()
+{
+    while (buildNextPart()) {
+    }
+}
+
+bool DetailPage::buildNextPart()
+{
+    if (isBuilt())
+        return false;
+    if (m_builtParts == 0)
+        buildContentPanel();
+    else if (m_builtParts == 1)
+        m_contentPanel->buildSeriesPanel();
+    else
+        finishBuild();
+    ++m_builtParts;
+    return !isBuilt();
 }
 
 DetailPage::~DetailPage() = default;
@@ -85,6 +107,21 @@ void DetailPage::buildChrome()
     buildCompactHeader(layout);
     buildStack();
     layout->addWidget(m_stack, 1);
+    m_stack->setCurrentWidget(m_loadingPage);
+}
+
+void DetailPage::finishBuild()
+{
+    buildPlayerHost();
+    m_contentLayout->addWidget(m_playerHost, 1);
+
+    m_trailerButton = new Button(QString(), Button::Tonal, Button::Small, m_contentPage);
+    m_trailerButton->setObjectName(u"DetailTrailerButton"_s);
+    m_trailerButton->setPill(true);
+    m_trailerButton->setFont(typography::semibold13());
+    m_trailerButton->setIconSize(QSize(16, 16));
+    updateTrailerIcon();
+    m_trailerButton->hide();
 
     m_compactTimer = new QTimer(this);
     m_compactTimer->setInterval(1000);
@@ -92,10 +129,10 @@ void DetailPage::buildChrome()
     m_progressTimer->setInterval(player::timerInterval(5000));
     connectParts();
 
-    m_stack->setCurrentWidget(m_loadingPage);
     refreshSleepButton();
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
+    emit partsBuilt();
 }
 
 void DetailPage::buildTopBar(QLayout *pageLayout)
@@ -153,25 +190,20 @@ void DetailPage::buildStack()
 
     m_contentPage = new QWidget(m_stack);
     m_contentPage->setObjectName(u"DetailContentPage"_s);
-    auto *content = new QHBoxLayout(m_contentPage);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(20);
-    m_contentPanel = new DetailContentPanel(m_contentPage);
-    content->addWidget(m_contentPanel, 1);
-    buildPlayerHost();
-    content->addWidget(m_playerHost, 1);
-
-    m_trailerButton = new Button(QString(), Button::Tonal, Button::Small, m_contentPage);
-    m_trailerButton->setObjectName(u"DetailTrailerButton"_s);
-    m_trailerButton->setPill(true);
-    m_trailerButton->setFont(typography::semibold13());
-    m_trailerButton->setIconSize(QSize(16, 16));
-    updateTrailerIcon();
-    m_trailerButton->hide();
+    m_contentLayout = new QHBoxLayout(m_contentPage);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout->setSpacing(20);
 
     m_stack->addWidget(m_loadingPage);
     m_stack->addWidget(m_errorPage);
     m_stack->addWidget(m_contentPage);
+}
+
+void DetailPage::buildContentPanel()
+{
+    // Its series side in a part of its own.
+    m_contentPanel = new DetailContentPanel(m_contentPage, false);
+    m_contentLayout->addWidget(m_contentPanel, 1);
 }
 
 void DetailPage::buildPlayerHost()

@@ -32,6 +32,7 @@
 #include <optional>
 
 class QGraphicsOpacityEffect;
+class QHBoxLayout;
 class QLabel;
 class QPropertyAnimation;
 class QStackedWidget;
@@ -71,8 +72,18 @@ public:
         FetchFailed = 3,      // the failure's own message
     };
 
-    explicit DetailPage(QWidget *parent = nullptr);
+    // InParts: the constructor makes the frame; buildNextPart() makes the
+    // content panel, then the player and its row. The page's calls finish
+    // the build first.
+    enum class Build { Whole, InParts };
+
+    explicit DetailPage(QWidget *parent = nullptr, Build build = Build::Whole);
     ~DetailPage() override;
+
+    // Makes the next part; false once the page is whole.
+    bool buildNextPart();
+    void completeBuild();
+    [[nodiscard]] bool isBuilt() const { return m_builtParts >= 3; }
 
     void setSession(app::PlaylistSession *session);
     // Where the page's player goes full screen and to picture-in-picture; not owned.
@@ -136,6 +147,8 @@ signals:
     void pillMoved();
     void playbackStarting();
     void favoritesChanged();
+    // A page built in parts is whole: its player exists from now on.
+    void partsBuilt();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -146,6 +159,8 @@ protected:
 private:
     // Construction and opening (detailpage.cpp, detailpage_loading.cpp)
     void buildChrome();
+    void buildContentPanel();
+    void finishBuild();
     void buildTopBar(QLayout *pageLayout);
     void buildStack();
     void buildPlayerHost();
@@ -261,6 +276,8 @@ private:
     Text *m_errorLabel = nullptr;
     DetailContentPanel *m_contentPanel = nullptr;
     QWidget *m_contentPage = nullptr;
+    QHBoxLayout *m_contentLayout = nullptr;
+    int m_builtParts = 0; // the content panel, its series side, the player and the wiring
     quint64 m_generation = 0;
     QElapsedTimer m_loadingClock;
     QMetaObject::Connection m_backdropConnection;

@@ -57,6 +57,7 @@ void DetailPage::buildCompactHeader(QLayout *pageLayout)
 
 void DetailPage::setMinimized(bool on)
 {
+    completeBuild();
     if (on == m_minimized)
         return;
     m_minimized = on;

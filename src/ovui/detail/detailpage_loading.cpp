@@ -66,6 +66,7 @@ void watchReply(QObject *owner, const QFuture<xtreamcodes::ApiResult<T>> &reply,
 
 void DetailPage::openMovie(const storage::ContentRow &row)
 {
+    completeBuild();
     qCInfo(logger::lcPlaylists()).noquote() << u"open movie name=\"%1\""_s.arg(row.name);
     const quint64 generation = ++m_generation;
     prepareForOpen(row, 0);
@@ -115,6 +116,7 @@ void DetailPage::openMovie(const storage::ContentRow &row)
 
 void DetailPage::openSeries(const storage::ContentRow &row)
 {
+    completeBuild();
     qCInfo(logger::lcPlaylists()).noquote() << u"open series name=\"%1\""_s.arg(row.name);
     const quint64 generation = ++m_generation;
     prepareForOpen(row, 1);

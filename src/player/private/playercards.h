@@ -2,12 +2,15 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 namespace player {
 
 class CastOverlay;
 class EpisodePickerOverlay;
+class OverlayCard;
 class PlayerActionMenu;
 class PlayerEndedOverlay;
 class PlayerErrorOverlay;
@@ -24,14 +27,25 @@ class VideoSettingsOverlay;
 // inner area and centred there. The widgets are children of the host; this
 // keeps their pointers, the facts about them and their stacking among
 // themselves. The host decides where the chrome goes in between.
+//
+// The four dialog cards (tracks, video settings, stream info, cast) are the
+// costly part of a player's construction: each is made on its first use, or
+// ahead of it by buildNext(). Layout and the open-card checks read only the
+// cards already made; a card made later gets the current scale.
 class PlayerCards {
 public:
     // Each step creates its widgets hidden, children of `host`, at the point
     // of the host's construction where their creation order is wanted.
     void buildLayers(QWidget *host);
     void buildActionMenu(QWidget *host);
-    void buildCards(QWidget *host, bool cast, bool ended);
+    // `built` runs once for each dialog card when it is made, to wire it.
+    void buildCards(QWidget *host, bool cast, bool ended, std::function<void(QWidget *)> built);
     void buildEpisodePicker(QWidget *host);
+    // Makes the next dialog card not made yet; false when none is left.
+    bool buildNext();
+    [[nodiscard]] bool isComplete() const;
+    // The host is going away: no card is made any more.
+    void stopBuilding() { m_host = nullptr; }
 
     // A card (or a drawer over the player) is open: the chrome stays hidden.
     [[nodiscard]] bool anyOpen() const;
@@ -69,24 +83,40 @@ public:
     [[nodiscard]] PlayerActionMenu *actionMenu() const { return m_actionMenu; }
     [[nodiscard]] PlayerErrorOverlay *errorOverlay() const { return m_error; }
     [[nodiscard]] PlayerNoticeOverlay *noticeOverlay() const { return m_notice; }
-    [[nodiscard]] PlayerTrackOverlay *trackOverlay() const { return m_tracks; }
-    [[nodiscard]] VideoSettingsOverlay *videoSettingsOverlay() const { return m_settings; }
-    [[nodiscard]] StreamInfoOverlay *streamInfoOverlay() const { return m_info; }
-    [[nodiscard]] CastOverlay *castOverlay() const { return m_cast; }
+    // Made on first use.
+    [[nodiscard]] PlayerTrackOverlay *trackOverlay() const;
+    [[nodiscard]] VideoSettingsOverlay *videoSettingsOverlay() const;
+    [[nodiscard]] StreamInfoOverlay *streamInfoOverlay() const;
+    [[nodiscard]] CastOverlay *castOverlay() const;
+    // Null while not made; for checks that must not make a card.
+    [[nodiscard]] PlayerTrackOverlay *madeTrackOverlay() const { return m_tracks; }
+    [[nodiscard]] VideoSettingsOverlay *madeVideoSettingsOverlay() const { return m_settings; }
+    [[nodiscard]] StreamInfoOverlay *madeStreamInfoOverlay() const { return m_info; }
+    [[nodiscard]] CastOverlay *madeCastOverlay() const { return m_cast; }
     [[nodiscard]] ResumeOverlay *resumeOverlay() const { return m_resume; }
     [[nodiscard]] PlayerEndedOverlay *endedOverlay() const { return m_ended; }
     [[nodiscard]] EpisodePickerOverlay *episodePicker() const { return m_episodes; }
 
 private:
+    void adopt(OverlayCard *card) const;
+    // Makes the card in `slot` on first use; `filtered`: the host watches it.
+    template <typename Card>
+    Card *madeOnUse(Card *&slot, bool wanted, bool filtered) const;
+
     PlayerPosterOverlay *m_poster = nullptr;
     PlayerIdleLogo *m_idleLogo = nullptr;
     PlayerActionMenu *m_actionMenu = nullptr;
     PlayerErrorOverlay *m_error = nullptr;
     PlayerNoticeOverlay *m_notice = nullptr;
-    PlayerTrackOverlay *m_tracks = nullptr;
-    VideoSettingsOverlay *m_settings = nullptr;
-    StreamInfoOverlay *m_info = nullptr;
-    CastOverlay *m_cast = nullptr;
+    // Made by the const accessors on first use.
+    mutable PlayerTrackOverlay *m_tracks = nullptr;
+    mutable VideoSettingsOverlay *m_settings = nullptr;
+    mutable StreamInfoOverlay *m_info = nullptr;
+    mutable CastOverlay *m_cast = nullptr;
+    QWidget *m_host = nullptr; // null before buildCards and once stopped
+    std::function<void(QWidget *)> m_built;
+    bool m_castWanted = false;
+    double m_scale = 1.0;
     ResumeOverlay *m_resume = nullptr;
     PlayerEndedOverlay *m_ended = nullptr;
     EpisodePickerOverlay *m_episodes = nullptr;
