@@ -140,6 +140,7 @@ LiveChannelOverlay::LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent)
     : SidePanelCard(parent),
       m_db(db)
 {
+    m_onAir.setStore(db);
     setObjectName(QStringLiteral("LiveChannelOverlay"));
 
     const Header header = buildFrame(QStringLiteral("LiveChannelOverlay"));
@@ -321,14 +322,32 @@ void LiveChannelOverlay::listCategory()
         m_guideTimer.start();
 }
 
+// Outside the kept table the store's reader answers later: the rows are
+// listed first and get their programmes when the answer comes.
 void LiveChannelOverlay::readNowProgrammes(qint64 nowUtc)
 {
-    if (m_onAirSource)
-        if (std::optional<QHash<QString, storage::EpgProgrammeRow>> kept = m_onAirSource(nowUtc)) {
-            m_nowProgrammes = std::move(*kept);
+    const quint64 ticket = ++m_onAirTicket;
+    m_readingOnAir = true;
+    m_onAir.currentForAllChannels(nowUtc, this, [this, ticket](QHash<QString, storage::EpgProgrammeRow> programmes) {
+        if (ticket != m_onAirTicket) // a newer read, or the card closed
             return;
-        }
-    m_nowProgrammes = m_db ? m_db->currentProgrammesForAllChannels(nowUtc) : QHash<QString, storage::EpgProgrammeRow>();
+        m_readingOnAir = false;
+        m_nowProgrammes = std::move(programmes);
+        applyNowProgrammes();
+    });
+}
+
+void LiveChannelOverlay::applyNowProgrammes()
+{
+    if (m_channelList->count() == 0)
+        return;
+    for (int i = 0; i < m_channelList->count(); ++i) {
+        QListWidgetItem *item = m_channelList->item(i);
+        const QString channel = item->data(LiveChannelDelegate::EpgChannelIdRole).toString();
+        const auto found = channel.isEmpty() ? m_nowProgrammes.constEnd() : m_nowProgrammes.constFind(channel);
+        LiveChannelDelegate::setProgrammeRoles(item, found != m_nowProgrammes.constEnd() ? &*found : nullptr);
+    }
+    m_channelList->viewport()->update();
 }
 
 void LiveChannelOverlay::appendChannelRow(const storage::ContentRow &row)
@@ -497,15 +516,8 @@ void LiveChannelOverlay::onGuideTick()
         const qint64 stop = m_channelList->item(i)->data(LiveChannelDelegate::NowStopRole).toLongLong();
         ended = stop > 0 && now >= stop;
     }
-    if (ended) {
+    if (ended)
         readNowProgrammes(now);
-        for (int i = 0; i < m_channelList->count(); ++i) {
-            QListWidgetItem *item = m_channelList->item(i);
-            const QString channel = item->data(LiveChannelDelegate::EpgChannelIdRole).toString();
-            const auto found = channel.isEmpty() ? m_nowProgrammes.constEnd() : m_nowProgrammes.constFind(channel);
-            LiveChannelDelegate::setProgrammeRoles(item, found != m_nowProgrammes.constEnd() ? &*found : nullptr);
-        }
-    }
     // Without a change the progress bars still move on.
     m_channelList->viewport()->update();
 }
@@ -526,6 +538,9 @@ void LiveChannelOverlay::onHidden()
     // Nothing is kept between openings; emptied now, the next opening does
     // not pay for deleting thousands of rows before it shows.
     clearChannels();
+    ++m_onAirTicket; // a read still out is not wanted any more
+    m_readingOnAir = false;
+    m_nowProgrammes.clear();
     emit closed();
 }
 
