@@ -170,8 +170,20 @@ void BM_LivePane_AllChannelsShow(benchmark::State &state)
 }
 BENCHMARK(BM_LivePane_AllChannelsShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Whether a page is out on the store's reader (a pane that reads its pages
+// in the call never has one out).
+template <typename Pane>
+bool readingPage(const Pane &pane)
+{
+    if constexpr (requires { pane.isReadingPage(); })
+        return pane.isReadingPage();
+    else
+        return false;
+}
+
 // The next page of All Channels, as the scroll reaches 85 %: read and listed
-// whole (the list takes it over the fill's turns; here they run back to back).
+// whole (the list takes it over the fill's turns, the read off the GUI
+// thread; here they run back to back, the time to the answer included).
 void BM_LivePane_AllChannelsPage(benchmark::State &state)
 {
     auto &pane = livePane();
@@ -187,6 +199,8 @@ void BM_LivePane_AllChannelsPage(benchmark::State &state)
             pane.runFillTick();
         const int before = pane.list()->count();
         pane.runPageRead();
+        while (readingPage(pane))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         while (pane.isFilling())
             pane.runFillTick();
         return pane.list()->count() - before;

@@ -237,6 +237,7 @@ void TstLivePane::allChannelsPaging()
     for (const int expected : {2000, 2500, 2500}) {
         const int before = bar->maximum();
         bar->setValue(bar->maximum());
+        QTRY_VERIFY(!pane->isReadingPage()); // the later pages come from the store's reader
         QVERIFY(fillToEnd(*pane));
         QCOMPARE(pane->list()->count(), expected);
         if (expected != 2500 || before != bar->maximum())
@@ -467,13 +468,22 @@ void TstLivePane::pageFillInTurns()
     // The next page goes through the fill too.
     QTRY_VERIFY(bar->maximum() > partial); // the list lays the new rows out
     QCOMPARE(pane->allChannelsLoaded(), 1000);
-    bar->setValue(bar->maximum());
+    {
+        // Read on the store's reader: while it is out, no second ask either.
+        ReaderHold hold(*m_db->reader());
+        bar->setValue(bar->maximum());
+        QVERIFY(pane->isReadingPage());
+        pane->runPageRead();
+        QCOMPARE(pane->allChannelsLoaded(), 1000);
+    }
+    QTRY_VERIFY(!pane->isReadingPage());
     QCOMPARE(pane->allChannelsLoaded(), 2000);
-    QCOMPARE(pane->list()->count(), 1000);
-    QCOMPARE(pane->pendingCount(), 1000);
+    QCOMPARE(pane->list()->count() + pane->pendingCount(), 2000); // the fill may have ticked meanwhile
+    QVERIFY(pane->isFilling());
     for (int i = 0; i < 10 && pane->allChannelsLoaded() < 2500; ++i) {
         QVERIFY(fillToEnd(*pane));
         pane->runPageRead();
+        QTRY_VERIFY(!pane->isReadingPage());
     }
     QVERIFY(fillToEnd(*pane));
     // Page after page, the rows of one read of the whole listing: no gap, no repeat.
@@ -491,6 +501,7 @@ void TstLivePane::reloadMidFillDropsTheRest()
     pane->showCategory(all);
     QVERIFY(fillToEnd(*pane));
     pane->runPageRead();
+    QTRY_VERIFY(!pane->isReadingPage());
     pane->runFillTick();
     QVERIFY(pane->pendingCount() > 0);
     // Shown again: the first page anew, nothing of the second left over.
@@ -499,8 +510,21 @@ void TstLivePane::reloadMidFillDropsTheRest()
     QCOMPARE(pane->pendingCount(), 1000 - LivePane::kFirstBatch);
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
+    // Shown again while the next page is read: its answer is dropped.
+    {
+        ReaderHold hold(*m_db->reader());
+        pane->runPageRead();
+        QVERIFY(pane->isReadingPage());
+        pane->showCategory(all);
+        QVERIFY(!pane->isReadingPage());
+    }
+    QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+    QCOMPARE(pane->allChannelsLoaded(), 1000);
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
     // A category mid-fill: its rows alone.
     pane->runPageRead();
+    QTRY_VERIFY(!pane->isReadingPage());
     pane->runFillTick();
     pane->showCategory(news);
     QVERIFY(fillToEnd(*pane));

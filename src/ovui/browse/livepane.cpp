@@ -423,6 +423,8 @@ void LivePane::dropListRead()
 {
     ++m_listTicket;
     m_searching = false;
+    m_pageReading = false;
+    m_readerPages.reset(); // keys of the listing as it was
 }
 
 void LivePane::resetChannelList()
@@ -510,11 +512,7 @@ bool LivePane::searchAllChannelsOnReader(const QString &filter, quint64 ticket)
     storage::StoreReader *reader = m_db->reader();
     if (!reader || !reader->isUsable())
         return false;
-    if (m_watchedReader != reader) {
-        m_watchedReader = reader;
-        // A store closed under the read takes its answer along.
-        connect(reader, &QObject::destroyed, this, [this] { m_searching = false; });
-    }
+    watchReader(reader);
     m_searching = true;
     m_paging = false;
     const int sort = m_sort;
@@ -547,15 +545,71 @@ void LivePane::listAllChannelMatches(int total, const QList<storage::ContentRow>
     m_guideTimer.start();
 }
 
+// A store closed under a read takes its answer along.
+void LivePane::watchReader(QObject *reader)
+{
+    if (m_watchedReader == reader)
+        return;
+    m_watchedReader = reader;
+    connect(reader, &QObject::destroyed, this, [this] {
+        m_searching = false;
+        m_pageReading = false;
+        m_readerPages.reset();
+    });
+}
+
+// The pager that reads All Channels' later pages on the reader's connection;
+// made and used on the reader thread only.
+struct LivePane::ReaderPages {
+    std::unique_ptr<storage::ListingPager> pager;
+};
+
 void LivePane::loadNextChannelPage(int pageSize)
 {
     // One page at a time: the next is asked once this one is listed, so the
     // pages meet without a gap or a repeat.
-    if (!m_paging || !m_db || m_allLoaded >= m_allTotal || !m_pending.isEmpty())
+    if (!m_paging || !m_db || m_allLoaded >= m_allTotal || !m_pending.isEmpty() || m_pageReading)
+        return;
+    const int count = std::min(pageSize, m_allTotal - m_allLoaded);
+    // The first page here, so the list shows at once; the later ones off this thread.
+    if (m_allLoaded > 0 && readPageOnReader(m_allLoaded, count))
         return;
     if (!m_allPager)
         m_allPager = std::make_shared<storage::ListingPager>(m_db, -1, QStringLiteral("live"), m_sort, m_allTotal);
-    const QList<storage::ContentRow> rows = m_allPager->page(m_allLoaded, std::min(pageSize, m_allTotal - m_allLoaded));
+    listChannelPage(m_allPager->page(m_allLoaded, count));
+}
+
+bool LivePane::readPageOnReader(int offset, int count)
+{
+    storage::StoreReader *reader = m_db->reader();
+    if (!reader || !reader->isUsable())
+        return false;
+    watchReader(reader);
+    if (!m_readerPages)
+        m_readerPages = std::make_shared<ReaderPages>();
+    m_pageReading = true;
+    reader->read<QList<storage::ContentRow>>(
+        this,
+        [pages = m_readerPages, sort = m_sort, total = m_allTotal, offset, count](const storage::PlaylistDb &db) {
+            if (!pages->pager)
+                pages->pager = std::make_unique<storage::ListingPager>(&db, -1, QStringLiteral("live"), sort, total);
+            return pages->pager->page(offset, count);
+        },
+        [this, ticket = m_listTicket, count](std::optional<QList<storage::ContentRow>> rows) {
+            if (ticket != m_listTicket) // reloaded since
+                return;
+            m_pageReading = false;
+            if (!rows) { // the reader could not open: read here instead
+                loadNextChannelPage(count);
+                return;
+            }
+            listChannelPage(*rows);
+        });
+    return true;
+}
+
+void LivePane::listChannelPage(const QList<storage::ContentRow> &rows)
+{
     if (rows.isEmpty()) {
         m_paging = false;
         return;
@@ -570,7 +624,7 @@ void LivePane::loadNextChannelPage(int pageSize)
 void LivePane::onListScrolled()
 {
     const QScrollBar *bar = m_list->verticalScrollBar();
-    if (!m_paging || !m_pending.isEmpty() || bar->maximum() <= 0 || m_allLoaded >= m_allTotal)
+    if (!m_paging || !m_pending.isEmpty() || m_pageReading || bar->maximum() <= 0 || m_allLoaded >= m_allTotal)
         return;
     if (double(bar->value()) / double(bar->maximum()) >= 0.85)
         loadNextChannelPage(kPageSize);

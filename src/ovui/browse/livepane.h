@@ -143,6 +143,8 @@ public:
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
     // An All Channels search is out on the store's reader; its matches replace the rows on arrival.
     [[nodiscard]] bool isSearching() const { return m_searching; }
+    // A later page of All Channels is out on the store's reader.
+    [[nodiscard]] bool isReadingPage() const { return m_pageReading; }
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
     // The programmes on air are being read off the GUI thread; the rows get them on arrival.
     [[nodiscard]] bool isReadingOnAir() const { return m_readingOnAir; }
@@ -207,6 +209,9 @@ private:
     bool searchAllChannelsOnReader(const QString &filter, quint64 ticket);
     void listAllChannelMatches(int total, const QList<storage::ContentRow> &matches);
     void loadNextChannelPage(int pageSize);
+    bool readPageOnReader(int offset, int count);
+    void listChannelPage(const QList<storage::ContentRow> &rows);
+    void watchReader(QObject *reader);
     void onListScrolled();
     void onSearchTextChanged(const QString &text);
     void updateSortButton();
@@ -235,6 +240,9 @@ private:
     int m_allLoaded = 0;
     int m_allTotal = 0;
     std::shared_ptr<storage::ListingPager> m_allPager; // All Channels' pages, read by key
+    struct ReaderPages;
+    std::shared_ptr<ReaderPages> m_readerPages; // the later pages, read by key on the store's reader
+    bool m_pageReading = false;
     bool m_paging = false;
     quint64 m_listTicket = 0; // the All Channels search whose answer is wanted
     bool m_searching = false;
