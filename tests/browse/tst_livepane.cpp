@@ -71,6 +71,15 @@ bool fillToEnd(LivePane &pane)
     return !pane.isFilling();
 }
 
+// Hands over the reader's answers to every read asked so far, without a
+// turn of the event loop (so the fill does not tick meanwhile).
+void deliverReads(storage::StoreReader &reader)
+{
+    ReaderHold after(reader, ReaderHold::Start::Queued);
+    after.waitUntilHeld();
+    QCoreApplication::sendPostedEvents();
+}
+
 // The All Channels search answered and its matches listed.
 bool searched(LivePane &pane)
 {
@@ -458,7 +467,8 @@ void TstLivePane::pageFillInTurns()
     // While a page is still being listed, neither the bar at its end nor a
     // direct ask reads the next one.
     QScrollBar *bar = pane->list()->verticalScrollBar();
-    QTRY_VERIFY(bar->maximum() > 0);
+    pane->list()->doItemsLayout();
+    QVERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
     pane->runPageRead();
     QCOMPARE(pane->allChannelsLoaded(), 1000);
@@ -476,10 +486,11 @@ void TstLivePane::pageFillInTurns()
         pane->runPageRead();
         QCOMPARE(pane->allChannelsLoaded(), 1000);
     }
-    QTRY_VERIFY(!pane->isReadingPage());
+    deliverReads(*m_db->reader());
+    QVERIFY(!pane->isReadingPage());
     QCOMPARE(pane->allChannelsLoaded(), 2000);
-    QCOMPARE(pane->list()->count() + pane->pendingCount(), 2000); // the fill may have ticked meanwhile
-    QVERIFY(pane->isFilling());
+    QCOMPARE(pane->list()->count(), 1000);
+    QCOMPARE(pane->pendingCount(), 1000);
     for (int i = 0; i < 10 && pane->allChannelsLoaded() < 2500; ++i) {
         QVERIFY(fillToEnd(*pane));
         pane->runPageRead();
@@ -501,7 +512,7 @@ void TstLivePane::reloadMidFillDropsTheRest()
     pane->showCategory(all);
     QVERIFY(fillToEnd(*pane));
     pane->runPageRead();
-    QTRY_VERIFY(!pane->isReadingPage());
+    deliverReads(*m_db->reader());
     pane->runFillTick();
     QVERIFY(pane->pendingCount() > 0);
     // Shown again: the first page anew, nothing of the second left over.
@@ -524,8 +535,9 @@ void TstLivePane::reloadMidFillDropsTheRest()
     QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
     // A category mid-fill: its rows alone.
     pane->runPageRead();
-    QTRY_VERIFY(!pane->isReadingPage());
+    deliverReads(*m_db->reader());
     pane->runFillTick();
+    QVERIFY(pane->pendingCount() > 0);
     pane->showCategory(news);
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(news.id, u"live"_s, 0, 0, -1)));

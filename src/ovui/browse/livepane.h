@@ -53,10 +53,11 @@ public:
     using OnAirSource = std::function<std::optional<QHash<QString, storage::EpgProgrammeRow>>(qint64 nowUtc)>;
 
     // The rows an empty list shows at once; later rows follow the fill, each
-    // tick appending while it stays within its budget.
+    // tick appending while it stays within its budget, the next tick as soon
+    // as input and painting have had their turn.
     static constexpr int kFirstBatch = 50;
     static constexpr int kFillBudgetMs = 6;
-    static constexpr int kFillIntervalMs = 16;
+    static constexpr int kFillIntervalMs = 0;
     static constexpr int kGuideIntervalMs = 60000;
     static constexpr int kPageSize = 1000;
     static constexpr int kSearchLimit = 1000;
