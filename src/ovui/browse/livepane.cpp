@@ -116,7 +116,6 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
     connect(m_list, &QWidget::customContextMenuRequested, this, &LivePane::showChannelMenu);
     connect(m_list, &QListWidget::itemActivated, this, &LivePane::openChannel);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &LivePane::onListScrolled);
-    connect(m_list->verticalScrollBar(), &QScrollBar::rangeChanged, this, &LivePane::onListScrolled);
     m_stack->addWidget(m_list);
 
     auto *emptyPage = new QWidget(m_stack);
@@ -619,8 +618,7 @@ void LivePane::listChannelPage(const QList<storage::ContentRow> &rows)
     refreshPlayingRow();
 }
 
-// Also on every change of the bar's range: a page listed while the bar stayed
-// past the mark asks the next one.
+// A move while a page is still read or listed asks nothing; the next move does.
 void LivePane::onListScrolled()
 {
     const QScrollBar *bar = m_list->verticalScrollBar();
