@@ -1,4 +1,5 @@
 // The channel card over the live player, on a store filled the way a sync fills it.
+#include "browse/liverows.h"
 #include "imagecache/service.h"
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/browse/livechanneloverlay.h"
@@ -61,20 +62,9 @@ QStringList categoryNames(const LiveChannelOverlay &o)
     return out;
 }
 
-QList<int> xtreamIds(const QList<storage::ContentRow> &rows)
-{
-    QList<int> out;
-    for (const storage::ContentRow &row : rows)
-        out << row.xtreamId;
-    return out;
-}
-
 QList<int> listedXtreamIds(const LiveChannelOverlay &o)
 {
-    QList<int> out;
-    for (int i = 0; i < o.channelList()->count(); ++i)
-        out << o.channelList()->item(i)->data(LiveChannelDelegate::XtreamIdRole).toInt();
-    return out;
+    return orvanto::test::listedXtreamIds(*o.channelList());
 }
 
 // Ticks until the fill ends; false when it does not within a bound.
@@ -565,12 +555,7 @@ void TstLiveChannelOverlay::programmesFollowTheRows()
     const QHash<QString, storage::EpgProgrammeRow> expected = m_db->currentProgrammesForAllChannels(kNow);
     QCOMPARE(expected.size(), 3);
     QCOMPARE(o->channelList()->count(), 80);
-    for (int i = 0; i < o->channelList()->count(); ++i) {
-        const QListWidgetItem *item = o->channelList()->item(i);
-        const auto found = expected.constFind(item->data(LiveChannelDelegate::EpgChannelIdRole).toString());
-        QCOMPARE(item->data(LiveChannelDelegate::HasNowRole).toBool(), found != expected.constEnd());
-        QCOMPARE(title(i), found != expected.constEnd() ? found->title : QString());
-    }
+    QCOMPARE(programmeMismatch(*o->channelList(), expected), QString());
     QCOMPARE(title(0), u"Morning"_s);
     QCOMPARE(title(74), u"Late Row"_s);
 }

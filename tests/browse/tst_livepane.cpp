@@ -8,6 +8,7 @@
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
 #include "support/widgettestenv.h"
+#include "browse/liverows.h"
 #include "browse/themedpage.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -41,18 +42,7 @@ QStringList names(const LivePane &pane)
 
 QList<int> listedIds(const LivePane &pane)
 {
-    QList<int> out;
-    for (int i = 0; i < pane.list()->count(); ++i)
-        out << pane.list()->item(i)->data(LiveChannelDelegate::XtreamIdRole).toInt();
-    return out;
-}
-
-QList<int> xtreamIds(const QList<storage::ContentRow> &rows)
-{
-    QList<int> out;
-    for (const storage::ContentRow &row : rows)
-        out << row.xtreamId;
-    return out;
+    return listedXtreamIds(*pane.list());
 }
 
 // A fill clock that moves on by stepNs at every look, so a tick's budget
@@ -114,8 +104,6 @@ private slots:
     void searchOnTheReader_data();
     void searchOnTheReader();
     void supersededKeystrokeDropped();
-    void searchOutlivedByPaneOrStore_data();
-    void searchOutlivedByPaneOrStore();
     void searchWithoutAReaderRunsHere();
     void pageFillInTurns_data();
     void pageFillInTurns();
@@ -375,44 +363,6 @@ void TstLivePane::supersededKeystrokeDropped()
     second.release();
     QVERIFY(searched(*pane));
     QCOMPARE(names(*pane), (QStringList{u"Zulu One"_s, u"Zulu Two"_s}));
-}
-
-void TstLivePane::searchOutlivedByPaneOrStore_data()
-{
-    QTest::addColumn<bool>("closeStore");
-    QTest::newRow("pane deleted") << false;
-    QTest::newRow("store closed") << true;
-}
-
-void TstLivePane::searchOutlivedByPaneOrStore()
-{
-    QFETCH(bool, closeStore);
-    category(1, 3);
-    auto pane = makePane();
-    storage::CategoryRow all;
-    all.id = -1;
-    pane->showCategory(all);
-    {
-        ReaderHold hold(*m_db->reader());
-        pane->searchField()->setText(u"channel 0002"_s);
-        QVERIFY(pane->isSearching());
-        if (closeStore) {
-            hold.releaseElsewhere();
-            m_db->close();
-        } else {
-            pane.reset();
-        }
-    }
-    if (!closeStore) {
-        // The answer comes back to no one.
-        QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
-        return;
-    }
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    // Nothing more comes: the search is over, the rows as they were.
-    QVERIFY(!pane->isSearching());
-    QCOMPARE(names(*pane), (QStringList{u"Channel 0001"_s, u"Channel 0002"_s, u"Channel 0003"_s}));
 }
 
 void TstLivePane::searchWithoutAReaderRunsHere()
@@ -681,12 +631,7 @@ void TstLivePane::programmesFollowTheRows()
     // As the store's own read gives them, row by row.
     const QHash<QString, storage::EpgProgrammeRow> expected = m_db->currentProgrammesForAllChannels(kNow);
     QCOMPARE(expected.size(), 3);
-    for (int i = 0; i < pane->list()->count(); ++i) {
-        const QListWidgetItem *item = pane->list()->item(i);
-        const auto found = expected.constFind(item->data(LiveChannelDelegate::EpgChannelIdRole).toString());
-        QCOMPARE(item->data(LiveChannelDelegate::HasNowRole).toBool(), found != expected.constEnd());
-        QCOMPARE(title(i), found != expected.constEnd() ? found->title : QString());
-    }
+    QCOMPARE(programmeMismatch(*pane->list(), expected), QString());
     QCOMPARE(title(0), u"Morning"_s);
     QCOMPARE(title(2), u"Evening"_s);
     // Rows added after the answer carry it too.
@@ -727,21 +672,36 @@ void TstLivePane::guideReplacedDuringARead()
 
 void TstLivePane::readOutlivedByPaneOrStore_data()
 {
+    QTest::addColumn<bool>("search"); // else the programmes on air
     QTest::addColumn<bool>("closeStore");
-    QTest::newRow("pane deleted") << false;
-    QTest::newRow("store closed") << true;
+    QTest::newRow("on air, pane deleted") << false << false;
+    QTest::newRow("on air, store closed") << false << true;
+    QTest::newRow("search, pane deleted") << true << false;
+    QTest::newRow("search, store closed") << true << true;
 }
 
 void TstLivePane::readOutlivedByPaneOrStore()
 {
+    QFETCH(bool, search);
     QFETCH(bool, closeStore);
     const storage::CategoryRow news = category(1, 3);
     m_raw->programme(u"ch10001.tv"_s, kNow - 600, kNow + 1200, u"Unseen"_s);
     auto pane = makePane();
+    if (search) {
+        pane->setShowEpgOnCards(false);
+        storage::CategoryRow all;
+        all.id = -1;
+        pane->showCategory(all);
+    }
     {
         orvanto::test::ReaderHold hold(*m_db->reader());
-        pane->showCategory(news);
-        QVERIFY(pane->isReadingOnAir());
+        if (search) {
+            pane->searchField()->setText(u"channel 0002"_s);
+            QVERIFY(pane->isSearching());
+        } else {
+            pane->showCategory(news);
+            QVERIFY(pane->isReadingOnAir());
+        }
         if (closeStore) {
             hold.releaseElsewhere();
             m_db->close();
@@ -756,8 +716,10 @@ void TstLivePane::readOutlivedByPaneOrStore()
     }
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+    // Nothing more comes: the rows as they were, the search over.
     QCOMPARE(names(*pane), (QStringList{u"Channel 0001"_s, u"Channel 0002"_s, u"Channel 0003"_s}));
     QVERIFY(!pane->list()->item(0)->data(LiveChannelDelegate::HasNowRole).toBool());
+    QVERIFY(!pane->isSearching());
 }
 
 void TstLivePane::columnWidth_data()
