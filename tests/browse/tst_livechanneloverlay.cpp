@@ -70,8 +70,12 @@ QList<int> listedXtreamIds(const LiveChannelOverlay &o)
 // Ticks until the fill ends; false when it does not within a bound.
 bool fillToEnd(LiveChannelOverlay &o)
 {
-    for (int i = 0; i < 1000 && o.isFilling(); ++i)
+    for (int i = 0; i < 1000 && o.isFilling(); ++i) {
         o.runFillTick();
+        // The later pages come from the store's reader.
+        if (o.isReadingPage() && !QTest::qWaitFor([&o] { return !o.isReadingPage(); }, 10000))
+            return false;
+    }
     return !o.isFilling();
 }
 
@@ -102,6 +106,7 @@ private slots:
     void programmesFollowTheRows();
     void staleOnAirAnswerDropped();
     void onAirReadOutlivedByCard();
+    void laterPageFromTheReader();
     void lateLogoForAnotherCategory();
     void dismissal_data();
     void dismissal();
@@ -362,8 +367,11 @@ void TstLiveChannelOverlay::pagedListing()
     QCOMPARE(o->channelList()->count(), 50);
     QCOMPARE(o->pendingCount(), LiveChannelOverlay::kFirstPageSize - 50); // one page read, not the category
     QVERIFY(o->isFilling());
-    while (o->channelList()->count() <= LiveChannelOverlay::kFirstPageSize + 40)
+    while (o->channelList()->count() <= LiveChannelOverlay::kFirstPageSize + 40) {
         o->runFillTick();
+        if (o->isReadingPage())
+            QTRY_VERIFY(!o->isReadingPage()); // the next page, from the store's reader
+    }
     QVERIFY(o->isFilling());
 
     QList<int> expected = news;
@@ -610,6 +618,45 @@ void TstLiveChannelOverlay::onAirReadOutlivedByCard()
     }
     // The answer comes back to no one.
     QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+}
+
+void TstLiveChannelOverlay::laterPageFromTheReader()
+{
+    const int n = LiveChannelOverlay::kFirstPageSize + 60;
+    m_raw->transaction();
+    m_raw->category(11, u"live"_s, u"News"_s, 11);
+    for (int i = 1; i <= n; ++i) {
+        m_raw->live(11000 + i, u"News %1"_s.arg(i), i, u"%1.tv"_s.arg(11000 + i));
+        m_raw->link(u"live"_s, 11000 + i, 11);
+    }
+    m_raw->commit();
+    category(12, u"Sport"_s, 4);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    o->open(-1, localId(11), u"News"_s);
+    QTRY_VERIFY(!o->isReadingOnAir());
+    {
+        ReaderHold hold(*m_db->reader());
+        for (int i = 0; i < 100 && !o->isReadingPage(); ++i)
+            o->runFillTick();
+        QVERIFY(o->isReadingPage());
+        // The first page listed whole meanwhile; the fill waits for the next.
+        while (o->pendingCount() > 0)
+            o->runFillTick();
+        o->runFillTick();
+        QVERIFY(o->isFilling());
+        QCOMPARE(o->channelList()->count(), LiveChannelOverlay::kFirstPageSize);
+        // Another category before the page comes: its rows alone.
+        o->nextButton()->click();
+        QVERIFY(!o->isReadingPage());
+    }
+    QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+    QVERIFY(fillToEnd(*o));
+    QCOMPARE(listedXtreamIds(*o), (QList<int>{1201, 1202, 1203, 1204}));
+    // Back to News: every row, in the store's order.
+    o->previousButton()->click();
+    QVERIFY(fillToEnd(*o));
+    QCOMPARE(listedXtreamIds(*o), xtreamIds(m_db->contentFor(localId(11), u"live"_s, 0, 0, -1)));
 }
 
 void TstLiveChannelOverlay::lateLogoForAnotherCategory()

@@ -7,6 +7,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/panechrome.h"
 #include "storage/playlistdb.h"
+#include "storage/storereader.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -275,19 +276,56 @@ void LiveChannelOverlay::clearChannels()
     m_listedCategoryName.clear();
     m_readOffset = 0;
     m_allRead = true;
+    ++m_pageTicket; // a page still out is not wanted any more
+    m_pageReading = false;
 }
 
 void LiveChannelOverlay::readNextPage()
 {
-    if (m_allRead)
+    if (m_allRead || m_pageReading)
         return;
     // A read costs about the same for 200 rows as for 1,000 (the store orders
     // the whole category each time): a small first page for the opening, then
     // few large ones.
     const int limit = m_readOffset == 0 ? kFirstPageSize : kPageSize;
-    const QList<storage::ContentRow> page =
-        m_db ? m_db->contentFor(m_listedCategoryId, QStringLiteral("live"), 0, m_readOffset, limit)
-             : QList<storage::ContentRow>();
+    // The first page here, so the card lists its rows at once; the later ones off this thread.
+    storage::StoreReader *reader = m_db && m_readOffset > 0 ? m_db->reader() : nullptr;
+    if (reader && reader->isUsable()) {
+        if (m_watchedReader != reader) {
+            m_watchedReader = reader;
+            // A store closed under the read takes its answer along: the listing ends there.
+            connect(reader, &QObject::destroyed, this, [this] {
+                if (m_pageReading) {
+                    m_pageReading = false;
+                    m_allRead = true;
+                }
+            });
+        }
+        m_pageReading = true;
+        reader->read<QList<storage::ContentRow>>(
+            this,
+            [category = m_listedCategoryId, offset = m_readOffset, limit](const storage::PlaylistDb &db) {
+                return db.contentFor(category, QStringLiteral("live"), 0, offset, limit);
+            },
+            [this, ticket = m_pageTicket, limit](std::optional<QList<storage::ContentRow>> page) {
+                if (ticket != m_pageTicket) // another category, or the card closed
+                    return;
+                m_pageReading = false;
+                if (!page) { // the reader could not open: read here instead
+                    readNextPage();
+                    return;
+                }
+                takePage(*page, limit);
+            });
+        return;
+    }
+    takePage(m_db ? m_db->contentFor(m_listedCategoryId, QStringLiteral("live"), 0, m_readOffset, limit)
+                  : QList<storage::ContentRow>(),
+             limit);
+}
+
+void LiveChannelOverlay::takePage(const QList<storage::ContentRow> &page, int limit)
+{
     m_pendingRows.append(page);
     m_readOffset += int(page.size());
     // A short page is the category's end; a full last page costs one empty read.
@@ -379,6 +417,8 @@ void LiveChannelOverlay::fillPending()
     if (m_pendingRows.size() < kTickBatch)
         readNextPage();
     if (m_pendingRows.isEmpty()) {
+        if (m_pageReading) // the next page is on its way
+            return;
         m_fillTimer.stop();
         syncPlayingRow();
         return;

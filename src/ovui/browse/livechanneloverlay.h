@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -70,6 +71,8 @@ public:
     // Rows read and not yet listed; more may wait in the store (isFilling()).
     [[nodiscard]] qsizetype pendingCount() const { return m_pendingRows.size(); }
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
+    // A later page of the category is out on the store's reader.
+    [[nodiscard]] bool isReadingPage() const { return m_pageReading; }
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
     // The programmes on air are being read off the GUI thread; the rows get them on arrival.
     [[nodiscard]] bool isReadingOnAir() const { return m_readingOnAir; }
@@ -102,6 +105,7 @@ private:
     void clearChannels();
     void listCategory();
     void readNextPage();
+    void takePage(const QList<storage::ContentRow> &page, int limit);
     void appendChannelRow(const storage::ContentRow &row);
     void fillPending();
     void syncPlayingRow();
@@ -133,6 +137,9 @@ private:
     QString m_listedCategoryName;
     int m_readOffset = 0;
     bool m_allRead = true;
+    quint64 m_pageTicket = 0; // the page read whose answer is wanted
+    bool m_pageReading = false;
+    QPointer<QObject> m_watchedReader; // the store reader whose end ends a page read
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
     quint64 m_onAirTicket = 0; // the on-air read whose answer is wanted
     bool m_readingOnAir = false;
