@@ -170,18 +170,39 @@ void BM_LivePane_AllChannelsShow(benchmark::State &state)
 }
 BENCHMARK(BM_LivePane_AllChannelsShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The next page of All Channels, as the scroll reaches 85 %.
+// Whether a page is out on the store's reader (a pane that reads its pages
+// in the call never has one out).
+template <typename Pane>
+bool readingPage(const Pane &pane)
+{
+    if constexpr (requires { pane.isReadingPage(); })
+        return pane.isReadingPage();
+    else
+        return false;
+}
+
+// The next page of All Channels, as the scroll reaches 85 %: read and listed
+// whole (the list takes it over the fill's turns, the read off the GUI
+// thread; here they run back to back, the time to the answer included).
 void BM_LivePane_AllChannelsPage(benchmark::State &state)
 {
     auto &pane = livePane();
     storage::CategoryRow all;
     all.id = -1;
     pane.showCategory(all);
+    while (pane.isFilling())
+        pane.runFillTick();
     measure(state, [&] {
         if (pane.allChannelsLoaded() >= benchfixture::kLive)
             pane.showCategory(all);
+        while (pane.isFilling())
+            pane.runFillTick();
         const int before = pane.list()->count();
         pane.runPageRead();
+        while (readingPage(pane))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (pane.isFilling())
+            pane.runFillTick();
         return pane.list()->count() - before;
     });
 }
@@ -255,6 +276,17 @@ bool readingOnAir(const ovui::LivePane &pane)
     return pane.isReadingOnAir();
 }
 
+// Whether the pane still waits for the matches of a search (a pane that
+// searches in the call never does).
+template <typename Pane>
+bool searching(const Pane &pane)
+{
+    if constexpr (requires { pane.isSearching(); })
+        return pane.isSearching();
+    else
+        return false;
+}
+
 // Another connection rewriting guide rows in long transactions (rolled back,
 // so the fixture stays as it was), as a guide replacement does beside the pane.
 class GuideRewrite {
@@ -298,9 +330,10 @@ private:
 // The live pane when the moment is outside the guide's kept window, so the
 // store answers the programmes on air, on a running event loop: the action in
 // a turn of its own, then until the rows carry their programmes. Times are
-// to that last result. 0: All Channels shown; 1: the largest category; 2: a
-// keystroke of the All Channels search; 3: All Channels shown while a guide
-// rewrite runs beside it.
+// to that last result: for All Channels and its search, every row listed
+// too. 0: All Channels shown; 1: the largest category; 2: a keystroke of the
+// All Channels search; 3: All Channels shown while a guide rewrite runs
+// beside it.
 void BM_LivePane_StoreFallbackMetered(benchmark::State &state)
 {
     auto &pane = livePane(0);
@@ -329,7 +362,9 @@ void BM_LivePane_StoreFallbackMetered(benchmark::State &state)
                 pane.showCategory(all);
             asked = true;
         });
-        benchfixture::runMetered(stalls, [&] { return asked && !readingOnAir(pane); });
+        benchfixture::runMetered(stalls, [&] {
+            return asked && !searching(pane) && !readingOnAir(pane) && (action == 1 || !pane.isFilling());
+        });
         return pane.list()->count();
     });
     rewrite.reset();
@@ -362,7 +397,7 @@ void BM_LivePane_ScrollToEnd(benchmark::State &state)
         scroll.setInterval(0);
         QObject::connect(&scroll, &QTimer::timeout, &loop, [&] {
             QScrollBar *bar = pane->list()->verticalScrollBar();
-            if (pane->allChannelsLoaded() >= benchfixture::kLive || !pane->isPaging()) {
+            if ((pane->allChannelsLoaded() >= benchfixture::kLive || !pane->isPaging()) && !pane->isFilling()) {
                 loop.quit();
                 return;
             }

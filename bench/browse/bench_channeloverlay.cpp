@@ -9,6 +9,7 @@
 // Argument 0: the programmes on air read from the store, every opening;
 // 1: answered from the guide's kept on-air table. Registered into bench_browse.
 #include "../storage/catalogfixture.h"
+#include "common/stallmeter.h"
 #include "guide/onair.h"
 #include "ovui/browse/livechanneloverlay.h"
 
@@ -65,6 +66,17 @@ const guide::OnAirTable &onAirTable()
     return table;
 }
 
+// Whether the card still waits for its programmes on air (a card that reads
+// them in the opening never does).
+template <typename Card>
+bool readingOnAir(const Card &card)
+{
+    if constexpr (requires { card.isReadingOnAir(); })
+        return card.isReadingOnAir();
+    else
+        return false;
+}
+
 void runEventsUntil(const std::function<bool()> &done, int timeoutMs)
 {
     QElapsedTimer t;
@@ -101,6 +113,9 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
         longestGap = std::max(longestGap, double(t - lastBeat) / 1e6);
         lastBeat = t;
     });
+    // The shared meter over the same stretches: the opening, the fill, the programmes.
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
 
     std::vector<double> opens;
     std::vector<double> fills;
@@ -113,6 +128,7 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
         runEventsUntil([] { return false; }, 30); // settle
         lastBeat = clock.nsecsElapsed();
         longestGap = 0;
+        stalls.start();
         QElapsedTimer t;
         t.start();
         overlay->open(active, category.id, category.name);
@@ -121,12 +137,14 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
         const double openGap = longestGap;
         longestGap = 0;
         runEventsUntil([&] {
-            return !overlay->isFilling() && overlay->slideAnimation()->state() == QAbstractAnimation::Stopped;
+            return !overlay->isFilling() && !readingOnAir(*overlay)
+                && overlay->slideAnimation()->state() == QAbstractAnimation::Stopped;
         }, 60000);
         fills.push_back(double(t.nsecsElapsed()) / 1e6);
         runEventsUntil([] { return false; }, 20); // the last tick's paint
         fillGaps.push_back(longestGap);
         gaps.push_back(std::max(openGap, longestGap));
+        stalls.stop();
         heartbeat.stop();
         rows = int(overlay->rows().size());
         overlay->dismiss();
@@ -147,6 +165,7 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
     // After open returned: the slide and the progressive fill.
     state.counters["fill_stall_max_ms"] = fillGaps.empty() ? 0.0 : fillGaps.back();
     state.counters["rows"] = rows;
+    stalls.report(state);
 }
 BENCHMARK(BM_ChannelOverlay_BigCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8);
 

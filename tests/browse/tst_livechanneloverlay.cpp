@@ -1,9 +1,11 @@
 // The channel card over the live player, on a store filled the way a sync fills it.
+#include "browse/liverows.h"
 #include "imagecache/service.h"
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/browse/livechanneloverlay.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/panechrome.h"
+#include "storage/readerhold.h"
 #include "storage/storagefixture.h"
 #include "support/widgettestenv.h"
 #include "theme/palette.h"
@@ -60,27 +62,20 @@ QStringList categoryNames(const LiveChannelOverlay &o)
     return out;
 }
 
-QList<int> xtreamIds(const QList<storage::ContentRow> &rows)
-{
-    QList<int> out;
-    for (const storage::ContentRow &row : rows)
-        out << row.xtreamId;
-    return out;
-}
-
 QList<int> listedXtreamIds(const LiveChannelOverlay &o)
 {
-    QList<int> out;
-    for (int i = 0; i < o.channelList()->count(); ++i)
-        out << o.channelList()->item(i)->data(LiveChannelDelegate::XtreamIdRole).toInt();
-    return out;
+    return orvanto::test::listedXtreamIds(*o.channelList());
 }
 
 // Ticks until the fill ends; false when it does not within a bound.
 bool fillToEnd(LiveChannelOverlay &o)
 {
-    for (int i = 0; i < 1000 && o.isFilling(); ++i)
+    for (int i = 0; i < 1000 && o.isFilling(); ++i) {
         o.runFillTick();
+        // The later pages come from the store's reader.
+        if (o.isReadingPage() && !QTest::qWaitFor([&o] { return !o.isReadingPage(); }, 10000))
+            return false;
+    }
     return !o.isFilling();
 }
 
@@ -108,6 +103,10 @@ private slots:
     void programmeLinesAndTick();
     void onAirFromTheGuideTable_data();
     void onAirFromTheGuideTable();
+    void programmesFollowTheRows();
+    void staleOnAirAnswerDropped();
+    void onAirReadOutlivedByCard();
+    void laterPageFromTheReader();
     void lateLogoForAnotherCategory();
     void dismissal_data();
     void dismissal();
@@ -368,8 +367,11 @@ void TstLiveChannelOverlay::pagedListing()
     QCOMPARE(o->channelList()->count(), 50);
     QCOMPARE(o->pendingCount(), LiveChannelOverlay::kFirstPageSize - 50); // one page read, not the category
     QVERIFY(o->isFilling());
-    while (o->channelList()->count() <= LiveChannelOverlay::kFirstPageSize + 40)
+    while (o->channelList()->count() <= LiveChannelOverlay::kFirstPageSize + 40) {
         o->runFillTick();
+        if (o->isReadingPage())
+            QTRY_VERIFY(!o->isReadingPage()); // the next page, from the store's reader
+    }
     QVERIFY(o->isFilling());
 
     QList<int> expected = news;
@@ -471,6 +473,7 @@ void TstLiveChannelOverlay::programmeLinesAndTick()
         QString title;
         qint64 stop;
     } lines[] = {{true, u"Headlines"_s, kNow + 60}, {true, u"Open End"_s, 0}, {false, {}, 0}, {false, {}, 0}};
+    QTRY_VERIFY(!o->isReadingOnAir()); // the store's reader answers after the rows
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(data(i, LiveChannelDelegate::HasNowRole).toBool(), lines[i].hasNow);
         QCOMPARE(data(i, LiveChannelDelegate::NowTitleRole).toString(), lines[i].title);
@@ -486,6 +489,7 @@ void TstLiveChannelOverlay::programmeLinesAndTick()
     // Past a stop every row is read again.
     now = kNow + 60;
     o->runGuideTick();
+    QTRY_VERIFY(!o->isReadingOnAir());
     QCOMPARE(data(0, LiveChannelDelegate::NowTitleRole).toString(), u"Weather"_s);
     QCOMPARE(data(0, LiveChannelDelegate::NowStartRole).toLongLong(), kNow + 60);
     QCOMPARE(data(0, LiveChannelDelegate::NowStopRole).toLongLong(), kNow + 1860);
@@ -528,8 +532,131 @@ void TstLiveChannelOverlay::onAirFromTheGuideTable()
     });
     o->open(-1, localId(11), u"News"_s);
     QCOMPARE(asked, QList<qint64>{kNow});
+    QCOMPARE(o->isReadingOnAir(), !covered); // the table answers at once
+    QTRY_VERIFY(!o->isReadingOnAir());
     QCOMPARE(o->channelList()->item(0)->data(LiveChannelDelegate::NowTitleRole).toString(), title);
     QVERIFY(!o->channelList()->item(1)->data(LiveChannelDelegate::HasNowRole).toBool());
+}
+
+void TstLiveChannelOverlay::programmesFollowTheRows()
+{
+    category(11, u"News"_s, 80);
+    m_raw->programme(u"1101.tv"_s, kNow - 600, kNow + 1200, u"Morning"_s);
+    m_raw->programme(u"1103.tv"_s, kNow - 60, QVariant(), u"Evening"_s);
+    m_raw->programme(u"1175.tv"_s, kNow - 60, kNow + 60, u"Late Row"_s);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    const auto title = [o](int row) {
+        return o->channelList()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
+    };
+    {
+        ReaderHold hold(*m_db->reader());
+        o->open(-1, localId(11), u"News"_s);
+        // The rows first, the programmes when the reader answers.
+        QCOMPARE(o->channelList()->count(), 50);
+        QVERIFY(o->isReadingOnAir());
+        QVERIFY(!o->channelList()->item(0)->data(LiveChannelDelegate::HasNowRole).toBool());
+    }
+    QTRY_VERIFY(!o->isReadingOnAir());
+    QVERIFY(fillToEnd(*o));
+    // As the store's own read gives them, row by row, later rows too.
+    const QHash<QString, storage::EpgProgrammeRow> expected = m_db->currentProgrammesForAllChannels(kNow);
+    QCOMPARE(expected.size(), 3);
+    QCOMPARE(o->channelList()->count(), 80);
+    QCOMPARE(programmeMismatch(*o->channelList(), expected), QString());
+    QCOMPARE(title(0), u"Morning"_s);
+    QCOMPARE(title(74), u"Late Row"_s);
+}
+
+void TstLiveChannelOverlay::staleOnAirAnswerDropped()
+{
+    category(11, u"News"_s, 2);
+    category(12, u"Sport"_s, 2);
+    m_raw->programme(u"1101.tv"_s, kNow - 600, kNow + 1200, u"Old Guide"_s);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    const auto title = [o](int row) {
+        return o->channelList()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
+    };
+    auto first = std::make_unique<ReaderHold>(*m_db->reader());
+    o->open(-1, localId(11), u"News"_s);
+    ReaderHold second(*m_db->reader(), ReaderHold::Start::Queued);
+    first.reset();
+    second.waitUntilHeld(); // the first read ran on the old guide; its answer is on its way
+    // The guide is replaced meanwhile, and the next category listed.
+    QVERIFY(m_raw->transaction());
+    QCOMPARE(m_raw->exec(u"DELETE FROM epg_programmes"_s), QString());
+    m_raw->programme(u"1201.tv"_s, kNow - 300, kNow + 900, u"New Guide"_s);
+    m_raw->programme(u"1101.tv"_s, kNow - 300, kNow + 900, u"New News"_s);
+    QVERIFY(m_raw->commit());
+    QTest::mouseClick(o->nextButton(), Qt::LeftButton);
+    QCOMPARE(o->titleButton()->text(), u"Sport"_s);
+    QCoreApplication::processEvents(); // the old answer lands, too late to be shown
+    QVERIFY(o->isReadingOnAir());
+    QCOMPARE(title(0), QString());
+    second.release();
+    QTRY_VERIFY(!o->isReadingOnAir());
+    QCOMPARE(title(0), u"New Guide"_s);
+    QVERIFY(!o->channelList()->item(1)->data(LiveChannelDelegate::HasNowRole).toBool());
+    // Back to News: the new guide there as well.
+    QTest::mouseClick(o->previousButton(), Qt::LeftButton);
+    QTRY_VERIFY(!o->isReadingOnAir());
+    QCOMPARE(title(0), u"New News"_s);
+}
+
+void TstLiveChannelOverlay::onAirReadOutlivedByCard()
+{
+    category(11, u"News"_s, 3);
+    m_raw->programme(u"1101.tv"_s, kNow - 600, kNow + 1200, u"Unseen"_s);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    {
+        ReaderHold hold(*m_db->reader());
+        o->open(-1, localId(11), u"News"_s);
+        QVERIFY(o->isReadingOnAir());
+        delete o;
+    }
+    // The answer comes back to no one.
+    QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+}
+
+void TstLiveChannelOverlay::laterPageFromTheReader()
+{
+    const int n = LiveChannelOverlay::kFirstPageSize + 60;
+    m_raw->transaction();
+    m_raw->category(11, u"live"_s, u"News"_s, 11);
+    for (int i = 1; i <= n; ++i) {
+        m_raw->live(11000 + i, u"News %1"_s.arg(i), i, u"%1.tv"_s.arg(11000 + i));
+        m_raw->link(u"live"_s, 11000 + i, 11);
+    }
+    m_raw->commit();
+    category(12, u"Sport"_s, 4);
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    o->open(-1, localId(11), u"News"_s);
+    QTRY_VERIFY(!o->isReadingOnAir());
+    {
+        ReaderHold hold(*m_db->reader());
+        for (int i = 0; i < 100 && !o->isReadingPage(); ++i)
+            o->runFillTick();
+        QVERIFY(o->isReadingPage());
+        // The first page listed whole meanwhile; the fill waits for the next.
+        while (o->pendingCount() > 0)
+            o->runFillTick();
+        o->runFillTick();
+        QVERIFY(o->isFilling());
+        QCOMPARE(o->channelList()->count(), LiveChannelOverlay::kFirstPageSize);
+        // Another category before the page comes: its rows alone.
+        o->nextButton()->click();
+        QVERIFY(!o->isReadingPage());
+    }
+    QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+    QVERIFY(fillToEnd(*o));
+    QCOMPARE(listedXtreamIds(*o), (QList<int>{1201, 1202, 1203, 1204}));
+    // Back to News: every row, in the store's order.
+    o->previousButton()->click();
+    QVERIFY(fillToEnd(*o));
+    QCOMPARE(listedXtreamIds(*o), xtreamIds(m_db->contentFor(localId(11), u"live"_s, 0, 0, -1)));
 }
 
 void TstLiveChannelOverlay::lateLogoForAnotherCategory()
@@ -689,6 +816,7 @@ void TstLiveChannelOverlay::screenshot()
     QImage logo(64, 64, QImage::Format_ARGB32);
     logo.fill(QColor(0x3d, 0x9b, 0xe9));
     o->open(1602, localId(16), u"Music"_s);
+    QTRY_VERIFY(!o->isReadingOnAir());
     o->channelList()->item(0)->setData(LiveChannelDelegate::LogoImageRole, logo);
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
     QTRY_COMPARE(o->channelDelegate()->activeXtreamId(), 1602);

@@ -8,15 +8,19 @@
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
 #include "support/widgettestenv.h"
+#include "browse/liverows.h"
 #include "browse/themedpage.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +40,54 @@ QStringList names(const LivePane &pane)
     return out;
 }
 
+QList<int> listedIds(const LivePane &pane)
+{
+    return listedXtreamIds(*pane.list());
+}
+
+// A fill clock that moves on by stepNs at every look, so a tick's budget
+// buys a known number of rows.
+std::function<qint64()> steppingClock(qint64 stepNs)
+{
+    auto now = std::make_shared<qint64>(0);
+    return [now, stepNs] { return *now += stepNs; };
+}
+
+// Ticks until the fill ends; false when it does not within a bound.
+bool fillToEnd(LivePane &pane)
+{
+    for (int i = 0; i < 100000 && pane.isFilling(); ++i)
+        pane.runFillTick();
+    return !pane.isFilling();
+}
+
+// Hands over the reader's answers to every read asked so far, without a
+// turn of the event loop (so the fill does not tick meanwhile).
+void deliverReads(storage::StoreReader &reader)
+{
+    ReaderHold after(reader, ReaderHold::Start::Queued);
+    after.waitUntilHeld();
+    QCoreApplication::sendPostedEvents();
+}
+
+// The All Channels search answered and its matches listed.
+bool searched(LivePane &pane)
+{
+    return QTest::qWaitFor([&] { return !pane.isSearching(); }, 10000) && fillToEnd(pane);
+}
+
+// The store's search in the pane's order: its own, or stable by name.
+QList<storage::ContentRow> storeMatches(const storage::PlaylistDb &db, const QString &text, int sort)
+{
+    QList<storage::ContentRow> rows = db.searchContent(text, u"live"_s, LivePane::kSearchLimit);
+    if (sort == 5 || sort == 6)
+        std::stable_sort(rows.begin(), rows.end(), [sort](const storage::ContentRow &a, const storage::ContentRow &b) {
+            const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+            return sort == 5 ? c < 0 : c > 0;
+        });
+    return rows;
+}
+
 } // namespace
 
 class TstLivePane : public QObject, public StoreFixture {
@@ -49,6 +101,13 @@ private slots:
     void allChannelsPaging();
     void allChannelsSearchFindsPastTheFirstPage();
     void allChannelsSearchShowsTheGuide();
+    void searchOnTheReader_data();
+    void searchOnTheReader();
+    void supersededKeystrokeDropped();
+    void searchWithoutAReaderRunsHere();
+    void pageFillInTurns_data();
+    void pageFillInTurns();
+    void reloadMidFillDropsTheRest();
     void sortCycle();
     void revealChannel_data();
     void revealChannel();
@@ -120,6 +179,8 @@ void TstLivePane::progressiveFill()
 {
     const storage::CategoryRow news = category(1, 120);
     auto pane = makePane();
+    // 0.2 ms a row: a tick's budget takes 30.
+    pane->setFillClock(steppingClock(200000));
     pane->showCategory(news);
     QCOMPARE(pane->list()->count(), 50);
     QCOMPARE(pane->searchField()->placeholderText(), u"Search in 120 live channels"_s);
@@ -161,6 +222,7 @@ void TstLivePane::allChannelsPaging()
     storage::CategoryRow all;
     all.id = -1;
     pane->showCategory(all);
+    QVERIFY(fillToEnd(*pane));
     QCOMPARE(pane->list()->count(), 1000);
     // Counts read as the language writes them.
     QCOMPARE(pane->searchField()->placeholderText(), u"Search in 2,500 live channels"_s);
@@ -172,6 +234,8 @@ void TstLivePane::allChannelsPaging()
     for (const int expected : {2000, 2500, 2500}) {
         const int before = bar->maximum();
         bar->setValue(bar->maximum());
+        QTRY_VERIFY(!pane->isReadingPage()); // the later pages come from the store's reader
+        QVERIFY(fillToEnd(*pane));
         QCOMPARE(pane->list()->count(), expected);
         if (expected != 2500 || before != bar->maximum())
             QTRY_VERIFY(bar->maximum() > before); // the list lays the new rows out
@@ -191,11 +255,14 @@ void TstLivePane::allChannelsSearchFindsPastTheFirstPage()
     pane->showCategory(all);
     pane->cycleSort(); // A-Z
     pane->searchField()->setText(u"sport"_s);
+    QVERIFY(searched(*pane));
     QCOMPARE(names(*pane), (QStringList{u"Alpha Sport"_s, u"Zulu Sport"_s}));
     pane->cycleSort(); // Z-A
+    QVERIFY(searched(*pane));
     QCOMPARE(names(*pane), (QStringList{u"Zulu Sport"_s, u"Alpha Sport"_s}));
     QVERIFY(!pane->isPaging());
     pane->searchField()->clear();
+    QVERIFY(fillToEnd(*pane));
     QCOMPARE(pane->list()->count(), 1000);
     QVERIFY(pane->isPaging());
 }
@@ -213,12 +280,218 @@ void TstLivePane::allChannelsSearchShowsTheGuide()
     all.id = -1;
     pane->showCategory(all);
     pane->searchField()->setText(u"erste"_s);
+    QVERIFY(searched(*pane));
     QCOMPARE(names(*pane), QStringList{u"DE: DAS ERSTE HEVC"_s});
     QTRY_VERIFY(!pane->isReadingOnAir());
     QListWidgetItem *item = pane->list()->item(0);
     QCOMPARE(item->data(LiveChannelDelegate::EpgChannelIdRole).toString(), u"ch10002.tv"_s);
     QVERIFY(item->data(LiveChannelDelegate::HasNowRole).toBool());
     QCOMPARE(item->data(LiveChannelDelegate::NowTitleRole).toString(), u"Tagesschau"_s);
+}
+
+void TstLivePane::searchOnTheReader_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("own order") << 0 << u"sport"_s;
+    QTest::newRow("A-Z, equal names keep their order") << 5 << u"sport"_s;
+    QTest::newRow("Z-A") << 6 << u"sport"_s;
+    QTest::newRow("accent folded, past the first page") << 0 << u"cafe"_s;
+    QTest::newRow("more than the limit") << 5 << u"channel"_s;
+    QTest::newRow("no match") << 0 << u"qqq"_s;
+}
+
+void TstLivePane::searchOnTheReader()
+{
+    QFETCH(int, sort);
+    QFETCH(QString, text);
+    category(1, 1500);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Zulu Sport', folded_name = 'zulu sport' WHERE stream_id = 11400"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'beta sport', folded_name = 'beta sport' WHERE stream_id = 10010"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Beta Sport', folded_name = 'beta sport' WHERE stream_id = 10020"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Caf\u00e9 Sport', folded_name = 'cafe sport' WHERE stream_id = 11200"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Alpha Sport', folded_name = 'alpha sport' WHERE stream_id = 10900"_s);
+    m_db->addFavorite(m_db->searchContent(u"cafe"_s, u"live"_s, 1).value(0));
+    auto pane = makePane();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    while (pane->sortCode() != sort)
+        pane->cycleSort();
+    QVERIFY(fillToEnd(*pane));
+    const QStringList before = names(*pane);
+    {
+        ReaderHold hold(*m_db->reader());
+        pane->searchField()->setText(text);
+        // The rows shown stay until the matches come, and page no further.
+        QVERIFY(pane->isSearching());
+        QVERIFY(!pane->isPaging());
+        QCOMPARE(names(*pane), before);
+    }
+    QVERIFY(searched(*pane));
+    const QList<storage::ContentRow> expected = storeMatches(*m_db, text, sort);
+    QCOMPARE(listedIds(*pane), xtreamIds(expected));
+    QCOMPARE(pane->shownRows().size(), expected.size());
+    QCOMPARE(pane->channelCount(), 1500);
+    for (int i = 0; i < pane->list()->count(); ++i)
+        QCOMPARE(pane->list()->item(i)->data(LiveChannelDelegate::FavoriteRole).toBool(),
+                 expected.at(i).xtreamId == 11200);
+}
+
+void TstLivePane::supersededKeystrokeDropped()
+{
+    category(1, 1200);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Alpha', folded_name = 'alpha' WHERE stream_id = 10030"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Zulu One', folded_name = 'zulu one' WHERE stream_id = 10010"_s);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Zulu Two', folded_name = 'zulu two' WHERE stream_id = 11100"_s);
+    auto pane = makePane();
+    pane->setShowEpgOnCards(false); // only the searches use the reader
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    QVERIFY(fillToEnd(*pane));
+    const QStringList before = names(*pane);
+    auto first = std::make_unique<ReaderHold>(*m_db->reader());
+    pane->searchField()->setText(u"alpha"_s);
+    ReaderHold second(*m_db->reader(), ReaderHold::Start::Queued);
+    first.reset();
+    second.waitUntilHeld(); // the first search ran; its answer is on its way
+    pane->searchField()->setText(u"zulu"_s);
+    QCoreApplication::processEvents(); // the first answer lands, no longer wanted
+    QVERIFY(pane->isSearching());
+    QCOMPARE(names(*pane), before);
+    second.release();
+    QVERIFY(searched(*pane));
+    QCOMPARE(names(*pane), (QStringList{u"Zulu One"_s, u"Zulu Two"_s}));
+}
+
+void TstLivePane::searchWithoutAReaderRunsHere()
+{
+    category(1, 1200);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Zulu Sport', folded_name = 'zulu sport' WHERE stream_id = 11100"_s);
+    auto pane = makePane();
+    pane->setShowEpgOnCards(false); // the search is the reader's first read
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    // The file's name is gone while the store keeps it open: no read-only connection.
+    const QString path = m_db->filePath();
+    QVERIFY(QFile::rename(path, path + u".moved"_s));
+    pane->searchField()->setText(u"zulu"_s);
+    QVERIFY(searched(*pane));
+    QVERIFY(QFile::rename(path + u".moved"_s, path));
+    QVERIFY(!m_db->reader()->isUsable());
+    QCOMPARE(names(*pane), QStringList{u"Zulu Sport"_s});
+    // The next keystroke is answered here, at once.
+    pane->searchField()->setText(u"channel 000"_s);
+    QVERIFY(!pane->isSearching());
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(storeMatches(*m_db, u"channel 000"_s, 0)));
+}
+
+void TstLivePane::pageFillInTurns_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::newRow("own order") << 0;
+    QTest::newRow("A-Z") << 5;
+}
+
+void TstLivePane::pageFillInTurns()
+{
+    QFETCH(int, sort);
+    category(1, 2500);
+    auto pane = makePane();
+    // 1 ms a row: a tick's budget takes 6.
+    pane->setFillClock(steppingClock(1000000));
+    pane->show();
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    while (pane->sortCode() != sort)
+        pane->cycleSort();
+    QCOMPARE(pane->list()->count(), LivePane::kFirstBatch);
+    QCOMPARE(pane->pendingCount(), 1000 - LivePane::kFirstBatch);
+    QCOMPARE(pane->allChannelsLoaded(), 1000);
+    pane->runFillTick();
+    QCOMPARE(pane->list()->count(), LivePane::kFirstBatch + LivePane::kFillBudgetMs);
+    // While a page is still being listed, neither the bar at its end nor a
+    // direct ask reads the next one.
+    QScrollBar *bar = pane->list()->verticalScrollBar();
+    pane->list()->doItemsLayout();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    pane->runPageRead();
+    QCOMPARE(pane->allChannelsLoaded(), 1000);
+    const int partial = bar->maximum();
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(pane->list()->count(), 1000);
+    // The next page goes through the fill too.
+    QTRY_VERIFY(bar->maximum() > partial); // the list lays the new rows out
+    QCOMPARE(pane->allChannelsLoaded(), 1000);
+    {
+        // Read on the store's reader: while it is out, no second ask either.
+        ReaderHold hold(*m_db->reader());
+        bar->setValue(bar->maximum());
+        QVERIFY(pane->isReadingPage());
+        pane->runPageRead();
+        QCOMPARE(pane->allChannelsLoaded(), 1000);
+    }
+    deliverReads(*m_db->reader());
+    QVERIFY(!pane->isReadingPage());
+    QCOMPARE(pane->allChannelsLoaded(), 2000);
+    QCOMPARE(pane->list()->count(), 1000);
+    QCOMPARE(pane->pendingCount(), 1000);
+    for (int i = 0; i < 10 && pane->allChannelsLoaded() < 2500; ++i) {
+        QVERIFY(fillToEnd(*pane));
+        pane->runPageRead();
+        QTRY_VERIFY(!pane->isReadingPage());
+    }
+    QVERIFY(fillToEnd(*pane));
+    // Page after page, the rows of one read of the whole listing: no gap, no repeat.
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, sort, 0, -1)));
+    QCOMPARE(pane->shownRows().size(), 2500);
+}
+
+void TstLivePane::reloadMidFillDropsTheRest()
+{
+    const storage::CategoryRow news = category(1, 1500);
+    auto pane = makePane();
+    pane->setFillClock(steppingClock(1000000));
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    QVERIFY(fillToEnd(*pane));
+    pane->runPageRead();
+    deliverReads(*m_db->reader());
+    pane->runFillTick();
+    QVERIFY(pane->pendingCount() > 0);
+    // Shown again: the first page anew, nothing of the second left over.
+    pane->showCategory(all);
+    QCOMPARE(pane->allChannelsLoaded(), 1000);
+    QCOMPARE(pane->pendingCount(), 1000 - LivePane::kFirstBatch);
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
+    // Shown again while the next page is read: its answer is dropped.
+    {
+        ReaderHold hold(*m_db->reader());
+        pane->runPageRead();
+        QVERIFY(pane->isReadingPage());
+        pane->showCategory(all);
+        QVERIFY(!pane->isReadingPage());
+    }
+    QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+    QCOMPARE(pane->allChannelsLoaded(), 1000);
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
+    // A category mid-fill: its rows alone.
+    pane->runPageRead();
+    deliverReads(*m_db->reader());
+    pane->runFillTick();
+    QVERIFY(pane->pendingCount() > 0);
+    pane->showCategory(news);
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(news.id, u"live"_s, 0, 0, -1)));
+    QVERIFY(!pane->isPaging());
 }
 
 void TstLivePane::sortCycle()
@@ -358,12 +631,7 @@ void TstLivePane::programmesFollowTheRows()
     // As the store's own read gives them, row by row.
     const QHash<QString, storage::EpgProgrammeRow> expected = m_db->currentProgrammesForAllChannels(kNow);
     QCOMPARE(expected.size(), 3);
-    for (int i = 0; i < pane->list()->count(); ++i) {
-        const QListWidgetItem *item = pane->list()->item(i);
-        const auto found = expected.constFind(item->data(LiveChannelDelegate::EpgChannelIdRole).toString());
-        QCOMPARE(item->data(LiveChannelDelegate::HasNowRole).toBool(), found != expected.constEnd());
-        QCOMPARE(title(i), found != expected.constEnd() ? found->title : QString());
-    }
+    QCOMPARE(programmeMismatch(*pane->list(), expected), QString());
     QCOMPARE(title(0), u"Morning"_s);
     QCOMPARE(title(2), u"Evening"_s);
     // Rows added after the answer carry it too.
@@ -404,21 +672,36 @@ void TstLivePane::guideReplacedDuringARead()
 
 void TstLivePane::readOutlivedByPaneOrStore_data()
 {
+    QTest::addColumn<bool>("search"); // else the programmes on air
     QTest::addColumn<bool>("closeStore");
-    QTest::newRow("pane deleted") << false;
-    QTest::newRow("store closed") << true;
+    QTest::newRow("on air, pane deleted") << false << false;
+    QTest::newRow("on air, store closed") << false << true;
+    QTest::newRow("search, pane deleted") << true << false;
+    QTest::newRow("search, store closed") << true << true;
 }
 
 void TstLivePane::readOutlivedByPaneOrStore()
 {
+    QFETCH(bool, search);
     QFETCH(bool, closeStore);
     const storage::CategoryRow news = category(1, 3);
     m_raw->programme(u"ch10001.tv"_s, kNow - 600, kNow + 1200, u"Unseen"_s);
     auto pane = makePane();
+    if (search) {
+        pane->setShowEpgOnCards(false);
+        storage::CategoryRow all;
+        all.id = -1;
+        pane->showCategory(all);
+    }
     {
         orvanto::test::ReaderHold hold(*m_db->reader());
-        pane->showCategory(news);
-        QVERIFY(pane->isReadingOnAir());
+        if (search) {
+            pane->searchField()->setText(u"channel 0002"_s);
+            QVERIFY(pane->isSearching());
+        } else {
+            pane->showCategory(news);
+            QVERIFY(pane->isReadingOnAir());
+        }
         if (closeStore) {
             hold.releaseElsewhere();
             m_db->close();
@@ -433,8 +716,10 @@ void TstLivePane::readOutlivedByPaneOrStore()
     }
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+    // Nothing more comes: the rows as they were, the search over.
     QCOMPARE(names(*pane), (QStringList{u"Channel 0001"_s, u"Channel 0002"_s, u"Channel 0003"_s}));
     QVERIFY(!pane->list()->item(0)->data(LiveChannelDelegate::HasNowRole).toBool());
+    QVERIFY(!pane->isSearching());
 }
 
 void TstLivePane::columnWidth_data()

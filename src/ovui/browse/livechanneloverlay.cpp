@@ -7,6 +7,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/panechrome.h"
 #include "storage/playlistdb.h"
+#include "storage/storereader.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -140,6 +141,7 @@ LiveChannelOverlay::LiveChannelOverlay(storage::PlaylistDb *db, QWidget *parent)
     : SidePanelCard(parent),
       m_db(db)
 {
+    m_onAir.setStore(db);
     setObjectName(QStringLiteral("LiveChannelOverlay"));
 
     const Header header = buildFrame(QStringLiteral("LiveChannelOverlay"));
@@ -274,19 +276,56 @@ void LiveChannelOverlay::clearChannels()
     m_listedCategoryName.clear();
     m_readOffset = 0;
     m_allRead = true;
+    ++m_pageTicket; // a page still out is not wanted any more
+    m_pageReading = false;
 }
 
 void LiveChannelOverlay::readNextPage()
 {
-    if (m_allRead)
+    if (m_allRead || m_pageReading)
         return;
     // A read costs about the same for 200 rows as for 1,000 (the store orders
     // the whole category each time): a small first page for the opening, then
     // few large ones.
     const int limit = m_readOffset == 0 ? kFirstPageSize : kPageSize;
-    const QList<storage::ContentRow> page =
-        m_db ? m_db->contentFor(m_listedCategoryId, QStringLiteral("live"), 0, m_readOffset, limit)
-             : QList<storage::ContentRow>();
+    // The first page here, so the card lists its rows at once; the later ones off this thread.
+    storage::StoreReader *reader = m_db && m_readOffset > 0 ? m_db->reader() : nullptr;
+    if (reader && reader->isUsable()) {
+        if (m_watchedReader != reader) {
+            m_watchedReader = reader;
+            // A store closed under the read takes its answer along: the listing ends there.
+            connect(reader, &QObject::destroyed, this, [this] {
+                if (m_pageReading) {
+                    m_pageReading = false;
+                    m_allRead = true;
+                }
+            });
+        }
+        m_pageReading = true;
+        reader->read<QList<storage::ContentRow>>(
+            this,
+            [category = m_listedCategoryId, offset = m_readOffset, limit](const storage::PlaylistDb &db) {
+                return db.contentFor(category, QStringLiteral("live"), 0, offset, limit);
+            },
+            [this, ticket = m_pageTicket, limit](std::optional<QList<storage::ContentRow>> page) {
+                if (ticket != m_pageTicket) // another category, or the card closed
+                    return;
+                m_pageReading = false;
+                if (!page) { // the reader could not open: read here instead
+                    readNextPage();
+                    return;
+                }
+                takePage(*page, limit);
+            });
+        return;
+    }
+    takePage(m_db ? m_db->contentFor(m_listedCategoryId, QStringLiteral("live"), 0, m_readOffset, limit)
+                  : QList<storage::ContentRow>(),
+             limit);
+}
+
+void LiveChannelOverlay::takePage(const QList<storage::ContentRow> &page, int limit)
+{
     m_pendingRows.append(page);
     m_readOffset += int(page.size());
     // A short page is the category's end; a full last page costs one empty read.
@@ -321,14 +360,32 @@ void LiveChannelOverlay::listCategory()
         m_guideTimer.start();
 }
 
+// Outside the kept table the store's reader answers later: the rows are
+// listed first and get their programmes when the answer comes.
 void LiveChannelOverlay::readNowProgrammes(qint64 nowUtc)
 {
-    if (m_onAirSource)
-        if (std::optional<QHash<QString, storage::EpgProgrammeRow>> kept = m_onAirSource(nowUtc)) {
-            m_nowProgrammes = std::move(*kept);
+    const quint64 ticket = ++m_onAirTicket;
+    m_readingOnAir = true;
+    m_onAir.currentForAllChannels(nowUtc, this, [this, ticket](QHash<QString, storage::EpgProgrammeRow> programmes) {
+        if (ticket != m_onAirTicket) // a newer read, or the card closed
             return;
-        }
-    m_nowProgrammes = m_db ? m_db->currentProgrammesForAllChannels(nowUtc) : QHash<QString, storage::EpgProgrammeRow>();
+        m_readingOnAir = false;
+        m_nowProgrammes = std::move(programmes);
+        applyNowProgrammes();
+    });
+}
+
+void LiveChannelOverlay::applyNowProgrammes()
+{
+    if (m_channelList->count() == 0)
+        return;
+    for (int i = 0; i < m_channelList->count(); ++i) {
+        QListWidgetItem *item = m_channelList->item(i);
+        const QString channel = item->data(LiveChannelDelegate::EpgChannelIdRole).toString();
+        const auto found = channel.isEmpty() ? m_nowProgrammes.constEnd() : m_nowProgrammes.constFind(channel);
+        LiveChannelDelegate::setProgrammeRoles(item, found != m_nowProgrammes.constEnd() ? &*found : nullptr);
+    }
+    m_channelList->viewport()->update();
 }
 
 void LiveChannelOverlay::appendChannelRow(const storage::ContentRow &row)
@@ -360,6 +417,8 @@ void LiveChannelOverlay::fillPending()
     if (m_pendingRows.size() < kTickBatch)
         readNextPage();
     if (m_pendingRows.isEmpty()) {
+        if (m_pageReading) // the next page is on its way
+            return;
         m_fillTimer.stop();
         syncPlayingRow();
         return;
@@ -497,15 +556,8 @@ void LiveChannelOverlay::onGuideTick()
         const qint64 stop = m_channelList->item(i)->data(LiveChannelDelegate::NowStopRole).toLongLong();
         ended = stop > 0 && now >= stop;
     }
-    if (ended) {
+    if (ended)
         readNowProgrammes(now);
-        for (int i = 0; i < m_channelList->count(); ++i) {
-            QListWidgetItem *item = m_channelList->item(i);
-            const QString channel = item->data(LiveChannelDelegate::EpgChannelIdRole).toString();
-            const auto found = channel.isEmpty() ? m_nowProgrammes.constEnd() : m_nowProgrammes.constFind(channel);
-            LiveChannelDelegate::setProgrammeRoles(item, found != m_nowProgrammes.constEnd() ? &*found : nullptr);
-        }
-    }
     // Without a change the progress bars still move on.
     m_channelList->viewport()->update();
 }
@@ -526,6 +578,9 @@ void LiveChannelOverlay::onHidden()
     // Nothing is kept between openings; emptied now, the next opening does
     // not pay for deleting thousands of rows before it shows.
     clearChannels();
+    ++m_onAirTicket; // a read still out is not wanted any more
+    m_readingOnAir = false;
+    m_nowProgrammes.clear();
     emit closed();
 }
 

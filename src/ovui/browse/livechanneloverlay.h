@@ -1,10 +1,12 @@
 #pragma once
 
+#include "guide/onairreader.h"
 #include "player/overlays/sidepanelcard.h"
 #include "storage/records.h"
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -53,9 +55,10 @@ public:
     void setPlayingState(int state);
 
     // Every channel's programme on air from somewhere quicker than the store's
-    // read (the guide's kept table); no value: the store is asked after all.
+    // read (the guide's kept table); no value: the store is asked after all,
+    // off the GUI thread where its reader can, the rows listed first.
     using OnAirSource = std::function<std::optional<QHash<QString, storage::EpgProgrammeRow>>(qint64 nowUtc)>;
-    void setOnAirSource(OnAirSource source) { m_onAirSource = std::move(source); }
+    void setOnAirSource(OnAirSource source) { m_onAir.setTable(std::move(source)); }
     // UTC seconds for the guide reads and progress bars; tests fix it.
     void setClock(std::function<qint64()> nowUtc);
 
@@ -68,7 +71,11 @@ public:
     // Rows read and not yet listed; more may wait in the store (isFilling()).
     [[nodiscard]] qsizetype pendingCount() const { return m_pendingRows.size(); }
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
+    // A later page of the category is out on the store's reader.
+    [[nodiscard]] bool isReadingPage() const { return m_pageReading; }
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
+    // The programmes on air are being read off the GUI thread; the rows get them on arrival.
+    [[nodiscard]] bool isReadingOnAir() const { return m_readingOnAir; }
     [[nodiscard]] pane_chrome::GutterListWidget *channelList() const { return m_channelList; }
     [[nodiscard]] pane_chrome::GutterListWidget *categoryList() const { return m_categoryList; }
     [[nodiscard]] LiveChannelDelegate *channelDelegate() const { return m_delegate; }
@@ -98,6 +105,7 @@ private:
     void clearChannels();
     void listCategory();
     void readNextPage();
+    void takePage(const QList<storage::ContentRow> &page, int limit);
     void appendChannelRow(const storage::ContentRow &row);
     void fillPending();
     void syncPlayingRow();
@@ -106,6 +114,7 @@ private:
     void onLogoReady(const QString &url, const QImage &image);
     void onGuideTick();
     void readNowProgrammes(qint64 nowUtc);
+    void applyNowProgrammes();
     void step(int delta);
     void toggleCategories();
     void leaveCategories();
@@ -128,10 +137,15 @@ private:
     QString m_listedCategoryName;
     int m_readOffset = 0;
     bool m_allRead = true;
+    quint64 m_pageTicket = 0; // the page read whose answer is wanted
+    bool m_pageReading = false;
+    QPointer<QObject> m_watchedReader; // the store reader whose end ends a page read
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
+    quint64 m_onAirTicket = 0; // the on-air read whose answer is wanted
+    bool m_readingOnAir = false;
     QHash<QString, QList<QListWidgetItem *>> m_logoWaiters;
     std::function<qint64()> m_nowUtc;
-    OnAirSource m_onAirSource;
+    guide::OnAirReader m_onAir;
     QTimer m_fillTimer;
     QTimer m_guideTimer;
 

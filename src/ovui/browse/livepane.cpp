@@ -25,11 +25,13 @@
 #include "settings/customize.h"
 #include "storage/listingpager.h"
 #include "storage/playlistdb.h"
+#include "storage/storereader.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -349,25 +351,39 @@ void LivePane::setRows(const QList<storage::ContentRow> &rows)
     setChannelCount(int(rows.size()));
     const QString filter = filterText();
     refreshNowProgrammes();
-    reloadFavoriteKeys();
-    qsizetype appended = 0;
-    for (const storage::ContentRow &row : rows) {
-        if (!nameMatches(row, filter))
-            continue;
-        if (appended < kFirstBatch) {
-            appendChannelRow(row);
-            ++appended;
-        } else {
-            m_pending.append(row);
-        }
+    QList<storage::ContentRow> matching;
+    if (filter.isEmpty()) {
+        matching = rows;
+    } else {
+        for (const storage::ContentRow &row : rows)
+            if (nameMatches(row, filter))
+                matching.append(row);
     }
+    queueRows(matching);
     m_list->setUpdatesEnabled(true);
     if (m_showEpg && !m_guideTimer.isActive())
         m_guideTimer.start();
-    if (!m_pending.isEmpty())
-        m_fillTimer.start();
     updateNowNextStrip();
     refreshPlayingRow();
+}
+
+// An empty list shows its first screen at once; everything else waits for
+// the fill, so no turn appends more than its budget.
+void LivePane::queueRows(const QList<storage::ContentRow> &rows)
+{
+    const qsizetype now =
+        m_list->count() == 0 && m_pending.isEmpty() ? std::min<qsizetype>(kFirstBatch, rows.size()) : 0;
+    if (now > 0) {
+        reloadFavoriteKeys();
+        m_list->setUpdatesEnabled(false);
+        for (qsizetype i = 0; i < now; ++i)
+            appendChannelRow(rows.at(i));
+        m_list->setUpdatesEnabled(true);
+    }
+    if (now < rows.size())
+        m_pending.append(rows.mid(now));
+    if (!m_pending.isEmpty() && !m_fillTimer.isActive())
+        m_fillTimer.start();
 }
 
 void LivePane::fillPendingRows()
@@ -378,17 +394,41 @@ void LivePane::fillPendingRows()
     }
     reloadFavoriteKeys();
     m_list->setUpdatesEnabled(false);
-    const qsizetype take = std::min<qsizetype>(kTickBatch, m_pending.size());
-    for (qsizetype i = 0; i < take; ++i)
-        appendChannelRow(m_pending.at(i));
-    m_pending.remove(0, take);
+    const auto clock = [this] {
+        if (m_fillClock)
+            return m_fillClock();
+        static const QElapsedTimer started = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return started.nsecsElapsed();
+    };
+    constexpr qint64 budgetNs = qint64(kFillBudgetMs) * 1000000;
+    const qint64 start = clock();
+    qsizetype taken = 0;
+    do
+        appendChannelRow(m_pending.at(taken++));
+    while (taken < m_pending.size() && clock() - start < budgetNs);
+    m_pending.remove(0, taken);
     m_list->setUpdatesEnabled(true);
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty()) {
         m_fillTimer.stop();
+        refreshPlayingRow();
+    }
+}
+
+void LivePane::dropListRead()
+{
+    ++m_listTicket;
+    m_searching = false;
+    m_pageReading = false;
+    m_readerPages.reset(); // keys of the listing as it was
 }
 
 void LivePane::resetChannelList()
 {
+    dropListRead();
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_pending.clear();
@@ -401,73 +441,188 @@ void LivePane::resetChannelList()
     m_delegate->clearPlayingState();
 }
 
-void LivePane::loadAllChannels()
+namespace {
+
+struct AllChannelMatches {
+    int total = 0;
+    QList<storage::ContentRow> rows;
+};
+
+// The store's search, in the pane's order: its own, or by name (stable, so
+// equal names keep the search's order).
+QList<storage::ContentRow> allChannelMatches(const storage::PlaylistDb &db, const QString &filter, int sort)
+{
+    QList<storage::ContentRow> matches = db.searchContent(filter, QStringLiteral("live"), LivePane::kSearchLimit);
+    if (sort == 5 || sort == 6) {
+        const bool ascending = sort == 5;
+        std::stable_sort(matches.begin(), matches.end(),
+                         [ascending](const storage::ContentRow &a, const storage::ContentRow &b) {
+                             const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+                             return ascending ? c < 0 : c > 0;
+                         });
+    }
+    return matches;
+}
+
+} // namespace
+
+void LivePane::loadAllChannels(bool keepRows)
 {
     if (!m_db)
         return;
+    const QString filter = filterText();
+    if (filter.isEmpty()) {
+        beginAllChannels(m_db->contentCountFor(-1, QStringLiteral("live")));
+        m_paging = true;
+        loadNextChannelPage(kPageSize);
+        m_list->setUpdatesEnabled(true);
+        updateNowNextStrip();
+        m_guideTimer.start();
+        return;
+    }
+    // Another listing's rows do not stay while the matches are read.
+    if (!keepRows)
+        clearChannelList();
+    dropListRead(); // a search still out is not wanted any more
+    // Filtering only the pages read so far would miss every match further
+    // down the list: the store's search answers, off this thread when it can.
+    if (searchAllChannelsOnReader(filter, m_listTicket))
+        return;
+    const int total = m_db->contentCountFor(-1, QStringLiteral("live"));
+    listAllChannelMatches(total, allChannelMatches(*m_db, filter, m_sort));
+}
+
+void LivePane::beginAllChannels(int total)
+{
     resetChannelList();
     m_list->setUpdatesEnabled(true);
     m_categoryRows.clear();
-    m_allTotal = m_db->contentCountFor(-1, QStringLiteral("live"));
+    m_allTotal = total;
     m_allLoaded = 0;
     m_allPager.reset(); // keys of the listing as it was
     setChannelCount(m_allTotal);
     refreshNowProgrammes();
-    const QString filter = filterText();
-    if (filter.isEmpty()) {
-        m_paging = true;
-        loadNextChannelPage(kPageSize);
-    } else {
-        // Filtering only the pages read so far would miss every match further
-        // down the list: ask the store's search and show its matches in the
-        // pane's order.
-        m_paging = false;
-        QList<storage::ContentRow> matches = m_db->searchContent(filter, QStringLiteral("live"), kSearchLimit);
-        if (m_sort == 5 || m_sort == 6) {
-            const bool ascending = m_sort == 5;
-            std::stable_sort(matches.begin(), matches.end(),
-                             [ascending](const storage::ContentRow &a, const storage::ContentRow &b) {
-                                 const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-                                 return ascending ? c < 0 : c > 0;
-                             });
-        }
-        reloadFavoriteKeys();
-        m_list->setUpdatesEnabled(false);
-        for (const storage::ContentRow &row : std::as_const(matches))
-            appendChannelRow(row);
-        m_list->setUpdatesEnabled(true);
-        refreshPlayingRow();
-    }
+}
+
+// The rows shown meanwhile stay until the matches replace them, so typing
+// does not blank the list at every key; they page no further.
+bool LivePane::searchAllChannelsOnReader(const QString &filter, quint64 ticket)
+{
+    storage::StoreReader *reader = m_db->reader();
+    if (!reader || !reader->isUsable())
+        return false;
+    watchReader(reader);
+    m_searching = true;
+    m_paging = false;
+    const int sort = m_sort;
+    reader->read<AllChannelMatches>(
+        this,
+        [filter, sort](const storage::PlaylistDb &db) {
+            return AllChannelMatches{db.contentCountFor(-1, QStringLiteral("live")), allChannelMatches(db, filter, sort)};
+        },
+        [this, ticket](std::optional<AllChannelMatches> answer) {
+            if (ticket != m_listTicket) // another key, order or listing since
+                return;
+            m_searching = false;
+            if (!answer) { // the reader could not open: read here instead
+                loadAllChannels();
+                return;
+            }
+            listAllChannelMatches(answer->total, answer->rows);
+        });
+    return true;
+}
+
+void LivePane::listAllChannelMatches(int total, const QList<storage::ContentRow> &matches)
+{
+    beginAllChannels(total);
+    m_paging = false;
+    queueRows(matches);
+    m_list->setUpdatesEnabled(true);
+    refreshPlayingRow();
     updateNowNextStrip();
     m_guideTimer.start();
 }
 
+// A store closed under a read takes its answer along.
+void LivePane::watchReader(QObject *reader)
+{
+    if (m_watchedReader == reader)
+        return;
+    m_watchedReader = reader;
+    connect(reader, &QObject::destroyed, this, [this] {
+        m_searching = false;
+        m_pageReading = false;
+        m_readerPages.reset();
+    });
+}
+
+// The pager that reads All Channels' later pages on the reader's connection;
+// made and used on the reader thread only.
+struct LivePane::ReaderPages {
+    std::unique_ptr<storage::ListingPager> pager;
+};
+
 void LivePane::loadNextChannelPage(int pageSize)
 {
-    if (!m_paging || !m_db || m_allLoaded >= m_allTotal)
+    // One page at a time: the next is asked once this one is listed, so the
+    // pages meet without a gap or a repeat.
+    if (!m_paging || !m_db || m_allLoaded >= m_allTotal || !m_pending.isEmpty() || m_pageReading)
+        return;
+    const int count = std::min(pageSize, m_allTotal - m_allLoaded);
+    // The first page here, so the list shows at once; the later ones off this thread.
+    if (m_allLoaded > 0 && readPageOnReader(m_allLoaded, count))
         return;
     if (!m_allPager)
         m_allPager = std::make_shared<storage::ListingPager>(m_db, -1, QStringLiteral("live"), m_sort, m_allTotal);
-    const QList<storage::ContentRow> rows = m_allPager->page(m_allLoaded, std::min(pageSize, m_allTotal - m_allLoaded));
+    listChannelPage(m_allPager->page(m_allLoaded, count));
+}
+
+bool LivePane::readPageOnReader(int offset, int count)
+{
+    storage::StoreReader *reader = m_db->reader();
+    if (!reader || !reader->isUsable())
+        return false;
+    watchReader(reader);
+    if (!m_readerPages)
+        m_readerPages = std::make_shared<ReaderPages>();
+    m_pageReading = true;
+    reader->read<QList<storage::ContentRow>>(
+        this,
+        [pages = m_readerPages, sort = m_sort, total = m_allTotal, offset, count](const storage::PlaylistDb &db) {
+            if (!pages->pager)
+                pages->pager = std::make_unique<storage::ListingPager>(&db, -1, QStringLiteral("live"), sort, total);
+            return pages->pager->page(offset, count);
+        },
+        [this, ticket = m_listTicket, count](std::optional<QList<storage::ContentRow>> rows) {
+            if (ticket != m_listTicket) // reloaded since
+                return;
+            m_pageReading = false;
+            if (!rows) { // the reader could not open: read here instead
+                loadNextChannelPage(count);
+                return;
+            }
+            listChannelPage(*rows);
+        });
+    return true;
+}
+
+void LivePane::listChannelPage(const QList<storage::ContentRow> &rows)
+{
     if (rows.isEmpty()) {
         m_paging = false;
         return;
     }
-    reloadFavoriteKeys();
-    const QString filter = filterText();
-    m_list->setUpdatesEnabled(false);
-    for (const storage::ContentRow &row : rows)
-        if (nameMatches(row, filter))
-            appendChannelRow(row);
-    m_list->setUpdatesEnabled(true);
     m_allLoaded += int(rows.size());
+    queueRows(rows);
     refreshPlayingRow();
 }
 
+// A move while a page is still read or listed asks nothing; the next move does.
 void LivePane::onListScrolled()
 {
     const QScrollBar *bar = m_list->verticalScrollBar();
-    if (!m_paging || bar->maximum() <= 0 || m_allLoaded >= m_allTotal)
+    if (!m_paging || !m_pending.isEmpty() || m_pageReading || bar->maximum() <= 0 || m_allLoaded >= m_allTotal)
         return;
     if (double(bar->value()) / double(bar->maximum()) >= 0.85)
         loadNextChannelPage(kPageSize);
@@ -477,7 +632,7 @@ void LivePane::onSearchTextChanged(const QString &text)
 {
     m_searchText = text;
     if (m_category.id == -1)
-        loadAllChannels();
+        loadAllChannels(true);
     else
         setRows(m_categoryRows);
 }
@@ -489,7 +644,7 @@ void LivePane::cycleSort()
     if (!m_db)
         return;
     if (m_category.id == -1)
-        loadAllChannels();
+        loadAllChannels(true);
     else if (m_category.id > 0)
         setRows(m_db->contentFor(m_category.id, QStringLiteral("live"), m_sort, 0, -1));
 }
@@ -967,6 +1122,7 @@ void LivePane::clearChannelList()
 
 void LivePane::clearBrowse()
 {
+    dropListRead();
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_pending.clear();

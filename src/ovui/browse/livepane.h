@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -51,9 +52,12 @@ public:
     // Every channel's programme on air; no value when the answer must come from the store.
     using OnAirSource = std::function<std::optional<QHash<QString, storage::EpgProgrammeRow>>(qint64 nowUtc)>;
 
+    // The rows an empty list shows at once; later rows follow the fill, each
+    // tick appending while it stays within its budget, the next tick as soon
+    // as input and painting have had their turn.
     static constexpr int kFirstBatch = 50;
-    static constexpr int kTickBatch = 30;
-    static constexpr int kFillIntervalMs = 16;
+    static constexpr int kFillBudgetMs = 6;
+    static constexpr int kFillIntervalMs = 0;
     static constexpr int kGuideIntervalMs = 60000;
     static constexpr int kPageSize = 1000;
     static constexpr int kSearchLimit = 1000;
@@ -138,6 +142,10 @@ public:
     [[nodiscard]] int allChannelsLoaded() const { return m_allLoaded; }
     [[nodiscard]] bool isPaging() const { return m_paging; }
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
+    // An All Channels search is out on the store's reader; its matches replace the rows on arrival.
+    [[nodiscard]] bool isSearching() const { return m_searching; }
+    // A later page of All Channels is out on the store's reader.
+    [[nodiscard]] bool isReadingPage() const { return m_pageReading; }
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
     // The programmes on air are being read off the GUI thread; the rows get them on arrival.
     [[nodiscard]] bool isReadingOnAir() const { return m_readingOnAir; }
@@ -160,6 +168,8 @@ public:
     void runGuideTick() { onGuideTick(); }
     // One tick of the progressive fill, run at once.
     void runFillTick() { fillPendingRows(); }
+    // The fill's clock in nanoseconds, for its budget; tests drive it.
+    void setFillClock(std::function<qint64()> nowNs) { m_fillClock = std::move(nowNs); }
     // The All Channels page read the scroll triggers, run at once.
     void runPageRead() { loadNextChannelPage(kPageSize); }
     // The history timer's timeout, run at once.
@@ -190,10 +200,19 @@ private:
     void stopPreview();
     void clearNowPlaying();
     void setRows(const QList<storage::ContentRow> &rows);
+    void queueRows(const QList<storage::ContentRow> &rows);
     void fillPendingRows();
     void resetChannelList();
-    void loadAllChannels();
+    void dropListRead();
+    // keepRows: the rows shown stay until a search's matches replace them.
+    void loadAllChannels(bool keepRows = false);
+    void beginAllChannels(int total);
+    bool searchAllChannelsOnReader(const QString &filter, quint64 ticket);
+    void listAllChannelMatches(int total, const QList<storage::ContentRow> &matches);
     void loadNextChannelPage(int pageSize);
+    bool readPageOnReader(int offset, int count);
+    void listChannelPage(const QList<storage::ContentRow> &rows);
+    void watchReader(QObject *reader);
     void onListScrolled();
     void onSearchTextChanged(const QString &text);
     void updateSortButton();
@@ -222,7 +241,14 @@ private:
     int m_allLoaded = 0;
     int m_allTotal = 0;
     std::shared_ptr<storage::ListingPager> m_allPager; // All Channels' pages, read by key
+    struct ReaderPages;
+    std::shared_ptr<ReaderPages> m_readerPages; // the later pages, read by key on the store's reader
+    bool m_pageReading = false;
     bool m_paging = false;
+    quint64 m_listTicket = 0; // the All Channels search whose answer is wanted
+    bool m_searching = false;
+    QPointer<QObject> m_watchedReader; // the store reader whose end ends a search out
+    std::function<qint64()> m_fillClock;
     int m_sort = 0;
     QString m_searchText;
     int m_channelCount = 0;
