@@ -8,6 +8,7 @@
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/posterdelegate.h"
 #include "ovui/browse/postergridview.h"
+#include "imagecache/service.h"
 #include "ovui/kit/gradientlineedit.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,10 @@
 #include <ctime>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLinearGradient>
 #include <QImage>
 #include <QPainter>
 #include <QEventLoop>
@@ -154,6 +158,74 @@ void BM_PosterGridDragToEnd(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PosterGridDragToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every poster of the first rows of "All" in the disk cache (as on a second
+// visit): one JPEG, linked under each address's cache name.
+void seedPosterDisk(int rows)
+{
+    static int seeded = 0;
+    if (seeded >= rows)
+        return;
+    imagecache::Service *images = imagecache::Service::instance();
+    QImage poster(240, 360, QImage::Format_RGB32);
+    {
+        QPainter p(&poster);
+        QLinearGradient g(0, 0, 240, 360);
+        g.setColorAt(0, QColor(40, 90, 200));
+        g.setColorAt(1, QColor(200, 60, 90));
+        p.fillRect(poster.rect(), g);
+    }
+    const QString master = images->diskPath(QStringLiteral("http://img.example/master.jpg"), imagecache::Kind::Poster);
+    QDir().mkpath(QFileInfo(master).path());
+    if (!poster.save(master, "JPEG", 85))
+        std::abort();
+    const QList<storage::ContentRow> list = benchfixture::fixture().db.contentFor(
+        -1, QStringLiteral("movie"), ovui::GridPane::storeSortFor(ovui::GridPane::kDefaultSort), 0, rows);
+    for (const storage::ContentRow &row : list) {
+        const QString path = images->diskPath(row.iconUrl, imagecache::Kind::Poster);
+        if (!path.isEmpty() && !QFileInfo::exists(path))
+            QFile::link(master, path);
+    }
+    seeded = rows;
+}
+
+// The drag of BM_PosterGridDragToEnd over the first 10,000 movies with their
+// posters on disk: each arrives off the GUI thread, and its card is scaled
+// to the cell as it comes into view.
+void BM_PosterGridDragWithPosters(benchmark::State &state)
+{
+    constexpr int kRows = 10000;
+    auto &g = pane();
+    seedPosterDisk(kRows);
+    for (auto _ : state) {
+        g.clear();
+        g.posterDelegate()->clearCaches();
+        selectAll(g);
+        QCoreApplication::processEvents();
+        QScrollBar *bar = g.gridView()->verticalScrollBar();
+        ovui::PosterGridView *grid = g.gridView();
+        QEventLoop loop;
+        benchfixture::StallMeter stalls(&loop);
+        QTimer step;
+        step.setInterval(0);
+        QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+            const QModelIndex last = grid->indexAt(QPoint(1, grid->viewport()->height() - 1));
+            if (last.isValid() && last.row() >= kRows - 2 * grid->columnCount()) {
+                loop.quit();
+                return;
+            }
+            bar->setValue(bar->value() + grid->viewport()->height() / 2);
+        });
+        stalls.start();
+        step.start();
+        loop.exec();
+        stalls.stop();
+        state.counters["total_ms"] = double(stalls.elapsedMs());
+        stalls.report(state);
+        state.counters["poster_cache_kib"] = g.posterDelegate()->posterCacheCostKiB();
+    }
+}
+BENCHMARK(BM_PosterGridDragWithPosters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One 1920 × 1080 viewport of cards with every pixmap cached.
 void BM_PosterGridViewportPaint(benchmark::State &state)
