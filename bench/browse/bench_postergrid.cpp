@@ -14,12 +14,12 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLinearGradient>
 #include <QImage>
 #include <QPainter>
 #include <QEventLoop>
@@ -124,10 +124,32 @@ void BM_PosterGridScrollToEnd(benchmark::State &state)
 }
 BENCHMARK(BM_PosterGridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same road through the event loop, as a user drags down without
-// stopping: one scroll step of half a screen per turn, the grid paging on its
-// own (prefetch timer and list view), and a 5 ms heartbeat recording the
-// longest time the GUI thread did not come back to it.
+// Drags the grid down half a screen per turn, the grid paging on its own
+// (prefetch timer and list view), until done() holds; a 5 ms heartbeat
+// records the longest time the GUI thread did not come back to it.
+void dragUntil(benchmark::State &state, ovui::GridPane &g, const std::function<bool()> &done)
+{
+    QScrollBar *bar = g.gridView()->verticalScrollBar();
+    QEventLoop loop;
+    benchfixture::StallMeter stalls(&loop);
+    QTimer step;
+    step.setInterval(0);
+    QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+            return;
+        }
+        bar->setValue(bar->value() + g.gridView()->viewport()->height() / 2);
+    });
+    stalls.start();
+    step.start();
+    loop.exec();
+    stalls.stop();
+    state.counters["total_ms"] = double(stalls.elapsedMs());
+    stalls.report(state);
+}
+
+// The same road through the event loop, as a user drags down without stopping.
 void BM_PosterGridDragToEnd(benchmark::State &state)
 {
     auto &g = pane();
@@ -137,23 +159,7 @@ void BM_PosterGridDragToEnd(benchmark::State &state)
         QCoreApplication::processEvents();
         QScrollBar *bar = g.gridView()->verticalScrollBar();
         ovui::ContentModel *model = g.contentModel();
-        QEventLoop loop;
-        benchfixture::StallMeter stalls(&loop);
-        QTimer step;
-        step.setInterval(0);
-        QObject::connect(&step, &QTimer::timeout, &loop, [&] {
-            if (!model->canFetchMore({}) && bar->value() >= bar->maximum()) {
-                loop.quit();
-                return;
-            }
-            bar->setValue(bar->value() + g.gridView()->viewport()->height() / 2);
-        });
-        stalls.start();
-        step.start();
-        loop.exec();
-        stalls.stop();
-        state.counters["total_ms"] = double(stalls.elapsedMs());
-        stalls.report(state);
+        dragUntil(state, g, [&] { return !model->canFetchMore({}) && bar->value() >= bar->maximum(); });
         state.counters["rows"] = double(model->rowCount());
     }
 }
@@ -168,13 +174,7 @@ void seedPosterDisk(int rows)
         return;
     imagecache::Service *images = imagecache::Service::instance();
     QImage poster(240, 360, QImage::Format_RGB32);
-    {
-        QPainter p(&poster);
-        QLinearGradient g(0, 0, 240, 360);
-        g.setColorAt(0, QColor(40, 90, 200));
-        g.setColorAt(1, QColor(200, 60, 90));
-        p.fillRect(poster.rect(), g);
-    }
+    poster.fill(QColor(40, 90, 200));
     const QString master = images->diskPath(QStringLiteral("http://img.example/master.jpg"), imagecache::Kind::Poster);
     QDir().mkpath(QFileInfo(master).path());
     if (!poster.save(master, "JPEG", 85))
@@ -202,26 +202,11 @@ void BM_PosterGridDragWithPosters(benchmark::State &state)
         g.posterDelegate()->clearCaches();
         selectAll(g);
         QCoreApplication::processEvents();
-        QScrollBar *bar = g.gridView()->verticalScrollBar();
         ovui::PosterGridView *grid = g.gridView();
-        QEventLoop loop;
-        benchfixture::StallMeter stalls(&loop);
-        QTimer step;
-        step.setInterval(0);
-        QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+        dragUntil(state, g, [&] {
             const QModelIndex last = grid->indexAt(QPoint(1, grid->viewport()->height() - 1));
-            if (last.isValid() && last.row() >= kRows - 2 * grid->columnCount()) {
-                loop.quit();
-                return;
-            }
-            bar->setValue(bar->value() + grid->viewport()->height() / 2);
+            return last.isValid() && last.row() >= kRows - 2 * grid->columnCount();
         });
-        stalls.start();
-        step.start();
-        loop.exec();
-        stalls.stop();
-        state.counters["total_ms"] = double(stalls.elapsedMs());
-        stalls.report(state);
         state.counters["poster_cache_kib"] = g.posterDelegate()->posterCacheCostKiB();
     }
 }
