@@ -33,7 +33,7 @@ public:
     // Scaling a poster to its card takes about a millisecond; at most this
     // much of every window of kCoverWindowMs goes to it, the other cards
     // keep the placeholder until coverBudgetFreed.
-    static constexpr int kCoverBudgetMs = 5;
+    static constexpr int kCoverBudgetMs = 3;
     static constexpr int kCoverWindowMs = 16;
     // Laid-out titles kept; the least recently drawn go first.
     static constexpr int kMaxTitles = 4096;
