@@ -704,7 +704,7 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                                  .arg(rows.size());
                   }
                   m_categoriesReceived = int(rows.size());
-                  emit progressIndeterminate(tr("Saving %1 categories").arg(human::formatCount(rows.size())));
+                  emit progressIndeterminate(tr("Saving %1 category(ies)", nullptr, int(rows.size())).arg(human::formatCount(rows.size())));
                   m_worker->replaceCategoriesForType(typeKey, std::move(rows))
                       .then(this, [this, gen, title, next](bool ok) {
                           if (!current(gen))

@@ -139,7 +139,11 @@ void ActionRow::paintEvent(QPaintEvent *)
     const QRect textArea(textLeft, 0, std::max(0, textRight - textLeft), height());
     p.setFont(typography::scaled(typography::font(12, typography::Semibold, typography::Ui), k));
     p.setPen(!enabled ? dimmed : (m_selected ? accent : role(pal.videoTextPrimary)));
-    p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, m_text);
+    // A narrow card shortens the label, never the value, and keeps a gap between them.
+    const QFontMetrics metrics(p.font());
+    const int valueRoom = m_valueText.isEmpty() ? 0 : metrics.horizontalAdvance(m_valueText) + nearestPx(8 * k);
+    p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
+               metrics.elidedText(m_text, Qt::ElideRight, std::max(0, textArea.width() - valueRoom)));
     if (!m_valueText.isEmpty()) {
         p.setPen(!enabled ? dimmed : (m_selected ? accent : role(pal.videoTextSecondary)));
         p.drawText(textArea, Qt::AlignRight | Qt::AlignVCenter, m_valueText);

@@ -296,7 +296,7 @@ void DashboardPage::updateTitle()
 void DashboardPage::updateCountLabel(int count)
 {
     m_countLabel->setText(
-        tr("You have %1 %2 in total.").arg(count).arg(count == 1 ? tr("playlist") : tr("playlists")));
+        tr("You have %1 playlist(s) in total.", nullptr, count).arg(count));
 }
 
 QList<QPair<int, QString>> DashboardPage::playlistEntries() const

@@ -202,7 +202,9 @@ void TstGridPane::searchModes()
     // Paged rows stay in the store's order; whole lists are the proxy's to sort.
     QCOMPARE(pane->proxyModel()->sortColumn(), paged ? -1 : 0);
     QCOMPARE(pane->searchField()->placeholderText(),
-             total < 1 ? u"Search in movies"_s : u"Search in %1 movies"_s.arg(total));
+             total < 1    ? u"Search in movies"_s
+             : total == 1 ? u"Search in 1 movie"_s
+                          : u"Search in %1 movies"_s.arg(total));
     for (int i = 0; i < model->rowCount(); ++i)
         QVERIFY(model->rowAt(i).name.contains(filter.trimmed(), Qt::CaseInsensitive));
 

@@ -811,12 +811,12 @@ void TstListScreens::languageChangeRetranslates()
     QCoreApplication::installTranslator(&marking);
     emit i18n::LanguageNotifier::instance()->languageChanged();
     QCOMPARE(search->column(0).title->text(), u"<LIVE>"_s);
-    QCOMPARE(search->column(0).hint->text(), u"<%1 %2>"_s.arg(3).arg(u"<results>"_s));
+    QCOMPARE(search->column(0).hint->text(), u"<3 result(s)>"_s);
     QCOMPARE(search->column(1).emptyText->text(), u"<No matches>"_s);
     QCOMPARE(chipsOf(search->column(0)).size(), 3); // the results stay
     QVERIFY(log.messages("ui").filter(u"search query"_s).isEmpty()); // without asking the store again
     QCOMPARE(history->column(2).title->text(), u"<EPISODES>"_s);
-    QCOMPARE(history->column(1).hint->text(), u"<%1 %2>"_s.arg(2).arg(u"<items>"_s));
+    QCOMPARE(history->column(1).hint->text(), u"<2 item(s)>"_s);
     // The lists were read again, so the chips' own texts follow too.
     QVERIFY(chipsOf(history->column(1)).value(0)->timeText().startsWith(u"<"_s));
     QCoreApplication::removeTranslator(&marking);

@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
@@ -95,6 +96,8 @@ private slots:
     void hideKeepsOrReleases();
     void describeChanges_data();
     void describeChanges();
+    void countsTakeTheNounFormOfTheirNumber_data();
+    void countsTakeTheNounFormOfTheirNumber();
     void summaryLinkAndNote_data();
     void summaryLinkAndNote();
     void summaryFollowsLanguageWithoutDuplicates();
@@ -462,6 +465,35 @@ void TstPlaylistPage::describeChanges()
     const QString html = PlaylistDetailPage::describeChanges(diff);
     QCOMPARE(plain(html), sentence);
     QVERIFY(html.contains(theme::palette().successText) || diff.movies.added.isEmpty());
+}
+
+void TstPlaylistPage::countsTakeTheNounFormOfTheirNumber_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("liveAdded");
+    QTest::addColumn<int>("seriesRemoved");
+    QTest::addColumn<QString>("sentence");
+    // Russian and Polish have three forms, so one word per count cannot be right for every number.
+    QTest::newRow("en 1 and 1") << u"en-US"_s << 1 << 1 << u"Since the last update, 1 channel added and 1 series removed."_s;
+    QTest::newRow("ru 1 and 2") << u"ru-RU"_s << 1 << 2 << u"С последнего обновления: 1 канал добавлено, 2 сериала удалено."_s;
+    QTest::newRow("ru 3 and 5") << u"ru-RU"_s << 3 << 5 << u"С последнего обновления: 3 канала добавлено, 5 сериалов удалено."_s;
+    QTest::newRow("ru 21 and 11") << u"ru-RU"_s << 21 << 11 << u"С последнего обновления: 21 канал добавлено, 11 сериалов удалено."_s;
+    QTest::newRow("pl 2 and 12") << u"pl-PL"_s << 2 << 12 << u"Od ostatniej aktualizacji: 2 kanały dodano, 12 seriali usunięto."_s;
+    QTest::newRow("de 1 and 2") << u"de-DE"_s << 1 << 2 << u"Seit der letzten Aktualisierung: 1 Sender hinzugefügt und 2 Serien entfernt."_s;
+}
+
+void TstPlaylistPage::countsTakeTheNounFormOfTheirNumber()
+{
+    QFETCH(QString, language);
+    QFETCH(int, liveAdded);
+    QFETCH(int, seriesRemoved);
+    QFETCH(QString, sentence);
+    i18n::setLanguage(language);
+    const auto back = qScopeGuard([] { i18n::setLanguage(u"en-US"_s); });
+    storage::SyncContentDiff diff;
+    diff.live = changes(liveAdded, 0);
+    diff.series = changes(0, seriesRemoved);
+    QCOMPARE(plain(PlaylistDetailPage::describeChanges(diff)), sentence);
 }
 
 void TstPlaylistPage::summaryLinkAndNote_data()

@@ -33,6 +33,8 @@ private slots:
     void fitToArea_data();
     void fitToArea();
     void scaleReachesRows();
+    void narrowRowKeepsTheValueClear_data();
+    void narrowRowKeepsTheValueClear();
     void idleClose();
 
 private:
@@ -305,6 +307,50 @@ void TestActionMenu::idleClose()
     QTRY_VERIFY(m->idleRemainingMs() < 700);
     emit m->rateSelected(2.0f);
     QVERIFY(m->idleRemainingMs() > 800);
+}
+
+void TestActionMenu::narrowRowKeepsTheValueClear_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("wide") << 300 << 1.0;
+    QTest::newRow("narrow") << 200 << 1.0;
+    QTest::newRow("scaled down") << 170 << 0.8;
+}
+
+void TestActionMenu::narrowRowKeepsTheValueClear()
+{
+    QFETCH(int, width);
+    QFETCH(double, scale);
+    // Drawn over black so the light text shows; the value alone marks where the label must not reach.
+    const auto draw = [&](const QString &label) {
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette black = host.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        host.setPalette(black);
+        auto *row = new ActionRow(QStringLiteral(":/icons/gauge.svg"), label, &host);
+        row->setValueText(PlayerActionMenu::speedName(1.0f));
+        row->setHasChevron(true);
+        row->setScale(scale);
+        row->setGeometry(0, 0, width, 40);
+        host.resize(width, 40);
+        return host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage valueOnly = draw(QString());
+    const QImage both = draw(QStringLiteral("Playback speed and a little more"));
+    int valueLeft = valueOnly.width();
+    for (int x = 0; x < valueOnly.width() && valueLeft == valueOnly.width(); ++x)
+        for (int y = 0; y < valueOnly.height(); ++y)
+            if (x > 40 && qGray(valueOnly.pixel(x, y)) > 60) { // past the icon
+                valueLeft = x;
+                break;
+            }
+    QVERIFY(valueLeft < valueOnly.width());
+    const int clear = std::max(0, valueLeft - 4);
+    for (int x = clear; x < both.width(); ++x)
+        for (int y = 0; y < both.height(); ++y)
+            QVERIFY2(both.pixel(x, y) == valueOnly.pixel(x, y), qPrintable(QStringLiteral("label drawn at x=%1").arg(x)));
 }
 
 QTEST_MAIN(TestActionMenu)

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 using player::StatsSnapshot;
@@ -136,6 +137,36 @@ private slots:
         rig.card->setBufferPercent(percent);
         QTEST(rig.card->badgeText(), "text");
         QTEST(rig.card->badgeColor(), "colour");
+    }
+
+    void valuesStayInsideTheCard_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::newRow("large") << QSize(1280, 720);
+        QTest::newRow("detail page player") << QSize(480, 270);
+        QTest::newRow("picture in picture") << QSize(320, 180);
+    }
+
+    void valuesStayInsideTheCard()
+    {
+        QFETCH(QSize, area);
+        Rig rig(area);
+        rig.card->setSource(0, "News", "http://host/live/1.ts");
+        rig.card->fitToArea(area);
+        rig.card->open();
+        QCoreApplication::processEvents();
+        const auto *scroll = rig.card->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        const QWidget *viewport = scroll->viewport();
+        const int end = viewport->mapTo(rig.card, QPoint(viewport->width(), 0)).x();
+        // Every value cell ends inside the visible part, so a long value elides instead of being cut off.
+        for (int row = 1; row <= StreamInfoOverlay::kRowCount; ++row) {
+            const auto *value = rig.card->findChild<QWidget *>(QStringLiteral("streamInfoValue%1").arg(row));
+            QVERIFY(value);
+            const QRect inCard(value->mapTo(rig.card, QPoint(0, 0)), value->size());
+            QVERIFY2(inCard.right() < end,
+                     qPrintable(QStringLiteral("row %1 ends at %2, past %3").arg(row).arg(inCard.right()).arg(end)));
+        }
     }
 
     void sizing()

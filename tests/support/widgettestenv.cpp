@@ -1,5 +1,7 @@
 #include "support/widgettestenv.h"
 
+#include "i18n/i18n.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -18,6 +20,8 @@ WidgetTestEnv::WidgetTestEnv()
         QFont::insertSubstitution(QString::fromLatin1(alias), pinnedFamily());
     QFont::insertSubstitution(QStringLiteral("Monospace"), QStringLiteral("DejaVu Sans Mono"));
     markFirstRunDone();
+    // English counts ("1 result", "2 results") come from a catalogue, as in the application.
+    i18n::installEnglishPlurals();
 }
 
 void WidgetTestEnv::resetSettings()

@@ -381,17 +381,16 @@ Provider message: %1</source>
         <source>Playlists</source>
         <translation>الخاصة بك</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>إجمالي %2 لديك: %1.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>قوائم التشغيل</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>قوائم التشغيل</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>إجمالي قوائم التشغيل لديك: %1.</numerusform>
+            <numerusform>إجمالي قوائم التشغيل لديك: %1.</numerusform>
+            <numerusform>إجمالي قوائم التشغيل لديك: %1.</numerusform>
+            <numerusform>إجمالي قوائم التشغيل لديك: %1.</numerusform>
+            <numerusform>إجمالي قوائم التشغيل لديك: %1.</numerusform>
+            <numerusform>إجمالي قوائم التشغيل لديك: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +759,6 @@ Username and password query parameters are required.</source>
         <translation>رفضت لوحة التحكم حساب قائمة التشغيل هذه أثناء المزامنة. سيُحتفَظ بالكتالوج المحفوظ.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>جارٍ حفظ %1 من الفئات</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>تعذّر حفظ فئات %1 في ذاكرة التخزين المؤقت.</translation>
     </message>
@@ -878,6 +873,17 @@ Username and password query parameters are required.</source>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>تعذّر استيراد قائمة التشغيل. ربما يكون ملف ذاكرة التخزين المؤقت مقفلًا أو القرص ممتلئًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>جارٍ حفظ الفئات: %1</numerusform>
+            <numerusform>جارٍ حفظ الفئات: %1</numerusform>
+            <numerusform>جارٍ حفظ الفئات: %1</numerusform>
+            <numerusform>جارٍ حفظ الفئات: %1</numerusform>
+            <numerusform>جارٍ حفظ الفئات: %1</numerusform>
+            <numerusform>جارٍ حفظ الفئات: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1291,6 @@ Username and password query parameters are required.</source>
         <translation>البحث في الفئة</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>البحث في %1 من الفئات</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>قفل الفئة</translation>
     </message>
@@ -1315,6 +1317,17 @@ Username and password query parameters are required.</source>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>عيّن كلمة مرور للرقابة الأبوية من الإعدادات، ضمن الرقابة الأبوية، قبل قفل الفئات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>البحث في الفئات (%1)</numerusform>
+            <numerusform>البحث في الفئات (%1)</numerusform>
+            <numerusform>البحث في الفئات (%1)</numerusform>
+            <numerusform>البحث في الفئات (%1)</numerusform>
+            <numerusform>البحث في الفئات (%1)</numerusform>
+            <numerusform>البحث في الفئات (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2085,6 @@ Username and password query parameters are required.</source>
         <translation>المسلسلات</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>المفضلة</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>المفضلة</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>البحث في المفضلة</translation>
     </message>
@@ -2114,6 +2115,17 @@ Username and password query parameters are required.</source>
     <message>
         <source>Clear all</source>
         <translation>مسح الكل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>المفضلة: %1</numerusform>
+            <numerusform>المفضلة: %1</numerusform>
+            <numerusform>المفضلة: %1</numerusform>
+            <numerusform>المفضلة: %1</numerusform>
+            <numerusform>المفضلة: %1</numerusform>
+            <numerusform>المفضلة: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2254,6 @@ Username and password query parameters are required.</source>
         <translation>البحث في %1</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>البحث في %2 (%1)</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>أول %1 من نتائج كثيرة</translation>
     </message>
@@ -2264,6 +2272,28 @@ Username and password query parameters are required.</source>
     <message>
         <source>This playlist has no series.</source>
         <translation>لا تحتوي قائمة التشغيل هذه على مسلسلات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>البحث في الأفلام (%1)</numerusform>
+            <numerusform>البحث في الأفلام (%1)</numerusform>
+            <numerusform>البحث في الأفلام (%1)</numerusform>
+            <numerusform>البحث في الأفلام (%1)</numerusform>
+            <numerusform>البحث في الأفلام (%1)</numerusform>
+            <numerusform>البحث في الأفلام (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>البحث في المسلسلات (%1)</numerusform>
+            <numerusform>البحث في المسلسلات (%1)</numerusform>
+            <numerusform>البحث في المسلسلات (%1)</numerusform>
+            <numerusform>البحث في المسلسلات (%1)</numerusform>
+            <numerusform>البحث في المسلسلات (%1)</numerusform>
+            <numerusform>البحث في المسلسلات (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2389,6 @@ Username and password query parameters are required.</source>
         <translation>الحلقات</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>العناصر</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>العناصر</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>البحث في السجل</translation>
     </message>
@@ -2401,6 +2419,17 @@ Username and password query parameters are required.</source>
     <message>
         <source>Clear all</source>
         <translation>مسح الكل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>العناصر: %1</numerusform>
+            <numerusform>العناصر: %1</numerusform>
+            <numerusform>العناصر: %1</numerusform>
+            <numerusform>العناصر: %1</numerusform>
+            <numerusform>العناصر: %1</numerusform>
+            <numerusform>العناصر: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2599,6 @@ Username and password query parameters are required.</source>
         <translation>البحث في القنوات المباشرة</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>البحث في %1 من القنوات المباشرة</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>لا توجد قنوات مباشرة</translation>
     </message>
@@ -2584,6 +2609,17 @@ Username and password query parameters are required.</source>
     <message>
         <source>Catch-up</source>
         <translation>الأرشيف</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>البحث في القنوات المباشرة (%1)</numerusform>
+            <numerusform>البحث في القنوات المباشرة (%1)</numerusform>
+            <numerusform>البحث في القنوات المباشرة (%1)</numerusform>
+            <numerusform>البحث في القنوات المباشرة (%1)</numerusform>
+            <numerusform>البحث في القنوات المباشرة (%1)</numerusform>
+            <numerusform>البحث في القنوات المباشرة (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3143,10 +3179,6 @@ Username and password query parameters are required.</source>
         <translation>&quot;%1&quot; قيد التشغيل بالفعل في الشاشات المتعددة.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>الشاشات المتعددة ممتلئة (%1 من البثوث). أغلق أحدها أولًا.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> و </translation>
     </message>
@@ -3159,32 +3191,16 @@ Username and password query parameters are required.</source>
         <translation>البث المباشر</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>قناة</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>فيلم</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>المسلسلات</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>مسلسل</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>الفئات</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>فئة</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3194,21 +3210,16 @@ Username and password query parameters are required.</source>
         <source>Too many changes to list individually (%1 total).</source>
         <translation>التغييرات كثيرة جدًا بحيث يتعذّر سردها واحدًا تلو الآخر (%1 إجمالًا).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>تم تخطي عنصر واحد بلا عنوان.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>تم تخطي %1 من العناصر بلا عنوان.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>قناة</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>فيلم</translation>
+        <translation>
+            <numerusform>العناصر المتخطاة بلا عنوان: %1.</numerusform>
+            <numerusform>العناصر المتخطاة بلا عنوان: %1.</numerusform>
+            <numerusform>العناصر المتخطاة بلا عنوان: %1.</numerusform>
+            <numerusform>العناصر المتخطاة بلا عنوان: %1.</numerusform>
+            <numerusform>العناصر المتخطاة بلا عنوان: %1.</numerusform>
+            <numerusform>العناصر المتخطاة بلا عنوان: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3225,6 +3236,61 @@ Username and password query parameters are required.</source>
     <message>
         <source>Since the last update, %1.</source>
         <translation>منذ آخر تحديث: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>الشاشات المتعددة ممتلئة (البثوث: %1). أغلق أحدها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (البثوث: %1). أغلق أحدها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (البثوث: %1). أغلق أحدها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (البثوث: %1). أغلق أحدها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (البثوث: %1). أغلق أحدها أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (البثوث: %1). أغلق أحدها أولًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 قناة</numerusform>
+            <numerusform>%1 قناة</numerusform>
+            <numerusform>%1 قناتان</numerusform>
+            <numerusform>%1 قنوات</numerusform>
+            <numerusform>%1 قناةً</numerusform>
+            <numerusform>%1 قناة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 فيلم</numerusform>
+            <numerusform>%1 فيلم</numerusform>
+            <numerusform>%1 فيلمان</numerusform>
+            <numerusform>%1 أفلام</numerusform>
+            <numerusform>%1 فيلمًا</numerusform>
+            <numerusform>%1 فيلم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 مسلسل</numerusform>
+            <numerusform>%1 مسلسل</numerusform>
+            <numerusform>%1 مسلسلان</numerusform>
+            <numerusform>%1 مسلسلات</numerusform>
+            <numerusform>%1 مسلسلًا</numerusform>
+            <numerusform>%1 مسلسل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 فئة</numerusform>
+            <numerusform>%1 فئة</numerusform>
+            <numerusform>%1 فئتان</numerusform>
+            <numerusform>%1 فئات</numerusform>
+            <numerusform>%1 فئةً</numerusform>
+            <numerusform>%1 فئة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3542,10 +3608,6 @@ Username and password query parameters are required.</source>
         <translation>هذا النموذج مخصص لمشكلات التطبيق فقط. تُرسَل البلاغات إلى %1، وليس إلى مزوّد قائمة التشغيل. يُرفَق ملف app.log بهذا البلاغ لمساعدتنا في التحقيق.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>الحد الأدنى %1 من الأحرف</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>جارٍ الإرسال…</translation>
     </message>
@@ -3556,6 +3618,17 @@ Username and password query parameters are required.</source>
     <message>
         <source>Could not send report</source>
         <translation>تعذّر إرسال البلاغ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>الحد الأدنى من الأحرف: %1</numerusform>
+            <numerusform>الحد الأدنى من الأحرف: %1</numerusform>
+            <numerusform>الحد الأدنى من الأحرف: %1</numerusform>
+            <numerusform>الحد الأدنى من الأحرف: %1</numerusform>
+            <numerusform>الحد الأدنى من الأحرف: %1</numerusform>
+            <numerusform>الحد الأدنى من الأحرف: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3641,9 +3714,16 @@ Username and password query parameters are required.</source>
         <source>Scene preview</source>
         <translation>معاينة المشاهد</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>المشاهد: %1</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>المشاهد: %1</numerusform>
+            <numerusform>المشاهد: %1</numerusform>
+            <numerusform>المشاهد: %1</numerusform>
+            <numerusform>المشاهد: %1</numerusform>
+            <numerusform>المشاهد: %1</numerusform>
+            <numerusform>المشاهد: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3691,18 +3771,6 @@ Username and password query parameters are required.</source>
         <translation>البحث عن مسلسل</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>النتائج</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>النتائج</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>أول %1 من نتائج كثيرة</translation>
     </message>
@@ -3725,6 +3793,17 @@ Username and password query parameters are required.</source>
     <message>
         <source>Clear all</source>
         <translation>مسح الكل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>النتائج: %1</numerusform>
+            <numerusform>النتائج: %1</numerusform>
+            <numerusform>النتائج: %1</numerusform>
+            <numerusform>النتائج: %1</numerusform>
+            <numerusform>النتائج: %1</numerusform>
+            <numerusform>النتائج: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

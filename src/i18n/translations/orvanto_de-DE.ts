@@ -381,17 +381,12 @@ Nachricht des Anbieters: %1</translation>
         <source>Playlists</source>
         <translation>Playlists</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Du hast insgesamt %1 %2.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>Playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>Playlists</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>Du hast insgesamt %1 Playlist.</numerusform>
+            <numerusform>Du hast insgesamt %1 Playlists.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +755,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Das Panel hat das Konto dieser Playlist beim Synchronisieren abgelehnt. Der gespeicherte Katalog bleibt erhalten.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>%1 Kategorien werden gespeichert</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Kategorien für %1 konnten nicht im Cache gespeichert werden.</translation>
     </message>
@@ -878,6 +869,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Die Playlist konnte nicht importiert werden. Die Cache-Datei ist eventuell gesperrt oder der Datenträger ist voll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>%1 Kategorie wird gespeichert</numerusform>
+            <numerusform>%1 Kategorien werden gespeichert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1283,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>In Kategorie suchen</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>In %1 Kategorien suchen</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>Kategorie sperren</translation>
     </message>
@@ -1315,6 +1309,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>Lege in den Einstellungen unter Kindersicherung ein Passwort fest, bevor du Kategorien sperrst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>In %1 Kategorie suchen</numerusform>
+            <numerusform>In %1 Kategorien suchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2073,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Serien</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>Favoriten durchsuchen</translation>
     </message>
@@ -2114,6 +2103,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Clear all</source>
         <translation>Alle leeren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>%1 Favorit</numerusform>
+            <numerusform>%1 Favoriten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2238,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>%1 durchsuchen</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>%1 %2 durchsuchen</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Die ersten %1 von vielen</translation>
     </message>
@@ -2264,6 +2256,20 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>This playlist has no series.</source>
         <translation>Diese Playlist enthält keine Serien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>%1 Film durchsuchen</numerusform>
+            <numerusform>%1 Filme durchsuchen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>%1 Serie durchsuchen</numerusform>
+            <numerusform>%1 Serien durchsuchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2365,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Folgen</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>Einträge</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>Verlauf durchsuchen</translation>
     </message>
@@ -2401,6 +2395,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Clear all</source>
         <translation>Alle leeren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 Eintrag</numerusform>
+            <numerusform>%1 Einträge</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2571,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Live-Sender durchsuchen</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>%1 Live-Sender durchsuchen</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>Keine Live-Sender</translation>
     </message>
@@ -2584,6 +2581,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Catch-up</source>
         <translation>Catch-up</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>%1 Live-Sender durchsuchen</numerusform>
+            <numerusform>%1 Live-Sender durchsuchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3135,10 +3139,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>„%1“ läuft bereits im Multiscreen.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Multiscreen ist voll (%1 Streams). Schließe dort zuerst einen.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> und </translation>
     </message>
@@ -3151,15 +3151,7 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Live-TV</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
         <source>Movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>movies</source>
         <translation>Filme</translation>
     </message>
     <message>
@@ -3167,15 +3159,7 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Serien</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
         <source>Categories</source>
-        <translation>Kategorien</translation>
-    </message>
-    <message>
-        <source>categories</source>
         <translation>Kategorien</translation>
     </message>
     <message>
@@ -3186,21 +3170,12 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <source>Too many changes to list individually (%1 total).</source>
         <translation>Zu viele Änderungen, um sie einzeln aufzulisten (insgesamt %1).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>1 Eintrag ohne Adresse wurde übersprungen.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>%1 Einträge ohne Adresse wurden übersprungen.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>Film</translation>
+        <translation>
+            <numerusform>%1 Eintrag ohne Adresse wurde übersprungen.</numerusform>
+            <numerusform>%1 Einträge ohne Adresse wurden übersprungen.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3217,6 +3192,41 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Since the last update, %1.</source>
         <translation>Seit der letzten Aktualisierung: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>Multiscreen ist voll (%1 Stream). Schließe dort zuerst einen.</numerusform>
+            <numerusform>Multiscreen ist voll (%1 Streams). Schließe dort zuerst einen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 Sender</numerusform>
+            <numerusform>%1 Sender</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 Film</numerusform>
+            <numerusform>%1 Filme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 Serie</numerusform>
+            <numerusform>%1 Serien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 Kategorie</numerusform>
+            <numerusform>%1 Kategorien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3534,10 +3544,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Dieses Formular ist nur für Probleme mit der App. Meldungen gehen an %1, nicht an deinen Playlist-Anbieter. Deine app.log-Datei wird angehängt, damit wir das Problem untersuchen können.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Mindestens %1 Zeichen</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>Wird gesendet…</translation>
     </message>
@@ -3548,6 +3554,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Could not send report</source>
         <translation>Meldung konnte nicht gesendet werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>Mindestens %1 Zeichen</numerusform>
+            <numerusform>Mindestens %1 Zeichen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3633,9 +3646,12 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <source>Scene preview</source>
         <translation>Szenenvorschau</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 Szenen</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 Szene</numerusform>
+            <numerusform>%1 Szenen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3683,18 +3699,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Serie suchen</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Ergebnisse</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Die ersten %1 von vielen</translation>
     </message>
@@ -3717,6 +3721,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Clear all</source>
         <translation>Alle leeren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 Ergebnis</numerusform>
+            <numerusform>%1 Ergebnisse</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>DashboardPage</name>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>You have %1 playlist in total.</numerusform>
+            <numerusform>You have %1 playlists in total.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>app::PlaylistSession</name>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>Saving %1 category</numerusform>
+            <numerusform>Saving %1 categories</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::CategoryBrowserView</name>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>Search in %1 category</numerusform>
+            <numerusform>Search in %1 categories</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::FavoritesView</name>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>%1 favorite</numerusform>
+            <numerusform>%1 favorites</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::GridPane</name>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>Search in %1 movie</numerusform>
+            <numerusform>Search in %1 movies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>Search in %1 series</numerusform>
+            <numerusform>Search in %1 series</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::HistoryView</name>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 item</numerusform>
+            <numerusform>%1 items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::LivePane</name>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>Search in %1 live channel</numerusform>
+            <numerusform>Search in %1 live channels</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ovui::LogsDialog</name>
     <message numerus="yes">
         <source>%n new logs</source>
@@ -18,6 +95,81 @@
         <translation>
             <numerusform>%n attempt</numerusform>
             <numerusform>%n attempts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::PlaylistDetailPage</name>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>Multi Screen is full (%1 stream). Close one there first.</numerusform>
+            <numerusform>Multi Screen is full (%1 streams). Close one there first.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 channel</numerusform>
+            <numerusform>%1 channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 movie</numerusform>
+            <numerusform>%1 movies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 series</numerusform>
+            <numerusform>%1 series</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 category</numerusform>
+            <numerusform>%1 categories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 entries without an address were skipped.</source>
+        <translation>
+            <numerusform>%1 entry without an address was skipped.</numerusform>
+            <numerusform>%1 entries without an address were skipped.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::ReportIssueDialog</name>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>Minimum %1 character</numerusform>
+            <numerusform>Minimum %1 characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::SceneCountMenu</name>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 scene</numerusform>
+            <numerusform>%1 scenes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ovui::SearchView</name>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 result</numerusform>
+            <numerusform>%1 results</numerusform>
         </translation>
     </message>
 </context>

@@ -381,17 +381,12 @@ Mensaje del proveedor: %1</translation>
         <source>Playlists</source>
         <translation>listas</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Tienes %1 %2 en total.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>lista</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>listas</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>Tienes %1 lista en total.</numerusform>
+            <numerusform>Tienes %1 listas en total.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +755,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>El panel ha rechazado la cuenta de esta lista durante la sincronización. Se conserva el catálogo guardado.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>Guardando %1 categorías</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>No se han podido guardar las categorías de %1 en la caché.</translation>
     </message>
@@ -878,6 +869,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>No se ha podido importar la lista. Puede que el archivo de caché esté bloqueado o que el disco esté lleno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>Guardando %1 categoría</numerusform>
+            <numerusform>Guardando %1 categorías</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1283,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>Buscar en la categoría</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>Buscar en %1 categorías</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>Bloquear categoría</translation>
     </message>
@@ -1315,6 +1309,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>Establece una contraseña parental en Ajustes, en Control parental, antes de bloquear categorías.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>Buscar en %1 categoría</numerusform>
+            <numerusform>Buscar en %1 categorías</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2073,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>series</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favorito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoritos</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>Buscar en tus favoritos</translation>
     </message>
@@ -2114,6 +2103,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Borrar todo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>%1 favorito</numerusform>
+            <numerusform>%1 favoritos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2238,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>Buscar %1</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>Buscar en %1 %2</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Primeros %1 de muchos</translation>
     </message>
@@ -2264,6 +2256,20 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>This playlist has no series.</source>
         <translation>Esta lista no tiene series.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>Buscar en %1 película</numerusform>
+            <numerusform>Buscar en %1 películas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>Buscar en %1 serie</numerusform>
+            <numerusform>Buscar en %1 series</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2365,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>episodios</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>elemento</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>elementos</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>Buscar en tu historial</translation>
     </message>
@@ -2401,6 +2395,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Borrar todo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 elemento</numerusform>
+            <numerusform>%1 elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2571,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>Buscar canales en directo</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Buscar en %1 canales en directo</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>No hay canales en directo</translation>
     </message>
@@ -2584,6 +2581,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Catch-up</source>
         <translation>Diferido</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>Buscar en %1 canal en directo</numerusform>
+            <numerusform>Buscar en %1 canales en directo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3135,10 +3139,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>&quot;%1&quot; ya se está reproduciendo en multipantalla.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>La multipantalla está llena (%1 transmisiones). Cierra una primero.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> y </translation>
     </message>
@@ -3151,32 +3151,16 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>TV en directo</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>canales</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Películas</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>películas</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Series</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>series</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Categorías</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorías</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3186,21 +3170,12 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <source>Too many changes to list individually (%1 total).</source>
         <translation>Demasiados cambios para enumerarlos uno a uno (%1 en total).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>Se ha omitido 1 entrada sin dirección.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>Se han omitido %1 entradas sin dirección.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>película</translation>
+        <translation>
+            <numerusform>Se ha omitido %1 entrada sin dirección.</numerusform>
+            <numerusform>Se han omitido %1 entradas sin dirección.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3217,6 +3192,41 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Since the last update, %1.</source>
         <translation>Desde la última actualización: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>La multipantalla está llena (%1 transmisión). Cierra una primero.</numerusform>
+            <numerusform>La multipantalla está llena (%1 transmisiones). Cierra una primero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 película</numerusform>
+            <numerusform>%1 películas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 serie</numerusform>
+            <numerusform>%1 series</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 categoría</numerusform>
+            <numerusform>%1 categorías</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3534,10 +3544,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>Este formulario es solo para problemas de la aplicación. Los informes se envían a %1, no a tu proveedor de listas. Tu archivo app.log se adjunta a este informe para ayudarnos a investigar.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Mínimo %1 caracteres</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>Enviando…</translation>
     </message>
@@ -3548,6 +3554,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Could not send report</source>
         <translation>No se ha podido enviar el informe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>Mínimo %1 carácter</numerusform>
+            <numerusform>Mínimo %1 caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3633,9 +3646,12 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <source>Scene preview</source>
         <translation>Vista previa de escenas</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 escenas</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 escena</numerusform>
+            <numerusform>%1 escenas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3683,18 +3699,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>Buscar una serie</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>resultados</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Primeros %1 de muchos</translation>
     </message>
@@ -3717,6 +3721,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Borrar todo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultado</numerusform>
+            <numerusform>%1 resultados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

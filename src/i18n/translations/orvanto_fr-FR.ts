@@ -381,17 +381,12 @@ Message du fournisseur : %1</translation>
         <source>Playlists</source>
         <translation>playlists</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Vous avez %1 %2 au total.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlists</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>Vous avez %1 playlist au total.</numerusform>
+            <numerusform>Vous avez %1 playlists au total.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +755,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Le panel a refusé le compte de cette playlist pendant la synchronisation. Le catalogue enregistré est conservé.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>Enregistrement de %1 catégories</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Impossible d’enregistrer les catégories %1 dans le cache.</translation>
     </message>
@@ -878,6 +869,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Impossible d’importer la playlist. Le fichier de cache est peut-être verrouillé ou le disque est plein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>Enregistrement de %1 catégorie</numerusform>
+            <numerusform>Enregistrement de %1 catégories</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1283,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Rechercher dans la catégorie</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>Rechercher dans %1 catégories</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>Verrouiller la catégorie</translation>
     </message>
@@ -1315,6 +1309,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>Définissez un mot de passe parental dans Paramètres, sous Contrôle parental, avant de verrouiller des catégories.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>Rechercher dans %1 catégorie</numerusform>
+            <numerusform>Rechercher dans %1 catégories</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2073,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>séries</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favori</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoris</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>Rechercher dans vos favoris</translation>
     </message>
@@ -2114,6 +2103,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>%1 favori</numerusform>
+            <numerusform>%1 favoris</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2238,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Rechercher des %1</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>Rechercher parmi %1 %2</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>%1 premiers sur beaucoup</translation>
     </message>
@@ -2264,6 +2256,20 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>This playlist has no series.</source>
         <translation>Cette playlist ne contient aucune série.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>Rechercher parmi %1 film</numerusform>
+            <numerusform>Rechercher parmi %1 films</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>Rechercher parmi %1 série</numerusform>
+            <numerusform>Rechercher parmi %1 séries</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2365,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>épisodes</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>élément</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>éléments</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>Rechercher dans votre historique</translation>
     </message>
@@ -2401,6 +2395,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 élément</numerusform>
+            <numerusform>%1 éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2571,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Rechercher des chaînes en direct</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Rechercher parmi %1 chaînes en direct</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>Aucune chaîne en direct</translation>
     </message>
@@ -2584,6 +2581,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Catch-up</source>
         <translation>Replay</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>Rechercher parmi %1 chaîne en direct</numerusform>
+            <numerusform>Rechercher parmi %1 chaînes en direct</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3135,10 +3139,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>« %1 » est déjà en lecture en multi-écran.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Le multi-écran est plein (%1 flux). Fermez-en un d’abord.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> et </translation>
     </message>
@@ -3151,32 +3151,16 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>TV en direct</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>chaînes</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Films</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>films</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Séries</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Catégories</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>catégories</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3186,21 +3170,12 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <source>Too many changes to list individually (%1 total).</source>
         <translation>Trop de modifications pour les lister une par une (%1 au total).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>1 entrée sans adresse a été ignorée.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>%1 entrées sans adresse ont été ignorées.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>chaîne</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
+        <translation>
+            <numerusform>%1 entrée sans adresse a été ignorée.</numerusform>
+            <numerusform>%1 entrées sans adresse ont été ignorées.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3217,6 +3192,41 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Since the last update, %1.</source>
         <translation>Depuis la dernière mise à jour : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>Le multi-écran est plein (%1 flux). Fermez-en un d’abord.</numerusform>
+            <numerusform>Le multi-écran est plein (%1 flux). Fermez-en un d’abord.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 chaîne</numerusform>
+            <numerusform>%1 chaînes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 film</numerusform>
+            <numerusform>%1 films</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 série</numerusform>
+            <numerusform>%1 séries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 catégorie</numerusform>
+            <numerusform>%1 catégories</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3534,10 +3544,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Ce formulaire concerne uniquement les problèmes de l’application. Les signalements sont envoyés à %1, et non à votre fournisseur de playlist. Votre fichier app.log est joint à ce signalement pour nous aider à enquêter.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>%1 caractères minimum</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>Envoi…</translation>
     </message>
@@ -3548,6 +3554,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Could not send report</source>
         <translation>Impossible d’envoyer le signalement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>%1 caractère minimum</numerusform>
+            <numerusform>%1 caractères minimum</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3633,9 +3646,12 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <source>Scene preview</source>
         <translation>Aperçu des scènes</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 scènes</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 scène</numerusform>
+            <numerusform>%1 scènes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3683,18 +3699,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Trouver une série</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>résultat</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>résultats</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>%1 premiers sur beaucoup</translation>
     </message>
@@ -3717,6 +3721,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 résultat</numerusform>
+            <numerusform>%1 résultats</numerusform>
+        </translation>
     </message>
 </context>
 <context>

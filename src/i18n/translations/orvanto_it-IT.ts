@@ -381,17 +381,12 @@ Messaggio del provider: %1</translation>
         <source>Playlists</source>
         <translation>playlist</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Hai %1 %2 in totale.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlist</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>Hai %1 playlist in totale.</numerusform>
+            <numerusform>Hai %1 playlist in totale.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +755,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Il pannello ha rifiutato l&apos;account di questa playlist durante la sincronizzazione. Il catalogo salvato viene mantenuto.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>Salvataggio di %1 categorie</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Impossibile salvare le categorie %1 nella cache.</translation>
     </message>
@@ -878,6 +869,13 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Impossibile importare la playlist. Il file di cache potrebbe essere bloccato o il disco pieno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>Salvataggio di %1 categoria</numerusform>
+            <numerusform>Salvataggio di %1 categorie</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1283,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Cerca nella categoria</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>Cerca in %1 categorie</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>Blocca categoria</translation>
     </message>
@@ -1315,6 +1309,13 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>Imposta una password parentale in Impostazioni, alla voce Controllo parentale, prima di bloccare le categorie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>Cerca in %1 categoria</numerusform>
+            <numerusform>Cerca in %1 categorie</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2073,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>serie</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>preferito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>preferiti</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>Cerca nei preferiti</translation>
     </message>
@@ -2114,6 +2103,13 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Cancella tutto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>%1 preferito</numerusform>
+            <numerusform>%1 preferiti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2238,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Cerca %1</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>Cerca tra %1 %2</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Primi %1 di molti</translation>
     </message>
@@ -2264,6 +2256,20 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>This playlist has no series.</source>
         <translation>Questa playlist non contiene serie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>Cerca tra %1 film</numerusform>
+            <numerusform>Cerca tra %1 film</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>Cerca tra %1 serie</numerusform>
+            <numerusform>Cerca tra %1 serie</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2365,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>episodi</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>elemento</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>elementi</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>Cerca nella cronologia</translation>
     </message>
@@ -2401,6 +2395,13 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Cancella tutto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 elemento</numerusform>
+            <numerusform>%1 elementi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2571,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Cerca canali in diretta</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Cerca tra %1 canali in diretta</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>Nessun canale in diretta</translation>
     </message>
@@ -2584,6 +2581,13 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Catch-up</source>
         <translation>Replay</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>Cerca tra %1 canale in diretta</numerusform>
+            <numerusform>Cerca tra %1 canali in diretta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3135,10 +3139,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>&quot;%1&quot; è già in riproduzione in Multischermo.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Multischermo è pieno (%1 stream). Chiudine prima uno.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> e </translation>
     </message>
@@ -3151,32 +3151,16 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>TV in diretta</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>canali</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Film</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Serie</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>serie</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Categorie</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorie</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3186,21 +3170,12 @@ Sono necessari i parametri di query username e password.</translation>
         <source>Too many changes to list individually (%1 total).</source>
         <translation>Troppe modifiche da elencare singolarmente (%1 in totale).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>1 voce senza indirizzo è stata saltata.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>%1 voci senza indirizzo sono state saltate.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canale</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
+        <translation>
+            <numerusform>%1 voce senza indirizzo è stata saltata.</numerusform>
+            <numerusform>%1 voci senza indirizzo sono state saltate.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3217,6 +3192,41 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Since the last update, %1.</source>
         <translation>Dall&apos;ultimo aggiornamento: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>Multischermo è pieno (%1 stream). Chiudine prima uno.</numerusform>
+            <numerusform>Multischermo è pieno (%1 stream). Chiudine prima uno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canale</numerusform>
+            <numerusform>%1 canali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 film</numerusform>
+            <numerusform>%1 film</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 serie</numerusform>
+            <numerusform>%1 serie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 categoria</numerusform>
+            <numerusform>%1 categorie</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3534,10 +3544,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Questo modulo è solo per i problemi dell&apos;app. Le segnalazioni vengono inviate a %1, non al provider della playlist. Il file app.log viene allegato alla segnalazione per aiutarci a indagare.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Minimo %1 caratteri</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>Invio…</translation>
     </message>
@@ -3548,6 +3554,13 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Could not send report</source>
         <translation>Impossibile inviare la segnalazione</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>Minimo %1 carattere</numerusform>
+            <numerusform>Minimo %1 caratteri</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3633,9 +3646,12 @@ Sono necessari i parametri di query username e password.</translation>
         <source>Scene preview</source>
         <translation>Anteprima scene</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 scene</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 scena</numerusform>
+            <numerusform>%1 scene</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3683,18 +3699,6 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Trova una serie</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>risultato</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>risultati</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Primi %1 di molti</translation>
     </message>
@@ -3717,6 +3721,13 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Cancella tutto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 risultato</numerusform>
+            <numerusform>%1 risultati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

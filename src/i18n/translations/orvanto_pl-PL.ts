@@ -381,17 +381,13 @@ Wiadomość od dostawcy: %1</translation>
         <source>Playlists</source>
         <translation>playlisty</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Łącznie %2: %1.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlist</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>Masz łącznie %1 playlistę.</numerusform>
+            <numerusform>Masz łącznie %1 playlisty.</numerusform>
+            <numerusform>Masz łącznie %1 playlist.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +756,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Panel odrzucił konto tej playlisty podczas synchronizacji. Zapisany katalog został zachowany.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>Zapisywanie kategorii: %1</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Nie udało się zapisać kategorii sekcji „%1” w pamięci podręcznej.</translation>
     </message>
@@ -878,6 +870,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Nie udało się zaimportować playlisty. Plik pamięci podręcznej może być zablokowany lub dysk może być pełny.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>Zapisywanie kategorii: %1</numerusform>
+            <numerusform>Zapisywanie kategorii: %1</numerusform>
+            <numerusform>Zapisywanie kategorii: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1285,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Szukaj w kategorii</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>Szukaj w kategoriach (%1)</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>Zablokuj kategorię</translation>
     </message>
@@ -1315,6 +1311,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>Przed zablokowaniem kategorii ustaw hasło rodzicielskie w Ustawieniach, w sekcji Kontrola rodzicielska.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>Szukaj w kategoriach (%1)</numerusform>
+            <numerusform>Szukaj w kategoriach (%1)</numerusform>
+            <numerusform>Szukaj w kategoriach (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2076,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>seriale</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>Szukaj w ulubionych</translation>
     </message>
@@ -2114,6 +2106,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Wyczyść wszystko</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>Ulubione: %1</numerusform>
+            <numerusform>Ulubione: %1</numerusform>
+            <numerusform>Ulubione: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2242,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Szukaj wśród %1</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>Szukaj wśród %2 (%1)</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Pierwsze %1 z wielu</translation>
     </message>
@@ -2264,6 +2260,22 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>This playlist has no series.</source>
         <translation>Ta playlista nie zawiera seriali.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>Szukaj wśród filmów (%1)</numerusform>
+            <numerusform>Szukaj wśród filmów (%1)</numerusform>
+            <numerusform>Szukaj wśród filmów (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>Szukaj wśród seriali (%1)</numerusform>
+            <numerusform>Szukaj wśród seriali (%1)</numerusform>
+            <numerusform>Szukaj wśród seriali (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2371,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>odcinków</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>Pozycje</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>Pozycje</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>Szukaj w historii</translation>
     </message>
@@ -2401,6 +2401,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Wyczyść wszystko</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 pozycja</numerusform>
+            <numerusform>%1 pozycje</numerusform>
+            <numerusform>%1 pozycji</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2578,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Szukaj kanałów na żywo</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Szukaj wśród kanałów na żywo (%1)</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>Brak kanałów na żywo</translation>
     </message>
@@ -2584,6 +2588,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Catch-up</source>
         <translation>Archiwum</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>Szukaj wśród kanałów na żywo (%1)</numerusform>
+            <numerusform>Szukaj wśród kanałów na żywo (%1)</numerusform>
+            <numerusform>Szukaj wśród kanałów na żywo (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3137,10 +3149,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>„%1” jest już odtwarzany w trybie Multiekran.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Multiekran jest pełny (strumienie: %1). Najpierw zamknij jeden z nich.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> i </translation>
     </message>
@@ -3153,32 +3161,16 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>TV na żywo</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>kanałów</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmy</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmów</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Seriale</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>seriali</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>kategorii</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3188,21 +3180,13 @@ Wymagane są parametry zapytania username i password.</translation>
         <source>Too many changes to list individually (%1 total).</source>
         <translation>Zbyt wiele zmian, by wymienić je osobno (łącznie %1).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>Pominięto 1 pozycję bez adresu.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>Pominięto pozycje bez adresu: %1.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>kanał</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
+        <translation>
+            <numerusform>Pominięto %1 pozycję bez adresu.</numerusform>
+            <numerusform>Pominięto %1 pozycje bez adresu.</numerusform>
+            <numerusform>Pominięto %1 pozycji bez adresu.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3219,6 +3203,46 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Since the last update, %1.</source>
         <translation>Od ostatniej aktualizacji: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>Multiekran jest pełny (%1 strumień). Najpierw zamknij jeden z nich.</numerusform>
+            <numerusform>Multiekran jest pełny (%1 strumienie). Najpierw zamknij jeden z nich.</numerusform>
+            <numerusform>Multiekran jest pełny (%1 strumieni). Najpierw zamknij jeden z nich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanał</numerusform>
+            <numerusform>%1 kanały</numerusform>
+            <numerusform>%1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 film</numerusform>
+            <numerusform>%1 filmy</numerusform>
+            <numerusform>%1 filmów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 serial</numerusform>
+            <numerusform>%1 seriale</numerusform>
+            <numerusform>%1 seriali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 kategoria</numerusform>
+            <numerusform>%1 kategorie</numerusform>
+            <numerusform>%1 kategorii</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3536,10 +3560,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Ten formularz służy wyłącznie do zgłaszania problemów z aplikacją. Zgłoszenia trafiają do %1, a nie do dostawcy playlisty. Do zgłoszenia dołączany jest plik app.log, aby ułatwić nam analizę.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Minimum znaków: %1</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>Wysyłanie…</translation>
     </message>
@@ -3550,6 +3570,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Could not send report</source>
         <translation>Nie udało się wysłać zgłoszenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>Minimum %1 znak</numerusform>
+            <numerusform>Minimum %1 znaki</numerusform>
+            <numerusform>Minimum %1 znaków</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3635,9 +3663,13 @@ Wymagane są parametry zapytania username i password.</translation>
         <source>Scene preview</source>
         <translation>Podgląd scen</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>Sceny: %1</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 scena</numerusform>
+            <numerusform>%1 sceny</numerusform>
+            <numerusform>%1 scen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3685,18 +3717,6 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Znajdź serial</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Wyniki</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Wyniki</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Pierwsze %1 z wielu</translation>
     </message>
@@ -3719,6 +3739,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Clear all</source>
         <translation>Wyczyść wszystko</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 wynik</numerusform>
+            <numerusform>%1 wyniki</numerusform>
+            <numerusform>%1 wyników</numerusform>
+        </translation>
     </message>
 </context>
 <context>

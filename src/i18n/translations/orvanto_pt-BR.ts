@@ -381,17 +381,12 @@ Mensagem do provedor: %1</translation>
         <source>Playlists</source>
         <translation>Playlists</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Você tem %1 %2 no total.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlists</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>Você tem %1 playlist no total.</numerusform>
+            <numerusform>Você tem %1 playlists no total.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +755,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>O painel recusou a conta desta playlist durante a sincronização. O catálogo salvo é mantido.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>Salvando %1 categorias</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Não foi possível salvar as categorias de %1 no cache.</translation>
     </message>
@@ -878,6 +869,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Não foi possível importar a playlist. O arquivo de cache pode estar bloqueado ou o disco pode estar cheio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>Salvando %1 categoria</numerusform>
+            <numerusform>Salvando %1 categorias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1283,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>Buscar na categoria</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>Buscar em %1 categorias</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>Bloquear categoria</translation>
     </message>
@@ -1315,6 +1309,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>Defina uma senha do controle parental em Configurações, em Controle parental, antes de bloquear categorias.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>Buscar em %1 categoria</numerusform>
+            <numerusform>Buscar em %1 categorias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2073,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>séries</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favorito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoritos</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>Buscar nos favoritos</translation>
     </message>
@@ -2114,6 +2103,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Clear all</source>
         <translation>Limpar tudo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>%1 favorito</numerusform>
+            <numerusform>%1 favoritos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2238,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>Buscar em %1</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>Buscar em %1 %2</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Os primeiros %1 de muitos</translation>
     </message>
@@ -2264,6 +2256,20 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>This playlist has no series.</source>
         <translation>Esta playlist não tem séries.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>Buscar em %1 filme</numerusform>
+            <numerusform>Buscar em %1 filmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>Buscar em %1 série</numerusform>
+            <numerusform>Buscar em %1 séries</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2365,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>episódios</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>item</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>itens</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>Buscar no histórico</translation>
     </message>
@@ -2401,6 +2395,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Clear all</source>
         <translation>Limpar tudo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 item</numerusform>
+            <numerusform>%1 itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2571,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>Buscar canais ao vivo</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Buscar em %1 canais ao vivo</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>Nenhum canal ao vivo</translation>
     </message>
@@ -2584,6 +2581,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Catch-up</source>
         <translation>Catch-up</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>Buscar em %1 canal ao vivo</numerusform>
+            <numerusform>Buscar em %1 canais ao vivo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3135,10 +3139,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>&quot;%1&quot; já está em reprodução na Multitela.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>A Multitela está cheia (%1 streams). Feche um deles primeiro.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> e </translation>
     </message>
@@ -3151,32 +3151,16 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>TV ao vivo</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>canais</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmes</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmes</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Séries</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Categorias</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorias</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3186,21 +3170,12 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <source>Too many changes to list individually (%1 total).</source>
         <translation>Alterações demais para listar uma a uma (%1 no total).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>1 entrada sem endereço foi ignorada.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>%1 entradas sem endereço foram ignoradas.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>filme</translation>
+        <translation>
+            <numerusform>%1 entrada sem endereço foi ignorada.</numerusform>
+            <numerusform>%1 entradas sem endereço foram ignoradas.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3217,6 +3192,41 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Since the last update, %1.</source>
         <translation>Desde a última atualização: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>A Multitela está cheia (%1 stream). Feche um deles primeiro.</numerusform>
+            <numerusform>A Multitela está cheia (%1 streams). Feche um deles primeiro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 canal</numerusform>
+            <numerusform>%1 canais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 filme</numerusform>
+            <numerusform>%1 filmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 série</numerusform>
+            <numerusform>%1 séries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 categoria</numerusform>
+            <numerusform>%1 categorias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3534,10 +3544,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>Este formulário é apenas para problemas do app. Os relatos são enviados para %1, não para o provedor da sua playlist. Seu arquivo app.log é anexado a este relato para nos ajudar a investigar.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Mínimo de %1 caracteres</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>Enviando…</translation>
     </message>
@@ -3548,6 +3554,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Could not send report</source>
         <translation>Não foi possível enviar o relato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>Mínimo de %1 caractere</numerusform>
+            <numerusform>Mínimo de %1 caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3633,9 +3646,12 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <source>Scene preview</source>
         <translation>Prévia de cenas</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 cenas</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 cena</numerusform>
+            <numerusform>%1 cenas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3683,18 +3699,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>Encontrar uma série</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>resultados</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Os primeiros %1 de muitos</translation>
     </message>
@@ -3717,6 +3721,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Clear all</source>
         <translation>Limpar tudo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 resultado</numerusform>
+            <numerusform>%1 resultados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -381,17 +381,13 @@ Provider message: %1</source>
         <source>Playlists</source>
         <translation>плейлисты</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Всего %2: %1.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>плейлистов</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>плейлистов</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>Всего у вас %1 плейлист.</numerusform>
+            <numerusform>Всего у вас %1 плейлиста.</numerusform>
+            <numerusform>Всего у вас %1 плейлистов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +756,6 @@ Username and password query parameters are required.</source>
         <translation>Панель отклонила аккаунт этого плейлиста во время синхронизации. Сохранённый каталог не изменён.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>Сохранение категорий: %1</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>Не удалось сохранить категории раздела «%1» в кэш.</translation>
     </message>
@@ -878,6 +870,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Не удалось импортировать плейлист. Возможно, файл кэша заблокирован или диск заполнен.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>Сохранение категорий: %1</numerusform>
+            <numerusform>Сохранение категорий: %1</numerusform>
+            <numerusform>Сохранение категорий: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1285,6 @@ Username and password query parameters are required.</source>
         <translation>Поиск по категории</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>Поиск по категориям (%1)</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>Заблокировать категорию</translation>
     </message>
@@ -1315,6 +1311,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>Прежде чем блокировать категории, задайте родительский пароль в настройках, в разделе «Родительский контроль».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>Поиск по категориям (%1)</numerusform>
+            <numerusform>Поиск по категориям (%1)</numerusform>
+            <numerusform>Поиск по категориям (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2076,6 @@ Username and password query parameters are required.</source>
         <translation>сериалы</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>В избранном</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>В избранном</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>Поиск в избранном</translation>
     </message>
@@ -2114,6 +2106,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Clear all</source>
         <translation>Очистить всё</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>В избранном: %1</numerusform>
+            <numerusform>В избранном: %1</numerusform>
+            <numerusform>В избранном: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2242,6 @@ Username and password query parameters are required.</source>
         <translation>Поиск среди %1</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>Поиск среди %2 (%1)</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Первые %1 из многих</translation>
     </message>
@@ -2264,6 +2260,22 @@ Username and password query parameters are required.</source>
     <message>
         <source>This playlist has no series.</source>
         <translation>В этом плейлисте нет сериалов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>Поиск среди фильмов (%1)</numerusform>
+            <numerusform>Поиск среди фильмов (%1)</numerusform>
+            <numerusform>Поиск среди фильмов (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>Поиск среди сериалов (%1)</numerusform>
+            <numerusform>Поиск среди сериалов (%1)</numerusform>
+            <numerusform>Поиск среди сериалов (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2371,6 @@ Username and password query parameters are required.</source>
         <translation>серий</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>Записей</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>Записей</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>Поиск в истории</translation>
     </message>
@@ -2401,6 +2401,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Clear all</source>
         <translation>Очистить всё</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 запись</numerusform>
+            <numerusform>%1 записи</numerusform>
+            <numerusform>%1 записей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2578,6 @@ Username and password query parameters are required.</source>
         <translation>Поиск каналов эфира</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Поиск среди каналов эфира (%1)</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>Нет каналов эфира</translation>
     </message>
@@ -2584,6 +2588,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Catch-up</source>
         <translation>Архив</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>Поиск среди каналов эфира (%1)</numerusform>
+            <numerusform>Поиск среди каналов эфира (%1)</numerusform>
+            <numerusform>Поиск среди каналов эфира (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3137,10 +3149,6 @@ Username and password query parameters are required.</source>
         <translation>«%1» уже воспроизводится в мультиэкране.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Мультиэкран заполнен (потоков: %1). Сначала закройте один из них.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> и </translation>
     </message>
@@ -3153,32 +3161,16 @@ Username and password query parameters are required.</source>
         <translation>Прямой эфир</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>каналов</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Фильмы</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>фильмов</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Сериалы</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>сериалов</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Категории</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>категорий</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3188,21 +3180,13 @@ Username and password query parameters are required.</source>
         <source>Too many changes to list individually (%1 total).</source>
         <translation>Слишком много изменений для перечисления (всего %1).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>1 запись без адреса пропущена.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>Пропущено записей без адреса: %1.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>канал</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>фильм</translation>
+        <translation>
+            <numerusform>Пропущена %1 запись без адреса.</numerusform>
+            <numerusform>Пропущены %1 записи без адреса.</numerusform>
+            <numerusform>Пропущено %1 записей без адреса.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3219,6 +3203,46 @@ Username and password query parameters are required.</source>
     <message>
         <source>Since the last update, %1.</source>
         <translation>С последнего обновления: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>Мультиэкран заполнен (%1 поток). Сначала закройте один из них.</numerusform>
+            <numerusform>Мультиэкран заполнен (%1 потока). Сначала закройте один из них.</numerusform>
+            <numerusform>Мультиэкран заполнен (%1 потоков). Сначала закройте один из них.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 канал</numerusform>
+            <numerusform>%1 канала</numerusform>
+            <numerusform>%1 каналов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 фильм</numerusform>
+            <numerusform>%1 фильма</numerusform>
+            <numerusform>%1 фильмов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 сериал</numerusform>
+            <numerusform>%1 сериала</numerusform>
+            <numerusform>%1 сериалов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 категория</numerusform>
+            <numerusform>%1 категории</numerusform>
+            <numerusform>%1 категорий</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3536,10 +3560,6 @@ Username and password query parameters are required.</source>
         <translation>Эта форма предназначена только для проблем с приложением. Отчёты отправляются в %1, а не вашему провайдеру плейлиста. К отчёту прикладывается файл app.log, чтобы помочь нам разобраться.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>Минимум символов: %1</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>Отправка…</translation>
     </message>
@@ -3550,6 +3570,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Could not send report</source>
         <translation>Не удалось отправить отчёт</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>Минимум %1 символ</numerusform>
+            <numerusform>Минимум %1 символа</numerusform>
+            <numerusform>Минимум %1 символов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3635,9 +3663,13 @@ Username and password query parameters are required.</source>
         <source>Scene preview</source>
         <translation>Превью сцен</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>Сцен: %1</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 сцена</numerusform>
+            <numerusform>%1 сцены</numerusform>
+            <numerusform>%1 сцен</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3685,18 +3717,6 @@ Username and password query parameters are required.</source>
         <translation>Найти сериал</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Результатов</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Результатов</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Первые %1 из многих</translation>
     </message>
@@ -3719,6 +3739,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Clear all</source>
         <translation>Очистить всё</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 результат</numerusform>
+            <numerusform>%1 результата</numerusform>
+            <numerusform>%1 результатов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -381,17 +381,11 @@ Sağlayıcı mesajı: %1</translation>
         <source>Playlists</source>
         <translation>Listeleriniz</translation>
     </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Toplam %1 %2 var.</translation>
-    </message>
-    <message>
-        <source>playlist</source>
-        <translation>oynatma listesi</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>oynatma listesi</translation>
+    <message numerus="yes">
+        <source>You have %1 playlist(s) in total.</source>
+        <translation>
+            <numerusform>Toplam %1 oynatma listesi var.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -760,10 +754,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>Panel eşitleme sırasında bu oynatma listesinin hesabını reddetti. Kayıtlı katalog korunur.</translation>
     </message>
     <message>
-        <source>Saving %1 categories</source>
-        <translation>%1 kategori kaydediliyor</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
         <translation>%1 kategorileri önbelleğe kaydedilemedi.</translation>
     </message>
@@ -878,6 +868,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
         <translation>Oynatma listesi içe aktarılamadı. Önbellek dosyası kilitli veya disk dolu olabilir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %1 category(ies)</source>
+        <translation>
+            <numerusform>%1 kategori kaydediliyor</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1281,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>Kategoride ara</translation>
     </message>
     <message>
-        <source>Search in %1 categories</source>
-        <translation>%1 kategoride ara</translation>
-    </message>
-    <message>
         <source>Lock category</source>
         <translation>Kategoriyi kilitle</translation>
     </message>
@@ -1315,6 +1307,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
         <translation>Kategorileri kilitlemeden önce Ayarlar&apos;da, Ebeveyn denetimi altında bir ebeveyn şifresi belirleyin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 category(ies)</source>
+        <translation>
+            <numerusform>%1 kategoride ara</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2072,18 +2070,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>diziler</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favori</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favori</translation>
-    </message>
-    <message>
         <source>Search your favorites</source>
         <translation>Favorilerinizde arayın</translation>
     </message>
@@ -2114,6 +2100,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Clear all</source>
         <translation>Tümünü temizle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 favorite(s)</source>
+        <translation>
+            <numerusform>%1 favori</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2242,10 +2234,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>%1 ara</translation>
     </message>
     <message>
-        <source>Search in %1 %2</source>
-        <translation>%1 %2 içinde ara</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Çok sayıda sonucun ilk %1 tanesi</translation>
     </message>
@@ -2264,6 +2252,18 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>This playlist has no series.</source>
         <translation>Bu oynatma listesinde dizi yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 movie(s)</source>
+        <translation>
+            <numerusform>%1 film içinde ara</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 series</source>
+        <translation>
+            <numerusform>%1 dizi içinde ara</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,18 +2359,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>bölümler</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>öğe</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>öğe</translation>
-    </message>
-    <message>
         <source>Search your history</source>
         <translation>Geçmişinizde arayın</translation>
     </message>
@@ -2401,6 +2389,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Clear all</source>
         <translation>Tümünü temizle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 item(s)</source>
+        <translation>
+            <numerusform>%1 öğe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2570,10 +2564,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>Canlı kanallarda ara</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>%1 canlı kanalda ara</translation>
-    </message>
-    <message>
         <source>No live channels</source>
         <translation>Canlı kanal yok</translation>
     </message>
@@ -2584,6 +2574,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Catch-up</source>
         <translation>Geri izleme</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %1 live channel(s)</source>
+        <translation>
+            <numerusform>%1 canlı kanalda ara</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3133,10 +3129,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>&quot;%1&quot; zaten Çoklu Ekran&apos;da oynatılıyor.</translation>
     </message>
     <message>
-        <source>Multi Screen is full (%1 streams). Close one there first.</source>
-        <translation>Çoklu Ekran dolu (%1 yayın). Önce oradan birini kapatın.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> ve </translation>
     </message>
@@ -3149,32 +3141,16 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>Canlı TV</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>kanal</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmler</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Diziler</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>dizi</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Kategoriler</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>kategori</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3184,21 +3160,11 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <source>Too many changes to list individually (%1 total).</source>
         <translation>Tek tek listelenemeyecek kadar çok değişiklik var (toplam %1).</translation>
     </message>
-    <message>
-        <source>1 entry without an address was skipped.</source>
-        <translation>Adresi olmayan 1 girdi atlandı.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries without an address were skipped.</source>
-        <translation>Adresi olmayan %1 girdi atlandı.</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>kanal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
+        <translation>
+            <numerusform>Adresi olmayan %1 girdi atlandı.</numerusform>
+        </translation>
     </message>
     <message>
         <source> added and </source>
@@ -3215,6 +3181,36 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Since the last update, %1.</source>
         <translation>Son güncellemeden bu yana: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Multi Screen is full (%1 stream(s)). Close one there first.</source>
+        <translation>
+            <numerusform>Çoklu Ekran dolu (%1 yayın). Önce oradan birini kapatın.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s)</source>
+        <translation>
+            <numerusform>%1 kanal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s)</source>
+        <translation>
+            <numerusform>%1 film</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series</source>
+        <translation>
+            <numerusform>%1 dizi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 category(ies)</source>
+        <translation>
+            <numerusform>%1 kategori</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3532,10 +3528,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>Bu form yalnızca uygulama sorunları içindir. Bildirimler oynatma listesi sağlayıcınıza değil, %1 adresine gönderilir. İncelememize yardımcı olması için app.log dosyanız bu bildirime eklenir.</translation>
     </message>
     <message>
-        <source>Minimum %1 characters</source>
-        <translation>En az %1 karakter</translation>
-    </message>
-    <message>
         <source>Sending…</source>
         <translation>Gönderiliyor…</translation>
     </message>
@@ -3546,6 +3538,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Could not send report</source>
         <translation>Bildirim gönderilemedi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minimum %1 character(s)</source>
+        <translation>
+            <numerusform>En az %1 karakter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3631,9 +3629,11 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <source>Scene preview</source>
         <translation>Sahne önizlemesi</translation>
     </message>
-    <message>
-        <source>%1 scenes</source>
-        <translation>%1 sahne</translation>
+    <message numerus="yes">
+        <source>%1 scene(s)</source>
+        <translation>
+            <numerusform>%1 sahne</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3681,18 +3681,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>Dizi bulun</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>sonuç</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>sonuç</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Çok sayıda sonucun ilk %1 tanesi</translation>
     </message>
@@ -3715,6 +3703,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Clear all</source>
         <translation>Tümünü temizle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 result(s)</source>
+        <translation>
+            <numerusform>%1 sonuç</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -184,7 +184,7 @@ void CategoryBrowserView::rebuildCategoryRows()
 void CategoryBrowserView::updateSearchPlaceholder()
 {
     const int n = qMax(0, int(m_categories.size()) - 1);
-    m_categorySearch->setPlaceholderText(n < 1 ? tr("Search in category") : tr("Search in %1 categories").arg(human::formatCount(n)));
+    m_categorySearch->setPlaceholderText(n < 1 ? tr("Search in category") : tr("Search in %1 category(ies)", nullptr, n).arg(human::formatCount(n)));
 }
 
 void CategoryBrowserView::onCategoryRowChanged(int row)

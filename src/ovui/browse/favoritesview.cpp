@@ -102,7 +102,7 @@ QString FavoritesView::typeLabel(const QString &type) const
 
 QString FavoritesView::countText(int n) const
 {
-    return tr("%1 %2").arg(human::formatCount(n), n == 1 ? tr("favorite") : tr("favorites"));
+    return tr("%1 favorite(s)", nullptr, n).arg(human::formatCount(n));
 }
 
 void FavoritesView::retranslate()

@@ -298,9 +298,13 @@ void GridPane::onSearchTextChanged(const QString &text)
 void GridPane::updateSearchPlaceholder()
 {
     m_shownTotal = m_model ? m_model->totalCount() : 0;
-    const QString word = m_type == 1 ? tr("movies") : tr("series");
-    m_search->setPlaceholderText(m_shownTotal < 1 ? tr("Search in %1").arg(word)
-                                                  : tr("Search in %1 %2").arg(human::formatCount(m_shownTotal), word));
+    const QString count = human::formatCount(m_shownTotal);
+    if (m_shownTotal < 1)
+        m_search->setPlaceholderText(tr("Search in %1").arg(m_type == 1 ? tr("movies") : tr("series")));
+    else if (m_type == 1)
+        m_search->setPlaceholderText(tr("Search in %1 movie(s)", nullptr, m_shownTotal).arg(count));
+    else
+        m_search->setPlaceholderText(tr("Search in %1 series", nullptr, m_shownTotal).arg(count));
     m_capHint->setText(tr("First %1 of many").arg(human::formatCount(kSearchLimit)));
     m_capHint->setVisible(m_capped);
 }

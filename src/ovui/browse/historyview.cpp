@@ -98,7 +98,7 @@ QString HistoryView::typeLabel(const QString &type) const
     return type;
 }
 
-QString HistoryView::countText(int n) const { return tr("%1 %2").arg(human::formatCount(n), n == 1 ? tr("item") : tr("items")); }
+QString HistoryView::countText(int n) const { return tr("%1 item(s)", nullptr, n).arg(human::formatCount(n)); }
 
 void HistoryView::retranslate()
 {

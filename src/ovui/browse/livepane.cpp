@@ -1068,7 +1068,7 @@ void LivePane::setChannelCount(int count)
 {
     m_channelCount = count;
     m_search->setPlaceholderText(count < 1 ? tr("Search live channels")
-                                           : tr("Search in %1 live channels").arg(human::formatCount(count)));
+                                           : tr("Search in %1 live channel(s)", nullptr, count).arg(human::formatCount(count)));
 }
 
 void LivePane::retranslate()

@@ -178,8 +178,8 @@ private:
     QWidget *buildLoadingPane();
     QWidget *buildErrorPane();
     QWidget *buildSummaryPane();
-    QWidget *buildSummaryRow(const QString &iconPath, const QString &title, const QString &unit,
-                             const storage::SyncTypeDiff &diff, int total);
+    QWidget *buildSummaryRow(const QString &iconPath, const QString &title, const QString &totalText,
+                             const storage::SyncTypeDiff &diff);
     void retranslate();
     void setState(PageState state);
     void settle();

@@ -188,7 +188,8 @@ void PlaylistDetailPage::onMultiScreenRequested(const storage::ContentRow &row)
         Toast::show(this, tr("\"%1\" is already playing in Multi Screen.").arg(row.name), Toast::Info, kToastMs);
         break;
     case player::MultiScreenWindow::Refused:
-        Toast::show(this, tr("Multi Screen is full (%1 streams). Close one there first.").arg(kMultiScreenCapacity),
+        Toast::show(this, tr("Multi Screen is full (%1 stream(s)). Close one there first.", nullptr, kMultiScreenCapacity)
+                                  .arg(kMultiScreenCapacity),
                     Toast::Warning, kToastMs);
         break;
     default:

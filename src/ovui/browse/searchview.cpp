@@ -286,7 +286,7 @@ void SearchView::showIdle()
 QString SearchView::countText(int n) const
 {
     if (m_resultLimit < 1 || n < m_resultLimit)
-        return tr("%1 %2").arg(human::formatCount(n), n == 1 ? tr("result") : tr("results"));
+        return tr("%1 result(s)", nullptr, n).arg(human::formatCount(n));
     return tr("First %1 of many").arg(human::formatCount(m_resultLimit));
 }
 

@@ -22,6 +22,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace ovui {
 
 namespace {
@@ -35,6 +38,27 @@ QString joinParts(const QStringList &parts)
     return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + PlaylistDetailPage::tr(", and ")
         + parts.last();
 }
+
+// One message per kind with the count, so each language picks the noun's form for it.
+enum class Noun { Channel, Movie, Series, Category };
+
+QString countOf(Noun noun, qsizetype n, const QString &number)
+{
+    const int count = int(std::min<qsizetype>(n, std::numeric_limits<int>::max()));
+    switch (noun) {
+    case Noun::Channel:
+        return PlaylistDetailPage::tr("%1 channel(s)", nullptr, count).arg(number);
+    case Noun::Movie:
+        return PlaylistDetailPage::tr("%1 movie(s)", nullptr, count).arg(number);
+    case Noun::Series:
+        return PlaylistDetailPage::tr("%1 series", nullptr, count).arg(number);
+    case Noun::Category:
+        return PlaylistDetailPage::tr("%1 category(ies)", nullptr, count).arg(number);
+    }
+    return number;
+}
+
+QString totalOf(Noun noun, qsizetype n) { return countOf(noun, n, human::formatCount(n)); }
 
 } // namespace
 
@@ -96,8 +120,8 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     return pane;
 }
 
-QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QString &title, const QString &unit,
-                                             const storage::SyncTypeDiff &diff, int total)
+QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QString &title, const QString &totalText,
+                                             const storage::SyncTypeDiff &diff)
 {
     auto *row = new QWidget(m_summaryPane);
     row->setObjectName(QStringLiteral("PlaylistSummaryRow"));
@@ -125,7 +149,7 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
         h->addWidget(badge, 0, Qt::AlignVCenter);
         h->addSpacing(4);
     }
-    auto *totalLabel = new QLabel(QStringLiteral("%1 %2").arg(human::formatCount(total), unit), row);
+    auto *totalLabel = new QLabel(totalText, row);
     totalLabel->setObjectName(QStringLiteral("PlaylistSummaryTotal"));
     totalLabel->setTextFormat(Qt::PlainText);
     totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -145,17 +169,17 @@ void PlaylistDetailPage::showSummary(const storage::PlaylistDb::ContentCountsByT
     m_summary = {before, after, diff, elapsedMs, isXtream, true};
     platform::clearLayout(m_rows);
     if (isXtream) {
-        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Live TV"), tr("channels"), diff.live,
-                                          after.live));
-        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/film.svg"), tr("Movies"), tr("movies"),
-                                          diff.movies, after.movies));
-        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/monitor-play.svg"), tr("Series"), tr("series"),
-                                          diff.series, after.series));
+        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Live TV"), totalOf(Noun::Channel, after.live),
+                                          diff.live));
+        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/film.svg"), tr("Movies"),
+                                          totalOf(Noun::Movie, after.movies), diff.movies));
+        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/monitor-play.svg"), tr("Series"),
+                                          totalOf(Noun::Series, after.series), diff.series));
     } else {
-        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/folders.svg"), tr("Categories"), tr("categories"),
-                                          {}, after.liveCategories));
-        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"), tr("channels"), {},
-                                          after.m3uChannels));
+        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/folders.svg"), tr("Categories"),
+                                          totalOf(Noun::Category, after.liveCategories), {}));
+        m_rows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"),
+                                          totalOf(Noun::Channel, after.m3uChannels), {}));
     }
     m_elapsed->setText(QStringLiteral("%1s").arg(double(elapsedMs) / 1000.0, 0, 'f', 1));
     const bool firstLoad = before.live == 0 && before.movies == 0 && before.series == 0;
@@ -172,8 +196,7 @@ void PlaylistDetailPage::showSummary(const storage::PlaylistDb::ContentCountsByT
         m_viewDetails->hide();
         // The parser's warnings are in the log; here only how many were lost.
         const int skipped = diff.skippedEntries;
-        m_note->setText(skipped == 1 ? tr("1 entry without an address was skipped.")
-                                     : tr("%1 entries without an address were skipped.").arg(human::formatCount(skipped)));
+        m_note->setText(tr("%1 entries without an address were skipped.", nullptr, skipped).arg(human::formatCount(skipped)));
         m_note->setVisible(skipped > 0);
     }
     setState(PageState::Summary);
@@ -183,26 +206,25 @@ QString PlaylistDetailPage::describeChanges(const storage::SyncContentDiff &diff
 {
     struct Kind {
         const storage::SyncTypeDiff *diff;
-        QString singular;
-        QString plural;
+        Noun noun;
     };
     const Kind kinds[] = {
-        {&diff.live, tr("channel"), tr("channels")},
-        {&diff.movies, tr("movie"), tr("movies")},
-        {&diff.series, tr("series"), tr("series")},
+        {&diff.live, Noun::Channel},
+        {&diff.movies, Noun::Movie},
+        {&diff.series, Noun::Series},
     };
     const theme::Palette &p = theme::palette();
-    const auto part = [](const QString &colour, qsizetype n, const QString &noun) {
-        return QStringLiteral("<span style='color:%1;'><b>%2</b></span> %3")
-            .arg(colour, human::formatCount(n), noun);
+    const auto part = [](const QString &colour, qsizetype n, Noun noun) {
+        return countOf(noun, n,
+                       QStringLiteral("<span style='color:%1;'><b>%2</b></span>").arg(colour, human::formatCount(n)));
     };
     QStringList added;
     QStringList removed;
     for (const Kind &k : kinds) {
         if (const qsizetype n = k.diff->added.size(); n >= 1)
-            added << part(p.successText, n, n == 1 ? k.singular : k.plural);
+            added << part(p.successText, n, k.noun);
         if (const qsizetype m = k.diff->removed.size(); m >= 1)
-            removed << part(p.dangerText, m, m == 1 ? k.singular : k.plural);
+            removed << part(p.dangerText, m, k.noun);
     }
     QString phrase;
     if (!added.isEmpty() && !removed.isEmpty())

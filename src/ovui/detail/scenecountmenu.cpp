@@ -26,7 +26,7 @@ SceneCountMenu::SceneCountMenu(QWidget *parent, Choice onChosen)
     });
     menuLayout()->addWidget(title);
     for (int count : counts()) {
-        MenuItemButton *item = addItem(QStringLiteral(":/icons/image.svg"), tr("%1 scenes").arg(count));
+        MenuItemButton *item = addItem(QStringLiteral(":/icons/image.svg"), tr("%1 scene(s)", nullptr, count).arg(count));
         item->setProperty("sceneCount", count);
         connect(item, &QPushButton::clicked, this, [this, count, onChosen] {
             close();

@@ -446,7 +446,7 @@ void ReportIssueDialog::updateCounters()
         if (text.trimmed().size() >= min)
             counter->setText(u"%1 / %2"_s.arg(text.size()).arg(max));
         else
-            counter->setText(tr("Minimum %1 characters").arg(min));
+            counter->setText(tr("Minimum %1 character(s)", nullptr, min).arg(min));
     };
     fill(m_subjectCounter, m_subject->text(), kSubjectMin, kSubjectMax);
     fill(m_messageCounter, m_message->toPlainText(), kMessageMin, kMessageMax);

@@ -54,6 +54,7 @@ constexpr const char *kRowNames[StreamInfoOverlay::kRowCount] = {
     QT_TRANSLATE_NOOP("player::StreamInfoOverlay", "Data read"),
 };
 constexpr int kFirstTrackRow = 3; // rows 3..9
+constexpr int kColumnGap = 24;
 constexpr int kFirstStatsRow = 10; // rows 10..18
 // The statistics in the order they are written: the buffer (row 12) first.
 constexpr int kStatsWriteOrder[kStatsRows] = {2, 0, 1, 3, 4, 5, 6, 7, 8};
@@ -202,7 +203,7 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
     contentColumn->setSpacing(12);
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(24);
+    columns->setSpacing(kColumnGap);
     auto makeColumn = [&](int firstRow) {
         auto *w = new QWidget(m_content);
         w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -454,7 +455,9 @@ void StreamInfoOverlay::syncColumns()
 {
     const int w = std::max(1, m_scroll->viewport()->width());
     m_content->setFixedWidth(w);
-    const int column = std::max(0, (w - 25) / 2);
+    // Both gaps and the divider between the columns: with less, the right column ran past the card.
+    const int between = 2 * kColumnGap + 1;
+    const int column = std::max(0, (w - between) / 2);
     m_leftColumn->setFixedWidth(column);
     m_rightColumn->setFixedWidth(column);
     m_content->updateGeometry();
