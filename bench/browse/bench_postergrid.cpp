@@ -8,14 +8,18 @@
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/posterdelegate.h"
 #include "ovui/browse/postergridview.h"
+#include "imagecache/service.h"
 #include "ovui/kit/gradientlineedit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QEventLoop>
@@ -120,10 +124,32 @@ void BM_PosterGridScrollToEnd(benchmark::State &state)
 }
 BENCHMARK(BM_PosterGridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same road through the event loop, as a user drags down without
-// stopping: one scroll step of half a screen per turn, the grid paging on its
-// own (prefetch timer and list view), and a 5 ms heartbeat recording the
-// longest time the GUI thread did not come back to it.
+// Drags the grid down half a screen per turn, the grid paging on its own
+// (prefetch timer and list view), until done() holds; a 5 ms heartbeat
+// records the longest time the GUI thread did not come back to it.
+void dragUntil(benchmark::State &state, ovui::GridPane &g, const std::function<bool()> &done)
+{
+    QScrollBar *bar = g.gridView()->verticalScrollBar();
+    QEventLoop loop;
+    benchfixture::StallMeter stalls(&loop);
+    QTimer step;
+    step.setInterval(0);
+    QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+            return;
+        }
+        bar->setValue(bar->value() + g.gridView()->viewport()->height() / 2);
+    });
+    stalls.start();
+    step.start();
+    loop.exec();
+    stalls.stop();
+    state.counters["total_ms"] = double(stalls.elapsedMs());
+    stalls.report(state);
+}
+
+// The same road through the event loop, as a user drags down without stopping.
 void BM_PosterGridDragToEnd(benchmark::State &state)
 {
     auto &g = pane();
@@ -133,27 +159,58 @@ void BM_PosterGridDragToEnd(benchmark::State &state)
         QCoreApplication::processEvents();
         QScrollBar *bar = g.gridView()->verticalScrollBar();
         ovui::ContentModel *model = g.contentModel();
-        QEventLoop loop;
-        benchfixture::StallMeter stalls(&loop);
-        QTimer step;
-        step.setInterval(0);
-        QObject::connect(&step, &QTimer::timeout, &loop, [&] {
-            if (!model->canFetchMore({}) && bar->value() >= bar->maximum()) {
-                loop.quit();
-                return;
-            }
-            bar->setValue(bar->value() + g.gridView()->viewport()->height() / 2);
-        });
-        stalls.start();
-        step.start();
-        loop.exec();
-        stalls.stop();
-        state.counters["total_ms"] = double(stalls.elapsedMs());
-        stalls.report(state);
+        dragUntil(state, g, [&] { return !model->canFetchMore({}) && bar->value() >= bar->maximum(); });
         state.counters["rows"] = double(model->rowCount());
     }
 }
 BENCHMARK(BM_PosterGridDragToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every poster of the first rows of "All" in the disk cache (as on a second
+// visit): one JPEG, linked under each address's cache name.
+void seedPosterDisk(int rows)
+{
+    static int seeded = 0;
+    if (seeded >= rows)
+        return;
+    imagecache::Service *images = imagecache::Service::instance();
+    QImage poster(240, 360, QImage::Format_RGB32);
+    poster.fill(QColor(40, 90, 200));
+    const QString master = images->diskPath(QStringLiteral("http://img.example/master.jpg"), imagecache::Kind::Poster);
+    QDir().mkpath(QFileInfo(master).path());
+    if (!poster.save(master, "JPEG", 85))
+        std::abort();
+    const QList<storage::ContentRow> list = benchfixture::fixture().db.contentFor(
+        -1, QStringLiteral("movie"), ovui::GridPane::storeSortFor(ovui::GridPane::kDefaultSort), 0, rows);
+    for (const storage::ContentRow &row : list) {
+        const QString path = images->diskPath(row.iconUrl, imagecache::Kind::Poster);
+        if (!path.isEmpty() && !QFileInfo::exists(path))
+            QFile::link(master, path);
+    }
+    seeded = rows;
+}
+
+// The drag of BM_PosterGridDragToEnd over the first 10,000 movies with their
+// posters on disk: each arrives off the GUI thread, and its card is scaled
+// to the cell as it comes into view.
+void BM_PosterGridDragWithPosters(benchmark::State &state)
+{
+    constexpr int kRows = 10000;
+    auto &g = pane();
+    seedPosterDisk(kRows);
+    for (auto _ : state) {
+        g.clear();
+        g.posterDelegate()->clearCaches();
+        selectAll(g);
+        QCoreApplication::processEvents();
+        ovui::PosterGridView *grid = g.gridView();
+        dragUntil(state, g, [&] {
+            const QModelIndex last = grid->indexAt(QPoint(1, grid->viewport()->height() - 1));
+            return last.isValid() && last.row() >= kRows - 2 * grid->columnCount();
+        });
+        state.counters["poster_cache_kib"] = g.posterDelegate()->posterCacheCostKiB();
+    }
+}
+BENCHMARK(BM_PosterGridDragWithPosters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One 1920 × 1080 viewport of cards with every pixmap cached.
 void BM_PosterGridViewportPaint(benchmark::State &state)

@@ -16,6 +16,7 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +73,7 @@ private slots:
     void wheel();
     void posterArrivesAndRepaints();
     void threeFailuresKeepPlaceholder();
+    void coverBudgetSpreadsPosterBuilds();
     void prefetchPagesNearTheEnd();
 
 private:
@@ -331,6 +333,38 @@ void TstPosterGrid::threeFailuresKeepPlaceholder()
     const QRect a = m_view->visualRect(m_model->index(0)), b = m_view->visualRect(m_model->index(1));
     for (const QPoint &offset : {QPoint(0, -60), QPoint(-40, -100), QPoint(30, 20)})
         QCOMPARE(shot.pixelColor(a.center() + offset), shot.pixelColor(b.center() + offset));
+}
+
+void TstPosterGrid::coverBudgetSpreadsPosterBuilds()
+{
+    HttpTestServer server;
+    server.addRoute("GET", u"/b/"_s, HttpResponse::ok(pngOf(QColor(200, 60, 30)), "image/png"), HttpMatch::Prefix);
+    QVERIFY(server.start());
+    m_model->setRows(makeRows(24, server.url(u"/b"_s).toString()));
+    setGridWidth(1000, 900);
+    QStringList shown;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        if (m_view->viewport()->rect().intersects(m_view->visualRect(m_model->index(i))))
+            shown << m_model->rowAt(i).iconUrl;
+    QVERIFY(shown.size() > 8);
+    const auto built = [&] {
+        return int(std::count_if(shown.cbegin(), shown.cend(),
+                                 [&](const QString &url) { return m_delegate->hasCachedPoster(url); }));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
+    const QImage whole = m_view->viewport()->grab().toImage();
+
+    // Every poster is in memory; a budget that one cover exceeds builds a
+    // few cards per paint and the rest in the turns after, to the same picture.
+    m_delegate->clearCaches();
+    m_delegate->setCoverBudget(std::chrono::nanoseconds(1));
+    QSignalSpy freed(m_delegate, &PosterDelegate::coverBudgetFreed);
+    m_view->viewport()->repaint();
+    QVERIFY2(built() < shown.size(), qPrintable(QString::number(built())));
+    QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
+    QVERIFY(!freed.isEmpty());
+    QCOMPARE(server.requestsTo(u"/b/0.png"_s).size(), 1); // held covers ask no one again
+    QCOMPARE(m_view->viewport()->grab().toImage(), whole);
 }
 
 void TstPosterGrid::prefetchPagesNearTheEnd()

@@ -45,9 +45,14 @@ void ContentModel::clear()
 void ContentModel::reset(RowSource source, int total)
 {
     beginResetModel();
-    m_rows.clear();
+    // Room for the whole listing up front: growing a list of 100,000 rows
+    // moves every row in one turn, and so does rehashing the poster index.
+    // Pages not yet written are not resident.
+    m_rows = {};
+    m_rows.reserve(total);
     m_favorites.clear();
-    m_pendingPosters.clear();
+    m_pendingPosters = {};
+    m_pendingPosters.reserve(total);
     m_source = std::move(source);
     m_total = total;
     m_batches = 0;

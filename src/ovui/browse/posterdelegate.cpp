@@ -15,8 +15,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 namespace ovui {
 
@@ -27,7 +29,6 @@ constexpr int kInnerRadius = 9;
 constexpr int kScrimHeight = 78;
 constexpr double kHoverZoom = 0.2;
 constexpr int kMaxPills = 512;
-constexpr int kMaxTitles = 4096;
 constexpr QSize kPillArea(96, 32);
 
 qreal appRatio()
@@ -110,6 +111,12 @@ PosterDelegate::PosterDelegate(QObject *parent)
     imagecache::Service *images = imagecache::Service::instance();
     connect(images, &imagecache::Service::imageReady, this, [this](const QString &url) { onImageReady(url); });
     connect(images, &imagecache::Service::imageFailed, this, &PosterDelegate::onImageFailed);
+    m_freed = new QTimer(this);
+    m_freed->setSingleShot(true);
+    connect(m_freed, &QTimer::timeout, this, [this] {
+        if (std::exchange(m_coversHeld, false))
+            emit coverBudgetFreed();
+    });
 }
 
 void PosterDelegate::setCellSize(const QSize &size)
@@ -165,21 +172,45 @@ void PosterDelegate::clearCaches()
     m_failures.clear();
 }
 
+bool PosterDelegate::mayBuildCover() const
+{
+    if (m_coverBudget.count() <= 0)
+        return true;
+    if (!m_coverWindow.isValid() || m_coverWindow.elapsed() >= kCoverWindowMs) {
+        m_coverWindow.start();
+        m_coverSpentNs = 0;
+    }
+    if (m_coverSpentNs < m_coverBudget.count())
+        return true;
+    // Held until the painter hears of the next window, whoever builds in it.
+    m_coversHeld = true;
+    if (!m_freed->isActive())
+        m_freed->start(int(qMax<qint64>(kCoverWindowMs - m_coverWindow.elapsed(), 0)) + 1);
+    return false;
+}
+
 QPixmap PosterDelegate::buildPoster(const QString &url, const QImage &image) const
 {
+    QElapsedTimer spent;
+    spent.start();
     QPixmap pm = coverPixmap(image, cardSize());
+    m_coverSpentNs += spent.nsecsElapsed();
     const int cost = qMax(1, int(qint64(pm.width()) * pm.height() * qMax(pm.depth() / 8, 1) / 1024));
     m_posters.insert(url, new QPixmap(pm), cost);
     return pm;
 }
 
-QPixmap PosterDelegate::posterPixmap(const QString &url) const
+QPixmap PosterDelegate::posterPixmap(const QString &url, bool *held) const
 {
     if (const QPixmap *hit = m_posters.object(url))
         return *hit;
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
         return {};
+    if (!mayBuildCover()) {
+        *held = true;
+        return {};
+    }
     return buildPoster(url, image);
 }
 
@@ -211,7 +242,7 @@ void PosterDelegate::prefetch(const QModelIndex &index)
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
         requestPoster(url);
-    else
+    else if (mayBuildCover())
         buildPoster(url, image);
 }
 
@@ -277,17 +308,18 @@ QPixmap PosterDelegate::ratingPill(double rating) const
 
 const QStaticText &PosterDelegate::titleText(const QString &title, int width) const
 {
-    auto it = m_titles.find(title);
-    if (it != m_titles.end())
-        return *it;
-    if (m_titles.size() >= kMaxTitles)
-        m_titles.clear();
+    if (const QStaticText *hit = m_titles.object(title))
+        return *hit;
     const QFont font = typography::bold12Spaced();
     QStaticText text(QFontMetrics(font).elidedText(title, Qt::ElideRight, width));
     text.setTextFormat(Qt::PlainText);
     text.setPerformanceHint(QStaticText::AggressiveCaching);
     text.prepare(QTransform(), font);
-    return *m_titles.insert(title, text);
+    // The cache drops its least recent entry per insert: dropping thousands
+    // of laid-out texts at once held one frame for over 10 ms.
+    auto *entry = new QStaticText(std::move(text));
+    m_titles.insert(title, entry);
+    return *entry;
 }
 
 void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -310,8 +342,9 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const QString url = index.data(ContentModel::PosterUrlRole).toString();
     QPixmap poster;
     if (!url.isEmpty()) {
-        poster = posterPixmap(url);
-        if (poster.isNull())
+        bool held = false; // in memory, its card waits for the budget
+        poster = posterPixmap(url, &held);
+        if (poster.isNull() && !held)
             requestPoster(url);
     }
     if (poster.isNull())

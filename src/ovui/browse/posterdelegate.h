@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPixmap>
@@ -9,7 +10,10 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include <chrono>
+
 class QImage;
+class QTimer;
 
 namespace ovui {
 
@@ -26,6 +30,13 @@ public:
     // An address that failed this many times is not asked for again until the
     // theme mode changes.
     static constexpr int kMaxFailures = 3;
+    // Scaling a poster to its card takes about a millisecond; at most this
+    // much of every window of kCoverWindowMs goes to it, the other cards
+    // keep the placeholder until coverBudgetFreed.
+    static constexpr int kCoverBudgetMs = 3;
+    static constexpr int kCoverWindowMs = 16;
+    // Laid-out titles kept; the least recently drawn go first.
+    static constexpr int kMaxTitles = 4096;
 
     explicit PosterDelegate(QObject *parent = nullptr);
 
@@ -41,7 +52,11 @@ public:
     void setHoverProgress(const QPersistentModelIndex &index, double progress);
     [[nodiscard]] double hoverProgress(const QModelIndex &index) const;
     // Warms the poster cache for one index, asking for the image when needed.
+    // A poster in memory whose card waits for the budget is built after
+    // coverBudgetFreed.
     void prefetch(const QModelIndex &index);
+    // Zero or less builds every cover at once (the default is kCoverBudgetMs).
+    void setCoverBudget(std::chrono::nanoseconds budget) { m_coverBudget = budget; }
     // Every cache and the request bookkeeping; the hover progress stays.
     void clearCaches();
 
@@ -54,9 +69,15 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+signals:
+    // Covers were held back and a new budget window has begun: repaint.
+    void coverBudgetFreed();
+
 private:
-    [[nodiscard]] QPixmap posterPixmap(const QString &url) const;
+    [[nodiscard]] QPixmap posterPixmap(const QString &url, bool *held) const;
     QPixmap buildPoster(const QString &url, const QImage &image) const;
+    // Whether a cover may be built now; notes a held one otherwise.
+    [[nodiscard]] bool mayBuildCover() const;
     [[nodiscard]] QPixmap placeholder(const QSize &card) const;
     // The bottom scrim and the frame ring in one pixmap: they never overlap
     // (the scrim lies inside the inner shape, the ring outside it), so one
@@ -77,9 +98,14 @@ private:
     mutable QHash<int, QPixmap> m_placeholders; // by card width
     mutable QHash<quint64, QPixmap> m_scrims;   // scrim and ring, by card size
     mutable QHash<quint64, QPixmap> m_pills;    // rating pill, by the rating's bits
-    mutable QHash<QString, QStaticText> m_titles; // elided to the card, laid out once
+    mutable QCache<QString, QStaticText> m_titles{kMaxTitles}; // elided to the card, laid out once
     mutable QSet<QString> m_requested;
     QHash<QString, int> m_failures;
+    std::chrono::nanoseconds m_coverBudget = std::chrono::milliseconds(kCoverBudgetMs);
+    mutable QElapsedTimer m_coverWindow;
+    mutable qint64 m_coverSpentNs = 0;
+    mutable bool m_coversHeld = false;
+    QTimer *m_freed = nullptr;
 };
 
 } // namespace ovui

@@ -59,8 +59,17 @@ PosterDelegate *PosterGridView::posterDelegate() const { return m_delegate; }
 
 void PosterGridView::setPosterDelegate(PosterDelegate *delegate)
 {
+    if (m_delegate)
+        disconnect(m_delegate, &PosterDelegate::coverBudgetFreed, this, nullptr);
     m_delegate = delegate;
     setItemDelegate(delegate);
+    if (delegate)
+        connect(delegate, &PosterDelegate::coverBudgetFreed, this, [this] {
+            viewport()->update();
+            // Not restarted: a pass already due (say, after a scroll) keeps its time.
+            if (!m_prefetch->isActive())
+                m_prefetch->start();
+        });
 }
 
 void PosterGridView::setModel(QAbstractItemModel *newModel)
@@ -147,6 +156,8 @@ void PosterGridView::prefetchVisible()
     const int v = bar->value();
     const int first = columns * (qMax(v - kPrefetchReach, 0) / cell.height());
     const int last = qMin(rows, columns * ((v + vh + kPrefetchReach) / cell.height() + 1)) - 1;
+    // Every address in reach is asked for now; covers held back by the
+    // budget are built by the pass that coverBudgetFreed starts.
     for (int row = qMax(first, 0); row <= last; ++row)
         m_delegate->prefetch(m->index(row, 0));
 }
