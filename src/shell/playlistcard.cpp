@@ -34,8 +34,8 @@ namespace ovui {
 
 namespace {
 
-constexpr int kCardWidth = 240;
-constexpr int kCardHeight = 280;
+constexpr int kCardWidth = PlaylistCard::kWidth;
+constexpr int kCardHeight = PlaylistCard::kHeight;
 constexpr int kShadowPadding = 32;
 constexpr int kAvatarSize = 60;
 constexpr int kNotesElideWidth = 164;

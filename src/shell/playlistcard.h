@@ -29,6 +29,10 @@ class PlaylistCard : public QFrame {
     Q_OBJECT
     Q_PROPERTY(double pressProgress READ pressProgress WRITE setPressProgress)
 public:
+    // Every card has this size, so a row can place cards not built yet.
+    static constexpr int kWidth = 240;
+    static constexpr int kHeight = 280;
+
     explicit PlaylistCard(QWidget *parent = nullptr);
     ~PlaylistCard() override;
 

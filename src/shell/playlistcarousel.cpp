@@ -26,9 +26,9 @@ namespace ovui {
 namespace {
 
 constexpr int kGap = 20;
-constexpr int kEmptyStep = 260;
 constexpr int kArrowStep = 260;
-constexpr int kCardHeight = 280;
+constexpr int kStep = PlaylistCard::kWidth + kGap;
+constexpr int kCardHeight = PlaylistCard::kHeight;
 constexpr int kEdge = 12; // track padding at each end when the row overflows
 constexpr int kHeight = 328;
 
@@ -207,7 +207,7 @@ void PlaylistCarousel::collectCards()
             m_cards.append(card);
 }
 
-QPoint PlaylistCarousel::slotPos(qsizetype i) const { return m_origin + QPoint(int(i) * m_step, 0); }
+QPoint PlaylistCarousel::slotPos(qsizetype i) const { return m_origin + QPoint(int(i) * kStep, 0); }
 
 PlaylistCard *PlaylistCarousel::cardFor(int playlistId)
 {
@@ -287,8 +287,7 @@ void PlaylistCarousel::relayoutCards(bool animated)
     // Every slot counts, built or not: the row has its final width and
     // places from the first turn of a fill.
     const int n = int(m_slots.size());
-    m_step = m_cards.isEmpty() ? kEmptyStep : m_cards.first()->width() + kGap;
-    const int total = n >= 1 ? n * m_step - kGap : 0;
+    const int total = n >= 1 ? n * kStep - kGap : 0;
     const QSize viewport = m_scrollArea->viewport()->size();
     const int trackWidth = qMax(viewport.width(), total + 2 * kEdge);
     m_track->resize(trackWidth, viewport.height());

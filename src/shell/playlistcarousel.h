@@ -99,9 +99,8 @@ private:
     quint64 m_fillGeneration = 0;
     bool m_fillScheduled = false;
     qint64 m_fillBudgetNs = kFillBudgetNs;
-    // Where slot 0 goes and the distance between slots, from the last layout.
+    // Where slot 0 goes, from the last layout.
     QPoint m_origin;
-    int m_step = 0;
 };
 
 } // namespace ovui
