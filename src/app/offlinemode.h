@@ -36,8 +36,17 @@ public:
     // Replaces the file atomically: a failed or interrupted save keeps the
     // last good copy. Failures are logged only.
     static void saveCachedPlaylists(const QList<ApiClient::Playlist> &playlists);
+    // The same save on the global pool; returns at once. A later list always
+    // ends up on disk over an earlier one, and one still waiting for the pool
+    // is replaced, not written. The reads, the clear and quitting finish a
+    // pending save first, so they see the file as if it had been written here.
+    static void saveCachedPlaylistsLater(const QList<ApiClient::Playlist> &playlists);
+    // Blocks until no save is pending: one not started yet is written on the
+    // calling thread (the pool may be busy), one under way is waited for.
+    static void finishPendingSave();
     // Deletes the file, so the next person at this desk never continues
-    // offline into the last account's playlists. True when no file is left.
+    // offline into the last account's playlists. A pending save is dropped
+    // (one under way is waited for first). True when no file is left.
     static bool clearCachedPlaylists();
 
 signals:

@@ -33,7 +33,8 @@ const char *boolText(bool value) { return value ? "true" : "false"; }
 void DashboardPage::onPlaylistsListed(QList<ApiClient::Playlist> playlists)
 {
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("loaded count=%1").arg(playlists.size());
-    app::OfflineMode::saveCachedPlaylists(playlists);
+    // On the pool: the disk write and its flush are not this turn's to wait for.
+    app::OfflineMode::saveCachedPlaylistsLater(playlists);
     app::OfflineMode *offline = app::OfflineMode::instance();
     if (offline->isEnabled()) {
         offline->setEnabled(false);

@@ -1,9 +1,11 @@
 // Offline mode's flag and the offline playlist file: reading odd files,
-// secrets kept protected, and a failed save that keeps the last good copy.
+// secrets kept protected, a failed save that keeps the last good copy, and
+// saves on the pool that never land out of order or after a clear.
 #include "app/offlinemode.h"
 #include "logger/logger.h"
 #include "platform/protect.h"
 #include "support/logcapture.h"
+#include "support/poolheld.h"
 #include "support/testenv.h"
 
 #include <QCoreApplication>
@@ -13,9 +15,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 using app::OfflineMode;
 using orvanto::test::LogCapture;
+using orvanto::test::PoolHeld;
 
 namespace {
 
@@ -52,6 +57,13 @@ ApiClient::Playlist panelPlaylist()
     return p;
 }
 
+ApiClient::Playlist named(const QString &name)
+{
+    ApiClient::Playlist p = panelPlaylist();
+    p.name = name;
+    return p;
+}
+
 } // namespace
 
 class TestOfflineMode : public QObject {
@@ -73,6 +85,10 @@ private slots:
     void unprotectableSaveKeepsLastCopy();
     void unopenableSaveIsLogged();
     void clearRemovesTheCopy();
+    void laterSave_data();
+    void laterSave();
+    void laterSavesEndWithTheNewest();
+    void laterSaveFinishedAtQuit();
 
 private:
     orvanto::test::TestEnv m_env;
@@ -262,6 +278,72 @@ void TestOfflineMode::clearRemovesTheCopy()
     QVERIFY(!OfflineMode::clearCachedPlaylists());
     QVERIFY(log.warned("playlists", "offline cache clear failed file="));
     QVERIFY(QDir(OfflineMode::cacheFilePath()).removeRecursively());
+}
+
+void TestOfflineMode::laterSave_data()
+{
+    QTest::addColumn<QString>("then"); // what the caller does while the pool is busy
+    QTest::addColumn<QStringList>("onDisk"); // names in the file at the end; empty: no file
+    QTest::newRow("a read writes it here") << "load" << QStringList{"Later"};
+    QTest::newRow("the existence check writes it here") << "has" << QStringList{"Later"};
+    QTest::newRow("a newer list replaces it") << "newer" << QStringList{"Newer"};
+    QTest::newRow("a clear drops it") << "clear" << QStringList{};
+    QTest::newRow("a direct save is newer") << "save" << QStringList{"Direct"};
+}
+
+void TestOfflineMode::laterSave()
+{
+    QFETCH(QString, then);
+    QFETCH(QStringList, onDisk);
+    OfflineMode::saveCachedPlaylists({named("Earlier")});
+    const QByteArray earlier = readFile();
+    PoolHeld held;
+    OfflineMode::saveCachedPlaylistsLater({named("Later")});
+    QCOMPARE(readFile(), earlier); // nothing written on the calling thread
+    if (then == "load") {
+        QCOMPARE(OfflineMode::loadCachedPlaylists().value(0).name, QStringLiteral("Later"));
+    } else if (then == "has") {
+        QVERIFY(OfflineMode::hasCachedPlaylists());
+        QVERIFY(readFile().contains("Later"));
+    } else if (then == "newer") {
+        OfflineMode::saveCachedPlaylistsLater({named("Newer")});
+    } else if (then == "clear") {
+        QVERIFY(OfflineMode::clearCachedPlaylists());
+    } else {
+        OfflineMode::saveCachedPlaylists({named("Direct")});
+    }
+    held.release(); // the queued task runs now: it must not write an older list
+    QStringList names;
+    for (const ApiClient::Playlist &p : OfflineMode::loadCachedPlaylists())
+        names << p.name;
+    QCOMPARE(names, onDisk);
+    QCOMPARE(QFile::exists(OfflineMode::cacheFilePath()), !onDisk.isEmpty());
+    QVERIFY(!readFile().contains("lock-4711"));
+}
+
+// With the pool free, saves race each other; the last asked for is on disk.
+void TestOfflineMode::laterSavesEndWithTheNewest()
+{
+    for (int i = 0; i < 40; ++i) {
+        QList<ApiClient::Playlist> list;
+        for (int j = 0; j <= i % 5; ++j)
+            list << named(QStringLiteral("Round %1").arg(i));
+        OfflineMode::saveCachedPlaylistsLater(list);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    const QByteArray file = readFile();
+    QVERIFY(file.contains("Round 39"));
+    QVERIFY(!file.contains("Round 38"));
+    QCOMPARE(OfflineMode::loadCachedPlaylists().size(), 5);
+}
+
+void TestOfflineMode::laterSaveFinishedAtQuit()
+{
+    PoolHeld held;
+    OfflineMode::saveCachedPlaylistsLater({named("At quit")});
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    QVERIFY(readFile().contains("At quit")); // read directly, not through a finishing read
 }
 
 QTEST_GUILESS_MAIN(TestOfflineMode)

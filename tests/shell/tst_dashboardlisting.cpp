@@ -50,6 +50,7 @@ private slots:
     void failedFailoverShowsUnreachableAgain();
     void continueOfflineEnteredAndLeft();
     void offlineCopyThatLoadsEmpty();
+    void continueOfflineRightAfterAnAnswer();
     void languageChangeKeepsMaintenanceScreen();
     void startupLogoFadesIntoLoading();
     void cardsComeOverTurns();
@@ -133,7 +134,8 @@ void TestDashboardListing::listedPlaylists()
         QCOMPARE(page->countLabel()->text(), countText);
         QVERIFY(!page->beacon()->isVisible());
     }
-    // The offline copy is written before the list is shown, also when empty.
+    // The offline copy holds the list, also when empty (the copy is written
+    // on the pool; a read waits for it).
     QVERIFY(app::OfflineMode::hasCachedPlaylists());
     QCOMPARE(app::OfflineMode::loadCachedPlaylists().size(), count);
     // The add button sits 32 px from the content's bottom-right corner.
@@ -351,6 +353,32 @@ void TestDashboardListing::offlineCopyThatLoadsEmpty()
     QVERIFY(!page->beacon()->isVisible()); // no pointing at a button that is gone
     QVERIFY(!page->addButton()->isVisible());
     QVERIFY(!page->emptyRefreshButton()->isEnabled());
+}
+
+// The next fetch fails right after an answer whose copy was handed to the
+// pool: "Continue offline" shows that newest list, not the one before.
+void TestDashboardListing::continueOfflineRightAfterAnAnswer()
+{
+    m_fx.start(panelPlaylists(2));
+    DashboardPage *page = m_fx.page.get();
+    QVERIFY(m_fx.list());
+    QCOMPARE(app::OfflineMode::loadCachedPlaylists().size(), 2);
+    m_fx.account.service.addPlaylist(m_fx.userId, panelPlaylist("Panel 3", "http://panel.test/get.php?username=u3"));
+    QVERIFY(m_fx.list());
+    QCOMPARE(page->carousel()->cards().size(), 3);
+    m_fx.account.service.setFault(HttpFault::CloseBeforeStatus);
+    QVERIFY(m_fx.list());
+    QVERIFY(page->errorView()->isVisible());
+    QVERIFY(page->offlineButton()->isVisible());
+    page->offlineButton()->click();
+    QVERIFY(app::OfflineMode::instance()->isEnabled());
+    QVERIFY(QTest::qWaitFor([page] { return !page->carousel()->isFilling(); }, 10000));
+    QStringList names;
+    for (const ovui::PlaylistCard *card : page->carousel()->cards())
+        names << card->playlist().name;
+    QCOMPARE(names, (QStringList{"Panel 1", "Panel 2", "Panel 3"}));
+    QCOMPARE(app::OfflineMode::loadCachedPlaylists().size(), 3);
+    m_fx.account.service.setFault(HttpFault::None);
 }
 
 void TestDashboardListing::languageChangeKeepsMaintenanceScreen()
