@@ -6,6 +6,8 @@
 #include "settings/private/settingskeeper.h"
 #include "settings/publicid.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
 
 #include <optional>
@@ -211,6 +213,11 @@ void removeCache(const QString &publicId)
 
 namespace {
 
+// The flag's writers take turns, each with its settings object's whole life
+// (its write happens when it goes): a seed on another thread must not store
+// its fallback over a choice saved meanwhile.
+QMutex g_apiSupportWrites;
+
 bool resolveApiSupport(QSettings &s, const QString &publicId, bool fallback)
 {
     const QString k = groupKey(publicId, keys::kMode, keys::kApiSupport);
@@ -226,6 +233,7 @@ bool apiSupport(const QString &publicId, bool fallback)
 {
     if (!usable(publicId))
         return fallback;
+    const QMutexLocker lock(&g_apiSupportWrites);
     QSettings s;
     detail::keepParsed(s);
     return resolveApiSupport(s, publicId, fallback);
@@ -235,6 +243,7 @@ QList<bool> apiSupportAll(const QList<std::pair<QString, bool>> &playlists)
 {
     QList<bool> out;
     out.reserve(playlists.size());
+    const QMutexLocker lock(&g_apiSupportWrites);
     // One object for the whole list: each short-lived one would write the
     // file again on its way out.
     std::optional<QSettings> s;
@@ -252,10 +261,61 @@ QList<bool> apiSupportAll(const QList<std::pair<QString, bool>> &playlists)
     return out;
 }
 
+QList<bool> peekApiSupportAll(const QList<std::pair<QString, bool>> &playlists,
+                              QList<std::pair<QString, bool>> *unstored)
+{
+    QList<bool> out;
+    out.reserve(playlists.size());
+    QHash<QString, bool> seeded; // a later entry of the same id reads the first one's fallback
+    std::optional<QSettings> s;
+    for (const auto &[publicId, fallback] : playlists) {
+        if (!usable(publicId)) {
+            out.append(fallback);
+            continue;
+        }
+        if (const auto it = seeded.constFind(publicId); it != seeded.cend()) {
+            out.append(*it);
+            continue;
+        }
+        if (!s) {
+            s.emplace();
+            detail::keepParsed(*s);
+        }
+        const QString k = groupKey(publicId, keys::kMode, keys::kApiSupport);
+        if (s->contains(k)) {
+            out.append(s->value(k, fallback).toBool());
+            continue;
+        }
+        seeded.insert(publicId, fallback);
+        if (unstored)
+            unstored->append({publicId, fallback});
+        out.append(fallback);
+    }
+    return out;
+}
+
+void seedApiSupport(const QList<std::pair<QString, bool>> &playlists)
+{
+    const QMutexLocker lock(&g_apiSupportWrites);
+    std::optional<QSettings> s;
+    for (const auto &[publicId, value] : playlists) {
+        if (!usable(publicId))
+            continue;
+        if (!s) {
+            s.emplace();
+            detail::keepParsed(*s);
+        }
+        const QString k = groupKey(publicId, keys::kMode, keys::kApiSupport);
+        if (!s->contains(k))
+            s->setValue(k, value);
+    }
+}
+
 void setApiSupport(const QString &publicId, bool value)
 {
     if (!usable(publicId))
         return;
+    const QMutexLocker lock(&g_apiSupportWrites);
     QSettings().setValue(groupKey(publicId, keys::kMode, keys::kApiSupport), value);
 }
 

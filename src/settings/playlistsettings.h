@@ -69,6 +69,14 @@ void removeCache(const QString &publicId);
 // apiSupport() for each (identifier, fallback) pair in order, through one
 // settings object: a list of playlists writes the file once, not per entry.
 [[nodiscard]] QList<bool> apiSupportAll(const QList<std::pair<QString, bool>> &playlists);
+// The same answers as apiSupportAll, read without writing: each pair that
+// apiSupportAll would store is added to *unstored instead (once per
+// identifier), for seedApiSupport to store where no disk wait matters.
+[[nodiscard]] QList<bool> peekApiSupportAll(const QList<std::pair<QString, bool>> &playlists,
+                                            QList<std::pair<QString, bool>> *unstored);
+// Stores each pair's value where no flag is stored yet; a flag set meanwhile
+// is kept. Any thread: the writers of the flag take turns.
+void seedApiSupport(const QList<std::pair<QString, bool>> &playlists);
 void setApiSupport(const QString &publicId, bool value);
 
 } // namespace iptv::playlist_settings

@@ -14,6 +14,7 @@
 #include "shell/playlistcarousel.h"
 
 #include <QPushButton>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -62,9 +63,15 @@ void DashboardPage::resolveApiSupport()
     asked.reserve(m_playlists.size());
     for (const ApiClient::Playlist &p : std::as_const(m_playlists))
         asked.append({p.publicId, p.apiSupport});
-    const QList<bool> resolved = iptv::playlist_settings::apiSupportAll(asked);
+    // Read here, stored on the pool: storing rewrites and flushes the whole
+    // settings file, a disk wait this turn need not take.
+    QList<std::pair<QString, bool>> unstored;
+    const QList<bool> resolved = iptv::playlist_settings::peekApiSupportAll(asked, &unstored);
     for (qsizetype i = 0; i < m_playlists.size(); ++i)
         m_playlists[i].apiSupport = resolved.at(i);
+    if (!unstored.isEmpty())
+        QThreadPool::globalInstance()->start(
+            [unstored = std::move(unstored)] { iptv::playlist_settings::seedApiSupport(unstored); });
 }
 
 void DashboardPage::onPlaylistsFailed(ApiClient::Error err)

@@ -327,6 +327,29 @@ private slots:
         QVERIFY(apiSupportAll({}).isEmpty());
     }
 
+    // Read without writing, then stored elsewhere: the same answers and the
+    // same file as apiSupportAll, and a choice saved in between is kept.
+    void peekThenSeedMatchesApiSupportAll()
+    {
+        setApiSupport("stored", false);
+        const QList<std::pair<QString, bool>> asked{{"stored", true}, {"fresh", false}, {QString(), true},
+                                                    {"fresh2", true},  {"stored", true}, {"fresh", true}};
+        QList<std::pair<QString, bool>> unstored;
+        QCOMPARE(peekApiSupportAll(asked, &unstored), (QList<bool>{false, false, true, true, false, false}));
+        QCOMPARE(unstored, (QList<std::pair<QString, bool>>{{"fresh", false}, {"fresh2", true}}));
+        QCOMPARE(raw("orvanto/playlist/fresh/mode/api_support"), QString());
+        QCOMPARE(raw("orvanto/playlist/fresh2/mode/api_support"), QString());
+        setApiSupport("fresh2", false); // the form saved a choice before the seed ran
+        seedApiSupport(unstored);
+        QCOMPARE(raw("orvanto/playlist/fresh/mode/api_support"), QString("false"));
+        QCOMPARE(raw("orvanto/playlist/fresh2/mode/api_support"), QString("false"));
+        QCOMPARE(raw("orvanto/playlist/stored/mode/api_support"), QString("false"));
+        QCOMPARE(apiSupportAll(asked), (QList<bool>{false, false, true, false, false, false}));
+        unstored.clear();
+        QCOMPARE(peekApiSupportAll(asked, &unstored).size(), asked.size());
+        QVERIFY(unstored.isEmpty());
+    }
+
     void emptyIdentifierTouchesNothing()
     {
         QTest::failOnWarning(QRegularExpression(".*"));

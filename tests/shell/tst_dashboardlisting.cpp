@@ -163,6 +163,10 @@ void TestDashboardListing::apiSupportResolvedFromSettings()
     const QString publicId = m_fx.page->playlists().first().publicId;
     QVERIFY(!publicId.isEmpty());
     QVERIFY(m_fx.page->playlists().first().apiSupport);
+    // The first sight of a playlist stores its flag (off the answer's turn).
+    const QString key = QStringLiteral("orvanto/playlist/%1/mode/api_support").arg(publicId);
+    QTRY_VERIFY(QSettings().contains(key));
+    QCOMPARE(QSettings().value(key).toBool(), true);
     iptv::playlist_settings::setApiSupport(publicId, false);
     QVERIFY(m_fx.list());
     QVERIFY(!m_fx.page->playlists().first().apiSupport);
