@@ -8,6 +8,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
+#include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -20,6 +21,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -79,9 +81,20 @@ DashboardPage::DashboardPage(ApiClient *api, QWidget *parent)
 
     i18n::onLanguageChanged(this, [this] { retranslate(); });
     retranslate();
+    // Long before the list comes back (behind the start-up logo, or while it
+    // loads), so the answer's turn builds a card that has nothing left to make once.
+    QTimer::singleShot(0, this, [this] { prewarmCards(); });
 }
 
 DashboardPage::~DashboardPage() = default;
+
+void DashboardPage::prewarmCards()
+{
+    // A timer, not a posted call, between the pieces: frames and animations
+    // due meanwhile run in between.
+    if (ovui::PlaylistCard::prewarmStep())
+        QTimer::singleShot(1, this, [this] { prewarmCards(); });
+}
 
 void DashboardPage::buildViews()
 {

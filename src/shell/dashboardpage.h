@@ -113,6 +113,7 @@ private slots:
 
 private:
     void buildViews();
+    void prewarmCards();
     [[nodiscard]] ovui::IconButton *createRefreshButton(QWidget *parent, int size);
     void retranslate();
     void updateTitle();

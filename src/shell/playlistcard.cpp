@@ -52,20 +52,45 @@ struct SharedShadows {
     int renders = 0;
 };
 
-SharedShadows &sharedShadows()
+SharedShadows &shadowStore()
 {
     static SharedShadows shadows;
-    const QColor rest = theme::cardShadowColor();
-    const QColor hover = theme::cardShadowHoverColor();
-    if (shadows.rest.isNull() || rest != shadows.restColor || hover != shadows.hoverColor) {
-        shadows.rest = gfx::renderShadowPixmap(kCardWidth, kCardHeight, metrics().radius.card, 10, 0, kShadowPadding, rest);
-        shadows.hover = gfx::renderShadowPixmap(kCardWidth, kCardHeight, metrics().radius.card, 16, 0, kShadowPadding, hover);
-        shadows.restColor = rest;
-        shadows.hoverColor = hover;
-        shadows.renders += 2;
-    }
     return shadows;
 }
+
+// Renders one of the two when it is missing or its colour changed; true when it did.
+bool renderShadow(QPixmap &pixmap, QColor &renderedColor, const QColor &color, int blur)
+{
+    if (!pixmap.isNull() && color == renderedColor)
+        return false;
+    pixmap = gfx::renderShadowPixmap(kCardWidth, kCardHeight, metrics().radius.card, blur, 0, kShadowPadding, color);
+    renderedColor = color;
+    ++shadowStore().renders;
+    return true;
+}
+
+bool renderRestShadow()
+{
+    SharedShadows &s = shadowStore();
+    return renderShadow(s.rest, s.restColor, theme::cardShadowColor(), 10);
+}
+
+bool renderHoverShadow()
+{
+    SharedShadows &s = shadowStore();
+    return renderShadow(s.hover, s.hoverColor, theme::cardShadowHoverColor(), 16);
+}
+
+SharedShadows &sharedShadows()
+{
+    renderRestShadow();
+    renderHoverShadow();
+    return shadowStore();
+}
+
+// Cards built in this process; the first one pays for fonts, icons and
+// style rules made once.
+int g_cardsBuilt = 0;
 
 QColor mix(const QColor &a, const QColor &b, double t)
 {
@@ -250,9 +275,27 @@ PlaylistCard::PlaylistCard(QWidget *parent)
 
     retranslate();
     refreshAvatar();
+    ++g_cardsBuilt;
 }
 
 PlaylistCard::~PlaylistCard() = default;
+
+bool PlaylistCard::prewarmStep()
+{
+    // One piece a call, each a few milliseconds: the two shadows, then a
+    // card nobody sees, for the rest of what the first card makes.
+    if (renderRestShadow())
+        return true;
+    if (renderHoverShadow())
+        return g_cardsBuilt == 0;
+    if (g_cardsBuilt > 0)
+        return false;
+    PlaylistCard card;
+    card.setPlaylist(ApiClient::Playlist{});
+    card.ensurePolished();
+    card.layout()->activate();
+    return false;
+}
 
 int PlaylistCard::sharedShadowRenders() { return sharedShadows().renders; }
 

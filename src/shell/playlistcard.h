@@ -56,6 +56,10 @@ public:
     [[nodiscard]] static int avatarColorIndex(const QString &name);
     // Renders of the two shadow pixmaps all cards share, since start.
     [[nodiscard]] static int sharedShadowRenders();
+    // Makes one of the things the process's first card would make in its own
+    // turn (the shared shadows, fonts, icons, style rules), so the card that
+    // comes with a list does not pay for them. True while more is left.
+    static bool prewarmStep();
 
     [[nodiscard]] IconButton *moreButton() const { return m_moreButton; }
     [[nodiscard]] Badge *kindBadge() const { return m_kindBadge; }

@@ -90,6 +90,10 @@ PlaylistCarousel::PlaylistCarousel(QWidget *parent)
     connect(m_rightArrow, &QPushButton::clicked, this, [this] { scrollBy(kArrowStep); });
     connect(bar, &QScrollBar::valueChanged, this, &PlaylistCarousel::updateArrows);
     connect(bar, &QScrollBar::rangeChanged, this, &PlaylistCarousel::updateArrows);
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, [this] { fillStep(m_fillGeneration); });
     i18n::onLanguageChanged(this, [this] { retranslate(); });
     retranslate();
     updateArrows();
@@ -155,8 +159,11 @@ void PlaylistCarousel::setPlaylists(const QList<ApiClient::Playlist> &playlists)
             card->deleteLater();
     collectCards();
     relayoutCards(false);
-    // The first cards come with the list, the rest on the next turns.
-    fillStep(m_fillGeneration);
+    // The first card comes with the list, the rest on the next turns: the
+    // answer's turn has its own work and the first paint of the row to do.
+    if (isFilling())
+        fillSlot(m_fillNext);
+    scheduleFill();
 }
 
 void PlaylistCarousel::fillSlot(qsizetype i)
@@ -196,7 +203,9 @@ void PlaylistCarousel::scheduleFill()
     if (m_fillScheduled || !isFilling())
         return;
     m_fillScheduled = true;
-    QTimer::singleShot(0, this, [this, generation = m_fillGeneration] { fillStep(generation); });
+    // A timer, not a posted call: a posted step ran back to back with the
+    // paint of the last one and the next step, before any timer got its turn.
+    m_fillTimer->start();
 }
 
 void PlaylistCarousel::collectCards()

@@ -7,6 +7,7 @@
 
 class QPropertyAnimation;
 class QScrollArea;
+class QTimer;
 class QVariantAnimation;
 
 namespace ovui {
@@ -98,6 +99,7 @@ private:
     qsizetype m_fillNext = 0; // the first slot not ready
     quint64 m_fillGeneration = 0;
     bool m_fillScheduled = false;
+    QTimer *m_fillTimer = nullptr;
     qint64 m_fillBudgetNs = kFillBudgetNs;
     // Where slot 0 goes, from the last layout.
     QPoint m_origin;

@@ -54,6 +54,7 @@ private slots:
     void languageChangeKeepsMaintenanceScreen();
     void startupLogoFadesIntoLoading();
     void cardsComeOverTurns();
+    void cardCostsMadeBeforeTheAnswer();
     void secondAnswerMidFillReplaces();
     void pageDeletedMidFill();
     void screenshots_data();
@@ -423,6 +424,29 @@ void TestDashboardListing::cardsComeOverTurns()
         QVERIFY(cards.at(i)->isVisible());
         QVERIFY(cards.at(i)->isEnabled());
     }
+}
+
+// The page makes what the process's first card would make (the shared
+// shadows for the current theme) in turns of its own while no list is there;
+// the answer's card then renders none.
+void TestDashboardListing::cardCostsMadeBeforeTheAnswer()
+{
+    m_fx.start(panelPlaylists(3));
+    DashboardPage *page = m_fx.page.get();
+    const QString other = theme::palette().key == "dark" ? "light" : "dark";
+    const int before = ovui::PlaylistCard::sharedShadowRenders();
+    theme::setThemeKey(other); // the shadows made so far no longer fit
+    QTRY_COMPARE(ovui::PlaylistCard::sharedShadowRenders(), before + 2);
+    QVERIFY(page->carousel()->cards().isEmpty());
+    int inAnswer = -1;
+    connect(m_fx.api.get(), &ApiClient::playlistsListed, page, [&] {
+        inAnswer = ovui::PlaylistCard::sharedShadowRenders() - (before + 2);
+        QCOMPARE(page->carousel()->cards().size(), 1);
+    });
+    QVERIFY(m_fx.list());
+    QCOMPARE(inAnswer, 0);
+    QCOMPARE(ovui::PlaylistCard::sharedShadowRenders(), before + 2);
+    theme::setThemeKey("light");
 }
 
 // A second answer while the first is still being built: only the second
