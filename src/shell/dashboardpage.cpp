@@ -15,10 +15,8 @@
 #include "theme/typography.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -41,6 +39,46 @@ QVBoxLayout *bareColumn(QWidget *widget, int spacing = 0)
 }
 
 } // namespace
+
+// The start-up logo over the page, painting its background and the logo at
+// its own opacity. A graphics effect would render it off screen, and the
+// first such render delivers the pending layout events of every widget in
+// the window (the pages built behind the logo): a frame and more in the
+// fade's first turn. Over the page's own background, which has the same
+// colour, the result is the same picture.
+class DashboardLogoCover : public QWidget {
+public:
+    explicit DashboardLogoCover(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+
+    void setLogo(const QPixmap &logo)
+    {
+        m_logo = logo;
+        update();
+    }
+    void setOpacity(double opacity)
+    {
+        m_opacity = opacity;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setOpacity(m_opacity);
+        p.fillRect(rect(), theme::parseColor(theme::palette().background));
+        const QSize logo = m_logo.deviceIndependentSize().toSize();
+        // Two fifths of the room above the logo, three below.
+        p.drawPixmap(QPoint((width() - logo.width()) / 2, qMax(0, height() - logo.height()) * 2 / 5), m_logo);
+    }
+
+private:
+    QPixmap m_logo;
+    double m_opacity = 1.0;
+};
 
 DashboardPage::DashboardPage(ApiClient *api, QWidget *parent)
     : QWidget(parent)
@@ -201,18 +239,9 @@ void DashboardPage::buildViews()
     }
 
     // Start-up logo, over everything and outside the layout.
-    m_logoCover = new QWidget(this);
+    m_logoCover = new DashboardLogoCover(this);
     m_logoCover->setObjectName(QStringLiteral("DashboardStartupLogo"));
-    m_logoCover->setAttribute(Qt::WA_StyledBackground);
-    theme::bindStyleSheet(m_logoCover, [] {
-        return QStringLiteral("QWidget#DashboardStartupLogo { background: %1; }").arg(theme::palette().background);
-    });
-    auto *cover = bareColumn(m_logoCover);
-    cover->addStretch(2);
-    m_logoLabel = new QLabel(m_logoCover);
-    cover->addWidget(m_logoLabel, 0, Qt::AlignHCenter);
-    cover->addStretch(3);
-    const auto renderLogo = [this] { m_logoLabel->setPixmap(gfx::svgPixmapForHeight(theme::logoPath(), 52)); };
+    const auto renderLogo = [this] { m_logoCover->setLogo(gfx::svgPixmapForHeight(theme::logoPath(), 52)); };
     renderLogo();
     m_logoCover->hide();
 
@@ -323,6 +352,8 @@ QList<QPair<int, QString>> DashboardPage::playlistEntries() const
 
 // --- Start-up logo and views -------------------------------------------------
 
+QWidget *DashboardPage::logoCover() const { return m_logoCover; }
+
 void DashboardPage::placeLogoCover() { m_logoCover->setGeometry(rect()); }
 
 void DashboardPage::showStartupLogo()
@@ -332,11 +363,7 @@ void DashboardPage::showStartupLogo()
     m_spinner->stop();
     m_addButton->hide();
     placeLogoCover();
-    if (!m_logoOpacity) {
-        m_logoOpacity = new QGraphicsOpacityEffect(m_logoCover);
-        m_logoCover->setGraphicsEffect(m_logoOpacity);
-    }
-    m_logoOpacity->setOpacity(1.0);
+    m_logoCover->setOpacity(1.0);
     m_logoCover->show();
     m_logoCover->raise();
 }
@@ -348,15 +375,13 @@ void DashboardPage::fadeOutStartupLogo()
         emit startupLogoFadedOut();
         return;
     }
-    if (!m_logoOpacity) {
-        m_logoOpacity = new QGraphicsOpacityEffect(m_logoCover);
-        m_logoCover->setGraphicsEffect(m_logoOpacity);
-    }
-    auto *fade = new QPropertyAnimation(m_logoOpacity, "opacity", this);
+    auto *fade = new QVariantAnimation(this);
+    connect(fade, &QVariantAnimation::valueChanged, m_logoCover,
+            [cover = m_logoCover](const QVariant &v) { cover->setOpacity(v.toDouble()); });
     fade->setStartValue(1.0);
     fade->setEndValue(0.0);
     fade->setDuration(150);
-    connect(fade, &QPropertyAnimation::finished, this, [this] {
+    connect(fade, &QVariantAnimation::finished, this, [this] {
         hideStartupLogo();
         showLoadingState();
         emit startupLogoFadedOut();
@@ -370,9 +395,8 @@ void DashboardPage::hideStartupLogo()
     // not visible either, and it must still go.
     if (m_logoCover->isHidden())
         return;
-    m_logoCover->setGraphicsEffect(nullptr); // deletes the effect
-    m_logoOpacity = nullptr;
     m_logoCover->hide();
+    m_logoCover->setOpacity(1.0);
     if (m_listView->isVisible() && m_listView->layout())
         m_listView->layout()->activate();
 }

@@ -9,10 +9,10 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class QVariantAnimation;
+class DashboardLogoCover;
 
 namespace ovui {
 class AttentionBeacon;
@@ -65,7 +65,7 @@ public:
     [[nodiscard]] QWidget *emptyView() const { return m_emptyView; }
     [[nodiscard]] QWidget *errorView() const { return m_errorView; }
     [[nodiscard]] QWidget *listView() const { return m_listView; }
-    [[nodiscard]] QWidget *logoCover() const { return m_logoCover; }
+    [[nodiscard]] QWidget *logoCover() const;
     [[nodiscard]] QPushButton *addButton() const { return m_addButton; }
     [[nodiscard]] ovui::Button *retryButton() const { return m_retryButton; }
     [[nodiscard]] ovui::Button *offlineButton() const { return m_offlineButton; }
@@ -153,9 +153,7 @@ private:
 
     ApiClient *m_api = nullptr;
     QWidget *m_content = nullptr;
-    QWidget *m_logoCover = nullptr;
-    QLabel *m_logoLabel = nullptr;
-    QGraphicsOpacityEffect *m_logoOpacity = nullptr;
+    DashboardLogoCover *m_logoCover = nullptr;
     QPushButton *m_addButton = nullptr;
     QPixmap m_plusPixmap;
     double m_fabAngle = 0;
