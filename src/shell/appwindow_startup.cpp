@@ -28,6 +28,17 @@ int delayMs(int ms) { return player::timerInterval(ms); }
 
 QString currentVersion() { return QLatin1String(product::kVersion); }
 
+// Widgets built hidden behind the logo keep their move and resize events
+// pending until something in the window is rendered, and the first render
+// (the logo's fade, the first list) then delivers all of them in one frame.
+// A one-pixel render after each step delivers that step's share in a turn
+// of its own.
+void deliverPendingLayouts(QWidget *window)
+{
+    if (window->isVisible())
+        (void)window->grab(QRect(0, 0, 1, 1));
+}
+
 } // namespace
 
 void AppWindow::chooseStartPage()
@@ -97,6 +108,7 @@ void AppWindow::prewarmBrowser()
         QTimer::singleShot(1, this, [this] { prewarmBrowser(); });
         return;
     }
+    QTimer::singleShot(1, this, [this] { deliverPendingLayouts(this); });
     QTimer::singleShot(delayMs(50), this, [this] { prewarmOverlays(); });
 }
 
@@ -112,6 +124,7 @@ void AppWindow::prewarmOverlays()
     }
     // The players a turn each, once libVLC's instance is ready: the two
     // together held the thread for more than a frame.
+    QTimer::singleShot(1, this, [this] { deliverPendingLayouts(this); });
     player::prepareVideoEngine(this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (!playlistPage) {
@@ -125,6 +138,7 @@ void AppWindow::prewarmOverlays()
                     return;
                 }
                 playlistPage->prewarmDetailPlayer();
+                QTimer::singleShot(1, this, [this] { deliverPendingLayouts(this); });
                 QTimer::singleShot(delayMs(50), this, [this] { prewarmDialogs(); });
             });
         });
@@ -142,6 +156,7 @@ void AppWindow::finishPrewarm()
 {
     prewarmRunning = false;
     qCDebug(logger::lcSystem()).noquote() << "pre-warm complete";
+    QTimer::singleShot(1, this, [this] { deliverPendingLayouts(this); });
     if (!startupPending)
         return;
     QTimer::singleShot(delayMs(50), this, [this] {

@@ -79,6 +79,7 @@ private slots:
     void storedTokenStart_data();
     void storedTokenStart();
     void prewarmTakesManyTurns();
+    void prewarmLeavesNoLayoutPending();
     void signOutAndSignInAgain();
     void tokenRejectedDuringFullscreen();
     void signOutClearsTheSwitcher_data();
@@ -468,6 +469,26 @@ void TestStartup::prewarmTakesManyTurns()
     QVERIFY(!playlistPage()->overlays().first()->page->player()->prepareNextCard());
     QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
     QCOMPARE(cascadeRequests(), (QStringList{kMe, kPlaylists}));
+}
+
+// What the pre-warm built hidden has had its move and resize events by the
+// time the logo fades, so the fade's or the list's first frame does not
+// deliver them all at once.
+void TestStartup::prewarmLeavesNoLayoutPending()
+{
+    storeToken();
+    openWindow(false);
+    QStringList pending{"not faded"};
+    connect(dashboard(), &DashboardPage::startupLogoFadedOut, this, [&] {
+        pending.clear();
+        for (const QWidget *w : m_window->findChildren<QWidget *>())
+            if (w->testAttribute(Qt::WA_PendingResizeEvent) || w->testAttribute(Qt::WA_PendingMoveEvent))
+                pending << QString::fromLatin1(w->metaObject()->className()) + " " + w->objectName();
+    });
+    m_window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!pending.contains("not faded"), 20000);
+    QVERIFY(playlistPage());
+    QVERIFY2(pending.isEmpty(), qPrintable(pending.mid(0, 10).join(", ") + QStringLiteral(" (%1)").arg(pending.size())));
 }
 
 void TestStartup::signOutAndSignInAgain()
