@@ -478,21 +478,34 @@ QString PlaylistCard::syncAgeText(const QDateTime &modified, const QDateTime &no
     return tr("Synced %1").arg(locale.toString(modified, tr("MMM d, yyyy")));
 }
 
-void PlaylistCard::refreshSyncAge()
+PlaylistCard::SyncState PlaylistCard::readSyncState(const QString &publicId)
 {
-    const QString path = storage::PlaylistDb::cachePathFor(m_playlist.publicId);
+    SyncState state;
+    const QString path = storage::PlaylistDb::cachePathFor(publicId);
+    if (path.isEmpty())
+        return state;
     const QFileInfo info(path);
+    state.exists = info.exists();
+    if (!state.exists)
+        return state;
+    state.finishedAt = storage::PlaylistDb::lastFinishedSyncAt(publicId);
+    state.modified = info.lastModified();
+    return state;
+}
+
+void PlaylistCard::refreshSyncAge() { showSyncState(readSyncState(m_playlist.publicId)); }
+
+void PlaylistCard::showSyncState(const SyncState &state)
+{
     // Any write changes the file's time (a failed sync, a saved tab); the
     // store records when the last sync finished. A cleared cache keeps its
     // file, freshly written: it reads as never synced.
-    const std::optional<qint64> finished =
-        path.isEmpty() ? std::nullopt : storage::PlaylistDb::lastFinishedSyncAt(m_playlist.publicId);
-    if (path.isEmpty() || !info.exists() || (finished && *finished <= 0)) {
+    if (!state.exists || (state.finishedAt && *state.finishedAt <= 0)) {
         m_syncLabel->setText(tr("Never synced"));
         return;
     }
     // An unreadable file has only its time to go by.
-    const QDateTime at = finished ? QDateTime::fromMSecsSinceEpoch(*finished) : info.lastModified();
+    const QDateTime at = state.finishedAt ? QDateTime::fromMSecsSinceEpoch(*state.finishedAt) : state.modified;
     m_syncLabel->setText(syncAgeText(at, QDateTime::currentDateTime()));
 }
 

@@ -2,8 +2,11 @@
 
 #include "account/apiclient.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QPixmap>
+
+#include <optional>
 
 class QLabel;
 class QPropertyAnimation;
@@ -42,8 +45,17 @@ public:
     [[nodiscard]] bool isBusy() const { return m_busy; }
     void setDeleting(bool on);
     [[nodiscard]] bool isDeleting() const { return m_deleting; }
+    // What the sync line says, read from the playlist's database file.
+    struct SyncState {
+        bool exists = false;              // there is a file
+        std::optional<qint64> finishedAt; // epoch ms of the last finished sync; 0: none; empty: unreadable
+        QDateTime modified;               // the file's time, for an unreadable file
+    };
+    // Any thread: a short connection of its own.
+    [[nodiscard]] static SyncState readSyncState(const QString &publicId);
     // Re-reads the database file's age; the text does not tick by itself.
     void refreshSyncAge();
+    void showSyncState(const SyncState &state);
     void retranslate();
 
     [[nodiscard]] double pressProgress() const { return m_pressProgress; }

@@ -5,6 +5,7 @@
 #include "shell/playlistcard.h"
 #include "theme/theme.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -99,7 +101,7 @@ PlaylistCarousel::PlaylistCarousel(QWidget *parent)
     updateArrows();
 }
 
-PlaylistCarousel::~PlaylistCarousel() = default;
+PlaylistCarousel::~PlaylistCarousel() { *m_alive = false; }
 
 IconButton *PlaylistCarousel::makeArrowButton(const QString &iconPath)
 {
@@ -287,8 +289,38 @@ void PlaylistCarousel::scrollToEnd()
 
 void PlaylistCarousel::refreshSyncAges()
 {
+    // One pass on the pool: each synced playlist opens its database, which
+    // is disk for the GUI thread, times the number of cards.
+    QStringList ids;
+    for (const PlaylistCard *card : std::as_const(m_cards))
+        if (!ids.contains(card->playlist().publicId))
+            ids << card->playlist().publicId;
+    if (ids.isEmpty())
+        return;
+    const quint64 generation = ++m_syncGeneration;
+    QThreadPool::globalInstance()->start([ids, generation, alive = m_alive, self = this] {
+        QHash<QString, PlaylistCard::SyncState> states;
+        for (const QString &id : ids)
+            states.insert(id, PlaylistCard::readSyncState(id));
+        // qApp as the context: the carousel may be gone by then, which
+        // alive (read on the GUI thread only) tells.
+        QMetaObject::invokeMethod(
+            qApp,
+            [states, generation, alive, self] {
+                if (*alive)
+                    self->showSyncStates(generation, states);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlaylistCarousel::showSyncStates(quint64 generation, const QHash<QString, PlaylistCard::SyncState> &states)
+{
+    if (generation != m_syncGeneration)
+        return; // a newer pass is on its way
     for (PlaylistCard *card : std::as_const(m_cards))
-        card->refreshSyncAge();
+        if (const auto it = states.constFind(card->playlist().publicId); it != states.cend())
+            card->showSyncState(*it);
 }
 
 void PlaylistCarousel::relayoutCards(bool animated)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "account/apiclient.h"
+#include "shell/playlistcard.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
+
+#include <memory>
 
 class QPropertyAnimation;
 class QScrollArea;
@@ -13,7 +17,6 @@ class QVariantAnimation;
 namespace ovui {
 
 class IconButton;
-class PlaylistCard;
 
 // The dashboard's single row of playlist cards: centred when it fits, else
 // scrolled by two arrow buttons (animated, clicks add up) or by dragging.
@@ -45,6 +48,8 @@ public:
     static constexpr qint64 kFillBudgetNs = 4'000'000;
     // On the next event-loop turn, animated.
     void scrollToEnd();
+    // Every card's sync line, read in one pass off the GUI thread and set
+    // when it comes back; a card built meanwhile reads its own.
     void refreshSyncAges();
 
     // The cards built so far, in the list's order.
@@ -83,6 +88,7 @@ private:
     void scrollBy(int delta);
     void updateArrows();
     void retranslate();
+    void showSyncStates(quint64 generation, const QHash<QString, PlaylistCard::SyncState> &states);
 
     IconButton *m_leftArrow = nullptr;
     IconButton *m_rightArrow = nullptr;
@@ -103,6 +109,9 @@ private:
     qint64 m_fillBudgetNs = kFillBudgetNs;
     // Where slot 0 goes, from the last layout.
     QPoint m_origin;
+    quint64 m_syncGeneration = 0;
+    // False once the carousel is gone; a late sync pass checks it on the GUI thread.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace ovui

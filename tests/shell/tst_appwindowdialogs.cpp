@@ -442,8 +442,8 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist()
     QVERIFY2(lineOf(lines, doneLine) > released, qPrintable(lines.join('\n')));
     QVERIFY(!log.warned("database", QString()));
     QVERIFY(!playlistPage()->isLoaded());
-    if (!syncLine.isEmpty())
-        QCOMPARE(card->syncLabel()->text(), syncLine);
+    if (!syncLine.isEmpty()) // the cards read their ages off the GUI thread
+        QTRY_COMPARE(card->syncLabel()->text(), syncLine);
 
     // Only the named groups of the open playlist went; the other playlist
     // kept every key.

@@ -1,10 +1,15 @@
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/text.h"
 #include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
+#include "storage/playlistdb.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPointer>
@@ -15,6 +20,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -72,6 +78,7 @@ private slots:
     void removedMidFill_data();
     void removedMidFill();
     void deletedMidFill();
+    void syncAgesReadInOnePass();
     void screenshots_data();
     void screenshots();
 
@@ -432,6 +439,42 @@ void TestPlaylistCarousel::deletedMidFill()
     m_carousel = nullptr;
     QTest::qWait(0);
     QCoreApplication::processEvents(); // a late step would touch the deleted carousel
+}
+
+// The cards' sync lines are read in one pass off the GUI thread: nothing
+// changes in the asking turn, every card shows its new age when the pass
+// comes back, and a carousel deleted meanwhile is left alone.
+void TestPlaylistCarousel::syncAgesReadInOnePass()
+{
+    const auto finishedAgo = [](const QString &id, qint64 secs) {
+        storage::PlaylistDb db;
+        return db.open(1, id) && db.setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - secs * 1000);
+    };
+    QVERIFY(finishedAgo("pl-1", 11 * 60));
+    QVERIFY(finishedAgo("pl-3", 3 * 3600));
+    showAll(playlists({1, 2, 3}));
+    const QList<PlaylistCard *> cards = m_carousel->cards();
+    QCOMPARE(cards.at(0)->syncLabel()->text(), QStringLiteral("Synced 11 min ago"));
+    QCOMPARE(cards.at(1)->syncLabel()->text(), QStringLiteral("Never synced"));
+    QCOMPARE(cards.at(2)->syncLabel()->text(), QStringLiteral("Synced 3 h ago"));
+
+    QVERIFY(finishedAgo("pl-1", 0));
+    QVERIFY(finishedAgo("pl-2", 2 * 86400 + 60));
+    m_carousel->refreshSyncAges();
+    QCOMPARE(cards.at(0)->syncLabel()->text(), QStringLiteral("Synced 11 min ago"));
+    QTRY_COMPARE(cards.at(0)->syncLabel()->text(), QStringLiteral("Synced just now"));
+    QTRY_COMPARE(cards.at(1)->syncLabel()->text(), QStringLiteral("Synced 2 d ago"));
+    QCOMPARE(cards.at(2)->syncLabel()->text(), QStringLiteral("Synced 3 h ago"));
+
+    m_carousel->refreshSyncAges();
+    m_window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents(); // the late pass must not touch the deleted cards
+    for (const char *id : {"pl-1", "pl-2", "pl-3"}) {
+        const QString path = storage::PlaylistDb::cachePathFor(QLatin1String(id));
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(path + suffix);
+    }
 }
 
 void TestPlaylistCarousel::screenshots_data()
