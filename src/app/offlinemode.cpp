@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QRunnable>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>

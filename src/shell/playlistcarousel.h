@@ -25,9 +25,10 @@ class IconButton;
 // is re-emitted here unchanged.
 //
 // A list is laid out at once (the row's width and every place are final),
-// but its cards are built and updated over turns: each step works until its
-// budget is spent, at least one card. A new list raises the fill generation,
-// so a step of the old one does nothing.
+// but its cards are built and updated over turns: the first card with the
+// list, then steps on a zero timer, each working until its budget is spent,
+// at least one card. A new list raises the fill generation, so a step of the
+// old one does nothing.
 class PlaylistCarousel : public QWidget {
     Q_OBJECT
 public:
