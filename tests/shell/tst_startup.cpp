@@ -489,6 +489,8 @@ void TestStartup::prewarmLeavesNoLayoutPending()
     QTRY_VERIFY_WITH_TIMEOUT(!pending.contains("not faded"), 20000);
     QVERIFY(playlistPage());
     QVERIFY2(pending.isEmpty(), qPrintable(pending.mid(0, 10).join(", ") + QStringLiteral(" (%1)").arg(pending.size())));
+    // The cascade's requests are answered before the next test counts its own.
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
 }
 
 void TestStartup::signOutAndSignInAgain()
