@@ -70,6 +70,13 @@ void deliverReads(storage::StoreReader &reader)
     QCoreApplication::sendPostedEvents();
 }
 
+// No page of All Channels out on the store's reader any more (the first one
+// comes from there too, with the count).
+bool pageListed(LivePane &pane)
+{
+    return QTest::qWaitFor([&] { return !pane.isReadingPage(); }, 10000);
+}
+
 // The All Channels search answered and its matches listed.
 bool searched(LivePane &pane)
 {
@@ -222,6 +229,7 @@ void TstLivePane::allChannelsPaging()
     storage::CategoryRow all;
     all.id = -1;
     pane->showCategory(all);
+    QVERIFY(pageListed(*pane));
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(pane->list()->count(), 1000);
     // Counts read as the language writes them.
@@ -262,6 +270,7 @@ void TstLivePane::allChannelsSearchFindsPastTheFirstPage()
     QCOMPARE(names(*pane), (QStringList{u"Zulu Sport"_s, u"Alpha Sport"_s}));
     QVERIFY(!pane->isPaging());
     pane->searchField()->clear();
+    QVERIFY(pageListed(*pane));
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(pane->list()->count(), 1000);
     QVERIFY(pane->isPaging());
@@ -409,6 +418,7 @@ void TstLivePane::pageFillInTurns()
     pane->showCategory(all);
     while (pane->sortCode() != sort)
         pane->cycleSort();
+    deliverReads(*m_db->reader());
     QCOMPARE(pane->list()->count(), LivePane::kFirstBatch);
     QCOMPARE(pane->pendingCount(), 1000 - LivePane::kFirstBatch);
     QCOMPARE(pane->allChannelsLoaded(), 1000);
@@ -460,6 +470,7 @@ void TstLivePane::reloadMidFillDropsTheRest()
     storage::CategoryRow all;
     all.id = -1;
     pane->showCategory(all);
+    deliverReads(*m_db->reader());
     QVERIFY(fillToEnd(*pane));
     pane->runPageRead();
     deliverReads(*m_db->reader());
@@ -467,6 +478,7 @@ void TstLivePane::reloadMidFillDropsTheRest()
     QVERIFY(pane->pendingCount() > 0);
     // Shown again: the first page anew, nothing of the second left over.
     pane->showCategory(all);
+    deliverReads(*m_db->reader());
     QCOMPARE(pane->allChannelsLoaded(), 1000);
     QCOMPARE(pane->pendingCount(), 1000 - LivePane::kFirstBatch);
     QVERIFY(fillToEnd(*pane));
@@ -476,10 +488,11 @@ void TstLivePane::reloadMidFillDropsTheRest()
         ReaderHold hold(*m_db->reader());
         pane->runPageRead();
         QVERIFY(pane->isReadingPage());
-        pane->showCategory(all);
-        QVERIFY(!pane->isReadingPage());
+        QCOMPARE(pane->allChannelsLoaded(), 1000);
+        pane->showCategory(all); // the first page asked anew, behind the second
     }
-    QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+    deliverReads(*m_db->reader());
+    QVERIFY(!pane->isReadingPage());
     QCOMPARE(pane->allChannelsLoaded(), 1000);
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
@@ -692,6 +705,7 @@ void TstLivePane::readOutlivedByPaneOrStore()
         storage::CategoryRow all;
         all.id = -1;
         pane->showCategory(all);
+        QVERIFY(pageListed(*pane));
     }
     {
         orvanto::test::ReaderHold hold(*m_db->reader());
