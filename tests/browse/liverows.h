@@ -1,14 +1,25 @@
 #pragma once
 
 #include "ovui/browse/livechanneldelegate.h"
+#include "storage/readerhold.h"
 #include "storage/records.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QListWidget>
 #include <QString>
 
 namespace orvanto::test {
+
+// Hands over the reader's answers to every read asked so far, without a
+// turn of the event loop (so no fill ticks meanwhile).
+inline void deliverReads(storage::StoreReader &reader)
+{
+    ReaderHold after(reader, ReaderHold::Start::Queued);
+    after.waitUntilHeld();
+    QCoreApplication::sendPostedEvents();
+}
 
 inline QList<int> xtreamIds(const QList<storage::ContentRow> &rows)
 {

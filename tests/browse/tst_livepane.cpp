@@ -61,15 +61,6 @@ bool fillToEnd(LivePane &pane)
     return !pane.isFilling();
 }
 
-// Hands over the reader's answers to every read asked so far, without a
-// turn of the event loop (so the fill does not tick meanwhile).
-void deliverReads(storage::StoreReader &reader)
-{
-    ReaderHold after(reader, ReaderHold::Start::Queued);
-    after.waitUntilHeld();
-    QCoreApplication::sendPostedEvents();
-}
-
 // No page of All Channels out on the store's reader any more (the first one
 // comes from there too, with the count).
 bool pageListed(LivePane &pane)

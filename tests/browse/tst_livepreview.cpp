@@ -596,7 +596,8 @@ void TstLivePreview::channelOverlayFromThePlayer()
     ovui::LiveChannelOverlay *overlay = pane->channelOverlay();
     QVERIFY(overlay);
     QCOMPARE(overlay->parentWidget(), player);
-    QTRY_VERIFY(overlay->isOpen());
+    QVERIFY(overlay->isOpen());
+    QTRY_VERIFY(!overlay->isReadingOpening()); // the categories come from the store's reader
     QCOMPARE(overlay->activeXtreamId(), 10002);
     QCOMPARE(overlay->categories().value(overlay->currentIndex()).name, u"News"_s);
     // The row state reaches the card too.
@@ -653,7 +654,7 @@ void TstLivePreview::onAirSourceBeforeTheStore()
     emit pane->inlinePlayer()->channelListRequested();
     ovui::LiveChannelOverlay *overlay = pane->channelOverlay();
     QVERIFY(overlay);
-    QTRY_VERIFY(overlay->isOpen() && !overlay->isFilling());
+    QTRY_VERIFY(overlay->isOpen() && !overlay->isReadingOpening() && !overlay->isFilling());
     QString onCard;
     for (int i = 0; i < overlay->channelList()->count(); ++i) {
         const QListWidgetItem *item = overlay->channelList()->item(i);
