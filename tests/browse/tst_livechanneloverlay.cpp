@@ -12,7 +12,9 @@
 #include "theme/theme.h"
 
 #include <QLinearGradient>
+#include <QFile>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -107,6 +109,8 @@ private slots:
     void staleOnAirAnswerDropped();
     void onAirReadOutlivedByCard();
     void laterPageFromTheReader();
+    void openingOnTheReader_data();
+    void openingOnTheReader();
     void lateLogoForAnotherCategory();
     void dismissal_data();
     void dismissal();
@@ -680,6 +684,104 @@ void TstLiveChannelOverlay::laterPageFromTheReader()
     o->previousButton()->click();
     QVERIFY(fillToEnd(*o));
     QCOMPARE(listedXtreamIds(*o), xtreamIds(m_db->contentFor(localId(11), u"live"_s, 0, 0, -1)));
+}
+
+void TstLiveChannelOverlay::openingOnTheReader_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what happens while the opening is read
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("opened again") << u"reopen"_s;
+    QTest::newRow("title clicked") << u"title"_s;
+    QTest::newRow("dismissed") << u"dismiss"_s;
+    QTest::newRow("store closed") << u"close"_s;
+    QTest::newRow("card deleted") << u"delete"_s;
+    QTest::newRow("no reader") << u"noreader"_s;
+}
+
+void TstLiveChannelOverlay::openingOnTheReader()
+{
+    QFETCH(QString, meanwhile);
+    fourCategories();
+    auto host = makeHost();
+    QPointer<LiveChannelOverlay> o = makeOverlay(host.get());
+    if (meanwhile == u"noreader"_s) {
+        // The file's name is gone while the store keeps it open: no read-only connection.
+        const QString path = m_db->filePath();
+        QVERIFY(QFile::rename(path, path + u".moved"_s));
+        o->open(-1, localId(12), u"Sport"_s);
+        QTRY_VERIFY(!o->isReadingOpening()); // answered here once the reader failed
+        QVERIFY(QFile::rename(path + u".moved"_s, path));
+        QVERIFY(!m_db->reader()->isUsable());
+        QCOMPARE(o->titleButton()->text(), u"Sport"_s);
+        QCOMPARE(channelNames(*o).value(3), u"Sport 4"_s);
+        // The next opening, at once.
+        o->open(-1, localId(14), u"Movies"_s);
+        QVERIFY(!o->isReadingOpening());
+        QCOMPARE(channelNames(*o).size(), 5);
+        return;
+    }
+    {
+        ReaderHold hold(*m_db->reader());
+        o->open(1202, localId(12), u"Sport"_s);
+        // The card is there at once, empty, while its categories are read.
+        QVERIFY(o->isOpen() && o->isVisible());
+        QVERIFY(o->isReadingOpening());
+        QVERIFY(o->categories().isEmpty());
+        QCOMPARE(o->channelList()->count(), 0);
+        QCOMPARE(o->titleButton()->text(), u"Channels"_s);
+        QVERIFY(!o->nextButton()->isVisibleTo(o));
+        if (meanwhile == u"reopen"_s) {
+            o->open(1402, localId(14), u"Movies"_s);
+        } else if (meanwhile == u"title"_s) {
+            QTest::mouseClick(o->titleButton(), Qt::LeftButton);
+            QCOMPARE(o->categoryList()->count(), 0);
+        } else if (meanwhile == u"dismiss"_s) {
+            o->dismiss();
+        } else if (meanwhile == u"close"_s) {
+            hold.releaseElsewhere();
+            m_db->close();
+        } else if (meanwhile == u"delete"_s) {
+            delete o;
+        }
+    }
+    if (meanwhile == u"delete"_s) {
+        // The answer comes back to no one.
+        QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+        return;
+    }
+    if (meanwhile == u"close"_s) {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!o->isReadingOpening());
+        QVERIFY(o->categories().isEmpty());
+        QCOMPARE(o->channelList()->count(), 0);
+        return;
+    }
+    deliverReads(*m_db->reader());
+    QVERIFY(!o->isReadingOpening());
+    if (meanwhile == u"dismiss"_s) {
+        // Too late for the card that went: nothing listed.
+        QVERIFY(o->categories().isEmpty());
+        QCOMPARE(o->channelList()->count(), 0);
+        return;
+    }
+    const bool movies = meanwhile == u"reopen"_s;
+    QCOMPARE(categoryNames(*o), (QStringList{u"News"_s, u"Sport"_s, u"Movies"_s}));
+    QCOMPARE(o->currentIndex(), movies ? 2 : 1);
+    QCOMPARE(listedXtreamIds(*o), xtreamIds(m_db->contentFor(localId(movies ? 14 : 12), u"live"_s, 0, 0, -1)));
+    QCOMPARE(o->channelDelegate()->activeXtreamId(), movies ? 1402 : 1202);
+    if (meanwhile == u"title"_s) {
+        // The categories page asked for meanwhile fills in, the current one marked.
+        QCOMPARE(o->titleButton()->text(), u"Categories"_s);
+        QCOMPARE(o->categoryList()->count(), 3);
+        QVERIFY(o->categoryList()->item(1)->data(Qt::UserRole + 2).toBool());
+        QCOMPARE(o->categoryList()->item(1)->data(Qt::UserRole + 1).toString(), u"4"_s);
+    } else {
+        QCOMPARE(o->titleButton()->text(), movies ? u"Movies"_s : u"Sport"_s);
+        QVERIFY(o->nextButton()->isVisibleTo(o));
+    }
+    // The programmes come after the rows.
+    QTRY_VERIFY(!o->isReadingOnAir());
 }
 
 void TstLiveChannelOverlay::lateLogoForAnotherCategory()

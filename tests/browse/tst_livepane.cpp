@@ -14,6 +14,7 @@
 #include "theme/theme.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -106,6 +107,9 @@ private slots:
     void pageFillInTurns_data();
     void pageFillInTurns();
     void reloadMidFillDropsTheRest();
+    void firstPageOnTheReader_data();
+    void firstPageOnTheReader();
+    void longListPutOutOfSight();
     void sortCycle();
     void revealChannel_data();
     void revealChannel();
@@ -496,6 +500,167 @@ void TstLivePane::reloadMidFillDropsTheRest()
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(news.id, u"live"_s, 0, 0, -1)));
     QVERIFY(!pane->isPaging());
+}
+
+void TstLivePane::firstPageOnTheReader_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what happens while the first page is out
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("another category") << u"category"_s;
+    QTest::newRow("another order") << u"sort"_s;
+    QTest::newRow("a channel revealed") << u"reveal"_s;
+    QTest::newRow("store closed") << u"close"_s;
+    QTest::newRow("pane deleted") << u"delete"_s;
+    QTest::newRow("no reader") << u"noreader"_s;
+}
+
+void TstLivePane::firstPageOnTheReader()
+{
+    QFETCH(QString, meanwhile);
+    const storage::CategoryRow news = category(1, 60);
+    const storage::CategoryRow sport = category(2, 1440, u"Sport"_s);
+    const QList<storage::ContentRow> firstPage = m_db->contentFor(-1, u"live"_s, 0, 0, 1000);
+    const int revealed = firstPage.at(299).xtreamId;
+    auto pane = makePane();
+    pane->show();
+    if (meanwhile == u"noreader"_s)
+        pane->setShowEpgOnCards(false); // All Channels is the reader's first read
+    pane->showCategory(news);
+    QVERIFY(fillToEnd(*pane));
+    const QStringList before = names(*pane);
+    storage::CategoryRow all;
+    all.id = -1;
+    if (meanwhile == u"noreader"_s) {
+        // The file's name is gone while the store keeps it open: no read-only connection.
+        const QString path = m_db->filePath();
+        QVERIFY(QFile::rename(path, path + u".moved"_s));
+        pane->showCategory(all);
+        QVERIFY(pageListed(*pane)); // answered here once the reader failed
+        QVERIFY(QFile::rename(path + u".moved"_s, path));
+        QVERIFY(!m_db->reader()->isUsable());
+        QVERIFY(fillToEnd(*pane));
+        QCOMPARE(listedIds(*pane), xtreamIds(firstPage));
+        // The next time, at once.
+        pane->showCategory(all);
+        QVERIFY(!pane->isReadingPage());
+        QCOMPARE(pane->list()->count(), LivePane::kFirstBatch);
+        return;
+    }
+    {
+        ReaderHold hold(*m_db->reader());
+        pane->showCategory(all);
+        // The rows shown stay, still and unpaged, until the page comes.
+        QVERIFY(pane->isReadingPage());
+        QVERIFY(!pane->isPaging());
+        QVERIFY(!pane->isFilling());
+        QCOMPARE(names(*pane), before);
+        QCOMPARE(pane->channelCount(), 60);
+        if (meanwhile == u"category"_s) {
+            pane->showCategory(sport);
+        } else if (meanwhile == u"sort"_s) {
+            pane->cycleSort();
+        } else if (meanwhile == u"reveal"_s) {
+            pane->revealChannel(revealed);
+            QCOMPARE(pane->list()->currentRow(), -1);
+        } else if (meanwhile == u"close"_s) {
+            hold.releaseElsewhere();
+            m_db->close();
+        } else if (meanwhile == u"delete"_s) {
+            pane.reset();
+        }
+    }
+    if (meanwhile == u"delete"_s) {
+        // The answer comes back to no one.
+        QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+        return;
+    }
+    if (meanwhile == u"close"_s) {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!pane->isReadingPage());
+        QCOMPARE(names(*pane), before);
+        return;
+    }
+    deliverReads(*m_db->reader());
+    QVERIFY(!pane->isReadingPage());
+    QVERIFY(fillToEnd(*pane));
+    if (meanwhile == u"category"_s) {
+        // The late page is dropped: the category's rows alone.
+        QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(sport.id, u"live"_s, 0, 0, -1)));
+        QVERIFY(!pane->isPaging());
+        return;
+    }
+    const int sort = meanwhile == u"sort"_s ? 5 : 0;
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, sort, 0, 1000)));
+    QCOMPARE(pane->shownRows().size(), 1000);
+    QCOMPARE(pane->allChannelsLoaded(), 1000);
+    QCOMPARE(pane->channelCount(), 1500);
+    QVERIFY(pane->isPaging());
+    if (meanwhile == u"reveal"_s)
+        QCOMPARE(pane->list()->currentRow(), 299); // the revealed channel's place in the page
+    // The pager that read the first page reads on from there.
+    pane->runPageRead();
+    QVERIFY(pageListed(*pane));
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, sort, 0, 1500)));
+}
+
+void TstLivePane::longListPutOutOfSight()
+{
+    const storage::CategoryRow big = category(1, 2500);
+    const storage::CategoryRow news = category(2, 20, u"News"_s);
+    auto pane = makePane();
+    // 1 ms a look: a turn frees the slices its budget buys.
+    pane->setFillClock(steppingClock(1000000));
+    pane->show();
+    pane->showCategory(big);
+    QVERIFY(fillToEnd(*pane));
+    QPointer<QListWidget> old = pane->list();
+    QCOMPARE(old->count(), 2500);
+    // All Channels replaces it: a fresh list with the first rows, the old one out of sight.
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    deliverReads(*m_db->reader());
+    QVERIFY(pane->list() != old.data());
+    QVERIFY(!old->isVisible());
+    QVERIFY(pane->list()->isVisible());
+    QCOMPARE(pane->list()->count(), LivePane::kFirstBatch);
+    QCOMPARE(pane->retiredRowCount(), 2500);
+    // Each turn frees at most what its budget buys, until the old list is gone.
+    int left = pane->retiredRowCount();
+    int turns = 0;
+    while (old && turns < 100) {
+        pane->runFreeTick();
+        const int now = pane->retiredRowCount();
+        QVERIFY(left - now <= LivePane::kFreeBudgetMs * LivePane::kFreeSlice);
+        left = now;
+        ++turns;
+    }
+    QVERIFY(!old);
+    QVERIFY(turns > 1);
+    QCOMPARE(pane->retiredRowCount(), 0);
+    // The fresh list does all the old one did: the fill, paging at its end, activation.
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
+    QScrollBar *bar = pane->list()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QVERIFY(pane->isReadingPage());
+    QVERIFY(pageListed(*pane));
+    QSignalSpy selected(pane.get(), &LivePane::contentSelected);
+    emit pane->list()->itemActivated(pane->list()->item(1));
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).value<storage::ContentRow>().xtreamId, pane->shownRows().at(1).xtreamId);
+    QTest::mousePress(pane->list()->viewport(), Qt::LeftButton, {},
+                      pane->list()->visualItemRect(pane->list()->item(2)).center());
+    QCOMPARE(pane->delegate()->hoveredRow(), 2);
+    QTest::mouseRelease(pane->list()->viewport(), Qt::LeftButton);
+    // A short list is emptied in place.
+    QListWidget *current = pane->list();
+    pane->showCategory(news);
+    QCOMPARE(pane->list(), current);
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(news.id, u"live"_s, 0, 0, -1)));
 }
 
 void TstLivePane::sortCycle()
