@@ -264,6 +264,8 @@ void BM_LivePane_GuideRefresh(benchmark::State &state)
     storage::CategoryRow all;
     all.id = -1;
     pane.showCategory(all);
+    while (readingPage(pane))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     for (int i = 0; i < 9; ++i)
         pane.runPageRead();
     measure(state, [&] {

@@ -5,6 +5,7 @@
 #include "storage/records.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QListWidget>
@@ -20,6 +21,38 @@ inline void deliverReads(storage::StoreReader &reader)
     after.waitUntilHeld();
     QCoreApplication::sendPostedEvents();
 }
+
+// Every read asked so far has answered, to whoever is still there.
+inline bool drainReader(storage::StoreReader &reader)
+{
+    return readAndWait<int>(reader, [](const storage::PlaylistDb &) { return 0; }).has_value();
+}
+
+// The store's file moved aside while the store keeps it open, so a reader
+// that has not opened its connection yet cannot; back in place on restore()
+// or at the end.
+class FileMovedAside {
+public:
+    explicit FileMovedAside(QString path)
+        : m_path(std::move(path))
+        , m_moved(QFile::rename(m_path, m_path + QStringLiteral(".moved")))
+    {
+    }
+    ~FileMovedAside() { restore(); }
+    FileMovedAside(const FileMovedAside &) = delete;
+    FileMovedAside &operator=(const FileMovedAside &) = delete;
+    [[nodiscard]] bool moved() const { return m_moved; }
+    bool restore()
+    {
+        if (m_moved)
+            m_moved = !QFile::rename(m_path + QStringLiteral(".moved"), m_path);
+        return !m_moved;
+    }
+
+private:
+    QString m_path;
+    bool m_moved = false;
+};
 
 inline QList<int> xtreamIds(const QList<storage::ContentRow> &rows)
 {

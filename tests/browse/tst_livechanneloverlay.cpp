@@ -12,7 +12,6 @@
 #include "theme/theme.h"
 
 #include <QLinearGradient>
-#include <QFile>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -705,12 +704,11 @@ void TstLiveChannelOverlay::openingOnTheReader()
     auto host = makeHost();
     QPointer<LiveChannelOverlay> o = makeOverlay(host.get());
     if (meanwhile == u"noreader"_s) {
-        // The file's name is gone while the store keeps it open: no read-only connection.
-        const QString path = m_db->filePath();
-        QVERIFY(QFile::rename(path, path + u".moved"_s));
+        FileMovedAside aside(m_db->filePath());
+        QVERIFY(aside.moved());
         o->open(-1, localId(12), u"Sport"_s);
         QTRY_VERIFY(!o->isReadingOpening()); // answered here once the reader failed
-        QVERIFY(QFile::rename(path + u".moved"_s, path));
+        QVERIFY(aside.restore());
         QVERIFY(!m_db->reader()->isUsable());
         QCOMPARE(o->titleButton()->text(), u"Sport"_s);
         QCOMPARE(channelNames(*o).value(3), u"Sport 4"_s);
@@ -745,13 +743,11 @@ void TstLiveChannelOverlay::openingOnTheReader()
         }
     }
     if (meanwhile == u"delete"_s) {
-        // The answer comes back to no one.
-        QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+        QVERIFY(drainReader(*m_db->reader())); // the answer comes back to no one
         return;
     }
     if (meanwhile == u"close"_s) {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         QVERIFY(!o->isReadingOpening());
         QVERIFY(o->categories().isEmpty());
         QCOMPARE(o->channelList()->count(), 0);

@@ -531,12 +531,11 @@ void TstLivePane::firstPageOnTheReader()
     storage::CategoryRow all;
     all.id = -1;
     if (meanwhile == u"noreader"_s) {
-        // The file's name is gone while the store keeps it open: no read-only connection.
-        const QString path = m_db->filePath();
-        QVERIFY(QFile::rename(path, path + u".moved"_s));
+        FileMovedAside aside(m_db->filePath());
+        QVERIFY(aside.moved());
         pane->showCategory(all);
         QVERIFY(pageListed(*pane)); // answered here once the reader failed
-        QVERIFY(QFile::rename(path + u".moved"_s, path));
+        QVERIFY(aside.restore());
         QVERIFY(!m_db->reader()->isUsable());
         QVERIFY(fillToEnd(*pane));
         QCOMPARE(listedIds(*pane), xtreamIds(firstPage));
@@ -570,13 +569,11 @@ void TstLivePane::firstPageOnTheReader()
         }
     }
     if (meanwhile == u"delete"_s) {
-        // The answer comes back to no one.
-        QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+        QVERIFY(drainReader(*m_db->reader())); // the answer comes back to no one
         return;
     }
     if (meanwhile == u"close"_s) {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         QVERIFY(!pane->isReadingPage());
         QCOMPARE(names(*pane), before);
         return;

@@ -41,12 +41,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ovui {
 
 namespace {
 
 constexpr int kColumnWidth = 308;
+// Above the size at which the allocator merges its freed small blocks, below
+// the one it maps apart.
+constexpr std::size_t kMergeRequestBytes = 96 * 1024;
 
 bool nameMatches(const storage::ContentRow &row, const QString &filter)
 {
@@ -512,6 +516,11 @@ void LivePane::freeRetiredRows()
         if (fillNowNs() - start >= budgetNs)
             break;
     }
+    // The allocator keeps small freed blocks aside and merges them all at its
+    // next large request: made here, each turn pays for its own slices, not
+    // one later turn for tens of thousands of rows.
+    void *volatile request = std::malloc(kMergeRequestBytes); // volatile: not optimised away
+    std::free(request);
     if (m_retired.isEmpty())
         m_freeTimer.stop();
 }
