@@ -98,6 +98,7 @@ private slots:
     void previousAndNext();
     void categoriesPage();
     void progressiveFill();
+    void nextCategoryFromTheTop();
     void pagedListing_data();
     void pagedListing();
     void playingMark();
@@ -338,6 +339,26 @@ void TstLiveChannelOverlay::progressiveFill()
     o->dismiss();
     QVERIFY(!o->isFilling());
     QCOMPARE(o->channelList()->count(), 50);
+}
+
+void TstLiveChannelOverlay::nextCategoryFromTheTop()
+{
+    category(11, u"News"_s, 120);
+    category(14, u"Sport"_s, 80); // ids clear of News' 1101 to 1220
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    // The playing row near News' end is centred: the list is scrolled down.
+    o->open(1190, localId(11), u"News"_s);
+    deliverReads(*m_db->reader());
+    QVERIFY(fillToEnd(*o));
+    QScrollBar *bar = o->channelList()->verticalScrollBar();
+    QTRY_VERIFY(bar->value() > 0);
+    // The next category starts at its first row.
+    o->nextButton()->click();
+    QCOMPARE(channelNames(*o).value(0), u"Sport 1"_s);
+    QTRY_VERIFY(bar->maximum() > 0); // the list lays the new rows out
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(o->channelList()->viewport()->rect().contains(o->channelList()->visualItemRect(o->channelList()->item(0))));
 }
 
 void TstLiveChannelOverlay::pagedListing_data()

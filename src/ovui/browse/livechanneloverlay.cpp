@@ -360,6 +360,8 @@ void LiveChannelOverlay::clearChannels()
 {
     m_fillTimer.stop();
     m_channelList->clear();
+    // Else the next listing opens where this one was scrolled to, clamped to its first rows.
+    m_channelList->verticalScrollBar()->setValue(0);
     m_rows.clear();
     m_pendingRows.clear();
     m_logoWaiters.clear();
