@@ -193,4 +193,7 @@ struct WatchProgress {
 
 Q_DECLARE_METATYPE(storage::CategoryRow)
 Q_DECLARE_METATYPE(storage::ContentRow)
+// Its members move by memmove, so a list of a hundred thousand rows grows
+// without copying every row.
+Q_DECLARE_TYPEINFO(storage::ContentRow, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(storage::EpgProgrammeRow)

@@ -114,6 +114,7 @@ private slots:
     void revealChannel_data();
     void revealChannel();
     void logosWaitUnderTheirAddress();
+    void logoSharedFarApart();
     void guideLineAndTick();
     void programmesFollowTheRows();
     void guideReplacedDuringARead();
@@ -737,6 +738,33 @@ void TstLivePane::logosWaitUnderTheirAddress()
     pane->clearChannelList();
     pane->onLogoReady(u"http://logos.test/same.png"_s, logo);
     QCOMPARE(pane->list()->count(), 0);
+}
+
+// The waiting items of a long list are kept in several tables: a logo reaches
+// rows thousands apart, and a late one after a reload touches nothing.
+void TstLivePane::logoSharedFarApart()
+{
+    const storage::CategoryRow big = category(1, 4300);
+    m_raw->exec(u"UPDATE live_streams SET stream_icon = 'http://logos.test/far.png' WHERE stream_id IN (10002, 14250)"_s);
+    auto pane = makePane();
+    pane->showCategory(big);
+    QVERIFY(fillToEnd(*pane));
+    QVERIFY(m_fetched.contains(u"http://logos.test/far.png"_s));
+    QImage logo(24, 24, QImage::Format_ARGB32);
+    logo.fill(Qt::green);
+    pane->onLogoReady(u"http://logos.test/far.png"_s, logo);
+    for (int row : {1, 4249})
+        QCOMPARE(pane->list()->item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>(), logo);
+    QVERIFY(!pane->list()->item(4250)->data(LiveChannelDelegate::LogoImageRole).isValid());
+    // Listed again: the old tables go with the old list, freed in turns.
+    pane->showCategory(big);
+    pane->onLogoReady(u"http://ch10003.tv.logo/"_s, logo);
+    for (int i = 0; i < 100 && (pane->retiredRowCount() > 0 || pane->isFilling()); ++i) {
+        pane->runFreeTick();
+        pane->runFillTick();
+    }
+    QCOMPARE(pane->retiredRowCount(), 0);
+    QVERIFY(!pane->list()->item(2)->data(LiveChannelDelegate::LogoImageRole).isValid());
 }
 
 void TstLivePane::guideLineAndTick()

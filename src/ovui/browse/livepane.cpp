@@ -449,7 +449,7 @@ void LivePane::resetChannelList()
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_pending.clear();
-    m_logoWaiters.clear();
+    dropLogoWaiters();
     emptyList();
     m_list->setUpdatesEnabled(false);
     m_list->verticalScrollBar()->setValue(0);
@@ -488,6 +488,17 @@ void LivePane::emptyList()
         m_freeTimer.start();
 }
 
+void LivePane::dropLogoWaiters()
+{
+    if (m_logoWaiters.size() > 1) {
+        m_retiredWaiters.append(std::move(m_logoWaiters));
+        if (!m_freeTimer.isActive())
+            m_freeTimer.start();
+    }
+    m_logoWaiters.clear();
+    m_lastTableRows = 0;
+}
+
 int LivePane::retiredRowCount() const
 {
     int rows = 0;
@@ -497,22 +508,24 @@ int LivePane::retiredRowCount() const
     return rows;
 }
 
-// Rows of the lists put out of sight, freed from the end in slices until
-// the turn's budget is spent.
+// The logo tables and the rows of the lists put out of sight, freed a table
+// or a slice from the end at a time until the turn's budget is spent.
 void LivePane::freeRetiredRows()
 {
     constexpr qint64 budgetNs = qint64(kFreeBudgetMs) * 1000000;
     const qint64 start = fillNowNs();
-    while (!m_retired.isEmpty()) {
-        QListWidget *old = m_retired.constFirst();
-        if (!old || old->count() == 0) {
+    while (!m_retiredWaiters.isEmpty() || !m_retired.isEmpty()) {
+        if (!m_retiredWaiters.isEmpty()) {
+            m_retiredWaiters.removeLast();
+        } else if (QListWidget *old = m_retired.constFirst(); !old || old->count() == 0) {
             delete old;
             m_retired.removeFirst();
             continue;
+        } else {
+            const int n = old->count();
+            const int slice = std::min(n, kFreeSlice);
+            old->model()->removeRows(n - slice, slice);
         }
-        const int n = old->count();
-        const int slice = std::min(n, kFreeSlice);
-        old->model()->removeRows(n - slice, slice);
         if (fillNowNs() - start >= budgetNs)
             break;
     }
@@ -521,7 +534,7 @@ void LivePane::freeRetiredRows()
     // one later turn for tens of thousands of rows.
     void *volatile request = std::malloc(kMergeRequestBytes); // volatile: not optimised away
     std::free(request);
-    if (m_retired.isEmpty())
+    if (m_retired.isEmpty() && m_retiredWaiters.isEmpty())
         m_freeTimer.stop();
 }
 
@@ -829,8 +842,13 @@ void LivePane::appendChannelRow(const storage::ContentRow &row)
     // its first paint took it.
     const QImage image = m_logos.cached(row.iconUrl);
     if (image.isNull()) {
-        QList<QListWidgetItem *> &waiting = m_logoWaiters[row.iconUrl];
+        if (m_logoWaiters.isEmpty() || m_lastTableRows >= kWaiterTableRows) {
+            m_logoWaiters.append(LogoWaiters());
+            m_lastTableRows = 0;
+        }
+        QList<QListWidgetItem *> &waiting = m_logoWaiters.last()[row.iconUrl];
         waiting.append(item);
+        ++m_lastTableRows;
         if (waiting.size() == 1 && m_logos.fetch)
             m_logos.fetch(row.iconUrl);
     } else {
@@ -840,7 +858,9 @@ void LivePane::appendChannelRow(const storage::ContentRow &row)
 
 void LivePane::onLogoReady(const QString &url, const QImage &image)
 {
-    const QList<QListWidgetItem *> waiting = m_logoWaiters.take(url);
+    QList<QListWidgetItem *> waiting;
+    for (LogoWaiters &table : m_logoWaiters)
+        waiting += table.take(url);
     if (image.isNull())
         return;
     for (QListWidgetItem *item : waiting)
@@ -1281,7 +1301,7 @@ void LivePane::clearBrowse()
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_pending.clear();
-    m_logoWaiters.clear();
+    dropLogoWaiters();
     emptyList();
     m_categoryRows.clear();
     m_shown.clear();
@@ -1341,7 +1361,7 @@ void LivePane::teardown()
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_historyTimer.stop();
-    m_logoWaiters.clear();
+    dropLogoWaiters();
     m_delegate->clearPlayingState();
     m_playingId = -1;
     if (m_player) {

@@ -217,6 +217,7 @@ private:
     [[nodiscard]] pane_chrome::GutterListWidget *makeChannelList();
     void resetChannelList();
     void emptyList();
+    void dropLogoWaiters();
     void freeRetiredRows();
     void dropListRead();
     // keepRows: the rows shown stay until a search's matches replace them.
@@ -275,7 +276,14 @@ private:
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
     quint64 m_onAirTicket = 0; // the on-air read whose answer is wanted
     bool m_readingOnAir = false;
-    QHash<QString, QList<QListWidgetItem *>> m_logoWaiters;
+    // Items waiting for a logo, by address, in tables of a few thousand rows:
+    // one table of tens of thousands is rebuilt whole, in one turn, each time
+    // it doubles. An address may wait in several tables; the cache joins the loads.
+    using LogoWaiters = QHash<QString, QList<QListWidgetItem *>>;
+    static constexpr int kWaiterTableRows = 4096;
+    QList<LogoWaiters> m_logoWaiters;
+    int m_lastTableRows = 0;
+    QList<LogoWaiters> m_retiredWaiters; // freed a table a turn, with the lists out of sight
     bool m_showEpg = true;
     QTimer m_fillTimer;
     QTimer m_guideTimer;
