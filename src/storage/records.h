@@ -191,9 +191,9 @@ struct WatchProgress {
 
 } // namespace storage
 
-Q_DECLARE_METATYPE(storage::CategoryRow)
-Q_DECLARE_METATYPE(storage::ContentRow)
 // Its members move by memmove, so a list of a hundred thousand rows grows
 // without copying every row.
 Q_DECLARE_TYPEINFO(storage::ContentRow, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(storage::CategoryRow)
+Q_DECLARE_METATYPE(storage::ContentRow)
 Q_DECLARE_METATYPE(storage::EpgProgrammeRow)
