@@ -156,20 +156,6 @@ storage::CategoryRow largestLiveCategory()
     return best;
 }
 
-// All Channels: the count, the on-air read for every channel and the first
-// 1,000 rows listed.
-void BM_LivePane_AllChannelsShow(benchmark::State &state)
-{
-    auto &pane = livePane(int(state.range(0)));
-    storage::CategoryRow all;
-    all.id = -1;
-    measure(state, [&] {
-        pane.showCategory(all);
-        return pane.list()->count();
-    });
-}
-BENCHMARK(BM_LivePane_AllChannelsShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
-
 // Whether a page is out on the store's reader (a pane that reads its pages
 // in the call never has one out).
 template <typename Pane>
@@ -180,6 +166,23 @@ bool readingPage(const Pane &pane)
     else
         return false;
 }
+
+// All Channels: the count, the on-air read for every channel and the first
+// 1,000 rows read, the first 50 listed (a pane that reads them on the
+// store's reader: the time to their arrival).
+void BM_LivePane_AllChannelsShow(benchmark::State &state)
+{
+    auto &pane = livePane(int(state.range(0)));
+    storage::CategoryRow all;
+    all.id = -1;
+    measure(state, [&] {
+        pane.showCategory(all);
+        while (readingPage(pane))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return pane.list()->count();
+    });
+}
+BENCHMARK(BM_LivePane_AllChannelsShow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The next page of All Channels, as the scroll reaches 85 %: read and listed
 // whole (the list takes it over the fill's turns, the read off the GUI
@@ -261,6 +264,8 @@ void BM_LivePane_GuideRefresh(benchmark::State &state)
     storage::CategoryRow all;
     all.id = -1;
     pane.showCategory(all);
+    while (readingPage(pane))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     for (int i = 0; i < 9; ++i)
         pane.runPageRead();
     measure(state, [&] {
@@ -363,7 +368,8 @@ void BM_LivePane_StoreFallbackMetered(benchmark::State &state)
             asked = true;
         });
         benchfixture::runMetered(stalls, [&] {
-            return asked && !searching(pane) && !readingOnAir(pane) && (action == 1 || !pane.isFilling());
+            return asked && !searching(pane) && !readingPage(pane) && !readingOnAir(pane)
+                && (action == 1 || !pane.isFilling());
         });
         return pane.list()->count();
     });
@@ -397,7 +403,8 @@ void BM_LivePane_ScrollToEnd(benchmark::State &state)
         scroll.setInterval(0);
         QObject::connect(&scroll, &QTimer::timeout, &loop, [&] {
             QScrollBar *bar = pane->list()->verticalScrollBar();
-            if ((pane->allChannelsLoaded() >= benchfixture::kLive || !pane->isPaging()) && !pane->isFilling()) {
+            if ((pane->allChannelsLoaded() >= benchfixture::kLive || !pane->isPaging()) && !pane->isFilling()
+                && !readingPage(*pane)) {
                 loop.quit();
                 return;
             }

@@ -1,7 +1,8 @@
 // The channel card over the live player listing a 5,000-channel category of
 // the full-scale catalogue (100,000 channels, 500 categories, a guide of
-// 10,000 channels): open reads the categories with their counts, the
-// programmes on air and the category's rows and lists the first 50; the rest
+// 10,000 channels): the opening reads the categories with their counts, the
+// programmes on air and the category's rows and lists the first 50 (in the
+// call, or when the store's reader answers); the rest
 // follow 30 per 16 ms tick, logos asked of the image cache as in the
 // application. A 5 ms heartbeat timer runs on the GUI thread meanwhile; the
 // longest gap between two of its ticks is the longest stall a user could see
@@ -12,6 +13,7 @@
 #include "common/stallmeter.h"
 #include "guide/onair.h"
 #include "ovui/browse/livechanneloverlay.h"
+#include "ovui/kit/panechrome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +79,17 @@ bool readingOnAir(const Card &card)
         return false;
 }
 
+// Whether the card still waits for its categories and first rows (a card
+// that reads them in the opening never does).
+template <typename Card>
+bool readingOpening(const Card &card)
+{
+    if constexpr (requires { card.isReadingOpening(); })
+        return card.isReadingOpening();
+    else
+        return false;
+}
+
 void runEventsUntil(const std::function<bool()> &done, int timeoutMs)
 {
     QElapsedTimer t;
@@ -118,6 +131,7 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
     benchfixture::StallMeter stalls(&context);
 
     std::vector<double> opens;
+    std::vector<double> firstRowsAt; // from the call to the first rows listed
     std::vector<double> fills;
     std::vector<double> gaps;
     std::vector<double> fillGaps;
@@ -133,14 +147,18 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
         t.start();
         overlay->open(active, category.id, category.name);
         opens.push_back(double(t.nsecsElapsed()) / 1e6);
+        double firstRows = overlay->channelList()->count() > 0 ? opens.back() : -1;
         QCoreApplication::processEvents(); // the heartbeat that waited on open
         const double openGap = longestGap;
         longestGap = 0;
         runEventsUntil([&] {
-            return !overlay->isFilling() && !readingOnAir(*overlay)
+            if (firstRows < 0 && overlay->channelList()->count() > 0)
+                firstRows = double(t.nsecsElapsed()) / 1e6;
+            return !readingOpening(*overlay) && !overlay->isFilling() && !readingOnAir(*overlay)
                 && overlay->slideAnimation()->state() == QAbstractAnimation::Stopped;
         }, 60000);
         fills.push_back(double(t.nsecsElapsed()) / 1e6);
+        firstRowsAt.push_back(firstRows);
         runEventsUntil([] { return false; }, 20); // the last tick's paint
         fillGaps.push_back(longestGap);
         gaps.push_back(std::max(openGap, longestGap));
@@ -153,12 +171,14 @@ void BM_ChannelOverlay_BigCategory(benchmark::State &state)
     }
     delete overlay;
     std::sort(opens.begin(), opens.end());
+    std::sort(firstRowsAt.begin(), firstRowsAt.end());
     std::sort(fills.begin(), fills.end());
     std::sort(gaps.begin(), gaps.end());
     std::sort(fillGaps.begin(), fillGaps.end());
     const auto median = [](const std::vector<double> &v) { return v.empty() ? 0.0 : v[v.size() / 2]; };
     state.counters["open_p50_ms"] = median(opens);
     state.counters["open_max_ms"] = opens.empty() ? 0.0 : opens.back();
+    state.counters["first_rows_p50_ms"] = median(firstRowsAt);
     state.counters["fill_p50_ms"] = median(fills);
     state.counters["stall_p50_ms"] = median(gaps);
     state.counters["stall_max_ms"] = gaps.empty() ? 0.0 : gaps.back();

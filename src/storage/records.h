@@ -191,6 +191,9 @@ struct WatchProgress {
 
 } // namespace storage
 
+// Its members move by memmove, so a list of a hundred thousand rows grows
+// without copying every row.
+Q_DECLARE_TYPEINFO(storage::ContentRow, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(storage::CategoryRow)
 Q_DECLARE_METATYPE(storage::ContentRow)
 Q_DECLARE_METATYPE(storage::EpgProgrammeRow)

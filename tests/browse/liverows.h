@@ -1,14 +1,58 @@
 #pragma once
 
 #include "ovui/browse/livechanneldelegate.h"
+#include "storage/readerhold.h"
 #include "storage/records.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QListWidget>
 #include <QString>
 
 namespace orvanto::test {
+
+// Hands over the reader's answers to every read asked so far, without a
+// turn of the event loop (so no fill ticks meanwhile).
+inline void deliverReads(storage::StoreReader &reader)
+{
+    ReaderHold after(reader, ReaderHold::Start::Queued);
+    after.waitUntilHeld();
+    QCoreApplication::sendPostedEvents();
+}
+
+// Every read asked so far has answered, to whoever is still there.
+inline bool drainReader(storage::StoreReader &reader)
+{
+    return readAndWait<int>(reader, [](const storage::PlaylistDb &) { return 0; }).has_value();
+}
+
+// The store's file moved aside while the store keeps it open, so a reader
+// that has not opened its connection yet cannot; back in place on restore()
+// or at the end.
+class FileMovedAside {
+public:
+    explicit FileMovedAside(QString path)
+        : m_path(std::move(path))
+        , m_moved(QFile::rename(m_path, m_path + QStringLiteral(".moved")))
+    {
+    }
+    ~FileMovedAside() { restore(); }
+    FileMovedAside(const FileMovedAside &) = delete;
+    FileMovedAside &operator=(const FileMovedAside &) = delete;
+    [[nodiscard]] bool moved() const { return m_moved; }
+    bool restore()
+    {
+        if (m_moved)
+            m_moved = !QFile::rename(m_path + QStringLiteral(".moved"), m_path);
+        return !m_moved;
+    }
+
+private:
+    QString m_path;
+    bool m_moved = false;
+};
 
 inline QList<int> xtreamIds(const QList<storage::ContentRow> &rows)
 {

@@ -348,9 +348,22 @@ void TstBrowseJourney::browsesLiveCategoriesWithTheGuide()
     // Once the guide is in, the rows tell what is on.
     QTRY_VERIFY_WITH_TIMEOUT(!m_guideCompleted->isEmpty(), kWaitMs);
     QVERIFY(m_guideCompleted->first().first().toBool());
+    // All Channels: its count and first page come from the store's reader,
+    // the programmes from the guide.
+    ovui::LivePane *pane = browser()->livePane();
+    selectCategory(u"All Channels"_s);
+    QTRY_COMPARE(pane->list()->count(), 10);
+    QCOMPARE(pane->channelCount(), 10);
+    const auto archiveRow = [pane]() -> QListWidgetItem * {
+        for (int i = 0; i < pane->list()->count(); ++i)
+            if (pane->list()->item(i)->data(ovui::LiveChannelDelegate::XtreamIdRole).toInt() == kArchiveChannel)
+                return pane->list()->item(i);
+        return nullptr;
+    };
+    QVERIFY(archiveRow());
+    QTRY_COMPARE(archiveRow()->data(ovui::LiveChannelDelegate::NowTitleRole).toString(), onAir(kArchiveChannel));
     selectCategory(u"Live 2"_s);
     selectCategory(u"Live 1"_s);
-    ovui::LivePane *pane = browser()->livePane();
     QTRY_COMPARE(pane->list()->count(), 4);
     QListWidgetItem *row = pane->list()->item(1);
     QCOMPARE(row->data(ovui::LiveChannelDelegate::XtreamIdRole).toInt(), kArchiveChannel);

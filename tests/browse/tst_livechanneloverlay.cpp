@@ -13,6 +13,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -97,6 +98,7 @@ private slots:
     void previousAndNext();
     void categoriesPage();
     void progressiveFill();
+    void nextCategoryFromTheTop();
     void pagedListing_data();
     void pagedListing();
     void playingMark();
@@ -107,6 +109,8 @@ private slots:
     void staleOnAirAnswerDropped();
     void onAirReadOutlivedByCard();
     void laterPageFromTheReader();
+    void openingOnTheReader_data();
+    void openingOnTheReader();
     void lateLogoForAnotherCategory();
     void dismissal_data();
     void dismissal();
@@ -210,11 +214,13 @@ void TstLiveChannelOverlay::categoryChoice()
     LiveChannelOverlay *o = makeOverlay(host.get());
     // A first opening leaves rows behind; the second must not show them.
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QCOMPARE(o->channelList()->count(), 3);
     if (gateAll)
         o->setCategoryLockPredicate([](const storage::CategoryRow &) { return true; });
     const int id = panelId > 0 ? localId(panelId) : (panelId == -1 ? -1 : 999999);
     o->open(-1, id, name);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QCOMPARE(categoryNames(*o), gateAll ? QStringList() : (QStringList{u"News"_s, u"Sport"_s, u"Movies"_s}));
     QCOMPARE(o->titleButton()->text(), title);
     QCOMPARE(o->currentIndex(), index);
@@ -230,6 +236,7 @@ void TstLiveChannelOverlay::previousAndNext()
     auto host = makeHost();
     LiveChannelOverlay *o = makeOverlay(host.get());
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
     const struct {
         ovui::IconButton *button;
@@ -261,6 +268,7 @@ void TstLiveChannelOverlay::categoriesPage()
     auto host = makeHost();
     LiveChannelOverlay *o = makeOverlay(host.get());
     o->open(-1, localId(12), u"Sport"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
     QTest::mouseClick(o->titleButton(), Qt::LeftButton);
     QVERIFY(o->isCategoriesMode());
@@ -304,6 +312,7 @@ void TstLiveChannelOverlay::progressiveFill()
     LiveChannelOverlay *o = makeOverlay(host.get());
     // The playing channel is among the queued rows: marked and centred once it is listed.
     o->open(1190, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QCOMPARE(o->channelList()->count(), 50);
     QCOMPARE(o->pendingCount(), 70);
     QVERIFY(o->isFilling());
@@ -322,12 +331,34 @@ void TstLiveChannelOverlay::progressiveFill()
     QCOMPARE(o->channelList()->viewportMargins().right(), 4);
     // The timer drives the same fill on its own, and a dismissal stops it.
     o->open(1190, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QCOMPARE(o->channelList()->count(), 50);
     QTRY_COMPARE(o->channelList()->count(), 120);
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     o->dismiss();
     QVERIFY(!o->isFilling());
     QCOMPARE(o->channelList()->count(), 50);
+}
+
+void TstLiveChannelOverlay::nextCategoryFromTheTop()
+{
+    category(11, u"News"_s, 120);
+    category(14, u"Sport"_s, 80); // ids clear of News' 1101 to 1220
+    auto host = makeHost();
+    LiveChannelOverlay *o = makeOverlay(host.get());
+    // The playing row near News' end is centred: the list is scrolled down.
+    o->open(1190, localId(11), u"News"_s);
+    deliverReads(*m_db->reader());
+    QVERIFY(fillToEnd(*o));
+    QScrollBar *bar = o->channelList()->verticalScrollBar();
+    QTRY_VERIFY(bar->value() > 0);
+    // The next category starts at its first row.
+    o->nextButton()->click();
+    QCOMPARE(channelNames(*o).value(0), u"Sport 1"_s);
+    QTRY_VERIFY(bar->maximum() > 0); // the list lays the new rows out
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(o->channelList()->viewport()->rect().contains(o->channelList()->visualItemRect(o->channelList()->item(0))));
 }
 
 void TstLiveChannelOverlay::pagedListing_data()
@@ -364,6 +395,7 @@ void TstLiveChannelOverlay::pagedListing()
     auto host = makeHost();
     LiveChannelOverlay *o = makeOverlay(host.get());
     o->open(playing, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QCOMPARE(o->channelList()->count(), 50);
     QCOMPARE(o->pendingCount(), LiveChannelOverlay::kFirstPageSize - 50); // one page read, not the category
     QVERIFY(o->isFilling());
@@ -380,6 +412,7 @@ void TstLiveChannelOverlay::pagedListing()
         expected = {1201, 1202, 1203, 1204};
     } else if (interruption == u"reopen"_s) {
         o->open(playing, localId(11), u"News"_s);
+        deliverReads(*m_db->reader()); // the opening is read on the store's reader
         QCOMPARE(o->channelList()->count(), 50);
     } else if (interruption == u"dismiss"_s) {
         QSignalSpy closed(o, &LiveChannelOverlay::closed);
@@ -387,6 +420,7 @@ void TstLiveChannelOverlay::pagedListing()
         QTRY_COMPARE(closed.count(), 1);
         QCOMPARE(o->channelList()->count(), 0);
         o->open(playing, localId(11), u"News"_s);
+        deliverReads(*m_db->reader()); // the opening is read on the store's reader
     }
     QVERIFY(fillToEnd(*o));
     QCOMPARE(xtreamIds(o->rows()), expected);
@@ -412,6 +446,7 @@ void TstLiveChannelOverlay::playingMark()
     LiveChannelOverlay *o = makeOverlay(host.get());
     QSignalSpy activated(o, &LiveChannelOverlay::channelActivated);
     o->open(1102, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
     QTRY_COMPARE(o->channelDelegate()->activeXtreamId(), 1102);
     QCOMPARE(o->channelDelegate()->playingState(), int(LiveChannelDelegate::Playing));
@@ -450,6 +485,7 @@ void TstLiveChannelOverlay::playingMark()
     QCOMPARE(o->channelDelegate()->playingState(), int(LiveChannelDelegate::Connecting));
     // Opened with no channel playing: no mark.
     o->open(0, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_COMPARE(o->channelDelegate()->activeXtreamId(), -1);
 }
 
@@ -466,6 +502,7 @@ void TstLiveChannelOverlay::programmeLinesAndTick()
     qint64 now = kNow;
     o->setClock([&now] { return now; });
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QListWidget *list = o->channelList();
     const auto data = [list](int row, int role) { return list->item(row)->data(role); };
     const struct {
@@ -531,8 +568,14 @@ void TstLiveChannelOverlay::onAirFromTheGuideTable()
         return QHash<QString, storage::EpgProgrammeRow>{{row.channelId, row}};
     });
     o->open(-1, localId(11), u"News"_s);
-    QCOMPARE(asked, QList<qint64>{kNow});
-    QCOMPARE(o->isReadingOnAir(), !covered); // the table answers at once
+    {
+        // The opening lands, and asks for the programmes.
+        ReaderHold hold(*m_db->reader(), ReaderHold::Start::Queued);
+        hold.waitUntilHeld();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(asked, QList<qint64>{kNow});
+        QCOMPARE(o->isReadingOnAir(), !covered); // the table answers at once
+    }
     QTRY_VERIFY(!o->isReadingOnAir());
     QCOMPARE(o->channelList()->item(0)->data(LiveChannelDelegate::NowTitleRole).toString(), title);
     QVERIFY(!o->channelList()->item(1)->data(LiveChannelDelegate::HasNowRole).toBool());
@@ -549,9 +592,12 @@ void TstLiveChannelOverlay::programmesFollowTheRows()
     const auto title = [o](int row) {
         return o->channelList()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
     };
+    o->open(-1, localId(11), u"News"_s);
     {
-        ReaderHold hold(*m_db->reader());
-        o->open(-1, localId(11), u"News"_s);
+        // The opening lands; the programmes it asks for wait behind the hold.
+        ReaderHold hold(*m_db->reader(), ReaderHold::Start::Queued);
+        hold.waitUntilHeld();
+        QCoreApplication::sendPostedEvents();
         // The rows first, the programmes when the reader answers.
         QCOMPARE(o->channelList()->count(), 50);
         QVERIFY(o->isReadingOnAir());
@@ -578,11 +624,10 @@ void TstLiveChannelOverlay::staleOnAirAnswerDropped()
     const auto title = [o](int row) {
         return o->channelList()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
     };
-    auto first = std::make_unique<ReaderHold>(*m_db->reader());
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening, which asks for the programmes
     ReaderHold second(*m_db->reader(), ReaderHold::Start::Queued);
-    first.reset();
-    second.waitUntilHeld(); // the first read ran on the old guide; its answer is on its way
+    second.waitUntilHeld(); // the programmes read on the old guide; their answer is on its way
     // The guide is replaced meanwhile, and the next category listed.
     QVERIFY(m_raw->transaction());
     QCOMPARE(m_raw->exec(u"DELETE FROM epg_programmes"_s), QString());
@@ -610,9 +655,10 @@ void TstLiveChannelOverlay::onAirReadOutlivedByCard()
     m_raw->programme(u"1101.tv"_s, kNow - 600, kNow + 1200, u"Unseen"_s);
     auto host = makeHost();
     LiveChannelOverlay *o = makeOverlay(host.get());
+    o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening, which asks for the programmes
     {
         ReaderHold hold(*m_db->reader());
-        o->open(-1, localId(11), u"News"_s);
         QVERIFY(o->isReadingOnAir());
         delete o;
     }
@@ -634,6 +680,7 @@ void TstLiveChannelOverlay::laterPageFromTheReader()
     auto host = makeHost();
     LiveChannelOverlay *o = makeOverlay(host.get());
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_VERIFY(!o->isReadingOnAir());
     {
         ReaderHold hold(*m_db->reader());
@@ -659,6 +706,101 @@ void TstLiveChannelOverlay::laterPageFromTheReader()
     QCOMPARE(listedXtreamIds(*o), xtreamIds(m_db->contentFor(localId(11), u"live"_s, 0, 0, -1)));
 }
 
+void TstLiveChannelOverlay::openingOnTheReader_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what happens while the opening is read
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("opened again") << u"reopen"_s;
+    QTest::newRow("title clicked") << u"title"_s;
+    QTest::newRow("dismissed") << u"dismiss"_s;
+    QTest::newRow("store closed") << u"close"_s;
+    QTest::newRow("card deleted") << u"delete"_s;
+    QTest::newRow("no reader") << u"noreader"_s;
+}
+
+void TstLiveChannelOverlay::openingOnTheReader()
+{
+    QFETCH(QString, meanwhile);
+    fourCategories();
+    auto host = makeHost();
+    QPointer<LiveChannelOverlay> o = makeOverlay(host.get());
+    if (meanwhile == u"noreader"_s) {
+        FileMovedAside aside(m_db->filePath());
+        QVERIFY(aside.moved());
+        o->open(-1, localId(12), u"Sport"_s);
+        QTRY_VERIFY(!o->isReadingOpening()); // answered here once the reader failed
+        QVERIFY(aside.restore());
+        QVERIFY(!m_db->reader()->isUsable());
+        QCOMPARE(o->titleButton()->text(), u"Sport"_s);
+        QCOMPARE(channelNames(*o).value(3), u"Sport 4"_s);
+        // The next opening, at once.
+        o->open(-1, localId(14), u"Movies"_s);
+        QVERIFY(!o->isReadingOpening());
+        QCOMPARE(channelNames(*o).size(), 5);
+        return;
+    }
+    {
+        ReaderHold hold(*m_db->reader());
+        o->open(1202, localId(12), u"Sport"_s);
+        // The card is there at once, empty, while its categories are read.
+        QVERIFY(o->isOpen() && o->isVisible());
+        QVERIFY(o->isReadingOpening());
+        QVERIFY(o->categories().isEmpty());
+        QCOMPARE(o->channelList()->count(), 0);
+        QCOMPARE(o->titleButton()->text(), u"Channels"_s);
+        QVERIFY(!o->nextButton()->isVisibleTo(o));
+        if (meanwhile == u"reopen"_s) {
+            o->open(1402, localId(14), u"Movies"_s);
+        } else if (meanwhile == u"title"_s) {
+            QTest::mouseClick(o->titleButton(), Qt::LeftButton);
+            QCOMPARE(o->categoryList()->count(), 0);
+        } else if (meanwhile == u"dismiss"_s) {
+            o->dismiss();
+        } else if (meanwhile == u"close"_s) {
+            hold.releaseElsewhere();
+            m_db->close();
+        } else if (meanwhile == u"delete"_s) {
+            delete o;
+        }
+    }
+    if (meanwhile == u"delete"_s) {
+        QVERIFY(drainReader(*m_db->reader())); // the answer comes back to no one
+        return;
+    }
+    if (meanwhile == u"close"_s) {
+        QCoreApplication::processEvents();
+        QVERIFY(!o->isReadingOpening());
+        QVERIFY(o->categories().isEmpty());
+        QCOMPARE(o->channelList()->count(), 0);
+        return;
+    }
+    deliverReads(*m_db->reader());
+    QVERIFY(!o->isReadingOpening());
+    if (meanwhile == u"dismiss"_s) {
+        // Too late for the card that went: nothing listed.
+        QVERIFY(o->categories().isEmpty());
+        QCOMPARE(o->channelList()->count(), 0);
+        return;
+    }
+    const bool movies = meanwhile == u"reopen"_s;
+    QCOMPARE(categoryNames(*o), (QStringList{u"News"_s, u"Sport"_s, u"Movies"_s}));
+    QCOMPARE(o->currentIndex(), movies ? 2 : 1);
+    QCOMPARE(listedXtreamIds(*o), xtreamIds(m_db->contentFor(localId(movies ? 14 : 12), u"live"_s, 0, 0, -1)));
+    QCOMPARE(o->channelDelegate()->activeXtreamId(), movies ? 1402 : 1202);
+    if (meanwhile == u"title"_s) {
+        // The categories page asked for meanwhile fills in, the current one marked.
+        QCOMPARE(o->titleButton()->text(), u"Categories"_s);
+        QCOMPARE(o->categoryList()->count(), 3);
+        QVERIFY(o->categoryList()->item(1)->data(Qt::UserRole + 2).toBool());
+        QCOMPARE(o->categoryList()->item(1)->data(Qt::UserRole + 1).toString(), u"4"_s);
+    } else {
+        QCOMPARE(o->titleButton()->text(), movies ? u"Movies"_s : u"Sport"_s);
+        QVERIFY(o->nextButton()->isVisibleTo(o));
+    }
+    // The programmes come after the rows.
+    QTRY_VERIFY(!o->isReadingOnAir());
+}
+
 void TstLiveChannelOverlay::lateLogoForAnotherCategory()
 {
     category(11, u"News"_s, 2);
@@ -672,12 +814,14 @@ void TstLiveChannelOverlay::lateLogoForAnotherCategory()
     QImage logo(24, 24, QImage::Format_ARGB32);
     logo.fill(Qt::green);
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     emit cache->imageReady(u"logo-other"_s, logo);
     emit cache->imageReady(u"logo-shared"_s, logo);
     for (int row : {0, 1})
         QCOMPARE(o->channelList()->item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>(), logo);
     // Listed again, then moved on before the logo came: the next category's row stays without it.
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     emit o->nextButton()->clicked();
     QCOMPARE(o->titleButton()->text(), u"Sport"_s);
     QImage other(24, 24, QImage::Format_ARGB32);
@@ -709,6 +853,7 @@ void TstLiveChannelOverlay::dismissal()
     LiveChannelOverlay *o = makeOverlay(host.get());
     QSignalSpy closed(o, &LiveChannelOverlay::closed);
     o->open(1101, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(o->pos(), o->panelGeometry().topLeft());
     if (how == u"escape"_s)
@@ -745,6 +890,7 @@ void TstLiveChannelOverlay::hiddenWithThePlayer()
     LiveChannelOverlay *o = makeOverlay(host.get());
     QSignalSpy closed(o, &LiveChannelOverlay::closed);
     o->open(1101, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
     // The player leaves (another tab, full screen): the owner hears of it and
     // its next toggle opens the card again instead of doing nothing.
@@ -759,6 +905,7 @@ void TstLiveChannelOverlay::hiddenWithThePlayer()
     QVERIFY(!o->isVisible());
     QCOMPARE(closed.count(), 2);
     o->open(1101, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QVERIFY(o->isOpen() && o->isVisible());
 }
 
@@ -781,6 +928,7 @@ void TstLiveChannelOverlay::geometry()
     auto host = makeHost();
     LiveChannelOverlay *o = makeOverlay(host.get());
     o->open(-1, localId(11), u"News"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(o->geometry(), QRect(628, 12, 360, 576));
     host->resize(second);
@@ -816,6 +964,7 @@ void TstLiveChannelOverlay::screenshot()
     QImage logo(64, 64, QImage::Format_ARGB32);
     logo.fill(QColor(0x3d, 0x9b, 0xe9));
     o->open(1602, localId(16), u"Music"_s);
+    deliverReads(*m_db->reader()); // the opening is read on the store's reader
     QTRY_VERIFY(!o->isReadingOnAir());
     o->channelList()->item(0)->setData(LiveChannelDelegate::LogoImageRole, logo);
     QTRY_COMPARE(o->slideAnimation()->state(), QAbstractAnimation::Stopped);

@@ -14,6 +14,7 @@
 #include "theme/theme.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -61,13 +62,11 @@ bool fillToEnd(LivePane &pane)
     return !pane.isFilling();
 }
 
-// Hands over the reader's answers to every read asked so far, without a
-// turn of the event loop (so the fill does not tick meanwhile).
-void deliverReads(storage::StoreReader &reader)
+// No page of All Channels out on the store's reader any more (the first one
+// comes from there too, with the count).
+bool pageListed(LivePane &pane)
 {
-    ReaderHold after(reader, ReaderHold::Start::Queued);
-    after.waitUntilHeld();
-    QCoreApplication::sendPostedEvents();
+    return QTest::qWaitFor([&] { return !pane.isReadingPage(); }, 10000);
 }
 
 // The All Channels search answered and its matches listed.
@@ -108,10 +107,14 @@ private slots:
     void pageFillInTurns_data();
     void pageFillInTurns();
     void reloadMidFillDropsTheRest();
+    void firstPageOnTheReader_data();
+    void firstPageOnTheReader();
+    void longListPutOutOfSight();
     void sortCycle();
     void revealChannel_data();
     void revealChannel();
     void logosWaitUnderTheirAddress();
+    void logoSharedFarApart();
     void guideLineAndTick();
     void programmesFollowTheRows();
     void guideReplacedDuringARead();
@@ -222,6 +225,7 @@ void TstLivePane::allChannelsPaging()
     storage::CategoryRow all;
     all.id = -1;
     pane->showCategory(all);
+    QVERIFY(pageListed(*pane));
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(pane->list()->count(), 1000);
     // Counts read as the language writes them.
@@ -262,6 +266,7 @@ void TstLivePane::allChannelsSearchFindsPastTheFirstPage()
     QCOMPARE(names(*pane), (QStringList{u"Zulu Sport"_s, u"Alpha Sport"_s}));
     QVERIFY(!pane->isPaging());
     pane->searchField()->clear();
+    QVERIFY(pageListed(*pane));
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(pane->list()->count(), 1000);
     QVERIFY(pane->isPaging());
@@ -409,6 +414,7 @@ void TstLivePane::pageFillInTurns()
     pane->showCategory(all);
     while (pane->sortCode() != sort)
         pane->cycleSort();
+    deliverReads(*m_db->reader());
     QCOMPARE(pane->list()->count(), LivePane::kFirstBatch);
     QCOMPARE(pane->pendingCount(), 1000 - LivePane::kFirstBatch);
     QCOMPARE(pane->allChannelsLoaded(), 1000);
@@ -460,6 +466,7 @@ void TstLivePane::reloadMidFillDropsTheRest()
     storage::CategoryRow all;
     all.id = -1;
     pane->showCategory(all);
+    deliverReads(*m_db->reader());
     QVERIFY(fillToEnd(*pane));
     pane->runPageRead();
     deliverReads(*m_db->reader());
@@ -467,6 +474,7 @@ void TstLivePane::reloadMidFillDropsTheRest()
     QVERIFY(pane->pendingCount() > 0);
     // Shown again: the first page anew, nothing of the second left over.
     pane->showCategory(all);
+    deliverReads(*m_db->reader());
     QCOMPARE(pane->allChannelsLoaded(), 1000);
     QCOMPARE(pane->pendingCount(), 1000 - LivePane::kFirstBatch);
     QVERIFY(fillToEnd(*pane));
@@ -476,10 +484,11 @@ void TstLivePane::reloadMidFillDropsTheRest()
         ReaderHold hold(*m_db->reader());
         pane->runPageRead();
         QVERIFY(pane->isReadingPage());
-        pane->showCategory(all);
-        QVERIFY(!pane->isReadingPage());
+        QCOMPARE(pane->allChannelsLoaded(), 1000);
+        pane->showCategory(all); // the first page asked anew, behind the second
     }
-    QVERIFY(readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
+    deliverReads(*m_db->reader());
+    QVERIFY(!pane->isReadingPage());
     QCOMPARE(pane->allChannelsLoaded(), 1000);
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
@@ -492,6 +501,164 @@ void TstLivePane::reloadMidFillDropsTheRest()
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(news.id, u"live"_s, 0, 0, -1)));
     QVERIFY(!pane->isPaging());
+}
+
+void TstLivePane::firstPageOnTheReader_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what happens while the first page is out
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("another category") << u"category"_s;
+    QTest::newRow("another order") << u"sort"_s;
+    QTest::newRow("a channel revealed") << u"reveal"_s;
+    QTest::newRow("store closed") << u"close"_s;
+    QTest::newRow("pane deleted") << u"delete"_s;
+    QTest::newRow("no reader") << u"noreader"_s;
+}
+
+void TstLivePane::firstPageOnTheReader()
+{
+    QFETCH(QString, meanwhile);
+    const storage::CategoryRow news = category(1, 60);
+    const storage::CategoryRow sport = category(2, 1440, u"Sport"_s);
+    const QList<storage::ContentRow> firstPage = m_db->contentFor(-1, u"live"_s, 0, 0, 1000);
+    const int revealed = firstPage.at(299).xtreamId;
+    auto pane = makePane();
+    pane->show();
+    if (meanwhile == u"noreader"_s)
+        pane->setShowEpgOnCards(false); // All Channels is the reader's first read
+    pane->showCategory(news);
+    QVERIFY(fillToEnd(*pane));
+    const QStringList before = names(*pane);
+    storage::CategoryRow all;
+    all.id = -1;
+    if (meanwhile == u"noreader"_s) {
+        FileMovedAside aside(m_db->filePath());
+        QVERIFY(aside.moved());
+        pane->showCategory(all);
+        QVERIFY(pageListed(*pane)); // answered here once the reader failed
+        QVERIFY(aside.restore());
+        QVERIFY(!m_db->reader()->isUsable());
+        QVERIFY(fillToEnd(*pane));
+        QCOMPARE(listedIds(*pane), xtreamIds(firstPage));
+        // The next time, at once.
+        pane->showCategory(all);
+        QVERIFY(!pane->isReadingPage());
+        QCOMPARE(pane->list()->count(), LivePane::kFirstBatch);
+        return;
+    }
+    {
+        ReaderHold hold(*m_db->reader());
+        pane->showCategory(all);
+        // The rows shown stay, still and unpaged, until the page comes.
+        QVERIFY(pane->isReadingPage());
+        QVERIFY(!pane->isPaging());
+        QVERIFY(!pane->isFilling());
+        QCOMPARE(names(*pane), before);
+        QCOMPARE(pane->channelCount(), 60);
+        if (meanwhile == u"category"_s) {
+            pane->showCategory(sport);
+        } else if (meanwhile == u"sort"_s) {
+            pane->cycleSort();
+        } else if (meanwhile == u"reveal"_s) {
+            pane->revealChannel(revealed);
+            QCOMPARE(pane->list()->currentRow(), -1);
+        } else if (meanwhile == u"close"_s) {
+            hold.releaseElsewhere();
+            m_db->close();
+        } else if (meanwhile == u"delete"_s) {
+            pane.reset();
+        }
+    }
+    if (meanwhile == u"delete"_s) {
+        QVERIFY(drainReader(*m_db->reader())); // the answer comes back to no one
+        return;
+    }
+    if (meanwhile == u"close"_s) {
+        QCoreApplication::processEvents();
+        QVERIFY(!pane->isReadingPage());
+        QCOMPARE(names(*pane), before);
+        return;
+    }
+    deliverReads(*m_db->reader());
+    QVERIFY(!pane->isReadingPage());
+    QVERIFY(fillToEnd(*pane));
+    if (meanwhile == u"category"_s) {
+        // The late page is dropped: the category's rows alone.
+        QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(sport.id, u"live"_s, 0, 0, -1)));
+        QVERIFY(!pane->isPaging());
+        return;
+    }
+    const int sort = meanwhile == u"sort"_s ? 5 : 0;
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, sort, 0, 1000)));
+    QCOMPARE(pane->shownRows().size(), 1000);
+    QCOMPARE(pane->allChannelsLoaded(), 1000);
+    QCOMPARE(pane->channelCount(), 1500);
+    QVERIFY(pane->isPaging());
+    if (meanwhile == u"reveal"_s)
+        QCOMPARE(pane->list()->currentRow(), 299); // the revealed channel's place in the page
+    // The pager that read the first page reads on from there.
+    pane->runPageRead();
+    QVERIFY(pageListed(*pane));
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, sort, 0, 1500)));
+}
+
+void TstLivePane::longListPutOutOfSight()
+{
+    const storage::CategoryRow big = category(1, 2500);
+    const storage::CategoryRow news = category(2, 20, u"News"_s);
+    auto pane = makePane();
+    // 1 ms a look: a turn frees the slices its budget buys.
+    pane->setFillClock(steppingClock(1000000));
+    pane->show();
+    pane->showCategory(big);
+    QVERIFY(fillToEnd(*pane));
+    QPointer<QListWidget> old = pane->list();
+    QCOMPARE(old->count(), 2500);
+    // All Channels replaces it: a fresh list with the first rows, the old one out of sight.
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    deliverReads(*m_db->reader());
+    QVERIFY(pane->list() != old.data());
+    QVERIFY(!old->isVisible());
+    QVERIFY(pane->list()->isVisible());
+    QCOMPARE(pane->list()->count(), LivePane::kFirstBatch);
+    QCOMPARE(pane->retiredRowCount(), 2500);
+    // Each turn frees at most what its budget buys, until the old list is gone.
+    int left = pane->retiredRowCount();
+    int turns = 0;
+    while (old && turns < 100) {
+        pane->runFreeTick();
+        const int now = pane->retiredRowCount();
+        QVERIFY(left - now <= LivePane::kFreeBudgetMs * LivePane::kFreeSlice);
+        left = now;
+        ++turns;
+    }
+    QVERIFY(!old);
+    QVERIFY(turns > 1);
+    QCOMPARE(pane->retiredRowCount(), 0);
+    // The fresh list does all the old one did: the fill, paging at its end, activation.
+    QVERIFY(fillToEnd(*pane));
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
+    QScrollBar *bar = pane->list()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QVERIFY(pane->isReadingPage());
+    QVERIFY(pageListed(*pane));
+    QSignalSpy selected(pane.get(), &LivePane::contentSelected);
+    emit pane->list()->itemActivated(pane->list()->item(1));
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).value<storage::ContentRow>().xtreamId, pane->shownRows().at(1).xtreamId);
+    QTest::mousePress(pane->list()->viewport(), Qt::LeftButton, {},
+                      pane->list()->visualItemRect(pane->list()->item(2)).center());
+    QCOMPARE(pane->delegate()->hoveredRow(), 2);
+    QTest::mouseRelease(pane->list()->viewport(), Qt::LeftButton);
+    // A short list is emptied in place.
+    QListWidget *current = pane->list();
+    pane->showCategory(news);
+    QCOMPARE(pane->list(), current);
+    QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(news.id, u"live"_s, 0, 0, -1)));
 }
 
 void TstLivePane::sortCycle()
@@ -571,6 +738,33 @@ void TstLivePane::logosWaitUnderTheirAddress()
     pane->clearChannelList();
     pane->onLogoReady(u"http://logos.test/same.png"_s, logo);
     QCOMPARE(pane->list()->count(), 0);
+}
+
+// The waiting items of a long list are kept in several tables: a logo reaches
+// rows thousands apart, and a late one after a reload touches nothing.
+void TstLivePane::logoSharedFarApart()
+{
+    const storage::CategoryRow big = category(1, 4300);
+    m_raw->exec(u"UPDATE live_streams SET stream_icon = 'http://logos.test/far.png' WHERE stream_id IN (10002, 14250)"_s);
+    auto pane = makePane();
+    pane->showCategory(big);
+    QVERIFY(fillToEnd(*pane));
+    QVERIFY(m_fetched.contains(u"http://logos.test/far.png"_s));
+    QImage logo(24, 24, QImage::Format_ARGB32);
+    logo.fill(Qt::green);
+    pane->onLogoReady(u"http://logos.test/far.png"_s, logo);
+    for (int row : {1, 4249})
+        QCOMPARE(pane->list()->item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>(), logo);
+    QVERIFY(!pane->list()->item(4250)->data(LiveChannelDelegate::LogoImageRole).isValid());
+    // Listed again: the old tables go with the old list, freed in turns.
+    pane->showCategory(big);
+    pane->onLogoReady(u"http://ch10003.tv.logo/"_s, logo);
+    for (int i = 0; i < 100 && (pane->retiredRowCount() > 0 || pane->isFilling()); ++i) {
+        pane->runFreeTick();
+        pane->runFillTick();
+    }
+    QCOMPARE(pane->retiredRowCount(), 0);
+    QVERIFY(!pane->list()->item(2)->data(LiveChannelDelegate::LogoImageRole).isValid());
 }
 
 void TstLivePane::guideLineAndTick()
@@ -692,6 +886,7 @@ void TstLivePane::readOutlivedByPaneOrStore()
         storage::CategoryRow all;
         all.id = -1;
         pane->showCategory(all);
+        QVERIFY(pageListed(*pane));
     }
     {
         orvanto::test::ReaderHold hold(*m_db->reader());

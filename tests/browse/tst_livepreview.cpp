@@ -20,6 +20,7 @@
 #include "support/fakevideoengine.h"
 #include "support/handoverrecorder.h"
 #include "support/widgettestenv.h"
+#include "browse/liverows.h"
 #include "browse/themedpage.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -85,6 +86,8 @@ private slots:
     void headerActions();
     void channelMenuReadsThePlayingRow();
     void channelOverlayFromThePlayer();
+    void cardOpeningOutlivedByPane_data();
+    void cardOpeningOutlivedByPane();
     void onAirSourceBeforeTheStore();
     void screenshot_data();
     void screenshot();
@@ -596,7 +599,8 @@ void TstLivePreview::channelOverlayFromThePlayer()
     ovui::LiveChannelOverlay *overlay = pane->channelOverlay();
     QVERIFY(overlay);
     QCOMPARE(overlay->parentWidget(), player);
-    QTRY_VERIFY(overlay->isOpen());
+    QVERIFY(overlay->isOpen());
+    QTRY_VERIFY(!overlay->isReadingOpening()); // the categories come from the store's reader
     QCOMPARE(overlay->activeXtreamId(), 10002);
     QCOMPARE(overlay->categories().value(overlay->currentIndex()).name, u"News"_s);
     // The row state reaches the card too.
@@ -616,6 +620,50 @@ void TstLivePreview::channelOverlayFromThePlayer()
     QCOMPARE(selected.count(), 0);
     QTRY_COMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).value<storage::ContentRow>().xtreamId, 10004);
+}
+
+void TstLivePreview::cardOpeningOutlivedByPane_data()
+{
+    QTest::addColumn<bool>("closeStore"); // else the pane, with its player and card, goes
+    QTest::newRow("pane deleted") << false;
+    QTest::newRow("store closed") << true;
+}
+
+// The card asked for from the player while its opening is still read: the
+// pane or the store going meanwhile leaves nothing to deliver to.
+void TstLivePreview::cardOpeningOutlivedByPane()
+{
+    QFETCH(bool, closeStore);
+    auto pane = makePane();
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    QTRY_VERIFY(!pane->isReadingOnAir());
+    play(*pane, 10002);
+    drive(m_engine, pane->inlinePlayer(), Start);
+    QPointer<ovui::LiveChannelOverlay> overlay;
+    {
+        orvanto::test::ReaderHold hold(*m_db->reader());
+        emit pane->inlinePlayer()->channelListRequested();
+        overlay = pane->channelOverlay();
+        QVERIFY(overlay && overlay->isOpen());
+        QVERIFY(overlay->isReadingOpening());
+        if (closeStore) {
+            hold.releaseElsewhere();
+            m_db->close();
+        } else {
+            pane.reset();
+            QVERIFY(!overlay);
+        }
+    }
+    if (!closeStore) {
+        QVERIFY(orvanto::test::drainReader(*m_db->reader())); // the answer comes back to no one
+        return;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!overlay->isReadingOpening());
+    QCOMPARE(overlay->channelList()->count(), 0);
+    // The pane's rows stay as they were.
+    QCOMPARE(pane->list()->count(), 6);
 }
 
 void TstLivePreview::onAirSourceBeforeTheStore()
@@ -653,7 +701,7 @@ void TstLivePreview::onAirSourceBeforeTheStore()
     emit pane->inlinePlayer()->channelListRequested();
     ovui::LiveChannelOverlay *overlay = pane->channelOverlay();
     QVERIFY(overlay);
-    QTRY_VERIFY(overlay->isOpen() && !overlay->isFilling());
+    QTRY_VERIFY(overlay->isOpen() && !overlay->isReadingOpening() && !overlay->isFilling());
     QString onCard;
     for (int i = 0; i < overlay->channelList()->count(); ++i) {
         const QListWidgetItem *item = overlay->channelList()->item(i);

@@ -221,17 +221,47 @@ void LiveChannelOverlay::setClock(std::function<qint64()> nowUtc)
 
 qint64 LiveChannelOverlay::nowUtc() const { return m_nowUtc ? m_nowUtc() : QDateTime::currentSecsSinceEpoch(); }
 
+namespace {
+
+// What an opening reads off the GUI thread in one go: every live category
+// with its count, and the first rows of the one the card will most likely list.
+struct Opening {
+    QList<storage::CategoryRow> categories; // before the lock test, which runs on the GUI thread
+    QHash<int, int> counts;
+    int firstCategoryId = -1;
+    QList<storage::ContentRow> firstPage;
+};
+
+// The pane's "All Channels" or a category gone since the last sync: the one
+// of the same name, else the first; -1 without categories.
+int chooseCategory(const QList<storage::CategoryRow> &categories, int categoryId, const QString &categoryName)
+{
+    auto found = std::find_if(categories.cbegin(), categories.cend(),
+                              [categoryId](const storage::CategoryRow &c) { return c.id == categoryId; });
+    if (found == categories.cend() && !categoryName.isEmpty())
+        found = std::find_if(categories.cbegin(), categories.cend(),
+                             [&categoryName](const storage::CategoryRow &c) { return c.name == categoryName; });
+    return found != categories.cend() ? int(found - categories.cbegin()) : (categories.isEmpty() ? -1 : 0);
+}
+
+} // namespace
+
 void LiveChannelOverlay::loadCategories()
 {
     m_categories.clear();
     m_categoryCounts.clear();
     if (!m_db)
         return;
-    const QList<storage::CategoryRow> all = m_db->categoriesFor(QStringLiteral("live"));
+    takeCategories(m_db->categoriesFor(QStringLiteral("live")), m_db->categoryContentCountsFor(QStringLiteral("live")));
+}
+
+void LiveChannelOverlay::takeCategories(const QList<storage::CategoryRow> &all, const QHash<int, int> &counts)
+{
+    m_categories.clear();
     for (const storage::CategoryRow &row : all)
         if (!m_categoryLocked || !m_categoryLocked(row))
             m_categories.append(row);
-    m_categoryCounts = m_db->categoryContentCountsFor(QStringLiteral("live"));
+    m_categoryCounts = counts;
 }
 
 void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString &categoryName)
@@ -239,36 +269,99 @@ void LiveChannelOverlay::open(int activeXtreamId, int categoryId, const QString 
     m_activeXtreamId = activeXtreamId;
     m_playingState = LiveChannelDelegate::Playing;
     beginOpen();
-    loadCategories();
-
-    // The pane's "All Channels" or a category gone since the last sync: the
-    // one of the same name, else the first.
-    auto found = std::find_if(m_categories.cbegin(), m_categories.cend(),
-                              [categoryId](const storage::CategoryRow &c) { return c.id == categoryId; });
-    if (found == m_categories.cend() && !categoryName.isEmpty())
-        found = std::find_if(m_categories.cbegin(), m_categories.cend(),
-                             [&categoryName](const storage::CategoryRow &c) { return c.name == categoryName; });
-    const int index = found != m_categories.cend() ? int(found - m_categories.cbegin())
-                                                   : (m_categories.isEmpty() ? -1 : 0);
-
+    ++m_openTicket; // an opening still read is not wanted any more
+    m_readingOpening = false;
     m_categoriesMode = false;
-    m_currentIndex = index;
-    updateHeader();
-    listCategory(); // with no category: an empty list
     pages()->setCurrentIndex(kChannelsPage);
-    updateHeader();
+    if (!readOpeningOnReader(categoryId, categoryName)) {
+        loadCategories();
+        listOpening(chooseCategory(m_categories, categoryId, categoryName), nullptr);
+    }
     slideIn();
     QTimer::singleShot(0, this, [this] { syncPlayingRow(); });
+}
 
+// The card slides in at once, empty; the categories, their counts and the
+// first rows follow from the store's reader, the programmes after them.
+bool LiveChannelOverlay::readOpeningOnReader(int categoryId, const QString &categoryName)
+{
+    storage::StoreReader *reader = m_db ? m_db->reader() : nullptr;
+    if (!reader || !reader->isUsable())
+        return false;
+    watchReader(reader);
+    m_categories.clear();
+    m_categoryCounts.clear();
+    m_currentIndex = -1;
+    clearChannels();
+    updateHeader();
+    m_readingOpening = true;
+    reader->read<Opening>(
+        this,
+        [categoryId, categoryName](const storage::PlaylistDb &db) {
+            Opening opening;
+            opening.categories = db.categoriesFor(QStringLiteral("live"));
+            opening.counts = db.categoryContentCountsFor(QStringLiteral("live"));
+            const int index = chooseCategory(opening.categories, categoryId, categoryName);
+            if (index >= 0) {
+                opening.firstCategoryId = opening.categories.at(index).id;
+                opening.firstPage =
+                    db.contentFor(opening.firstCategoryId, QStringLiteral("live"), 0, 0, kFirstPageSize);
+            }
+            return opening;
+        },
+        [this, ticket = m_openTicket, categoryId, categoryName](std::optional<Opening> opening) {
+            if (ticket != m_openTicket) // opened again, or closed
+                return;
+            m_readingOpening = false;
+            if (!opening) { // the reader could not open: read here instead
+                loadCategories();
+                listOpening(chooseCategory(m_categories, categoryId, categoryName), nullptr);
+                return;
+            }
+            takeCategories(opening->categories, opening->counts);
+            const int index = chooseCategory(m_categories, categoryId, categoryName);
+            // A gated category was left out: the one listed instead is read here.
+            const bool asRead = index >= 0 && m_categories.at(index).id == opening->firstCategoryId;
+            listOpening(index, asRead ? &opening->firstPage : nullptr);
+            if (m_categoriesMode) // the title was clicked meanwhile
+                rebuildCategoryList();
+        });
+    return true;
+}
+
+void LiveChannelOverlay::listOpening(int index, const QList<storage::ContentRow> *firstPage)
+{
+    m_currentIndex = index;
+    updateHeader();
+    listCategory(firstPage); // with no category: an empty list
+    updateHeader();
     const QString name = index >= 0 ? m_categories.at(index).name : QString();
     qCInfo(logger::lcUi()).noquote()
-        << QStringLiteral("channel overlay opened category=\"%1\" activeXtreamId=%2").arg(name).arg(activeXtreamId);
+        << QStringLiteral("channel overlay opened category=\"%1\" activeXtreamId=%2").arg(name).arg(m_activeXtreamId);
+}
+
+// A store closed under a read takes its answer along.
+void LiveChannelOverlay::watchReader(QObject *reader)
+{
+    if (m_watchedReader == reader)
+        return;
+    m_watchedReader = reader;
+    connect(reader, &QObject::destroyed, this, [this] {
+        m_readingOpening = false;
+        // The listing ends where it is.
+        if (m_pageReading) {
+            m_pageReading = false;
+            m_allRead = true;
+        }
+    });
 }
 
 void LiveChannelOverlay::clearChannels()
 {
     m_fillTimer.stop();
     m_channelList->clear();
+    // Else the next listing opens where this one was scrolled to, clamped to its first rows.
+    m_channelList->verticalScrollBar()->setValue(0);
     m_rows.clear();
     m_pendingRows.clear();
     m_logoWaiters.clear();
@@ -291,16 +384,7 @@ void LiveChannelOverlay::readNextPage()
     // The first page here, so the card lists its rows at once; the later ones off this thread.
     storage::StoreReader *reader = m_db && m_readOffset > 0 ? m_db->reader() : nullptr;
     if (reader && reader->isUsable()) {
-        if (m_watchedReader != reader) {
-            m_watchedReader = reader;
-            // A store closed under the read takes its answer along: the listing ends there.
-            connect(reader, &QObject::destroyed, this, [this] {
-                if (m_pageReading) {
-                    m_pageReading = false;
-                    m_allRead = true;
-                }
-            });
-        }
+        watchReader(reader);
         m_pageReading = true;
         reader->read<QList<storage::ContentRow>>(
             this,
@@ -336,7 +420,7 @@ void LiveChannelOverlay::takePage(const QList<storage::ContentRow> &page, int li
                                                  .arg(m_rows.size() + m_pendingRows.size());
 }
 
-void LiveChannelOverlay::listCategory()
+void LiveChannelOverlay::listCategory(const QList<storage::ContentRow> *firstPage)
 {
     clearChannels();
     if (m_currentIndex < 0 || m_currentIndex >= m_categories.size())
@@ -346,7 +430,10 @@ void LiveChannelOverlay::listCategory()
     m_listedCategoryId = category.id;
     m_listedCategoryName = category.name;
     m_allRead = false;
-    readNextPage();
+    if (firstPage)
+        takePage(*firstPage, kFirstPageSize);
+    else
+        readNextPage();
     const qsizetype first = std::min<qsizetype>(kFirstBatch, m_pendingRows.size());
     m_channelList->setUpdatesEnabled(false);
     for (qsizetype i = 0; i < first; ++i)
@@ -564,8 +651,11 @@ void LiveChannelOverlay::onGuideTick()
 
 void LiveChannelOverlay::dismiss()
 {
-    if (isOpen())
+    if (isOpen()) {
         m_fillTimer.stop();
+        ++m_openTicket;
+        m_readingOpening = false;
+    }
     SidePanelCard::dismiss();
 }
 
@@ -578,6 +668,8 @@ void LiveChannelOverlay::onHidden()
     // Nothing is kept between openings; emptied now, the next opening does
     // not pay for deleting thousands of rows before it shows.
     clearChannels();
+    ++m_openTicket;
+    m_readingOpening = false;
     ++m_onAirTicket; // a read still out is not wanted any more
     m_readingOnAir = false;
     m_nowProgrammes.clear();

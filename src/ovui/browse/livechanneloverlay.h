@@ -71,6 +71,9 @@ public:
     // Rows read and not yet listed; more may wait in the store (isFilling()).
     [[nodiscard]] qsizetype pendingCount() const { return m_pendingRows.size(); }
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
+    // The categories, their counts and the first rows of an opening are out
+    // on the store's reader; the card shows them on arrival.
+    [[nodiscard]] bool isReadingOpening() const { return m_readingOpening; }
     // A later page of the category is out on the store's reader.
     [[nodiscard]] bool isReadingPage() const { return m_pageReading; }
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
@@ -102,8 +105,13 @@ private:
     void updateHeader();
     void retranslate();
     void loadCategories();
+    void takeCategories(const QList<storage::CategoryRow> &all, const QHash<int, int> &counts);
+    bool readOpeningOnReader(int categoryId, const QString &categoryName);
+    void listOpening(int index, const QList<storage::ContentRow> *firstPage);
+    void watchReader(QObject *reader);
     void clearChannels();
-    void listCategory();
+    // firstPage: the category's first rows, read already.
+    void listCategory(const QList<storage::ContentRow> *firstPage = nullptr);
     void readNextPage();
     void takePage(const QList<storage::ContentRow> &page, int limit);
     void appendChannelRow(const storage::ContentRow &row);
@@ -137,6 +145,8 @@ private:
     QString m_listedCategoryName;
     int m_readOffset = 0;
     bool m_allRead = true;
+    quint64 m_openTicket = 0; // the opening whose answer is wanted
+    bool m_readingOpening = false;
     quint64 m_pageTicket = 0; // the page read whose answer is wanted
     bool m_pageReading = false;
     QPointer<QObject> m_watchedReader; // the store reader whose end ends a page read

@@ -37,15 +37,20 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ovui {
 
 namespace {
 
 constexpr int kColumnWidth = 308;
+// Above the size at which the allocator merges its freed small blocks, below
+// the one it maps apart.
+constexpr std::size_t kMergeRequestBytes = 96 * 1024;
 
 bool nameMatches(const storage::ContentRow &row, const QString &filter)
 {
@@ -91,31 +96,10 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
 
     m_stack = new QStackedWidget(m_column);
     m_stack->setAttribute(Qt::WA_TranslucentBackground);
-    m_list = new pane_chrome::GutterListWidget(m_stack);
-    m_list->setObjectName(QStringLiteral("LiveChannelList"));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setUniformItemSizes(true);
-    m_list->setMouseTracking(true);
-    m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setSpacing(2);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list = makeChannelList();
     m_delegate = new LiveChannelDelegate(m_list);
     m_delegate->setView(m_list);
     m_list->setItemDelegate(m_delegate);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->viewport()->installEventFilter(this);
-    theme::bindStyleSheet(m_list, [] {
-        return QStringLiteral("QListWidget, QListWidget::item, QListWidget::item:selected { background: transparent; "
-                              "border: none; outline: none; }")
-               + theme::subtleScrollBarStyleSheet();
-    });
-    theme::onAppearanceChanged(m_list, [this] { m_list->viewport()->update(); });
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_list, &QWidget::customContextMenuRequested, this, &LivePane::showChannelMenu);
-    connect(m_list, &QListWidget::itemActivated, this, &LivePane::openChannel);
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &LivePane::onListScrolled);
     m_stack->addWidget(m_list);
 
     auto *emptyPage = new QWidget(m_stack);
@@ -140,6 +124,8 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
     connect(&m_fillTimer, &QTimer::timeout, this, &LivePane::fillPendingRows);
     m_guideTimer.setInterval(kGuideIntervalMs);
     connect(&m_guideTimer, &QTimer::timeout, this, &LivePane::onGuideTick);
+    m_freeTimer.setInterval(0);
+    connect(&m_freeTimer, &QTimer::timeout, this, &LivePane::freeRetiredRows);
 
     m_logos.cached = [](const QString &url) {
         imagecache::Service *cache = imagecache::Service::instance();
@@ -154,6 +140,33 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
 
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+pane_chrome::GutterListWidget *LivePane::makeChannelList()
+{
+    auto *list = new pane_chrome::GutterListWidget(m_stack);
+    list->setObjectName(QStringLiteral("LiveChannelList"));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setUniformItemSizes(true);
+    list->setMouseTracking(true);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSpacing(2);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->viewport()->setAutoFillBackground(false);
+    list->viewport()->installEventFilter(this);
+    theme::bindStyleSheet(list, [] {
+        return QStringLiteral("QListWidget, QListWidget::item, QListWidget::item:selected { background: transparent; "
+                              "border: none; outline: none; }")
+               + theme::subtleScrollBarStyleSheet();
+    });
+    theme::onAppearanceChanged(list, [list] { list->viewport()->update(); });
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, &LivePane::showChannelMenu);
+    connect(list, &QListWidget::itemActivated, this, &LivePane::openChannel);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &LivePane::onListScrolled);
+    return list;
 }
 
 void LivePane::buildPreview(QHBoxLayout *root)
@@ -386,6 +399,18 @@ void LivePane::queueRows(const QList<storage::ContentRow> &rows)
         m_fillTimer.start();
 }
 
+qint64 LivePane::fillNowNs() const
+{
+    if (m_fillClock)
+        return m_fillClock();
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.nsecsElapsed();
+}
+
 void LivePane::fillPendingRows()
 {
     if (m_pending.isEmpty()) {
@@ -394,22 +419,12 @@ void LivePane::fillPendingRows()
     }
     reloadFavoriteKeys();
     m_list->setUpdatesEnabled(false);
-    const auto clock = [this] {
-        if (m_fillClock)
-            return m_fillClock();
-        static const QElapsedTimer started = [] {
-            QElapsedTimer t;
-            t.start();
-            return t;
-        }();
-        return started.nsecsElapsed();
-    };
     constexpr qint64 budgetNs = qint64(kFillBudgetMs) * 1000000;
-    const qint64 start = clock();
+    const qint64 start = fillNowNs();
     qsizetype taken = 0;
     do
         appendChannelRow(m_pending.at(taken++));
-    while (taken < m_pending.size() && clock() - start < budgetNs);
+    while (taken < m_pending.size() && fillNowNs() - start < budgetNs);
     m_pending.remove(0, taken);
     m_list->setUpdatesEnabled(true);
     if (m_pending.isEmpty()) {
@@ -423,6 +438,8 @@ void LivePane::dropListRead()
     ++m_listTicket;
     m_searching = false;
     m_pageReading = false;
+    m_firstPageReading = false;
+    m_revealWhenListed = 0;
     m_readerPages.reset(); // keys of the listing as it was
 }
 
@@ -432,13 +449,93 @@ void LivePane::resetChannelList()
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_pending.clear();
-    m_logoWaiters.clear();
+    dropLogoWaiters();
+    emptyList();
     m_list->setUpdatesEnabled(false);
-    m_list->clear();
     m_list->verticalScrollBar()->setValue(0);
     m_shown.clear();
     m_delegate->setHoveredRow(-1);
     m_delegate->clearPlayingState();
+}
+
+// Deleting tens of thousands of rows at once holds the thread for tens of
+// ms: a long list goes out of sight whole, a fresh one takes its place, and
+// the old rows are freed over later turns.
+void LivePane::emptyList()
+{
+    if (m_list->count() <= kClearInPlaceRows) {
+        m_list->clear();
+        return;
+    }
+    pane_chrome::GutterListWidget *old = m_list;
+    const bool current = m_stack->currentWidget() == old;
+    disconnect(old, nullptr, this, nullptr);
+    disconnect(old->verticalScrollBar(), nullptr, this, nullptr);
+    old->viewport()->removeEventFilter(this);
+    old->hide();
+    // A view never runs without a delegate, even out of sight.
+    old->setItemDelegate(new QStyledItemDelegate(old));
+    m_list = makeChannelList();
+    m_delegate->setParent(m_list);
+    m_delegate->setView(m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_stack->insertWidget(m_stack->indexOf(old), m_list);
+    m_stack->removeWidget(old);
+    if (current)
+        m_stack->setCurrentWidget(m_list);
+    m_retired.append(old);
+    if (!m_freeTimer.isActive())
+        m_freeTimer.start();
+}
+
+void LivePane::dropLogoWaiters()
+{
+    if (m_logoWaiters.size() > 1) {
+        m_retiredWaiters.append(std::move(m_logoWaiters));
+        if (!m_freeTimer.isActive())
+            m_freeTimer.start();
+    }
+    m_logoWaiters.clear();
+    m_lastTableRows = 0;
+}
+
+int LivePane::retiredRowCount() const
+{
+    int rows = 0;
+    for (const QPointer<QListWidget> &list : m_retired)
+        if (list)
+            rows += list->count();
+    return rows;
+}
+
+// The logo tables and the rows of the lists put out of sight, freed a table
+// or a slice from the end at a time until the turn's budget is spent.
+void LivePane::freeRetiredRows()
+{
+    constexpr qint64 budgetNs = qint64(kFreeBudgetMs) * 1000000;
+    const qint64 start = fillNowNs();
+    while (!m_retiredWaiters.isEmpty() || !m_retired.isEmpty()) {
+        if (!m_retiredWaiters.isEmpty()) {
+            m_retiredWaiters.removeLast();
+        } else if (QListWidget *old = m_retired.constFirst(); !old || old->count() == 0) {
+            delete old;
+            m_retired.removeFirst();
+            continue;
+        } else {
+            const int n = old->count();
+            const int slice = std::min(n, kFreeSlice);
+            old->model()->removeRows(n - slice, slice);
+        }
+        if (fillNowNs() - start >= budgetNs)
+            break;
+    }
+    // The allocator keeps small freed blocks aside and merges them all at its
+    // next large request: made here, each turn pays for its own slices, not
+    // one later turn for tens of thousands of rows.
+    void *volatile request = std::malloc(kMergeRequestBytes); // volatile: not optimised away
+    std::free(request);
+    if (m_retired.isEmpty() && m_retiredWaiters.isEmpty())
+        m_freeTimer.stop();
 }
 
 namespace {
@@ -466,18 +563,25 @@ QList<storage::ContentRow> allChannelMatches(const storage::PlaylistDb &db, cons
 
 } // namespace
 
+// The pager that reads All Channels' pages on the reader's connection;
+// made and used on the reader thread only.
+struct LivePane::ReaderPages {
+    std::unique_ptr<storage::ListingPager> pager;
+};
+
 void LivePane::loadAllChannels(bool keepRows)
 {
     if (!m_db)
         return;
     const QString filter = filterText();
     if (filter.isEmpty()) {
+        dropListRead(); // a search or a page still out is not wanted any more
+        if (readFirstPageOnReader())
+            return;
         beginAllChannels(m_db->contentCountFor(-1, QStringLiteral("live")));
         m_paging = true;
         loadNextChannelPage(kPageSize);
-        m_list->setUpdatesEnabled(true);
-        updateNowNextStrip();
-        m_guideTimer.start();
+        finishAllChannels();
         return;
     }
     // Another listing's rows do not stay while the matches are read.
@@ -490,6 +594,71 @@ void LivePane::loadAllChannels(bool keepRows)
         return;
     const int total = m_db->contentCountFor(-1, QStringLiteral("live"));
     listAllChannelMatches(total, allChannelMatches(*m_db, filter, m_sort));
+}
+
+void LivePane::finishAllChannels()
+{
+    m_list->setUpdatesEnabled(true);
+    updateNowNextStrip();
+    m_guideTimer.start();
+}
+
+namespace {
+
+struct AllChannelsFirstPage {
+    int total = 0;
+    QList<storage::ContentRow> rows;
+};
+
+} // namespace
+
+// The count and the first page in one read of the reader: the rows shown
+// meanwhile (or the empty list) stay, still and unpaged, until they come.
+bool LivePane::readFirstPageOnReader()
+{
+    storage::StoreReader *reader = m_db->reader();
+    if (!reader || !reader->isUsable())
+        return false;
+    watchReader(reader);
+    m_fillTimer.stop();
+    m_pending.clear();
+    m_paging = false;
+    m_pageReading = true;
+    m_firstPageReading = true;
+    // The pager that reads the first page reads the later ones on from its keys.
+    auto pages = std::make_shared<ReaderPages>();
+    m_readerPages = pages;
+    reader->read<AllChannelsFirstPage>(
+        this,
+        [pages, sort = m_sort](const storage::PlaylistDb &db) {
+            AllChannelsFirstPage first;
+            first.total = db.contentCountFor(-1, QStringLiteral("live"));
+            if (first.total > 0) {
+                pages->pager = std::make_unique<storage::ListingPager>(&db, -1, QStringLiteral("live"), sort, first.total);
+                first.rows = pages->pager->page(0, std::min(int(kPageSize), first.total));
+            }
+            return first;
+        },
+        [this, ticket = m_listTicket, pages](std::optional<AllChannelsFirstPage> first) {
+            if (ticket != m_listTicket) // another listing, order or key since
+                return;
+            const int reveal = m_revealWhenListed;
+            m_pageReading = false;
+            m_firstPageReading = false;
+            if (!first) { // the reader could not open: read here instead
+                loadAllChannels();
+            } else {
+                beginAllChannels(first->total);
+                m_readerPages = pages;
+                m_paging = true;
+                if (first->total > 0)
+                    listChannelPage(first->rows);
+                finishAllChannels();
+            }
+            if (reveal > 0)
+                revealChannel(reveal);
+        });
+    return true;
 }
 
 void LivePane::beginAllChannels(int total)
@@ -538,10 +707,8 @@ void LivePane::listAllChannelMatches(int total, const QList<storage::ContentRow>
     beginAllChannels(total);
     m_paging = false;
     queueRows(matches);
-    m_list->setUpdatesEnabled(true);
     refreshPlayingRow();
-    updateNowNextStrip();
-    m_guideTimer.start();
+    finishAllChannels();
 }
 
 // A store closed under a read takes its answer along.
@@ -553,15 +720,11 @@ void LivePane::watchReader(QObject *reader)
     connect(reader, &QObject::destroyed, this, [this] {
         m_searching = false;
         m_pageReading = false;
+        m_firstPageReading = false;
+        m_revealWhenListed = 0;
         m_readerPages.reset();
     });
 }
-
-// The pager that reads All Channels' later pages on the reader's connection;
-// made and used on the reader thread only.
-struct LivePane::ReaderPages {
-    std::unique_ptr<storage::ListingPager> pager;
-};
 
 void LivePane::loadNextChannelPage(int pageSize)
 {
@@ -679,8 +842,13 @@ void LivePane::appendChannelRow(const storage::ContentRow &row)
     // its first paint took it.
     const QImage image = m_logos.cached(row.iconUrl);
     if (image.isNull()) {
-        QList<QListWidgetItem *> &waiting = m_logoWaiters[row.iconUrl];
+        if (m_logoWaiters.isEmpty() || m_lastTableRows >= kWaiterTableRows) {
+            m_logoWaiters.append(LogoWaiters());
+            m_lastTableRows = 0;
+        }
+        QList<QListWidgetItem *> &waiting = m_logoWaiters.last()[row.iconUrl];
         waiting.append(item);
+        ++m_lastTableRows;
         if (waiting.size() == 1 && m_logos.fetch)
             m_logos.fetch(row.iconUrl);
     } else {
@@ -690,7 +858,9 @@ void LivePane::appendChannelRow(const storage::ContentRow &row)
 
 void LivePane::onLogoReady(const QString &url, const QImage &image)
 {
-    const QList<QListWidgetItem *> waiting = m_logoWaiters.take(url);
+    QList<QListWidgetItem *> waiting;
+    for (LogoWaiters &table : m_logoWaiters)
+        waiting += table.take(url);
     if (image.isNull())
         return;
     for (QListWidgetItem *item : waiting)
@@ -1077,6 +1247,11 @@ void LivePane::onSleepTimerFired()
 void LivePane::revealChannel(int xtreamId)
 {
     m_revealed = xtreamId;
+    // The rows shown are about to be replaced: the reveal waits for the new ones.
+    if (m_firstPageReading && xtreamId > 0) {
+        m_revealWhenListed = xtreamId;
+        return;
+    }
     if (xtreamId <= 0 || selectChannel(xtreamId) || m_pending.isEmpty())
         return;
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("reveal flush up to xtreamId=%1").arg(xtreamId);
@@ -1126,8 +1301,8 @@ void LivePane::clearBrowse()
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_pending.clear();
-    m_logoWaiters.clear();
-    m_list->clear();
+    dropLogoWaiters();
+    emptyList();
     m_categoryRows.clear();
     m_shown.clear();
     m_allPager.reset(); // the store may open another playlist next
@@ -1186,7 +1361,7 @@ void LivePane::teardown()
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_historyTimer.stop();
-    m_logoWaiters.clear();
+    dropLogoWaiters();
     m_delegate->clearPlayingState();
     m_playingId = -1;
     if (m_player) {
@@ -1264,7 +1439,7 @@ bool LivePane::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_preview && event->type() == QEvent::Resize)
         fitInlinePlayer();
-    if (watched == m_list->viewport()) {
+    if (m_list && watched == m_list->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const QModelIndex index = m_list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());

@@ -19,6 +19,7 @@
 #include <optional>
 
 class QHBoxLayout;
+class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
 
@@ -58,6 +59,11 @@ public:
     static constexpr int kFirstBatch = 50;
     static constexpr int kFillBudgetMs = 6;
     static constexpr int kFillIntervalMs = 0;
+    // A list longer than this is put out of sight whole on a reload and its
+    // rows freed in slices, each turn within its budget.
+    static constexpr int kClearInPlaceRows = 2000;
+    static constexpr int kFreeSlice = 500;
+    static constexpr int kFreeBudgetMs = 4;
     static constexpr int kGuideIntervalMs = 60000;
     static constexpr int kPageSize = 1000;
     static constexpr int kSearchLimit = 1000;
@@ -144,8 +150,11 @@ public:
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
     // An All Channels search is out on the store's reader; its matches replace the rows on arrival.
     [[nodiscard]] bool isSearching() const { return m_searching; }
-    // A later page of All Channels is out on the store's reader.
+    // A page of All Channels is out on the store's reader: the first with the
+    // count (the rows shown stay until it comes), or a later one.
     [[nodiscard]] bool isReadingPage() const { return m_pageReading; }
+    // Rows of lists put out of sight, still to be freed.
+    [[nodiscard]] int retiredRowCount() const;
     [[nodiscard]] bool isGuideTimerRunning() const { return m_guideTimer.isActive(); }
     // The programmes on air are being read off the GUI thread; the rows get them on arrival.
     [[nodiscard]] bool isReadingOnAir() const { return m_readingOnAir; }
@@ -168,6 +177,8 @@ public:
     void runGuideTick() { onGuideTick(); }
     // One tick of the progressive fill, run at once.
     void runFillTick() { fillPendingRows(); }
+    // One turn of freeing the rows of lists put out of sight, run at once.
+    void runFreeTick() { freeRetiredRows(); }
     // The fill's clock in nanoseconds, for its budget; tests drive it.
     void setFillClock(std::function<qint64()> nowNs) { m_fillClock = std::move(nowNs); }
     // The All Channels page read the scroll triggers, run at once.
@@ -202,11 +213,18 @@ private:
     void setRows(const QList<storage::ContentRow> &rows);
     void queueRows(const QList<storage::ContentRow> &rows);
     void fillPendingRows();
+    [[nodiscard]] qint64 fillNowNs() const;
+    [[nodiscard]] pane_chrome::GutterListWidget *makeChannelList();
     void resetChannelList();
+    void emptyList();
+    void dropLogoWaiters();
+    void freeRetiredRows();
     void dropListRead();
     // keepRows: the rows shown stay until a search's matches replace them.
     void loadAllChannels(bool keepRows = false);
+    bool readFirstPageOnReader();
     void beginAllChannels(int total);
+    void finishAllChannels();
     bool searchAllChannelsOnReader(const QString &filter, quint64 ticket);
     void listAllChannelMatches(int total, const QList<storage::ContentRow> &matches);
     void loadNextChannelPage(int pageSize);
@@ -244,6 +262,8 @@ private:
     struct ReaderPages;
     std::shared_ptr<ReaderPages> m_readerPages; // the later pages, read by key on the store's reader
     bool m_pageReading = false;
+    bool m_firstPageReading = false;
+    int m_revealWhenListed = 0; // a reveal asked while the first page is read
     bool m_paging = false;
     quint64 m_listTicket = 0; // the All Channels search whose answer is wanted
     bool m_searching = false;
@@ -256,10 +276,19 @@ private:
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;
     quint64 m_onAirTicket = 0; // the on-air read whose answer is wanted
     bool m_readingOnAir = false;
-    QHash<QString, QList<QListWidgetItem *>> m_logoWaiters;
+    // Items waiting for a logo, by address, in tables of a few thousand rows:
+    // one table of tens of thousands is rebuilt whole, in one turn, each time
+    // it doubles. An address may wait in several tables; the cache joins the loads.
+    using LogoWaiters = QHash<QString, QList<QListWidgetItem *>>;
+    static constexpr int kWaiterTableRows = 4096;
+    QList<LogoWaiters> m_logoWaiters;
+    int m_lastTableRows = 0;
+    QList<LogoWaiters> m_retiredWaiters; // freed a table a turn, with the lists out of sight
     bool m_showEpg = true;
     QTimer m_fillTimer;
     QTimer m_guideTimer;
+    QList<QPointer<QListWidget>> m_retired; // lists out of sight, their rows freed in turns
+    QTimer m_freeTimer;
     QString m_publicId;
     bool m_xtream = true;
     int m_epgRefreshes = 0;
