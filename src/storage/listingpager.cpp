@@ -1,5 +1,7 @@
 #include "storage/listingpager.h"
 
+#include "storage/storereader.h"
+
 #include <utility>
 
 namespace storage {
@@ -61,8 +63,29 @@ QList<ContentRow> ListingPager::page(int offset, int count)
             page.rows[i].id = first + i + 1;
     }
     m_keys.insert_or_assign(first, std::move(page.first));
-    m_keys.insert_or_assign(first + k - 1, std::move(page.last));
+    m_keys.insert_or_assign(first + k - 1, page.last);
+    readAhead(page.last, first + k);
     return std::move(page.rows);
+}
+
+void ListingPager::readAhead(const PlaylistDb::ListingKey &from, int end)
+{
+    StoreReader *reader = m_db->reader();
+    if (!reader || !reader->isUsable() || from.isEmpty() || (m_total >= 0 && end >= m_total))
+        return;
+    // A read still going covers most of what this one would: skip it rather
+    // than pile reads up behind a fast scroll.
+    if (m_readingAhead->exchange(true))
+        return;
+    // No receiver: only the pages it touches are wanted, not its rows.
+    reader->read<int>(
+        nullptr,
+        [busy = m_readingAhead, categoryId = m_categoryId, type = m_type, sort = m_sort, from](const PlaylistDb &db) {
+            const int rows = int(db.contentPageFrom(categoryId, type, sort, from, false, 0, kReadAheadRows).rows.size());
+            busy->store(false);
+            return rows;
+        },
+        [](std::optional<int>) {});
 }
 
 } // namespace storage

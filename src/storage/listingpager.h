@@ -5,7 +5,9 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <map>
+#include <memory>
 
 namespace storage {
 
@@ -18,6 +20,11 @@ namespace storage {
 //
 // Keys belong to the store's state when they were read: a pager is made anew
 // whenever the listing is (re)loaded. GUI thread only, like the store.
+//
+// After each page the rows that follow it are read once on the store's
+// reader thread and thrown away: the next page, still read here and
+// synchronously, then finds the file in the OS cache instead of waiting on
+// the disk.
 class ListingPager {
 public:
     // total: the listing's length (contentCountFor), so a page near the end
@@ -30,6 +37,9 @@ public:
     // Rows whose key is known (for tests and benchmarks).
     [[nodiscard]] int knownKeys() const { return int(m_keys.size()); }
 
+    // Rows read ahead past a page: two of the largest a growing list asks for.
+    static constexpr int kReadAheadRows = 200;
+
 private:
     const PlaylistDb *m_db = nullptr;
     int m_categoryId = 0;
@@ -37,6 +47,10 @@ private:
     int m_sort = 0;
     int m_total = -1;
     std::map<int, PlaylistDb::ListingKey> m_keys; // position (from 0) -> key of the row there
+    // Set while a read ahead waits or runs on the reader thread; one at a time.
+    std::shared_ptr<std::atomic<bool>> m_readingAhead = std::make_shared<std::atomic<bool>>(false);
+
+    void readAhead(const PlaylistDb::ListingKey &from, int end);
 };
 
 } // namespace storage

@@ -15,6 +15,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstring>
@@ -111,6 +112,7 @@ PosterDelegate::PosterDelegate(QObject *parent)
     imagecache::Service *images = imagecache::Service::instance();
     connect(images, &imagecache::Service::imageReady, this, [this](const QString &url) { onImageReady(url); });
     connect(images, &imagecache::Service::imageFailed, this, &PosterDelegate::onImageFailed);
+    connect(images, &imagecache::Service::fetchDropped, this, &PosterDelegate::onFetchDropped);
     m_freed = new QTimer(this);
     m_freed->setSingleShot(true);
     connect(m_freed, &QTimer::timeout, this, [this] {
@@ -214,12 +216,40 @@ QPixmap PosterDelegate::posterPixmap(const QString &url, bool *held) const
     return buildPoster(url, image);
 }
 
-void PosterDelegate::requestPoster(const QString &url) const
+void PosterDelegate::requestPoster(const QString &url, int row) const
 {
-    if (url.isEmpty() || m_requested.contains(url) || m_failures.value(url) >= kMaxFailures)
+    if (url.isEmpty())
         return;
-    m_requested.insert(url);
-    imagecache::Service::instance()->fetch(url, imagecache::Kind::Poster);
+    if (const auto asked = m_requested.find(url); asked != m_requested.end()) {
+        *asked = row; // many cards may share one address: the latest decides its reach
+        return;
+    }
+    if (m_failures.value(url) >= kMaxFailures)
+        return;
+    m_requested.insert(url, row);
+    imagecache::Service::instance()->fetchInReach(url, imagecache::Kind::Poster);
+}
+
+void PosterDelegate::setReach(int first, int last)
+{
+    if (first == m_reachFirst && last == m_reachLast)
+        return;
+    m_reachFirst = first;
+    m_reachLast = last;
+    // Forgotten here even when already downloading: asked again, the service
+    // joins the download instead of starting another.
+    QStringList passed;
+    for (auto it = m_requested.begin(); it != m_requested.end();) {
+        if (it.value() < first || it.value() > last) {
+            passed << it.key();
+            it = m_requested.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    imagecache::Service *images = imagecache::Service::instance();
+    for (const QString &url : std::as_const(passed))
+        images->withdraw(url, imagecache::Kind::Poster);
 }
 
 void PosterDelegate::onImageReady(const QString &url)
@@ -234,6 +264,12 @@ void PosterDelegate::onImageFailed(const QString &url)
         m_failures[url] += 1;
 }
 
+void PosterDelegate::onFetchDropped(const QString &url)
+{
+    // Not a failure: the next paint or prefetch of its card asks again.
+    m_requested.remove(url);
+}
+
 void PosterDelegate::prefetch(const QModelIndex &index)
 {
     const QString url = index.data(ContentModel::PosterUrlRole).toString();
@@ -241,7 +277,7 @@ void PosterDelegate::prefetch(const QModelIndex &index)
         return;
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
-        requestPoster(url);
+        requestPoster(url, index.row());
     else if (mayBuildCover())
         buildPoster(url, image);
 }
@@ -345,7 +381,7 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         bool held = false; // in memory, its card waits for the budget
         poster = posterPixmap(url, &held);
         if (poster.isNull() && !held)
-            requestPoster(url);
+            requestPoster(url, index.row());
     }
     if (poster.isNull())
         poster = placeholder(cardSz);
