@@ -16,9 +16,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstring>
+#include <future>
+#include <memory>
 #include <utility>
 
 namespace ovui {
@@ -96,9 +99,24 @@ void drawBanded(QPainter *painter, const QPixmap &pixmap)
     }
 }
 
+// Decoding the 400 × 600 picture takes about 5 ms, a third of the grid's
+// first frame: it starts on the pool when the first delegate is made, long
+// before a card shows.
+const std::shared_future<QImage> &placeholderDecode()
+{
+    static const std::shared_future<QImage> decoded = [] {
+        auto promise = std::make_shared<std::promise<QImage>>();
+        std::shared_future<QImage> future = promise->get_future().share();
+        QThreadPool::globalInstance()->start(
+            [promise] { promise->set_value(QImage(QStringLiteral(":/images/preview.png"))); });
+        return future;
+    }();
+    return decoded;
+}
+
 const QImage &placeholderImage()
 {
-    static const QImage image(QStringLiteral(":/images/preview.png"));
+    static const QImage image = placeholderDecode().get();
     return image;
 }
 
@@ -107,6 +125,7 @@ const QImage &placeholderImage()
 PosterDelegate::PosterDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
+    (void)placeholderDecode();
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, &PosterDelegate::clearCaches);
     connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, &PosterDelegate::clearPosters);
     imagecache::Service *images = imagecache::Service::instance();
