@@ -52,7 +52,10 @@ QList<ContentRow> ListingPager::page(int offset, int count)
         skip = m_total - end;
     }
 
-    PlaylistDb::KeyedPage page = m_db->contentPageFrom(m_categoryId, m_type, m_sort, from, backwards, skip, count);
+    if (!m_m3u && m_db->isOpen())
+        m_m3u = m_db->holdsM3u();
+    PlaylistDb::KeyedPage page =
+        m_db->contentPageFrom(m_categoryId, m_type, m_sort, from, backwards, skip, count, m_m3u.value_or(false));
     const int k = int(page.rows.size());
     if (k == 0)
         return {};
@@ -80,8 +83,10 @@ void ListingPager::readAhead(const PlaylistDb::ListingKey &from, int end)
     // No receiver: only the pages it touches are wanted, not its rows.
     reader->read<int>(
         nullptr,
-        [busy = m_readingAhead, categoryId = m_categoryId, type = m_type, sort = m_sort, from](const PlaylistDb &db) {
-            const int rows = int(db.contentPageFrom(categoryId, type, sort, from, false, 0, kReadAheadRows).rows.size());
+        [busy = m_readingAhead, categoryId = m_categoryId, type = m_type, sort = m_sort, m3u = m_m3u.value_or(false),
+         from](const PlaylistDb &db) {
+            const int rows =
+                int(db.contentPageFrom(categoryId, type, sort, from, false, 0, kReadAheadRows, m3u).rows.size());
             busy->store(false);
             return rows;
         },

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace storage {
 
@@ -46,6 +47,8 @@ private:
     QString m_type;
     int m_sort = 0;
     int m_total = -1;
+    // Read with the first page: a store's kind does not change under a pager.
+    std::optional<bool> m_m3u;
     std::map<int, PlaylistDb::ListingKey> m_keys; // position (from 0) -> key of the row there
     // Set while a read ahead waits or runs on the reader thread; one at a time.
     std::shared_ptr<std::atomic<bool>> m_readingAhead = std::make_shared<std::atomic<bool>>(false);
