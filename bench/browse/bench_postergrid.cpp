@@ -192,12 +192,17 @@ void evictFromOsCache(const QString &path)
     }
 }
 
-// The same road through the event loop, as a user drags down without stopping.
-void BM_PosterGridDragToEnd(benchmark::State &state)
+// The same road through the event loop, as a user drags down without
+// stopping; cold: with the store's file out of the OS cache first.
+void dragPaneToEnd(benchmark::State &state, bool cold)
 {
     auto &g = pane();
     for (auto _ : state) {
         g.clear();
+        if (cold) {
+            QCoreApplication::processEvents();
+            evictFromOsCache(benchfixture::fixture().db.filePath());
+        }
         selectAll(g);
         QCoreApplication::processEvents();
         QScrollBar *bar = g.gridView()->verticalScrollBar();
@@ -206,23 +211,16 @@ void BM_PosterGridDragToEnd(benchmark::State &state)
         state.counters["rows"] = double(model->rowCount());
     }
 }
+
+void BM_PosterGridDragToEnd(benchmark::State &state)
+{
+    dragPaneToEnd(state, false);
+}
 BENCHMARK(BM_PosterGridDragToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same drag with the store's file out of the OS cache first.
 void BM_PosterGridDragToEndCold(benchmark::State &state)
 {
-    auto &g = pane();
-    for (auto _ : state) {
-        g.clear();
-        QCoreApplication::processEvents();
-        evictFromOsCache(benchfixture::fixture().db.filePath());
-        selectAll(g);
-        QCoreApplication::processEvents();
-        QScrollBar *bar = g.gridView()->verticalScrollBar();
-        ovui::ContentModel *model = g.contentModel();
-        dragUntil(state, g, [&] { return !model->canFetchMore({}) && bar->value() >= bar->maximum(); });
-        state.counters["rows"] = double(model->rowCount());
-    }
+    dragPaneToEnd(state, true);
 }
 BENCHMARK(BM_PosterGridDragToEndCold)->Unit(benchmark::kMillisecond)->Iterations(1);
 

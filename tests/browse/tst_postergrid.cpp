@@ -93,6 +93,10 @@ private:
     [[nodiscard]] QStringList shownPosters() const;
     // Most rows within the grid's reach of the viewport.
     [[nodiscard]] int reachBound() const;
+    // Posters under prefix that wait at the returned gate, an empty image
+    // queue and a grid of 1000 × 700.
+    [[nodiscard]] std::shared_ptr<HttpHold> heldPosters(HttpTestServer &server, const QString &prefix,
+                                                        const QColor &color);
 
     std::unique_ptr<WidgetTestEnv> m_env;
     std::unique_ptr<QWidget> m_window;
@@ -157,6 +161,18 @@ QStringList TstPosterGrid::shownPosters() const
         if (m_view->viewport()->rect().intersects(m_view->visualRect(m_model->index(i))))
             shown << m_model->rowAt(i).iconUrl;
     return shown;
+}
+
+std::shared_ptr<HttpHold> TstPosterGrid::heldPosters(HttpTestServer &server, const QString &prefix,
+                                                    const QColor &color)
+{
+    auto gate = std::make_shared<HttpHold>();
+    server.addRoute("GET", prefix, HttpResponse::ok(pngOf(color), "image/png").withHold(gate), HttpMatch::Prefix);
+    if (!server.start())
+        return {};
+    imagecache::Service::instance()->cancelPending();
+    setGridWidth(1000, 700);
+    return gate;
 }
 
 int TstPosterGrid::reachBound() const
@@ -471,14 +487,10 @@ void TstPosterGrid::longDragKeepsImageQueueBounded()
 
 void TstPosterGrid::postersInReachComeFirstAndDroppedOnesReturn()
 {
-    const auto gate = std::make_shared<HttpHold>();
     HttpTestServer server;
-    server.addRoute("GET", u"/r/"_s, HttpResponse::ok(pngOf(QColor(30, 90, 200)), "image/png").withHold(gate),
-                    HttpMatch::Prefix);
-    QVERIFY(server.start());
+    const auto gate = heldPosters(server, u"/r/"_s, QColor(30, 90, 200));
+    QVERIFY(gate);
     imagecache::Service *images = imagecache::Service::instance();
-    images->cancelPending();
-    setGridWidth(1000, 700);
     loadAll(600, server.url(u"/r"_s).toString());
     m_view->viewport()->repaint();
     const QStringList top = shownPosters();
@@ -533,14 +545,10 @@ void TstPosterGrid::postersDroppedByCancelComeOnTheNextPaint()
 {
     // A category change cancels what waits; back on these cards, every
     // poster must still come, the cancelled downloads and the dropped ones.
-    const auto gate = std::make_shared<HttpHold>();
     HttpTestServer server;
-    server.addRoute("GET", u"/c/"_s, HttpResponse::ok(pngOf(QColor(90, 30, 160)), "image/png").withHold(gate),
-                    HttpMatch::Prefix);
-    QVERIFY(server.start());
+    const auto gate = heldPosters(server, u"/c/"_s, QColor(90, 30, 160));
+    QVERIFY(gate);
     imagecache::Service *images = imagecache::Service::instance();
-    images->cancelPending();
-    setGridWidth(1000, 700);
     loadAll(40, server.url(u"/c"_s).toString());
     m_view->viewport()->repaint();
     const QStringList shown = shownPosters();
