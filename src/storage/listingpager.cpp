@@ -6,12 +6,14 @@
 
 namespace storage {
 
-ListingPager::ListingPager(const PlaylistDb *db, int categoryId, QString type, int sort, int total)
+ListingPager::ListingPager(const PlaylistDb *db, int categoryId, QString type, int sort, int total,
+                           ReadAhead readAhead)
     : m_db(db)
     , m_categoryId(categoryId)
     , m_type(std::move(type))
     , m_sort(sort)
     , m_total(total)
+    , m_readAhead(readAhead)
 {
 }
 
@@ -73,6 +75,8 @@ QList<ContentRow> ListingPager::page(int offset, int count)
 
 void ListingPager::readAhead(const PlaylistDb::ListingKey &from, int end)
 {
+    if (m_readAhead != ReadAhead::OnReader)
+        return;
     StoreReader *reader = m_db->reader();
     if (!reader || !reader->isUsable() || from.isEmpty() || (m_total >= 0 && end >= m_total))
         return;

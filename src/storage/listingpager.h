@@ -22,15 +22,18 @@ namespace storage {
 // Keys belong to the store's state when they were read: a pager is made anew
 // whenever the listing is (re)loaded. GUI thread only, like the store.
 //
-// After each page the rows that follow it are read once on the store's
-// reader thread and thrown away: the next page, still read here and
-// synchronously, then finds the file in the OS cache instead of waiting on
-// the disk.
+// With ReadAhead::OnReader, after each page the rows that follow it are read
+// once on the store's reader thread and thrown away: the next page, still
+// read here and synchronously, then finds the file in the OS cache instead
+// of waiting on the disk.
 class ListingPager {
 public:
+    enum class ReadAhead { No, OnReader };
+
     // total: the listing's length (contentCountFor), so a page near the end
     // is read from the end; below 0 when not known.
-    ListingPager(const PlaylistDb *db, int categoryId, QString type, int sort, int total = -1);
+    ListingPager(const PlaylistDb *db, int categoryId, QString type, int sort, int total = -1,
+                 ReadAhead readAhead = ReadAhead::No);
 
     // contentFor(categoryId, type, sort, offset, count) for a count above 0.
     [[nodiscard]] QList<ContentRow> page(int offset, int count);
@@ -47,6 +50,7 @@ private:
     QString m_type;
     int m_sort = 0;
     int m_total = -1;
+    ReadAhead m_readAhead = ReadAhead::No;
     // Read with the first page: a store's kind does not change under a pager.
     std::optional<bool> m_m3u;
     std::map<int, PlaylistDb::ListingKey> m_keys; // position (from 0) -> key of the row there
