@@ -2,8 +2,11 @@
 // painting a 1920 × 1080 viewport and one card, memory after the whole kind
 // is paged in, and a search keystroke in "All". Synchronous on the GUI
 // thread, so each figure is how long the thread is blocked. p50, p99, max in ms.
+// Also a grid of 10,000 cards whose posters come from a loopback server, for
+// how soon the screen a drag ends on gets its posters.
 #include "../storage/catalogfixture.h"
 #include "common/stallmeter.h"
+#include "support/httptestserver.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/gridpane.h"
 #include "ovui/browse/posterdelegate.h"
@@ -13,10 +16,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,36 +134,75 @@ void BM_PosterGridScrollToEnd(benchmark::State &state)
 BENCHMARK(BM_PosterGridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Drags the grid down half a screen per turn, the grid paging on its own
-// (prefetch timer and list view), until done() holds; a 5 ms heartbeat
-// records the longest time the GUI thread did not come back to it.
-void dragUntil(benchmark::State &state, ovui::GridPane &g, const std::function<bool()> &done)
+// (prefetch timer and list view), until done() holds, then runs the loop on
+// until settled() holds (settled_ms: that wait); a 5 ms heartbeat records
+// the longest time the GUI thread did not come back to it.
+void dragUntil(benchmark::State &state, ovui::PosterGridView *grid, const std::function<bool()> &done,
+               const std::function<bool()> &settled = {})
 {
-    QScrollBar *bar = g.gridView()->verticalScrollBar();
+    QScrollBar *bar = grid->verticalScrollBar();
     QEventLoop loop;
     benchfixture::StallMeter stalls(&loop);
+    QElapsedTimer settling;
     QTimer step;
     step.setInterval(0);
     QObject::connect(&step, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
+        if (settling.isValid()) {
+            if (settled() || settling.elapsed() > 120000)
+                loop.quit();
             return;
         }
-        bar->setValue(bar->value() + g.gridView()->viewport()->height() / 2);
+        if (done()) {
+            if (!settled) {
+                loop.quit();
+                return;
+            }
+            settling.start();
+            step.setInterval(5);
+            return;
+        }
+        bar->setValue(bar->value() + grid->viewport()->height() / 2);
     });
     stalls.start();
     step.start();
     loop.exec();
     stalls.stop();
     state.counters["total_ms"] = double(stalls.elapsedMs());
+    if (settled)
+        state.counters["settled_ms"] = double(settling.elapsed());
     stalls.report(state);
 }
 
-// The same road through the event loop, as a user drags down without stopping.
-void BM_PosterGridDragToEnd(benchmark::State &state)
+void dragUntil(benchmark::State &state, ovui::GridPane &g, const std::function<bool()> &done)
+{
+    dragUntil(state, g.gridView(), done);
+}
+
+// Drops the store's file from the OS cache, as after a reboot or a long
+// while in other programs: each page then reads the disk.
+void evictFromOsCache(const QString &path)
+{
+    for (const QString &file : {path, path + QStringLiteral("-wal")}) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd); // dirty pages stay cached
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+// The same road through the event loop, as a user drags down without
+// stopping; cold: with the store's file out of the OS cache first.
+void dragPaneToEnd(benchmark::State &state, bool cold)
 {
     auto &g = pane();
     for (auto _ : state) {
         g.clear();
+        if (cold) {
+            QCoreApplication::processEvents();
+            evictFromOsCache(benchfixture::fixture().db.filePath());
+        }
         selectAll(g);
         QCoreApplication::processEvents();
         QScrollBar *bar = g.gridView()->verticalScrollBar();
@@ -163,7 +211,90 @@ void BM_PosterGridDragToEnd(benchmark::State &state)
         state.counters["rows"] = double(model->rowCount());
     }
 }
+
+void BM_PosterGridDragToEnd(benchmark::State &state)
+{
+    dragPaneToEnd(state, false);
+}
 BENCHMARK(BM_PosterGridDragToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PosterGridDragToEndCold(benchmark::State &state)
+{
+    dragPaneToEnd(state, true);
+}
+BENCHMARK(BM_PosterGridDragToEndCold)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 10,000 cards whose posters a loopback server (on its own thread) answers
+// after 10 ms each, none cached yet: the drag to the last card, then the
+// wait until every card on that screen has its poster (settled_ms).
+// posters_fetched: downloads the server saw.
+void BM_PosterGridDragThenPosters(benchmark::State &state)
+{
+    constexpr int kCards = 10000;
+    static orvanto::test::HttpTestServer *server = [] {
+        auto *s = new orvanto::test::HttpTestServer;
+        QImage poster(240, 360, QImage::Format_RGB32);
+        poster.fill(QColor(200, 120, 40));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        poster.save(&buffer, "JPEG", 85);
+        s->addRoute("GET", QStringLiteral("/p/"), orvanto::test::HttpResponse::ok(jpeg, "image/jpeg").withDelay(10),
+                    orvanto::test::HttpMatch::Prefix);
+        if (!s->start(orvanto::test::HttpTestServer::ThreadMode::OwnThread))
+            std::abort();
+        return s;
+    }();
+    QWidget window;
+    window.resize(1920 + 8, 1080);
+    auto *model = new ovui::ContentModel(&window);
+    auto *delegate = new ovui::PosterDelegate(&window);
+    auto *grid = new ovui::PosterGridView(&window);
+    grid->setPosterDelegate(delegate);
+    grid->setModel(model);
+    grid->resize(window.size());
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        // Addresses of their own each run, so neither cache already has them.
+        const QString base = server->url(QStringLiteral("/p/%1/").arg(QDateTime::currentMSecsSinceEpoch())).toString();
+        QList<storage::ContentRow> rows;
+        rows.reserve(kCards);
+        for (int i = 0; i < kCards; ++i) {
+            storage::ContentRow row;
+            row.id = i + 1;
+            row.type = QStringLiteral("movie");
+            row.xtreamId = i + 1;
+            row.name = QStringLiteral("Movie %1").arg(i + 1);
+            row.iconUrl = base + QStringLiteral("%1.jpg").arg(i);
+            rows << row;
+        }
+        model->setRows(std::move(rows));
+        grid->scrollToTop();
+        QCoreApplication::processEvents();
+        server->clearRequests();
+        QScrollBar *bar = grid->verticalScrollBar();
+        const auto onScreen = [&] {
+            QStringList shown;
+            const QRect area = grid->viewport()->rect();
+            for (int row = qMax(grid->indexAt(QPoint(1, 1)).row(), 0); row < model->rowCount(); ++row)
+                if (area.intersects(grid->visualRect(model->index(row))))
+                    shown << model->rowAt(row).iconUrl;
+            return shown;
+        };
+        dragUntil(
+            state, grid, [&] { return !model->canFetchMore({}) && bar->value() >= bar->maximum(); },
+            [&] {
+                const QStringList shown = onScreen();
+                return std::all_of(shown.cbegin(), shown.cend(),
+                                   [&](const QString &url) { return delegate->hasCachedPoster(url); });
+            });
+        state.counters["posters_fetched"] = double(server->requestCount());
+        imagecache::Service::instance()->cancelPending();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PosterGridDragThenPosters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every poster of the first rows of "All" in the disk cache (as on a second
 // visit): one JPEG, linked under each address's cache name.
@@ -203,7 +334,7 @@ void BM_PosterGridDragWithPosters(benchmark::State &state)
         selectAll(g);
         QCoreApplication::processEvents();
         ovui::PosterGridView *grid = g.gridView();
-        dragUntil(state, g, [&] {
+        dragUntil(state, grid, [&] {
             const QModelIndex last = grid->indexAt(QPoint(1, grid->viewport()->height() - 1));
             return last.isValid() && last.row() >= kRows - 2 * grid->columnCount();
         });

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace imagecache {
 
@@ -157,6 +158,29 @@ Service::~Service()
 
 void Service::fetch(const QString &url, Kind kind)
 {
+    request(url, kind, true);
+}
+
+void Service::fetchInReach(const QString &url, Kind kind)
+{
+    request(url, kind, false);
+}
+
+void Service::withdraw(const QString &url, Kind kind)
+{
+    const auto it = m_queued.constFind(cacheKey(url, kind));
+    if (it == m_queued.cend())
+        return;
+    const auto waiting = m_queue.find(*it);
+    if (waiting == m_queue.end() || waiting->second.firm)
+        return;
+    m_queue.erase(waiting);
+    m_queued.erase(it);
+    emit fetchDropped(url);
+}
+
+void Service::request(const QString &url, Kind kind, bool firm)
+{
     if (url.isEmpty())
         return;
     if (!url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
@@ -172,6 +196,9 @@ void Service::fetch(const QString &url, Kind kind)
     }
     if (m_downloads.contains(key) || m_queued.contains(key) || m_pending.contains(key)) {
         trace([&] { return QStringLiteral("in flight url=%1").arg(redacted(url)); });
+        if (firm)
+            if (const auto it = m_queued.constFind(key); it != m_queued.cend())
+                m_queue[*it].firm = true;
         return;
     }
     const QString path = diskPath(url, kind);
@@ -182,7 +209,7 @@ void Service::fetch(const QString &url, Kind kind)
         });
         return;
     }
-    enqueueOrStart(url, kind);
+    enqueueOrStart(url, kind, firm);
 }
 
 QImage Service::cachedImage(const QString &url, Kind kind)
@@ -200,12 +227,16 @@ void Service::setPlaylistKey(const QString &key)
 
 void Service::cancelPending()
 {
-    m_queue.clear();
+    const std::map<quint64, Waiting> dropped = std::exchange(m_queue, {});
     m_queued.clear();
     // abort() finishes each reply inside the call, which edits m_downloads.
     const QList<QNetworkReply *> replies = m_downloads.values();
     for (QNetworkReply *reply : replies)
         reply->abort();
+    // Last, so a listener that asks again at once is not started by the
+    // slots the aborts freed before the queue was gone.
+    for (const auto &entry : dropped)
+        emit fetchDropped(entry.second.url);
 }
 
 void Service::setRamLimitMb(int mb)
@@ -241,15 +272,16 @@ QString Service::diskPath(const QString &url, Kind kind) const
     return m_cacheRoot + QLatin1Char('/') + kindName(kind) + QLatin1Char('/') + QLatin1String(digest) + extension;
 }
 
-void Service::enqueueOrStart(const QString &url, Kind kind)
+void Service::enqueueOrStart(const QString &url, Kind kind, bool firm)
 {
     const QString key = cacheKey(url, kind);
     if (m_downloads.contains(key) || m_queued.contains(key))
         return;
     if (m_downloads.size() >= kMaxConcurrentDownloads) {
         trace([&] { return QStringLiteral("queued reason=concurrency-limit url=%1").arg(redacted(url)); });
-        m_queued.insert(key);
-        m_queue.append({url, kind});
+        const quint64 ticket = m_nextTicket++;
+        m_queued.insert(key, ticket);
+        m_queue.emplace(ticket, Waiting{url, kind, firm});
         return;
     }
     startFetch(url, kind);
@@ -301,8 +333,11 @@ void Service::onReplyFinished(const QString &url, Kind kind, const QString &key,
 
 void Service::startQueued()
 {
-    while (!m_queue.isEmpty() && m_downloads.size() < kMaxConcurrentDownloads) {
-        const auto [url, kind] = m_queue.takeFirst();
+    while (!m_queue.empty() && m_downloads.size() < kMaxConcurrentDownloads) {
+        const Waiting next = std::move(m_queue.begin()->second);
+        m_queue.erase(m_queue.begin());
+        const QString url = next.url;
+        const Kind kind = next.kind;
         const QString key = cacheKey(url, kind);
         m_queued.remove(key);
         if (m_memory.contains(key) || m_downloads.contains(key) || m_pending.contains(key))
@@ -332,7 +367,8 @@ void Service::onDiskLoadFinished(const QString &url, Kind kind, const QString &k
     if (image.isNull()) {
         qCDebug(logger::lcNetwork()).noquote()
             << QStringLiteral("disk decode failed, refetching url=%1").arg(redacted(url));
-        enqueueOrStart(url, kind);
+        // Whether the load was asked plainly is not kept: the refetch stays.
+        enqueueOrStart(url, kind, true);
         return;
     }
     trace([&] { return QStringLiteral("disk hit url=%1").arg(redacted(url)); });

@@ -3,13 +3,12 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
-#include <QList>
 #include <QObject>
-#include <QPair>
 #include <QSet>
 #include <QString>
 
 #include <atomic>
+#include <map>
 
 class QNetworkReply;
 
@@ -29,8 +28,10 @@ enum class Kind : int {
 
 // Pictures at web addresses, from memory, the disk cache or a download.
 // Lives on the GUI thread and is called only there. Every fetch that is not
-// skipped ends in one imageReady or imageFailed carrying the caller's address;
-// fetches of a key already loading join that load.
+// skipped ends in one imageReady or imageFailed carrying the caller's address,
+// or in fetchDropped when it was dropped while waiting for a download slot;
+// fetches of a key already loading join that load. Waiting fetches start in
+// the order they were asked.
 //
 // Disk layout: <cache location>/images/<kind folder>/<md5 of the address>.jpg
 // (.png for icons). No index: a file's modification time is its age.
@@ -50,6 +51,14 @@ public:
     // Only http and https addresses are fetched; an empty address or another
     // scheme gets no answer at all. A memory hit answers inside the call.
     void fetch(const QString &url, Kind kind);
+    // As fetch, for a picture wanted only while its card is near the screen:
+    // while it waits for a download slot, withdraw drops it again. A plain
+    // fetch of the same key makes it stay.
+    void fetchInReach(const QString &url, Kind kind);
+    // Drops a fetchInReach that still waits for a download slot and emits
+    // fetchDropped for it. A download in flight, a disk load or a decode goes
+    // on and answers as usual; so does a key someone fetched plainly.
+    void withdraw(const QString &url, Kind kind);
     // The memory entry (now the most recently used), or a null image. Never
     // reads the disk or the network.
     [[nodiscard]] QImage cachedImage(const QString &url, Kind kind);
@@ -58,7 +67,8 @@ public:
     // agent and time-out of downloads started afterwards.
     void setPlaylistKey(const QString &key);
     // Drops queued fetches and aborts downloads in flight; each aborted one
-    // emits imageFailed before this returns. Disk loads and decodes still answer.
+    // emits imageFailed, then each dropped one fetchDropped, before this
+    // returns. Disk loads and decodes still answer.
     void cancelPending();
 
     void setRamLimitMb(int mb);  // max(mb, 64) MiB; evicts at once
@@ -69,6 +79,8 @@ public:
 
     // Empty when the platform reports no writable cache folder.
     [[nodiscard]] QString diskPath(const QString &url, Kind kind) const;
+    // Fetches waiting for a download slot.
+    [[nodiscard]] int queuedCount() const { return int(m_queued.size()); }
 
     // Largest body a download may have; a bigger one fails.
     static constexpr qint64 kMaxDownloadBytes = 20 * 1024 * 1024;
@@ -77,10 +89,20 @@ public:
 signals:
     void imageReady(QString url, QImage image);
     void imageFailed(QString url);
+    // A waiting fetch was dropped without an answer: ask again when the
+    // picture is wanted again.
+    void fetchDropped(QString url);
 
 private:
+    struct Waiting {
+        QString url;
+        Kind kind = Kind::Poster;
+        bool firm = true; // a plain fetch: never withdrawn
+    };
+
+    void request(const QString &url, Kind kind, bool firm);
     void startFetch(const QString &url, Kind kind);
-    void enqueueOrStart(const QString &url, Kind kind);
+    void enqueueOrStart(const QString &url, Kind kind, bool firm);
     void startQueued();
     void onReplyFinished(const QString &url, Kind kind, const QString &key, QNetworkReply *reply);
     void onDecodeFinished(const QString &url, const QString &key, const QImage &image);
@@ -96,8 +118,11 @@ private:
     QCache<QString, QImage> m_memory;
     QHash<QString, QNetworkReply *> m_downloads;
     QSet<QString> m_pending;
-    QList<QPair<QString, Kind>> m_queue;
-    QSet<QString> m_queued;
+    // By ticket, so the first asked starts first and a withdrawn one leaves
+    // from the middle without a scan.
+    std::map<quint64, Waiting> m_queue;
+    QHash<QString, quint64> m_queued; // cache key -> ticket in m_queue
+    quint64 m_nextTicket = 0;
 };
 
 // The signed-in account's picture: a small memory cache of its own (16 MiB),

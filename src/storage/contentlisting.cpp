@@ -582,6 +582,15 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
 PlaylistDb::KeyedPage PlaylistDb::contentPageFrom(int categoryId, const QString &type, int sort,
                                                   const ListingKey &from, bool backwards, int skip, int limit) const
 {
+    if (!isOpen() || limit < 1)
+        return {};
+    return contentPageFrom(categoryId, type, sort, from, backwards, skip, limit, isM3u());
+}
+
+PlaylistDb::KeyedPage PlaylistDb::contentPageFrom(int categoryId, const QString &type, int sort,
+                                                  const ListingKey &from, bool backwards, int skip, int limit,
+                                                  bool m3u) const
+{
     KeyedPage page;
     if (!isOpen() || limit < 1)
         return page;
@@ -590,7 +599,7 @@ PlaylistDb::KeyedPage PlaylistDb::contentPageFrom(int categoryId, const QString 
         page.last.values = std::move(keyed.last);
         return std::move(keyed.rows);
     };
-    if (isM3u()) {
+    if (m3u) {
         const QList<M3uChannelRow> channels =
             take(keyedListingPage<M3uChannelRow>(*this, m_db, "m3uChannelsFor", detail::m3uListingTable(), sort,
                                                  categoryId, from.values, backwards, skip, limit, readM3uChannel));

@@ -1,15 +1,19 @@
 #include "storage/listingpager.h"
 
+#include "storage/storereader.h"
+
 #include <utility>
 
 namespace storage {
 
-ListingPager::ListingPager(const PlaylistDb *db, int categoryId, QString type, int sort, int total)
+ListingPager::ListingPager(const PlaylistDb *db, int categoryId, QString type, int sort, int total,
+                           ReadAhead readAhead)
     : m_db(db)
     , m_categoryId(categoryId)
     , m_type(std::move(type))
     , m_sort(sort)
     , m_total(total)
+    , m_readAhead(readAhead)
 {
 }
 
@@ -50,7 +54,10 @@ QList<ContentRow> ListingPager::page(int offset, int count)
         skip = m_total - end;
     }
 
-    PlaylistDb::KeyedPage page = m_db->contentPageFrom(m_categoryId, m_type, m_sort, from, backwards, skip, count);
+    if (!m_m3u && m_db->isOpen())
+        m_m3u = m_db->holdsM3u();
+    PlaylistDb::KeyedPage page =
+        m_db->contentPageFrom(m_categoryId, m_type, m_sort, from, backwards, skip, count, m_m3u.value_or(false));
     const int k = int(page.rows.size());
     if (k == 0)
         return {};
@@ -61,8 +68,33 @@ QList<ContentRow> ListingPager::page(int offset, int count)
             page.rows[i].id = first + i + 1;
     }
     m_keys.insert_or_assign(first, std::move(page.first));
-    m_keys.insert_or_assign(first + k - 1, std::move(page.last));
+    m_keys.insert_or_assign(first + k - 1, page.last);
+    readAhead(page.last, first + k);
     return std::move(page.rows);
+}
+
+void ListingPager::readAhead(const PlaylistDb::ListingKey &from, int end)
+{
+    if (m_readAhead != ReadAhead::OnReader)
+        return;
+    StoreReader *reader = m_db->reader();
+    if (!reader || !reader->isUsable() || from.isEmpty() || (m_total >= 0 && end >= m_total))
+        return;
+    // A read still going covers most of what this one would: skip it rather
+    // than pile reads up behind a fast scroll.
+    if (m_readingAhead->exchange(true))
+        return;
+    // No receiver: only the pages it touches are wanted, not its rows.
+    reader->read<int>(
+        nullptr,
+        [busy = m_readingAhead, categoryId = m_categoryId, type = m_type, sort = m_sort, m3u = m_m3u.value_or(false),
+         from](const PlaylistDb &db) {
+            const int rows =
+                int(db.contentPageFrom(categoryId, type, sort, from, false, 0, kReadAheadRows, m3u).rows.size());
+            busy->store(false);
+            return rows;
+        },
+        [](std::optional<int>) {});
 }
 
 } // namespace storage

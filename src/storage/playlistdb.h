@@ -201,6 +201,12 @@ public:
     // listing order. A failed read gives no rows.
     [[nodiscard]] KeyedPage contentPageFrom(int categoryId, const QString &type, int sort, const ListingKey &from,
                                             bool backwards, int skip, int limit) const;
+    // The same for a caller that knows whether the store holds an M3U
+    // playlist (holdsM3u), so a pager reads that once and not per page.
+    [[nodiscard]] KeyedPage contentPageFrom(int categoryId, const QString &type, int sort, const ListingKey &from,
+                                            bool backwards, int skip, int limit, bool m3u) const;
+    // Whether the listings read the M3U channels rather than the panel's rows.
+    [[nodiscard]] bool holdsM3u() const { return isM3u(); }
     [[nodiscard]] QString categoryFilterClause(const QString &type, const QString &idColumn) const;
     [[nodiscard]] QString m3uCategoryFilterClause(const QString &column) const;
 

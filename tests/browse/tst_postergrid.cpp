@@ -1,14 +1,18 @@
 // The poster grid: sizing the cards to the width, clicks, hover, the wheel,
 // and the poster bookkeeping of the card painter.
 #include "imagecache/service.h"
+#include "logger/logger.h"
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/posterdelegate.h"
 #include "ovui/browse/postergridview.h"
 #include "support/httptestserver.h"
+#include "support/logcapture.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
 #include <QBuffer>
+#include <QLoggingCategory>
+#include <QSet>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -75,11 +79,24 @@ private slots:
     void threeFailuresKeepPlaceholder();
     void coverBudgetSpreadsPosterBuilds();
     void prefetchPagesNearTheEnd();
+    void longDragKeepsImageQueueBounded();
+    void postersInReachComeFirstAndDroppedOnesReturn();
+    void postersDroppedByCancelComeOnTheNextPaint();
 
 private:
     // Gives the view exactly this width of viewport plus margins.
     void setGridWidth(int width, int height = 700);
     [[nodiscard]] QPoint centreOf(int row) const;
+    // Every row of n in the model, laid out, no event processed after.
+    void loadAll(int n, const QString &posterBase);
+    // Addresses of the cards that show now.
+    [[nodiscard]] QStringList shownPosters() const;
+    // Most rows within the grid's reach of the viewport.
+    [[nodiscard]] int reachBound() const;
+    // Posters under prefix that wait at the returned gate, an empty image
+    // queue and a grid of 1000 × 700.
+    [[nodiscard]] std::shared_ptr<HttpHold> heldPosters(HttpTestServer &server, const QString &prefix,
+                                                        const QColor &color);
 
     std::unique_ptr<WidgetTestEnv> m_env;
     std::unique_ptr<QWidget> m_window;
@@ -127,6 +144,42 @@ void TstPosterGrid::setGridWidth(int width, int height)
 QPoint TstPosterGrid::centreOf(int row) const
 {
     return m_view->visualRect(m_model->index(row)).center();
+}
+
+void TstPosterGrid::loadAll(int n, const QString &posterBase)
+{
+    m_model->setRows(makeRows(n, posterBase));
+    while (m_model->canFetchMore({}))
+        m_model->fetchMore({});
+    m_view->doItemsLayout(); // the scroll range, now
+}
+
+QStringList TstPosterGrid::shownPosters() const
+{
+    QStringList shown;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        if (m_view->viewport()->rect().intersects(m_view->visualRect(m_model->index(i))))
+            shown << m_model->rowAt(i).iconUrl;
+    return shown;
+}
+
+std::shared_ptr<HttpHold> TstPosterGrid::heldPosters(HttpTestServer &server, const QString &prefix,
+                                                    const QColor &color)
+{
+    auto gate = std::make_shared<HttpHold>();
+    server.addRoute("GET", prefix, HttpResponse::ok(pngOf(color), "image/png").withHold(gate), HttpMatch::Prefix);
+    if (!server.start())
+        return {};
+    imagecache::Service::instance()->cancelPending();
+    setGridWidth(1000, 700);
+    return gate;
+}
+
+int TstPosterGrid::reachBound() const
+{
+    const int lines = (m_view->viewport()->height() + 2 * PosterGridView::kPrefetchReach)
+                          / m_delegate->cellSize().height() + 3;
+    return lines * m_view->columnCount();
 }
 
 void TstPosterGrid::layoutFollowsWidth_data()
@@ -386,6 +439,129 @@ void TstPosterGrid::prefetchPagesNearTheEnd()
     bar->setValue(bar->maximum());
     QTRY_COMPARE(m_model->rowCount(), 100); // the timer's pass fetched one batch
     QCOMPARE(asked, 2);
+}
+
+void TstPosterGrid::longDragKeepsImageQueueBounded()
+{
+    // No poster ever comes: six downloads hang, the rest would wait forever.
+    HttpTestServer server;
+    server.addRoute("GET", u"/s/"_s, HttpResponse::faulty(HttpFault::Stall), HttpMatch::Prefix);
+    QVERIFY(server.start());
+    imagecache::Service *images = imagecache::Service::instance();
+    images->cancelPending();
+    setGridWidth(1000, 700);
+    loadAll(3000, server.url(u"/s"_s).toString());
+    QScrollBar *bar = m_view->verticalScrollBar();
+    QVERIFY(bar->maximum() > 100 * m_view->viewport()->height());
+    int mostQueued = 0, mostAsked = 0;
+    while (bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + m_view->viewport()->height() / 2);
+        m_view->viewport()->repaint();
+        mostQueued = qMax(mostQueued, images->queuedCount());
+        mostAsked = qMax(mostAsked, m_delegate->requestedCount());
+    }
+    QVERIFY2(mostQueued <= reachBound(), qPrintable(QString::number(mostQueued)));
+    QVERIFY2(mostAsked <= reachBound(), qPrintable(QString::number(mostAsked)));
+    const QStringList shown = shownPosters();
+    QVERIFY(shown.size() > 8);
+    for (const QString &url : shown)
+        QVERIFY2(m_delegate->isRequested(url), qPrintable(url));
+
+    // Standing still, the cards in reach are not asked again, paint after paint.
+    m_view->prefetchVisible();
+    const int queued = images->queuedCount();
+    {
+        LogCapture log;
+        logger::setLevel(5);
+        for (int i = 0; i < 3; ++i) {
+            m_view->viewport()->repaint();
+            m_view->prefetchVisible();
+        }
+        logger::setLevel(1);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(log.lines().filter(u"in flight url="_s).size(), 0);
+    }
+    QCOMPARE(images->queuedCount(), queued);
+    images->cancelPending();
+}
+
+void TstPosterGrid::postersInReachComeFirstAndDroppedOnesReturn()
+{
+    HttpTestServer server;
+    const auto gate = heldPosters(server, u"/r/"_s, QColor(30, 90, 200));
+    QVERIFY(gate);
+    imagecache::Service *images = imagecache::Service::instance();
+    loadAll(600, server.url(u"/r"_s).toString());
+    m_view->viewport()->repaint();
+    const QStringList top = shownPosters();
+    QVERIFY(top.size() > imagecache::Service::kMaxConcurrentDownloads + 4);
+    QCOMPARE(images->queuedCount(), top.size() - imagecache::Service::kMaxConcurrentDownloads);
+
+    // A jump to the end before any answer: what the top screen still waits
+    // for is dropped, only the six already downloading go on.
+    QScrollBar *bar = m_view->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    m_view->viewport()->repaint();
+    const QStringList bottom = shownPosters();
+    for (const QString &url : top)
+        QVERIFY2(!m_delegate->isRequested(url), qPrintable(url));
+    const auto [first, last] = std::pair(m_model->rowCount() - reachBound(), m_model->rowCount() - 1);
+    QSet<QString> inReach;
+    for (int row = qMax(first, 0); row <= last; ++row)
+        inReach.insert(QUrl(m_model->rowAt(row).iconUrl).path());
+    gate->release();
+    const auto built = [&](const QStringList &urls) {
+        return int(std::count_if(urls.cbegin(), urls.cend(),
+                                 [&](const QString &url) { return m_delegate->hasCachedPoster(url); }));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(built(bottom), bottom.size(), 20000);
+    QSet<QString> topPaths;
+    for (const QString &url : top)
+        topPaths.insert(QUrl(url).path());
+    int topFetched = 0;
+    for (const HttpRequest &request : server.requests()) {
+        if (topPaths.contains(request.path))
+            ++topFetched;
+        else
+            QVERIFY2(inReach.contains(request.path), qPrintable(request.path));
+    }
+    QCOMPARE(topFetched, imagecache::Service::kMaxConcurrentDownloads);
+
+    // Back at the top, the dropped posters are asked again and all come,
+    // each address fetched once over the whole journey.
+    bar->setValue(0);
+    m_view->viewport()->repaint();
+    QTRY_COMPARE_WITH_TIMEOUT(built(top), top.size(), 20000);
+    QHash<QString, int> perPath;
+    for (const HttpRequest &request : server.requests())
+        ++perPath[request.path];
+    for (auto it = perPath.cbegin(); it != perPath.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    for (const QString &url : top)
+        QCOMPARE(perPath.value(QUrl(url).path()), 1);
+}
+
+void TstPosterGrid::postersDroppedByCancelComeOnTheNextPaint()
+{
+    // A category change cancels what waits; back on these cards, every
+    // poster must still come, the cancelled downloads and the dropped ones.
+    HttpTestServer server;
+    const auto gate = heldPosters(server, u"/c/"_s, QColor(90, 30, 160));
+    QVERIFY(gate);
+    imagecache::Service *images = imagecache::Service::instance();
+    loadAll(40, server.url(u"/c"_s).toString());
+    m_view->viewport()->repaint();
+    const QStringList shown = shownPosters();
+    QVERIFY(images->queuedCount() > 0);
+    images->cancelPending();
+    QCOMPARE(images->queuedCount(), 0);
+    for (const QString &url : shown)
+        QVERIFY2(!m_delegate->isRequested(url), qPrintable(url));
+    gate->release();
+    m_view->viewport()->repaint();
+    QTRY_COMPARE_WITH_TIMEOUT(int(std::count_if(shown.cbegin(), shown.cend(),
+                                                 [&](const QString &url) { return m_delegate->hasCachedPoster(url); })),
+                              shown.size(), 20000);
 }
 
 QTEST_MAIN(TstPosterGrid)

@@ -136,6 +136,9 @@ private slots:
     void diskHitSurvivesRestartAndBadFileIsRefetched();
     void downloadsAreBoundedToSix();
     void cancelPendingFailsInFlightAndDropsQueue();
+    void withdrawDropsOnlyWaitingReachFetches_data();
+    void withdrawDropsOnlyWaitingReachFetches();
+    void waitingFetchesStartInAskedOrder();
     void memoryBudgetEvictsLeastRecentlyUsed();
     void pruneDeletesOldestUntilWithinBudget();
     void pruneRequestsCoalesce();
@@ -392,8 +395,14 @@ void TestImageCache::cancelPendingFailsInFlightAndDropsQueue()
         service->fetch(url(QStringLiteral("/stall%1").arg(i)), Kind::Poster);
     QVERIFY(m_server->waitForRequests(6));
 
+    QSignalSpy dropped(service.get(), &imagecache::Service::fetchDropped);
     service->cancelPending();
     QCOMPARE(failed.count(), 6); // before cancelPending returned
+    // The queued ones are told they were dropped, so a caller can ask again.
+    QCOMPARE(dropped.count(), 2);
+    QCOMPARE(QUrl(dropped.at(0).at(0).toString()).path(), u"/stall6");
+    QCOMPARE(QUrl(dropped.at(1).at(0).toString()).path(), u"/stall7");
+    QCOMPARE(service->queuedCount(), 0);
     QStringList failedUrls;
     for (const auto &args : std::as_const(failed))
         failedUrls.append(QUrl(args.at(0).toString()).path());
@@ -405,6 +414,120 @@ void TestImageCache::cancelPendingFailsInFlightAndDropsQueue()
     QTRY_COMPARE(ready.count(), 1);
     QCOMPARE(m_server->requestsTo("/stall6").size() + m_server->requestsTo("/stall7").size(), 0);
     QCOMPARE(failed.count(), 6);
+}
+
+void TestImageCache::withdrawDropsOnlyWaitingReachFetches_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("in reach, waiting for a slot") << "reach" << true;
+    QTest::newRow("plain fetch") << "plain" << false;
+    QTest::newRow("in reach, then fetched plainly") << "reach+plain" << false;
+    QTest::newRow("plain, then in reach") << "plain+reach" << false;
+    QTest::newRow("in reach, already downloading") << "in-flight" << false;
+    QTest::newRow("never asked") << "none" << false;
+}
+
+void TestImageCache::withdrawDropsOnlyWaitingReachFetches()
+{
+    QFETCH(QString, asked);
+    QFETCH(bool, dropped);
+    const auto gate = std::make_shared<orvanto::test::HttpHold>();
+    const QByteArray jpeg = encode(picture(12, 18, false), "JPEG");
+    m_server->addRoute("GET", "/held", HttpResponse::ok(jpeg).withHold(gate), HttpMatch::Prefix);
+    m_server->addRoute("GET", "/t", HttpResponse::ok(jpeg));
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
+    QSignalSpy droppedSpy(service.get(), &imagecache::Service::fetchDropped);
+    for (int i = 0; i < imagecache::Service::kMaxConcurrentDownloads; ++i)
+        service->fetchInReach(url(QStringLiteral("/held%1").arg(i)), Kind::Poster);
+    QCOMPARE(service->queuedCount(), 0);
+
+    QString target = url("/t");
+    if (asked == "reach") {
+        service->fetchInReach(target, Kind::Poster);
+    } else if (asked == "plain") {
+        service->fetch(target, Kind::Poster);
+    } else if (asked == "reach+plain") {
+        service->fetchInReach(target, Kind::Poster);
+        service->fetch(target, Kind::Poster);
+    } else if (asked == "plain+reach") {
+        service->fetch(target, Kind::Poster);
+        service->fetchInReach(target, Kind::Poster);
+    } else if (asked == "in-flight") {
+        target = url("/held0");
+    }
+    const int waiting = service->queuedCount();
+    service->withdraw(target, Kind::Poster);
+    service->withdraw(target, Kind::Poster); // a second withdraw finds nothing
+    QCOMPARE(droppedSpy.count(), dropped ? 1 : 0);
+    if (dropped)
+        QCOMPARE(droppedSpy.at(0).at(0).toString(), target);
+    QCOMPARE(service->queuedCount(), waiting - (dropped ? 1 : 0));
+
+    gate->release();
+    const bool askedForT = asked != "none" && asked != "in-flight";
+    const int answers = imagecache::Service::kMaxConcurrentDownloads + ((askedForT && !dropped) ? 1 : 0);
+    QTRY_COMPARE(ready.count(), answers);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(m_server->requestsTo("/t").size(), (askedForT && !dropped) ? 1 : 0);
+    if (asked == "in-flight")
+        QCOMPARE(m_server->requestsTo("/held0").size(), 1);
+
+    if (dropped) {
+        // Asked again later, it is fetched like any other.
+        service->fetchInReach(target, Kind::Poster);
+        QTRY_COMPARE(ready.count(), answers + 1);
+        QCOMPARE(ready.last().at(0).toString(), target);
+        QCOMPARE(m_server->requestsTo("/t").size(), 1);
+    }
+    QCOMPARE(droppedSpy.count(), dropped ? 1 : 0);
+}
+
+void TestImageCache::waitingFetchesStartInAskedOrder()
+{
+    const auto gate = std::make_shared<orvanto::test::HttpHold>();
+    const QByteArray jpeg = encode(picture(12, 18, false), "JPEG");
+    m_server->addRoute("GET", "/held", HttpResponse::ok(jpeg).withHold(gate), HttpMatch::Prefix);
+    m_server->addRoute("GET", "/q", HttpResponse::ok(jpeg), HttpMatch::Prefix);
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    for (int i = 0; i < imagecache::Service::kMaxConcurrentDownloads; ++i)
+        service->fetch(url(QStringLiteral("/held%1").arg(i)), Kind::Poster);
+    // Plain and in-reach fetches share one line; withdrawn ones leave gaps.
+    for (int i = 0; i < 6; ++i) {
+        if (i % 2)
+            service->fetchInReach(url(QStringLiteral("/q%1").arg(i)), Kind::Poster);
+        else
+            service->fetch(url(QStringLiteral("/q%1").arg(i)), Kind::Poster);
+    }
+    service->withdraw(url("/q1"), Kind::Poster);
+    service->withdraw(url("/q5"), Kind::Poster);
+    service->fetchInReach(url("/q1"), Kind::Poster); // back at the end of the line
+    QCOMPARE(service->queuedCount(), 5);
+
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+    logger::setLevel(5);
+    const QtMessageHandler previous = qInstallMessageHandler(&captureLog);
+    gate->release();
+    QTRY_COMPARE(ready.count(), imagecache::Service::kMaxConcurrentDownloads + 5);
+    qInstallMessageHandler(previous);
+    logger::setLevel(1);
+    QLoggingCategory::setFilterRules(QString());
+    QStringList started;
+    {
+        QMutexLocker lock(&g_logMutex);
+        const QString prefix = QStringLiteral("fetch started url=");
+        for (const QString &line : std::as_const(g_log))
+            if (line.startsWith(prefix))
+                started.append(QUrl(line.mid(prefix.size())).path());
+    }
+    QCOMPARE(started, (QStringList{"/q0", "/q2", "/q3", "/q4", "/q1"}));
+    QCOMPARE(m_server->requestsTo("/q5").size(), 0);
 }
 
 void TestImageCache::memoryBudgetEvictsLeastRecentlyUsed()

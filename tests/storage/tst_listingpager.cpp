@@ -252,9 +252,10 @@ private slots:
         const QList<ContentRow> all = db->contentFor(category, type, sort, 0, -1);
         QCOMPARE(all.size(), total);
 
-        // In a row, in the grid's growing batches.
+        // In a row, in the grid's growing batches, reading ahead on the
+        // store's reader meanwhile as the grid does.
         {
-            ListingPager pager(db, category, type, sort, total);
+            ListingPager pager(db, category, type, sort, total, ListingPager::ReadAhead::OnReader);
             QList<ContentRow> walked;
             int batch = 40;
             while (walked.size() < total) {

@@ -216,12 +216,10 @@ void GridPane::applyContentToModel()
         const int total = m_db ? m_db->contentCountFor(c, t) : 0;
         m_paged = true;
         // Read by key from the page before, so the thousandth page costs
-        // what the first did.
-        m_model->setRowSource(
-            [pager = std::make_shared<storage::ListingPager>(m_db, c, t, s, total)](int offset, int count) {
-                return pager->page(offset, count);
-            },
-            total);
+        // what the first did, and ahead on the reader, so it rarely waits on the disk.
+        auto pager = std::make_shared<storage::ListingPager>(m_db, c, t, s, total,
+                                                             storage::ListingPager::ReadAhead::OnReader);
+        m_model->setRowSource([pager](int offset, int count) { return pager->page(offset, count); }, total);
     } else if (c == -1) {
         m_paged = false;
         QList<storage::ContentRow> matches = m_db ? m_db->searchContent(f, t, kSearchLimit) : QList<storage::ContentRow>();

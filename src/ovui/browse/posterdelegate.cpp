@@ -15,9 +15,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstring>
+#include <future>
+#include <memory>
 #include <utility>
 
 namespace ovui {
@@ -95,9 +99,24 @@ void drawBanded(QPainter *painter, const QPixmap &pixmap)
     }
 }
 
+// Decoding the 400 × 600 picture takes about 5 ms, a third of the grid's
+// first frame: it starts on the pool when the first delegate is made, long
+// before a card shows.
+const std::shared_future<QImage> &placeholderDecode()
+{
+    static const std::shared_future<QImage> decoded = [] {
+        auto promise = std::make_shared<std::promise<QImage>>();
+        std::shared_future<QImage> future = promise->get_future().share();
+        QThreadPool::globalInstance()->start(
+            [promise] { promise->set_value(QImage(QStringLiteral(":/images/preview.png"))); });
+        return future;
+    }();
+    return decoded;
+}
+
 const QImage &placeholderImage()
 {
-    static const QImage image(QStringLiteral(":/images/preview.png"));
+    static const QImage image = placeholderDecode().get();
     return image;
 }
 
@@ -106,11 +125,13 @@ const QImage &placeholderImage()
 PosterDelegate::PosterDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
+    (void)placeholderDecode();
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, &PosterDelegate::clearCaches);
     connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, &PosterDelegate::clearPosters);
     imagecache::Service *images = imagecache::Service::instance();
     connect(images, &imagecache::Service::imageReady, this, [this](const QString &url) { onImageReady(url); });
     connect(images, &imagecache::Service::imageFailed, this, &PosterDelegate::onImageFailed);
+    connect(images, &imagecache::Service::fetchDropped, this, &PosterDelegate::onFetchDropped);
     m_freed = new QTimer(this);
     m_freed->setSingleShot(true);
     connect(m_freed, &QTimer::timeout, this, [this] {
@@ -214,12 +235,40 @@ QPixmap PosterDelegate::posterPixmap(const QString &url, bool *held) const
     return buildPoster(url, image);
 }
 
-void PosterDelegate::requestPoster(const QString &url) const
+void PosterDelegate::requestPoster(const QString &url, int row) const
 {
-    if (url.isEmpty() || m_requested.contains(url) || m_failures.value(url) >= kMaxFailures)
+    if (url.isEmpty())
         return;
-    m_requested.insert(url);
-    imagecache::Service::instance()->fetch(url, imagecache::Kind::Poster);
+    if (const auto asked = m_requested.find(url); asked != m_requested.end()) {
+        *asked = row; // many cards may share one address: the latest decides its reach
+        return;
+    }
+    if (m_failures.value(url) >= kMaxFailures)
+        return;
+    m_requested.insert(url, row);
+    imagecache::Service::instance()->fetchInReach(url, imagecache::Kind::Poster);
+}
+
+void PosterDelegate::setReach(int first, int last)
+{
+    if (first == m_reachFirst && last == m_reachLast)
+        return;
+    m_reachFirst = first;
+    m_reachLast = last;
+    // Forgotten here even when already downloading: asked again, the service
+    // joins the download instead of starting another.
+    QStringList passed;
+    for (auto it = m_requested.begin(); it != m_requested.end();) {
+        if (it.value() < first || it.value() > last) {
+            passed << it.key();
+            it = m_requested.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    imagecache::Service *images = imagecache::Service::instance();
+    for (const QString &url : std::as_const(passed))
+        images->withdraw(url, imagecache::Kind::Poster);
 }
 
 void PosterDelegate::onImageReady(const QString &url)
@@ -234,6 +283,12 @@ void PosterDelegate::onImageFailed(const QString &url)
         m_failures[url] += 1;
 }
 
+void PosterDelegate::onFetchDropped(const QString &url)
+{
+    // Not a failure: the next paint or prefetch of its card asks again.
+    m_requested.remove(url);
+}
+
 void PosterDelegate::prefetch(const QModelIndex &index)
 {
     const QString url = index.data(ContentModel::PosterUrlRole).toString();
@@ -241,7 +296,7 @@ void PosterDelegate::prefetch(const QModelIndex &index)
         return;
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
-        requestPoster(url);
+        requestPoster(url, index.row());
     else if (mayBuildCover())
         buildPoster(url, image);
 }
@@ -345,7 +400,7 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         bool held = false; // in memory, its card waits for the budget
         poster = posterPixmap(url, &held);
         if (poster.isNull() && !held)
-            requestPoster(url);
+            requestPoster(url, index.row());
     }
     if (poster.isNull())
         poster = placeholder(cardSz);

@@ -5,12 +5,12 @@
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPixmap>
-#include <QSet>
 #include <QSize>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <chrono>
+#include <climits>
 
 class QImage;
 class QTimer;
@@ -55,6 +55,11 @@ public:
     // A poster in memory whose card waits for the budget is built after
     // coverBudgetFreed.
     void prefetch(const QModelIndex &index);
+    // Rows first..last (of the painted model) are near the screen. A poster
+    // asked for a card outside them that still waits for a download is
+    // withdrawn, and asked again when its card comes back. Until the first
+    // call every row is in reach.
+    void setReach(int first, int last);
     // Zero or less builds every cover at once (the default is kCoverBudgetMs).
     void setCoverBudget(std::chrono::nanoseconds budget) { m_coverBudget = budget; }
     // Every cache and the request bookkeeping; the hover progress stays.
@@ -63,6 +68,7 @@ public:
     // What the tests and the benchmark read.
     [[nodiscard]] bool isRequested(const QString &url) const { return m_requested.contains(url); }
     [[nodiscard]] int failureCount(const QString &url) const { return m_failures.value(url); }
+    [[nodiscard]] int requestedCount() const { return int(m_requested.size()); }
     [[nodiscard]] bool hasCachedPoster(const QString &url) const { return m_posters.contains(url); }
     [[nodiscard]] int posterCacheCostKiB() const { return int(m_posters.totalCost()); }
 
@@ -85,9 +91,10 @@ private:
     [[nodiscard]] QPixmap scrimAndRing(const QSize &card) const;
     [[nodiscard]] QPixmap ratingPill(double rating) const;
     [[nodiscard]] const QStaticText &titleText(const QString &title, int width) const;
-    void requestPoster(const QString &url) const;
+    void requestPoster(const QString &url, int row) const;
     void onImageReady(const QString &url);
     void onImageFailed(const QString &url);
+    void onFetchDropped(const QString &url);
     void clearPosters();
 
     QSize m_cellSize{168, 252};
@@ -99,8 +106,12 @@ private:
     mutable QHash<quint64, QPixmap> m_scrims;   // scrim and ring, by card size
     mutable QHash<quint64, QPixmap> m_pills;    // rating pill, by the rating's bits
     mutable QCache<QString, QStaticText> m_titles{kMaxTitles}; // elided to the card, laid out once
-    mutable QSet<QString> m_requested;
+    // Asked and not answered yet -> the row that last showed it; an address
+    // here is not asked again while its card stays in reach.
+    mutable QHash<QString, int> m_requested;
     QHash<QString, int> m_failures;
+    int m_reachFirst = 0;
+    int m_reachLast = INT_MAX;
     std::chrono::nanoseconds m_coverBudget = std::chrono::milliseconds(kCoverBudgetMs);
     mutable QElapsedTimer m_coverWindow;
     mutable qint64 m_coverSpentNs = 0;

@@ -147,19 +147,29 @@ void PosterGridView::prefetchVisible()
     const QScrollBar *bar = verticalScrollBar();
     if (m->canFetchMore({}) && bar->maximum() > 0 && double(bar->value()) / bar->maximum() >= 0.9)
         m->fetchMore({});
-    const int rows = m->rowCount();
-    const QSize cell = m_delegate->cellSize();
-    const int vw = viewport()->width(), vh = viewport()->height();
-    if (rows < 1 || vw < 1 || vh < 1 || cell.width() < 1 || cell.height() < 1)
+    const auto [first, last] = rowsInReach();
+    if (last < first)
         return;
-    const int columns = qMax(vw / cell.width(), 1);
-    const int v = bar->value();
-    const int first = columns * (qMax(v - kPrefetchReach, 0) / cell.height());
-    const int last = qMin(rows, columns * ((v + vh + kPrefetchReach) / cell.height() + 1)) - 1;
+    m_delegate->setReach(first, last);
     // Every address in reach is asked for now; covers held back by the
     // budget are built by the pass that coverBudgetFreed starts.
-    for (int row = qMax(first, 0); row <= last; ++row)
+    for (int row = first; row <= last; ++row)
         m_delegate->prefetch(m->index(row, 0));
+}
+
+std::pair<int, int> PosterGridView::rowsInReach() const
+{
+    const QAbstractItemModel *m = model();
+    const int rows = m ? m->rowCount(rootIndex()) : 0;
+    const QSize cell = m_delegate ? m_delegate->cellSize() : QSize();
+    const int vw = viewport()->width(), vh = viewport()->height();
+    if (rows < 1 || vw < 1 || vh < 1 || cell.width() < 1 || cell.height() < 1)
+        return {0, -1};
+    const int columns = qMax(vw / cell.width(), 1);
+    const int v = verticalScrollBar()->value();
+    const int first = columns * (qMax(v - kPrefetchReach, 0) / cell.height());
+    const int last = qMin(rows, columns * ((v + vh + kPrefetchReach) / cell.height() + 1)) - 1;
+    return {qMax(first, 0), last};
 }
 
 double PosterGridView::hoverAnimationProgress(const QModelIndex &index) const
@@ -347,6 +357,11 @@ void PosterGridView::paintEvent(QPaintEvent *event)
     const int top = area.top() + verticalOffset();
     const int firstLine = qMax(top, 0) / cell.height();
     const int lastLine = (area.bottom() + verticalOffset()) / cell.height();
+    // Before the cards ask: posters of cards scrolled far away stop waiting
+    // in the image queue, so the ones on screen are not kept behind them.
+    if (m_delegate)
+        if (const auto [first, last] = rowsInReach(); first <= last)
+            m_delegate->setReach(first, last);
     QPainter painter(viewport());
     QStyleOptionViewItem option;
     initViewItemOption(&option);

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSize>
 
+#include <utility>
+
 class QTimer;
 class QVariantAnimation;
 
@@ -87,6 +89,9 @@ private:
         QVariantAnimation *animation = nullptr;
     };
 
+    // First and last row within kPrefetchReach of the viewport; last < first
+    // when there is nothing to reach.
+    [[nodiscard]] std::pair<int, int> rowsInReach() const;
     void setHovered(const QModelIndex &index);
     void animateHover(const QPersistentModelIndex &index, double target);
 
