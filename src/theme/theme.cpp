@@ -122,6 +122,36 @@ private:
     QList<QPointer<QWidget>> m_windows;
 };
 
+// One turn's share of a spread switch. An item starts only while what the
+// same kind of item cost last time still fits (what it posts or paints on
+// the way counted in); each turn runs at least one, so a costly item cannot
+// stall the walk.
+class TurnBudget {
+public:
+    TurnBudget() { m_clock.start(); }
+
+    // lastCostNs: what the item about to run cost last time, 0 when unknown.
+    [[nodiscard]] bool fits(qint64 lastCostNs) const
+    {
+        return m_items == 0 || m_clock.nsecsElapsed() + lastCostNs < kSheetBatchNs;
+    }
+    [[nodiscard]] bool used() const { return m_items > 0; }
+
+    // Runs the item and returns what it cost.
+    template <typename Fn>
+    qint64 run(Fn &&fn)
+    {
+        const qint64 start = m_clock.nsecsElapsed();
+        fn();
+        ++m_items;
+        return m_clock.nsecsElapsed() - start;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    int m_items = 0;
+};
+
 // The part of the window on a screen, in window coordinates.
 QRect onScreen(const QWidget *window)
 {
@@ -159,7 +189,10 @@ public:
         window->installEventFilter(this);
         show();
         raise();
+        holdUpdates();
     }
+    StillCover(const StillCover &) = delete;
+    StillCover &operator=(const StillCover &) = delete;
 
     // A second choice came: whatever shows now stays until its walk is done.
     void holdAgain()
@@ -169,30 +202,70 @@ public:
         m_bands.clear();
         m_next = QImage();
         setGeometry(parentWidget()->rect());
+        holdUpdates();
     }
 
-    // One step of the uncovering within the turn's budget; true once nothing
-    // is left to do (the cover can go).
-    bool settle(const QElapsedTimer &clock, qint64 budgetNs)
+    // One turn's share of the uncovering; true once nothing is left to do
+    // (the cover can go).
+    bool settle(TurnBudget &turn)
     {
         if (m_stale || !parentWidget()->isVisible() || m_area.isEmpty())
             return true;
         switch (m_phase) {
         case Covering:
-            startRendering();
+            if (turn.fits(m_startNs))
+                m_startNs = turn.run([this] { startRendering(); });
             return false;
         case Rendering:
-            while (!m_bands.isEmpty() && clock.nsecsElapsed() < budgetNs)
-                renderBand(m_bands.takeFirst());
-            if (m_bands.isEmpty())
-                showNewLook();
+            while (!m_bands.isEmpty() && turn.fits(m_bandNs))
+                m_bandNs = turn.run([this] { renderBand(m_bands.takeFirst()); });
+            if (m_bands.isEmpty() && turn.fits(0))
+                turn.run([this] { showNewLook(); });
             return false;
         case Revealing:
-            while (height() > 0 && clock.nsecsElapsed() < budgetNs)
-                revealStrip();
+            while (height() > 0 && turn.fits(m_stripNs))
+                m_stripNs = turn.run([this] { revealStrip(); });
             return height() == 0;
         }
         return true;
+    }
+
+    // Nothing beneath the picture shows, yet every restyled widget would be
+    // listed for the next repaint, and each listed widget costs that repaint
+    // a walk over its siblings: a pass of several ms after every batch. The
+    // window itself keeps its updates, so an expose still shows the picture.
+    void holdUpdates()
+    {
+        if (!m_heldUpdates.isEmpty())
+            return;
+        for (QObject *object : parentWidget()->children()) {
+            if (object == this || !object->isWidgetType())
+                continue;
+            auto *child = static_cast<QWidget *>(object);
+            if (!child->isWindow() && child->isVisible() && child->updatesEnabled()
+                && !child->testAttribute(Qt::WA_NativeWindow)) {
+                child->setUpdatesEnabled(false);
+                m_heldUpdates.append(child);
+            }
+        }
+    }
+
+    void releaseUpdates()
+    {
+        if (m_heldUpdates.isEmpty())
+            return;
+        // Hiding and showing the picture marks the whole window as to be
+        // repainted, which each child's own update on release is then found
+        // inside of: no child is listed dirty, so no repaint walks thousands
+        // of siblings per child. Nothing is painted before the picture is back.
+        hide();
+        for (const QPointer<QWidget> &child : std::as_const(m_heldUpdates)) {
+            if (child)
+                child->setUpdatesEnabled(true);
+        }
+        m_heldUpdates.clear();
+        show();
+        raise();
     }
 
 protected:
@@ -246,6 +319,7 @@ private:
 
     void startRendering()
     {
+        releaseUpdates();
         const qreal ratio = m_picture.devicePixelRatio();
         // The backing store's own format: text drawn into it reuses the glyphs
         // the window's paints already cached.
@@ -292,6 +366,11 @@ private:
     Phase m_phase = Covering;
     QImage m_next;
     QList<QRect> m_bands;
+    QList<QPointer<QWidget>> m_heldUpdates;
+    // What the last item of each phase cost, for the turn's budget.
+    qint64 m_startNs = 0;
+    qint64 m_bandNs = 0;
+    qint64 m_stripNs = 0;
 };
 
 // The part of the window's last frame that is on a screen: a copy of its
@@ -336,56 +415,69 @@ class WindowCovers {
 public:
     WindowCovers()
     {
-        if (!qApp)
-            return;
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows) {
-            if (!coverable(w))
-                continue;
-            QRect area;
-            QImage picture = lastFrame(w, &area);
-            m_covers.append(new StillCover(w, std::move(picture), area, backgroundColor()));
-        }
+        coverUncovered();
         holdLayouts();
     }
     ~WindowCovers()
     {
         releaseLayouts();
-        // What is still covered repaints once, in the new look.
-        for (const QPointer<StillCover> &cover : std::as_const(m_covers))
-            delete cover.data();
+        // What is still covered repaints once, in the new look. A cover gone
+        // with its window has nothing to give back.
+        for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
+            if (cover) {
+                cover->releaseUpdates();
+                delete cover.data();
+            }
+        }
     }
     WindowCovers(const WindowCovers &) = delete;
     WindowCovers &operator=(const WindowCovers &) = delete;
 
-    // A second choice joins the walk: every window is held again.
+    // A second choice joins the walk: every window is held again, and one
+    // shown since (its share set when it appeared) gets its picture now.
     void holdAgain()
     {
         for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
             if (cover)
                 cover->holdAgain();
         }
+        coverUncovered();
         holdLayouts();
     }
 
-    // Uncovers within the turn's budget; true once every cover is done.
-    bool settle(const QElapsedTimer &clock, qint64 budgetNs)
+    // One turn's share of the uncovering; true once every cover is done.
+    bool settle(TurnBudget &turn)
     {
         if (!m_heldLayouts.isEmpty()) {
-            releaseLayouts(); // a turn of its own: the one layout of each window
+            if (!turn.used())
+                turn.run([this] { releaseLayouts(); }); // the one layout of each window, on a turn of its own
             return false;
         }
         bool done = true;
         for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
-            if (cover && !cover->settle(clock, budgetNs))
+            if (cover && !cover->settle(turn))
                 done = false;
-            if (clock.nsecsElapsed() >= budgetNs)
-                return false;
         }
         return done;
     }
 
 private:
+    void coverUncovered()
+    {
+        if (!qApp)
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows) {
+            const bool covered = std::any_of(m_covers.cbegin(), m_covers.cend(),
+                                             [w](const QPointer<StillCover> &c) { return c && c->parentWidget() == w; });
+            if (covered || !coverable(w))
+                continue;
+            QRect area;
+            QImage picture = lastFrame(w, &area);
+            m_covers.append(new StillCover(w, std::move(picture), area, backgroundColor()));
+        }
+    }
+
     // Nothing under a picture shows: a window lays itself out once at the
     // end instead of after every batch.
     void holdLayouts()
@@ -427,9 +519,15 @@ struct SheetWalk {
     qsizetype next = 0;
     std::unique_ptr<WindowCovers> covers;
     std::unique_ptr<QObject> watcher;
-    // Holds the stored key: its file is written on the next turn, not in the call.
+    // Holds the stored choice: its file is written by the next batch, not in the call.
     std::unique_ptr<QSettings> settings;
-    bool scheduled = false;
+    bool storePending = false;
+    // What the last step for each kind of target cost, for the turn's budget.
+    QHash<const QMetaObject *, qint64> stepCosts;
+    // The next batch. A zero timer, not a posted call: after it fires, Qt
+    // runs timers below posted events and input, so paints, clicks and
+    // other timers get their turn between two batches.
+    QTimer *timer = nullptr;
 };
 
 SheetWalk &sheetWalk()
@@ -443,10 +541,14 @@ void runSheetBatch();
 void scheduleSheetBatch()
 {
     SheetWalk &walk = sheetWalk();
-    if (!walk.scheduled) {
-        walk.scheduled = true;
-        QTimer::singleShot(0, notifier(), &runSheetBatch);
+    if (!walk.timer) {
+        walk.timer = new QTimer(notifier());
+        walk.timer->setSingleShot(true);
+        walk.timer->setInterval(0);
+        QObject::connect(walk.timer, &QTimer::timeout, notifier(), &runSheetBatch);
     }
+    if (!walk.timer->isActive())
+        walk.timer->start();
 }
 
 void queueRestyle(QWidget *widget)
@@ -507,15 +609,30 @@ protected:
 void runSheetBatch()
 {
     SheetWalk &walk = sheetWalk();
-    walk.scheduled = false;
-    QElapsedTimer clock;
-    clock.start();
-    while (walk.next < walk.queue.size() && clock.nsecsElapsed() < kSheetBatchNs) {
-        const WalkStep step = walk.queue.at(walk.next++);
-        if (step.target)
-            runStep(step);
+    TurnBudget turn;
+    if (walk.storePending) {
+        walk.storePending = false;
+        turn.run([&walk] { walk.settings->sync(); });
     }
-    if (walk.next < walk.queue.size() || (walk.covers && !walk.covers->settle(clock, kSheetBatchNs))) {
+    if (walk.next < walk.queue.size()) {
+        while (walk.next < walk.queue.size()) {
+            const WalkStep &step = walk.queue.at(walk.next);
+            if (!step.target) {
+                ++walk.next;
+                continue;
+            }
+            const QMetaObject *kind = step.target->metaObject();
+            qint64 &cost = walk.stepCosts[kind];
+            if (!turn.fits(cost))
+                break;
+            const WalkStep now = walk.queue.at(walk.next++);
+            cost = turn.run([&now] { runStep(now); });
+        }
+        // The uncovering starts on a turn of its own.
+        scheduleSheetBatch();
+        return;
+    }
+    if (walk.covers && !walk.covers->settle(turn)) {
         scheduleSheetBatch();
         return;
     }
@@ -525,6 +642,43 @@ void runSheetBatch()
     walk.covers.reset();
     walk.settings.reset();
     emit notifier()->switchFinished();
+}
+
+// Covers the visible windows for a new spread change, or holds them again
+// when one is still being walked.
+void beginSpread()
+{
+    SheetWalk &walk = sheetWalk();
+    if (walk.covers) {
+        walk.covers->holdAgain();
+        return;
+    }
+    walk.covers = std::make_unique<WindowCovers>();
+    walk.watcher = std::make_unique<ShownWindowWatcher>();
+    if (qApp)
+        qApp->installEventFilter(walk.watcher.get());
+}
+
+// The signals of a spread change: the bound sheets and the appearance
+// listeners they reach wait in the walk.
+void emitSpread(void (ThemeNotifier::*first)())
+{
+    g_queueSheets = true;
+    emit (notifier()->*first)();
+    emit notifier()->appearanceChanged();
+    g_queueSheets = false;
+    scheduleSheetBatch();
+}
+
+// Other settings readers see the value at once; the file is written by the
+// walk's next batch, not in the user's turn.
+void storeLater(const char *key, const QString &value)
+{
+    SheetWalk &walk = sheetWalk();
+    if (!walk.settings)
+        walk.settings = std::make_unique<QSettings>();
+    walk.settings->setValue(QLatin1String(key), value);
+    walk.storePending = true;
 }
 
 // The new key's palette, a fresh icon cache and the log line.
@@ -546,10 +700,11 @@ void onSystemSchemeChanged()
     if (g_applying || g_themeKey != QLatin1String(settings::ui::kThemeDefault))
         return;
     qCInfo(logger::lcUi()).noquote() << "system color scheme changed";
+    // The desktop switched under a running program: spread like a user's choice.
+    beginSpread();
     applyPalette();
     gfx::clearIconCache();
-    emit notifier()->modeChanged();
-    emit notifier()->appearanceChanged();
+    emitSpread(&ThemeNotifier::modeChanged);
 }
 
 // The desktop palette before ours replaces it: without a portal it is the
@@ -632,24 +787,10 @@ void switchThemeKey(const QString &requested)
 {
     const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(settings::ui::kThemeDefault);
     if (key != g_themeKey) {
-        SheetWalk &walk = sheetWalk();
-        if (!walk.covers) {
-            walk.covers = std::make_unique<WindowCovers>();
-            walk.watcher = std::make_unique<ShownWindowWatcher>();
-            if (qApp)
-                qApp->installEventFilter(walk.watcher.get());
-        } else {
-            walk.covers->holdAgain();
-        }
+        beginSpread();
         takeThemeKey(key);
-        g_queueSheets = true;
-        emit notifier()->modeChanged();
-        emit notifier()->appearanceChanged();
-        g_queueSheets = false;
-        scheduleSheetBatch();
-        if (!walk.settings)
-            walk.settings = std::make_unique<QSettings>();
-        walk.settings->setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
+        emitSpread(&ThemeNotifier::modeChanged);
+        storeLater(settings::ui::kTheme, g_themeKey);
         return;
     }
     QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
@@ -669,6 +810,21 @@ void setAccentIndex(int index)
             emit notifier()->schemeChanged();
             emit notifier()->appearanceChanged();
         });
+    }
+    QSettings().setValue(QLatin1String(settings::ui::kColorScheme), accentKey(accentIndex()));
+}
+
+void switchAccentIndex(int index)
+{
+    if (index != accentIndex()) {
+        beginSpread();
+        setCurrentAccentIndex(index);
+        qCInfo(logger::lcUi()).noquote() << QStringLiteral("accent changed name=\"%1\"").arg(accentName(index));
+        applyPalette();
+        gfx::clearIconCache();
+        emitSpread(&ThemeNotifier::schemeChanged);
+        storeLater(settings::ui::kColorScheme, accentKey(accentIndex()));
+        return;
     }
     QSettings().setValue(QLatin1String(settings::ui::kColorScheme), accentKey(accentIndex()));
 }
