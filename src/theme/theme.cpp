@@ -122,6 +122,20 @@ private:
     QList<QPointer<QWidget>> m_windows;
 };
 
+// The number of widgets below object, counted only until it passes limit.
+qsizetype widgetsBelow(const QObject *object, qsizetype limit)
+{
+    qsizetype count = 0;
+    for (const QObject *child : object->children()) {
+        if (!child->isWidgetType())
+            continue;
+        count += 1 + widgetsBelow(child, limit - count - 1);
+        if (count > limit)
+            break;
+    }
+    return count;
+}
+
 // One turn's share of a spread switch. An item starts only while what the
 // same kind of item cost last time still fits (what it posts or paints on
 // the way counted in); each turn runs at least one, so a costly item cannot
@@ -232,10 +246,15 @@ public:
 
     // Nothing beneath the picture shows, yet every restyled widget would be
     // listed for the next repaint, and each listed widget costs that repaint
-    // a walk over its siblings: a pass of several ms after every batch. The
-    // window itself keeps its updates, so an expose still shows the picture.
+    // a walk over its siblings: after every batch, several ms in a window of
+    // thousands of side-by-side widgets. Only small children are held: giving
+    // a large subtree its updates back lists every widget of it that lies
+    // outside the window (a scrolled-away row), which costs more than the
+    // restyles it spared. The window itself keeps its updates, so an expose
+    // still shows the picture.
     void holdUpdates()
     {
+        static constexpr qsizetype kMaxHeldDescendants = 64;
         if (!m_heldUpdates.isEmpty())
             return;
         for (QObject *object : parentWidget()->children()) {
@@ -243,7 +262,8 @@ public:
                 continue;
             auto *child = static_cast<QWidget *>(object);
             if (!child->isWindow() && child->isVisible() && child->updatesEnabled()
-                && !child->testAttribute(Qt::WA_NativeWindow)) {
+                && !child->testAttribute(Qt::WA_NativeWindow)
+                && widgetsBelow(child, kMaxHeldDescendants) <= kMaxHeldDescendants) {
                 child->setUpdatesEnabled(false);
                 m_heldUpdates.append(child);
             }
