@@ -914,8 +914,11 @@ QString comboBoxStyleSheet()
                "background: transparent; min-height: 22px; }"
                "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected { "
                "background: %8; color: %3; }")
-        .arg(p.inputBackground, p.border, p.textPrimary, p.borderStrong, p.surfaceHover, p.textSubtle,
-             p.surfacePressed, p.hoverOverlay);
+               .arg(p.inputBackground, p.border, p.textPrimary, p.borderStrong, p.surfaceHover, p.textSubtle,
+                    p.surfacePressed, p.hoverOverlay)
+           // The list's own scroll bar, else the style draws a light trough in every theme.
+           + scrollBarSheet(p.scrollHandle, p.scrollHandleHover, p.scrollHandlePressed)
+                 .replace(QLatin1String("QScrollBar"), QLatin1String("QComboBox QAbstractItemView QScrollBar"));
 }
 
 QString scrollBarStyleSheet()

@@ -3,12 +3,15 @@
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QBackingStore>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
@@ -117,6 +120,8 @@ private slots:
     void registryReplacesAndSkipsUnchanged();
     void registryForgetsDestroyedWidgets();
     void sharedSheets();
+    void comboListScrollBarFollowsTheme_data();
+    void comboListScrollBarFollowsTheme();
     void rgba_data();
     void rgba();
 
@@ -753,6 +758,43 @@ void TestTheme::sharedSheets()
     QWidget w;
     w.setStyleSheet(theme::scrollBarStyleSheet() + theme::comboBoxStyleSheet());
     w.ensurePolished();
+}
+
+void TestTheme::comboListScrollBarFollowsTheme_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("dark") << "dark";
+    QTest::newRow("midnight") << "midnight";
+    QTest::newRow("light") << "light";
+}
+
+void TestTheme::comboListScrollBarFollowsTheme()
+{
+    QFETCH(QString, key);
+    QSettings().setValue("ui/theme", key);
+    theme::initialize();
+    QWidget window;
+    auto *combo = new QComboBox(&window);
+    // A list popup that scrolls, as the kit's combo boxes show it.
+    theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet() + "QComboBox { combobox-popup: 0; }"; });
+    for (int i = 0; i < 40; ++i)
+        combo->addItem(QStringLiteral("Theme %1").arg(i));
+    combo->setMaxVisibleItems(8);
+    window.resize(240, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    QScrollBar *bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QWidget *popup = list->window();
+    m_env.saveScreenshot(popup, "combo-list-" + key);
+    // The trough below the handle shows the list's own background.
+    const QImage shot = popup->grab().toImage();
+    const QPoint trough = bar->mapTo(popup, QPoint(bar->width() / 2, bar->height() - 8));
+    QCOMPARE(shot.pixelColor(trough), theme::parseColor(theme::palette().inputBackground));
+    combo->hidePopup();
 }
 
 void TestTheme::rgba_data()
