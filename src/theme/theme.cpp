@@ -201,6 +201,12 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(window->rect());
         window->installEventFilter(this);
+    }
+
+    // Once the window's layout is held: showing a child lays out a window
+    // that has a layout, a full pass over a large one.
+    void showOver()
+    {
         show();
         raise();
         holdUpdates();
@@ -433,11 +439,7 @@ bool coverable(const QWidget *window)
 // Covers every visible window for the length of a spread switch.
 class WindowCovers {
 public:
-    WindowCovers()
-    {
-        coverUncovered();
-        holdLayouts();
-    }
+    WindowCovers() { coverUncovered(); }
     ~WindowCovers()
     {
         releaseLayouts();
@@ -462,7 +464,6 @@ public:
                 cover->holdAgain();
         }
         coverUncovered();
-        holdLayouts();
     }
 
     // One turn's share of the uncovering; true once every cover is done.
@@ -487,6 +488,7 @@ private:
         if (!qApp)
             return;
         const QWidgetList windows = QApplication::topLevelWidgets();
+        QList<QPointer<StillCover>> added;
         for (QWidget *w : windows) {
             const bool covered = std::any_of(m_covers.cbegin(), m_covers.cend(),
                                              [w](const QPointer<StillCover> &c) { return c && c->parentWidget() == w; });
@@ -495,7 +497,11 @@ private:
             QRect area;
             QImage picture = lastFrame(w, &area);
             m_covers.append(new StillCover(w, std::move(picture), area, backgroundColor()));
+            added.append(m_covers.constLast());
         }
+        holdLayouts();
+        for (const QPointer<StillCover> &cover : std::as_const(added))
+            cover->showOver();
     }
 
     // Nothing under a picture shows: a window lays itself out once at the

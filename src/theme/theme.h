@@ -60,7 +60,7 @@ void switchThemeKey(const QString &key);
 void setAccentIndex(int index);
 // The same change for a user's choice: index, log line, palette, icon cache
 // and signals at once, the restyling spread behind still pictures as in
-// switchThemeKey (and joining its walk).
+// switchThemeKey (and joining its walk). Always writes "ui/color_scheme".
 void switchAccentIndex(int index);
 
 // Registers the widget's style-sheet builder (replacing an earlier one) and
