@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -160,43 +161,46 @@ void BM_AccentChange(benchmark::State &state)
     stalls.report(state);
 }
 
-// The accent as a user picks it: spread behind the window's picture.
-void BM_AccentChangeSpread(benchmark::State &state)
+// One kind of change over the busy window on the stall meter: change() once
+// an iteration, then the event loop until settled() holds, then the repaint.
+void meterChanges(benchmark::State &state, const char *themeKey, const std::function<void()> &change,
+                  const std::function<bool()> &settled)
 {
-    theme::setThemeKey("dark");
+    theme::setThemeKey(themeKey);
     auto window = buildWindow();
     QObject context;
     benchfixture::StallMeter stalls(&context);
     stalls.start();
     for (auto _ : state) {
-        theme::switchAccentIndex(theme::accentIndex() == 3 ? 10 : 3);
+        change();
         stalls.closeTurn();
-        benchfixture::runMetered(stalls, [] { return !theme::switchPending(); });
-        QApplication::processEvents();
+        benchfixture::runMetered(stalls, settled);
+        QApplication::processEvents(); // the repaint, or nothing left of it
         stalls.closeTurn();
     }
     stalls.report(state);
 }
 
+// The accent as a user picks it: spread behind the window's picture.
+void BM_AccentChangeSpread(benchmark::State &state)
+{
+    meterChanges(
+        state, "dark", [] { theme::switchAccentIndex(theme::accentIndex() == 3 ? 10 : 3); },
+        [] { return !theme::switchPending(); });
+}
+
 // The desktop turning dark and light while the theme is "system".
 void BM_SystemSchemeChange(benchmark::State &state)
 {
-    theme::setThemeKey("system");
-    auto window = buildWindow();
-    QObject context;
-    benchfixture::StallMeter stalls(&context);
     bool dark = false;
-    stalls.start();
-    for (auto _ : state) {
-        dark = !dark;
-        platform::SystemColorScheme::instance()->setOverride(dark ? platform::ColorScheme::Dark
-                                                                  : platform::ColorScheme::Light);
-        stalls.closeTurn();
-        benchfixture::runMetered(stalls, [] { return !theme::switchPending(); });
-        QApplication::processEvents(); // the repaint, or nothing left of it
-        stalls.closeTurn();
-    }
-    stalls.report(state);
+    meterChanges(
+        state, "system",
+        [&dark] {
+            dark = !dark;
+            platform::SystemColorScheme::instance()->setOverride(dark ? platform::ColorScheme::Dark
+                                                                      : platform::ColorScheme::Light);
+        },
+        [] { return !theme::switchPending(); });
     platform::SystemColorScheme::instance()->setOverride(platform::ColorScheme::Unknown);
 }
 
