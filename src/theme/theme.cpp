@@ -280,18 +280,19 @@ public:
     {
         if (m_heldUpdates.isEmpty())
             return;
-        // Hiding and showing the picture marks the whole window as to be
+        // Folding the picture away and back marks the whole window as to be
         // repainted, which each child's own update on release is then found
         // inside of: no child is listed dirty, so no repaint walks thousands
-        // of siblings per child. Nothing is painted before the picture is back.
-        hide();
+        // of siblings per child. Nothing is painted before the picture is
+        // back. (Hiding it would do the same, but lays the window out again.)
+        const QSize whole = size();
+        resize(0, 0);
         for (const QPointer<QWidget> &child : std::as_const(m_heldUpdates)) {
             if (child)
                 child->setUpdatesEnabled(true);
         }
         m_heldUpdates.clear();
-        show();
-        raise();
+        resize(whole);
     }
 
 protected:
