@@ -136,6 +136,9 @@ qsizetype widgetsBelow(const QObject *object, qsizetype limit)
     return count;
 }
 
+// A held window layout let through for one child going (see ShownWindowWatcher).
+QPointer<QLayout> g_peekingLayout;
+
 // One turn's share of a spread switch. An item starts only while what the
 // same kind of item cost last time still fits (what it posts or paints on
 // the way counted in); each turn runs at least one, so a costly item cannot
@@ -300,7 +303,10 @@ protected:
     {
         if (watched != parentWidget())
             return false;
-        if (event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::ChildRemoved && g_peekingLayout && g_peekingLayout->parent() == watched) {
+            g_peekingLayout->setEnabled(false); // the layout has dropped the child: held again
+            g_peekingLayout.clear();
+        } else if (event->type() == QEvent::Resize) {
             m_resized = true;
             m_stale = m_phase != Covering; // the second picture no longer fits
             if (!m_stale)
@@ -505,6 +511,18 @@ private:
             cover->showOver();
     }
 
+public:
+    // The held layout of this window, if any.
+    [[nodiscard]] QLayout *heldLayoutOf(const QObject *window) const
+    {
+        for (const QPointer<QLayout> &layout : m_heldLayouts) {
+            if (layout && layout->parent() == window)
+                return layout;
+        }
+        return nullptr;
+    }
+
+private:
     // Nothing under a picture shows: a window lays itself out once at the
     // end instead of after every batch.
     void holdLayouts()
@@ -629,6 +647,16 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
             finishInside(static_cast<QWidget *>(watched));
+        // A held layout ignores the window's events, so it would keep an item
+        // for a deleted child and lay out a dangling widget at the end. Qt
+        // shows the event to the layout after the application's filters and
+        // before the window's own, where the picture holds it again.
+        if (event->type() == QEvent::ChildRemoved && sheetWalk().covers) {
+            if (QLayout *layout = sheetWalk().covers->heldLayoutOf(watched)) {
+                layout->setEnabled(true);
+                g_peekingLayout = layout;
+            }
+        }
         return false;
     }
 };

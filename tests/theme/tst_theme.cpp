@@ -561,6 +561,16 @@ void TestTheme::coveredWindowLaysOutOnceAtTheEnd()
     QCOMPARE(grows->height(), 60);
     QCOMPARE(grows->width(), 260 - layout->contentsMargins().left() - layout->contentsMargins().right());
 
+    // A laid-out child deleted while its layout is held leaves no dangling item.
+    auto *doomed = new QWidget(&window);
+    layout->insertWidget(0, doomed);
+    window.repaint();
+    theme::switchThemeKey("dark");
+    delete doomed;
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(layout->indexOf(doomed), -1);
+    QCOMPARE(grows->height(), 60);
+
     // A layout its owner turned off stays off.
     layout->setEnabled(false);
     theme::switchThemeKey("light");
