@@ -386,9 +386,10 @@ void TestTheme::spreadSwitchShowsOldLookUntilDone_data()
     QTest::addColumn<LookChange>("change");
     QTest::addColumn<QString>("themeKey");
     QTest::addColumn<QString>("shot");
-    QTest::newRow("theme") << LookChange::Theme << "light" << "theme-switch";
-    QTest::newRow("accent") << LookChange::Accent << "dark" << "accent-switch";
-    QTest::newRow("desktop scheme under system") << LookChange::DesktopScheme << "system" << "scheme-switch";
+    QTest::addColumn<bool>("modeChanges"); // else only the accent does
+    QTest::newRow("theme") << LookChange::Theme << "light" << "theme-switch" << true;
+    QTest::newRow("accent") << LookChange::Accent << "dark" << "accent-switch" << false;
+    QTest::newRow("desktop scheme under system") << LookChange::DesktopScheme << "system" << "scheme-switch" << true;
 }
 
 void TestTheme::spreadSwitchShowsOldLookUntilDone()
@@ -396,6 +397,7 @@ void TestTheme::spreadSwitchShowsOldLookUntilDone()
     QFETCH(LookChange, change);
     QFETCH(QString, themeKey);
     QFETCH(QString, shot);
+    QFETCH(bool, modeChanges);
     QSettings().setValue("ui/theme", themeKey);
     QSettings().setValue("ui/color_scheme", "coral");
     theme::initialize();
@@ -446,8 +448,13 @@ void TestTheme::spreadSwitchShowsOldLookUntilDone()
     QCOMPARE(top, theme::parseColor(theme::palette().background));
     QCOMPARE(border, theme::accentColor());
     QCOMPARE(bottom, theme::parseColor(theme::palette().surface));
-    QVERIFY(band != before.pixelColor(120, 4) || top != before.pixelColor(120, 40));
-    QVERIFY(border != before.pixelColor(120, 82) || bottom != before.pixelColor(120, 120));
+    if (modeChanges) {
+        QVERIFY(top != before.pixelColor(120, 40));
+        QVERIFY(bottom != before.pixelColor(120, 120));
+    } else {
+        QVERIFY(band != before.pixelColor(120, 4));
+        QVERIFY(border != before.pixelColor(120, 82));
+    }
     const QImage oldLook = before.convertToFormat(QImage::Format_RGB32);
     const QImage newLook = after.convertToFormat(QImage::Format_RGB32);
     QVERIFY(frames.size() > 2);
