@@ -152,12 +152,15 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
     const QString parseError = state == XmltvReader::State::Failed || tooLong ? reader.errorString() : QString();
     if (!parseError.isEmpty()) {
         const QString line = QStringLiteral("xmltv parse error programmes=%1 error=\"%2\"").arg(read).arg(parseError);
-        if (read > 0 && !tooLong) {
+        // A body cut short is kept from a stored guide: only the first part
+        // of it arrived. Without a stored guide, its programmes beat none.
+        const bool cutOverStored = reader.endedEarly() && !m_store.readMeta(Keys::updated).isEmpty();
+        if (read > 0 && !tooLong && !cutOverStored) {
             qCWarning(logger::lcEpg()).noquote() << line;
         } else {
             // Nothing usable came out of this body (an error page, a body cut
-            // before its first programme), or it was refused as hostile: keep
-            // the stored guide.
+            // before its first programme or over a stored guide), or it was
+            // refused as hostile: keep the stored guide.
             qCCritical(logger::lcEpg()).noquote() << line;
             replace.rollback();
             return failWith(tr("The program guide could not be read: %1").arg(parseError));

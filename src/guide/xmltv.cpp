@@ -530,6 +530,10 @@ XmltvReader::State XmltvReader::run(QByteArrayView bytes, bool final)
             return m_state = d->stopped;
         }
         const XML_Error code = XML_GetErrorCode(d->parser);
+        // Only the end of the input can leave these: everything before it read well.
+        m_endedEarly = final
+                    && (code == XML_ERROR_NO_ELEMENTS || code == XML_ERROR_UNCLOSED_TOKEN
+                        || code == XML_ERROR_PARTIAL_CHAR || code == XML_ERROR_UNCLOSED_CDATA_SECTION);
         QString text = QString::fromLatin1(XML_ErrorString(code));
         if (text.isEmpty())
             text = QStringLiteral("XML error %1").arg(int(code));

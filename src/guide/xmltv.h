@@ -79,6 +79,9 @@ public:
     [[nodiscard]] int unparseableCount() const { return m_unparseable; }
     [[nodiscard]] int missingChannelCount() const { return m_missingChannel; }
     [[nodiscard]] QString errorString() const { return m_error; }
+    // Failed because the bytes stopped inside the document (a body cut
+    // short), not on a fault in what was read.
+    [[nodiscard]] bool endedEarly() const { return m_endedEarly; }
 
 private:
     struct Impl;
@@ -93,6 +96,7 @@ private:
     int m_timezoneLess = 0;
     int m_unparseable = 0;
     int m_missingChannel = 0;
+    bool m_endedEarly = false;
     QString m_error;
 };
 

@@ -213,6 +213,14 @@ private slots:
         QTest::newRow("html error page") << int(PanelFault::HtmlErrorPage) << QByteArray() << "could not be read";
         QTest::newRow("plain text") << -1 << QByteArray("Account expired") << "could not be read";
         QTest::newRow("cut before the first programme") << -1 << guideWith(3).left(50) << "could not be read";
+        // Over a stored guide, the first part of a body cut short is not a guide.
+        const QByteArray many = guideWith(100);
+        const qsizetype between = many.indexOf("</programme>\n", many.size() / 2) + 13;
+        QTest::newRow("cut between programmes") << -1 << many.left(between) << "could not be read";
+        QTest::newRow("cut inside a tag") << -1 << many.left(between + 20) << "could not be read";
+        QTest::newRow("cut inside a character")
+            << -1 << QByteArray(many.left(between) + "<programme start=\"20260101000000 +0000\" channel=\"ch1\"><title>\xc3")
+            << "could not be read";
         QTest::newRow("gzip cut short") << -1 << gz.left(gz.size() / 2) << "Gzip stream truncated.";
         QTest::newRow("gzip damaged") << -1 << gz.left(20) + QByteArray(200, 'x') << "Gzip decompression failed";
         QTest::newRow("one byte 0x1F is not gzip") << -1 << QByteArray("\x1f") << "could not be read";
@@ -268,21 +276,33 @@ private slots:
         }
     }
 
-    // Cut after some programmes: those read replace the guide (the reader's
-    // error is only logged); a well-formed guide without programmes empties it.
+    // A body cut short with no guide stored gives the programmes read before
+    // the cut; a fault inside a body (not its end) replaces the stored guide
+    // with the programmes before it, the reader's error only logged; a
+    // well-formed guide without programmes empties it.
     void partialAndEmptyDocuments()
     {
         Run run(m_db->filePath());
-        storeFirstGuide(run);
         const QByteArray full = guideWith(100);
         m_panel->setBody(QStringLiteral("xmltv.php"), full.left(full.size() / 2), "application/xml");
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(0));
+        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
+        QCOMPARE(run.completed.last().at(0).toBool(), true);
+        int kept = storedGuide().second;
+        QVERIFY(kept > 10 && kept < 100);
+        QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
+
+        const qsizetype middle = full.indexOf("</programme>\n", full.size() / 3) + 13;
+        const QByteArray faulty = full.left(middle) + "<programme start=\"x\" & channel=\"ch1\">" + full.mid(middle);
+        m_panel->setBody(QStringLiteral("xmltv.php"), faulty, "application/xml");
         m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
         run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
         QVERIFY(run.waitOutcome(1));
         QCOMPARE(run.completed.last().at(0).toBool(), true);
-        const int kept = storedGuide().second;
-        QVERIFY(kept > 10 && kept < 100);
-        QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
+        kept = storedGuide().second;
+        QVERIFY(kept > 10 && kept < 50);
+        QCOMPARE(meta("epg_content_hash"), sha256(faulty));
 
         m_panel->setBody(QStringLiteral("xmltv.php"), "<?xml version=\"1.0\"?><tv></tv>", "application/xml");
         m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));

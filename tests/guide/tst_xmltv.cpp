@@ -240,6 +240,41 @@ private slots:
         QCOMPARE(result.error.isEmpty(), !hasError);
     }
 
+    // A body cut short is told from one with a fault inside it, fed whole or
+    // in pieces: only the first leaves a stored guide in place.
+    void endedEarlyOnlyAtTheEnd_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("endedEarly");
+        const QByteArray one = "<programme start=\"20240131183000 +0100\" channel=\"a\"><title>One</title></programme>";
+        const QByteArray two = document(one + one);
+        QTest::newRow("whole") << two << false << false;
+        QTest::newRow("cut between programmes") << two.left(two.indexOf("</programme>") + 12) << true << true;
+        QTest::newRow("cut inside a tag") << two.left(200) << true << true;
+        QTest::newRow("cut inside a character") << QByteArray(two.left(two.indexOf("One")) + "\xc3") << true << true;
+        QTest::newRow("cut inside CDATA") << QByteArray(two.left(two.indexOf("One")) + "<![CDATA[O") << true << true;
+        QTest::newRow("mismatched tag") << document(one + "<programme></tv>") << true << false;
+        QTest::newRow("bare ampersand") << document(one + "<programme & >" + one) << true << false;
+        QTest::newRow("content after the root") << document(one) + "<tv>junk" << true << false;
+        QTest::newRow("html error page") << QByteArray("<html><body>502</body></html>\n<p>") << true << false;
+    }
+
+    void endedEarlyOnlyAtTheEnd()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, failed);
+        QFETCH(bool, endedEarly);
+        for (const qsizetype piece : {body.size(), qsizetype(7)}) {
+            guide::XmltvReader reader([](storage::EpgProgrammeRow &&) {});
+            for (qsizetype at = 0; at < body.size(); at += piece)
+                reader.feed(body.mid(at, piece));
+            const guide::XmltvReader::State state = reader.finish();
+            QCOMPARE(state == guide::XmltvReader::State::Failed, failed);
+            QCOMPARE(reader.endedEarly(), endedEarly);
+        }
+    }
+
     void cancellation()
     {
         QByteArray programmes;

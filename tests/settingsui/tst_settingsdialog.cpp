@@ -31,6 +31,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopeGuard>
@@ -144,6 +146,8 @@ private slots:
     void globalParametersKeepRowsBeyondTheEditor();
     void restoreParametersThenCancel();
     void languageRelabelsAtOnce();
+    void sidebarLabelsWholeInEveryLanguage_data();
+    void sidebarLabelsWholeInEveryLanguage();
     void parentalSetChangeRemove();
     void parentalFormValidation_data();
     void parentalFormValidation();
@@ -699,6 +703,54 @@ void TestSettingsDialog::languageRelabelsAtOnce()
         QCOMPARE(footer->grab().toImage().pixelColor(20, footer->height() / 2), QColor(theme::palette().surface));
         m_env.saveScreenshot(m_window.get(), "settings-dialog-french");
     });
+}
+
+void TestSettingsDialog::sidebarLabelsWholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const i18n::Language &language : i18n::availableLanguages())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+// The column has one width in every language: a label too long for it takes
+// a second line, and no line is cut short with an ellipsis.
+void TestSettingsDialog::sidebarLabelsWholeInEveryLanguage()
+{
+    QFETCH(QString, code);
+    i18n::setLanguage(code);
+    inDialog(
+        [this] {
+            QListWidget *sidebar = m_dialog->sidebar();
+            const QStringList sources{"General", "Appearance", "Cache", "Playback", "Parental control"};
+            const QFontMetrics metrics(sidebar->font());
+            for (int row = 0; row < sidebar->count(); ++row) {
+                QListWidgetItem *item = sidebar->item(row);
+                const QStringList lines = item->text().split(QLatin1Char('\n'));
+                QCOMPARE(lines.join(QLatin1Char(' ')).simplified(),
+                         QCoreApplication::translate("ovui::SettingsDialog", qPrintable(sources[row])));
+                QStyleOptionViewItem option;
+                option.initFrom(sidebar);
+                // Painted no wider than the column, as the view paints a row.
+                option.rect = sidebar->visualItemRect(item);
+                option.rect.setWidth(qMin(option.rect.width(), sidebar->viewport()->width() - 2 * sidebar->spacing()));
+                option.font = sidebar->font();
+                option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+                option.decorationSize = sidebar->iconSize();
+                option.icon = item->icon();
+                option.text = QString(item->text()).replace(QLatin1Char('\n'), QChar::LineSeparator);
+                option.index = sidebar->model()->index(row, 0);
+                const QRect text = sidebar->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, sidebar);
+                for (const QString &line : lines)
+                    QVERIFY2(metrics.horizontalAdvance(line) <= text.width(),
+                             qPrintable(QStringLiteral("\"%1\" is %2 px in %3 px")
+                                            .arg(line)
+                                            .arg(metrics.horizontalAdvance(line))
+                                            .arg(text.width())));
+                QVERIFY(int(lines.size()) * metrics.lineSpacing() <= text.height());
+            }
+            m_env.saveScreenshot(m_dialog, QStringLiteral("settings-sidebar-") + i18n::currentLanguage());
+        },
+        false);
 }
 
 void TestSettingsDialog::parentalSetChangeRemove()

@@ -20,6 +20,7 @@
 #include "i18n/i18n.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -46,6 +47,32 @@ constexpr SidebarEntry kSidebar[] = {
     {QT_TRANSLATE_NOOP("ovui::SettingsDialog", "Playback"), ":/icons/monitor-play.svg"},
     {QT_TRANSLATE_NOOP("ovui::SettingsDialog", "Parental control"), ":/icons/lock.svg"},
 };
+
+// The sidebar column and what its rows leave for a label: the layout's side
+// margins, the row's padding and the icon.
+constexpr int kSidebarWidth = 200;
+constexpr int kSidebarLabelWidth = kSidebarWidth - 2 * 12 - 2 * 12 - 16 - 6;
+
+// A label too long for the column ("Kontrola rodzicielska") goes on two lines
+// instead of ending in an ellipsis. Each line carries the leading space that
+// parts it from the icon.
+QString sidebarLabel(const QString &text, const QFontMetrics &metrics)
+{
+    const QString pad = QStringLiteral(" ");
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? pad + word : line + pad + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > kSidebarLabelWidth) {
+            lines << line;
+            line = pad + word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 constexpr int kComboWidth = 256; // the longest English choice ("Info, warnings and errors") whole
 
@@ -137,7 +164,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
             .arg(p.backgroundAlt, p.border);
     });
     sidebarBox->setAttribute(Qt::WA_StyledBackground);
-    sidebarBox->setFixedWidth(200);
+    sidebarBox->setFixedWidth(kSidebarWidth);
     auto *sidebarLayout = new QVBoxLayout(sidebarBox);
     sidebarLayout->setContentsMargins(12, 16, 12, 16);
     sidebarLayout->setSpacing(0);
@@ -481,7 +508,7 @@ void SettingsDialog::retranslate()
         QListWidgetItem *item = m_sidebar->item(i);
         const QString key = item->data(Qt::UserRole + 1).toString();
         if (!key.isEmpty())
-            item->setText(QStringLiteral(" ") + tr(qPrintable(key)));
+            item->setText(sidebarLabel(tr(qPrintable(key)), QFontMetrics(m_sidebar->font())));
     }
     m_cancelButton->setText(tr("Cancel"));
     m_applyButton->setText(tr("Apply"));
