@@ -1,11 +1,12 @@
-// Cost of restyling a populated window: a theme switch and an accent change
-// over 2,000 labels, 200 icon buttons and 50 line edits, counting builder runs
-// and style sheets actually set; and the tinted-icon cache on hits, misses
+// Cost of restyling a populated window: a theme switch, an accent change and
+// the desktop's scheme change over 2,000 labels, 200 icon buttons and 50 line
+// edits, counting builder runs and style sheets actually set; and the tinted-icon cache on hits, misses
 // and a refill of 300 distinct icons after the cache was emptied.
 
 #include "common/stallmeter.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
+#include "platform/colorscheme.h"
 #include "support/testenv.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -134,6 +136,7 @@ void BM_ThemeSwitchSpread(benchmark::State &state)
     state.counters["switch_ms"] = double(totalNs) / 1e6 / changes;
 }
 
+// The accent's one posted turn (setAccentIndex), on the stall meter.
 void BM_AccentChange(benchmark::State &state)
 {
     theme::setThemeKey("dark");
@@ -141,17 +144,64 @@ void BM_AccentChange(benchmark::State &state)
     bool done = false;
     QObject context;
     QObject::connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, &context, [&] { done = true; });
+    benchfixture::StallMeter stalls(&context);
     const theme::StyleStats before = theme::styleStats();
     int changes = 0;
+    stalls.start();
     for (auto _ : state) {
         done = false;
         theme::setAccentIndex(theme::accentIndex() == 3 ? 10 : 3);
-        while (!done)
-            QApplication::processEvents();
-        QApplication::processEvents();
+        stalls.closeTurn();
+        benchfixture::runMetered(stalls, [&] { return done; });
+        QApplication::processEvents(); // the repaint
+        stalls.closeTurn();
         ++changes;
     }
     reportStyles(state, before, changes);
+    stalls.report(state);
+}
+
+// One kind of change over the busy window on the stall meter: change() once
+// an iteration, then the event loop until settled() holds, then the repaint.
+void meterChanges(benchmark::State &state, const char *themeKey, const std::function<void()> &change,
+                  const std::function<bool()> &settled)
+{
+    theme::setThemeKey(themeKey);
+    auto window = buildWindow();
+    QObject context;
+    benchfixture::StallMeter stalls(&context);
+    stalls.start();
+    for (auto _ : state) {
+        change();
+        stalls.closeTurn();
+        benchfixture::runMetered(stalls, settled);
+        QApplication::processEvents(); // the repaint, or nothing left of it
+        stalls.closeTurn();
+    }
+    stalls.report(state);
+}
+
+// The accent as a user picks it: spread behind the window's picture.
+void BM_AccentChangeSpread(benchmark::State &state)
+{
+    meterChanges(
+        state, "dark", [] { theme::switchAccentIndex(theme::accentIndex() == 3 ? 10 : 3); },
+        [] { return !theme::switchPending(); });
+}
+
+// The desktop turning dark and light while the theme is "system".
+void BM_SystemSchemeChange(benchmark::State &state)
+{
+    bool dark = false;
+    meterChanges(
+        state, "system",
+        [&dark] {
+            dark = !dark;
+            platform::SystemColorScheme::instance()->setOverride(dark ? platform::ColorScheme::Dark
+                                                                      : platform::ColorScheme::Light);
+        },
+        [] { return !theme::switchPending(); });
+    platform::SystemColorScheme::instance()->setOverride(platform::ColorScheme::Unknown);
 }
 
 // Baseline in the same window: one full repaint with nothing restyled.
@@ -204,6 +254,8 @@ void BM_RefillAfterThemeChange(benchmark::State &state)
 BENCHMARK(BM_ThemeSwitch)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_ThemeSwitchSpread)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_AccentChange)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_AccentChangeSpread)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_SystemSchemeChange)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_TintedIconHit)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_TintedIconMiss)->Unit(benchmark::kMicrosecond);

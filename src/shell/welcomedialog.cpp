@@ -110,7 +110,7 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     });
     connect(m_accentPicker, &ColorSchemePicker::valueChanged, this, [this] {
         if (!m_populating)
-            theme::setAccentIndex(m_accentPicker->value());
+            theme::switchAccentIndex(m_accentPicker->value());
     });
     connect(m_resetButton, &QPushButton::clicked, this, &WelcomeDialog::resetToDefaults);
     connect(m_continueButton, &QPushButton::clicked, this, &WelcomeDialog::complete);
@@ -158,8 +158,8 @@ void WelcomeDialog::resetToDefaults()
     m_accentPicker->setValue(0);
     m_populating = false;
     applyLanguage(language);
-    theme::setThemeKey(QString::fromLatin1(kSystemTheme));
-    theme::setAccentIndex(0);
+    theme::switchThemeKey(QString::fromLatin1(kSystemTheme));
+    theme::switchAccentIndex(0);
 }
 
 void WelcomeDialog::complete()

@@ -122,6 +122,53 @@ private:
     QList<QPointer<QWidget>> m_windows;
 };
 
+// The number of widgets below object, counted only until it passes limit.
+qsizetype widgetsBelow(const QObject *object, qsizetype limit)
+{
+    qsizetype count = 0;
+    for (const QObject *child : object->children()) {
+        if (!child->isWidgetType())
+            continue;
+        count += 1 + widgetsBelow(child, limit - count - 1);
+        if (count > limit)
+            break;
+    }
+    return count;
+}
+
+// A held window layout let through for one child going (see ShownWindowWatcher).
+QPointer<QLayout> g_peekingLayout;
+
+// One turn's share of a spread switch. An item starts only while what the
+// same kind of item cost last time still fits (what it posts or paints on
+// the way counted in); each turn runs at least one, so a costly item cannot
+// stall the walk.
+class TurnBudget {
+public:
+    TurnBudget() { m_clock.start(); }
+
+    // lastCostNs: what the item about to run cost last time, 0 when unknown.
+    [[nodiscard]] bool fits(qint64 lastCostNs) const
+    {
+        return m_items == 0 || m_clock.nsecsElapsed() + lastCostNs < kSheetBatchNs;
+    }
+    [[nodiscard]] bool used() const { return m_items > 0; }
+
+    // Runs the item and returns what it cost.
+    template <typename Fn>
+    qint64 run(Fn &&fn)
+    {
+        const qint64 start = m_clock.nsecsElapsed();
+        fn();
+        ++m_items;
+        return m_clock.nsecsElapsed() - start;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    int m_items = 0;
+};
+
 // The part of the window on a screen, in window coordinates.
 QRect onScreen(const QWidget *window)
 {
@@ -157,9 +204,18 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(window->rect());
         window->installEventFilter(this);
+    }
+
+    // Once the window's layout is held: showing a child lays out a window
+    // that has a layout, a full pass over a large one.
+    void showOver()
+    {
         show();
         raise();
+        holdUpdates();
     }
+    StillCover(const StillCover &) = delete;
+    StillCover &operator=(const StillCover &) = delete;
 
     // A second choice came: whatever shows now stays until its walk is done.
     void holdAgain()
@@ -169,30 +225,77 @@ public:
         m_bands.clear();
         m_next = QImage();
         setGeometry(parentWidget()->rect());
+        holdUpdates();
     }
 
-    // One step of the uncovering within the turn's budget; true once nothing
-    // is left to do (the cover can go).
-    bool settle(const QElapsedTimer &clock, qint64 budgetNs)
+    // One turn's share of the uncovering; true once nothing is left to do
+    // (the cover can go).
+    bool settle(TurnBudget &turn)
     {
         if (m_stale || !parentWidget()->isVisible() || m_area.isEmpty())
             return true;
         switch (m_phase) {
         case Covering:
-            startRendering();
+            if (turn.fits(m_startNs))
+                m_startNs = turn.run([this] { startRendering(); });
             return false;
         case Rendering:
-            while (!m_bands.isEmpty() && clock.nsecsElapsed() < budgetNs)
-                renderBand(m_bands.takeFirst());
-            if (m_bands.isEmpty())
-                showNewLook();
+            while (!m_bands.isEmpty() && turn.fits(m_bandNs))
+                m_bandNs = turn.run([this] { renderBand(m_bands.takeFirst()); });
+            if (m_bands.isEmpty() && turn.fits(0))
+                turn.run([this] { showNewLook(); });
             return false;
         case Revealing:
-            while (height() > 0 && clock.nsecsElapsed() < budgetNs)
-                revealStrip();
+            while (height() > 0 && turn.fits(m_stripNs))
+                m_stripNs = turn.run([this] { revealStrip(); });
             return height() == 0;
         }
         return true;
+    }
+
+    // Nothing beneath the picture shows, yet every restyled widget would be
+    // listed for the next repaint, and each listed widget costs that repaint
+    // a walk over its siblings: after every batch, several ms in a window of
+    // thousands of side-by-side widgets. Only small children are held: giving
+    // a large subtree its updates back lists every widget of it that lies
+    // outside the window (a scrolled-away row), which costs more than the
+    // restyles it spared. The window itself keeps its updates, so an expose
+    // still shows the picture.
+    void holdUpdates()
+    {
+        static constexpr qsizetype kMaxHeldDescendants = 64;
+        if (!m_heldUpdates.isEmpty())
+            return;
+        for (QObject *object : parentWidget()->children()) {
+            if (object == this || !object->isWidgetType())
+                continue;
+            auto *child = static_cast<QWidget *>(object);
+            if (!child->isWindow() && child->isVisible() && child->updatesEnabled()
+                && !child->testAttribute(Qt::WA_NativeWindow)
+                && widgetsBelow(child, kMaxHeldDescendants) <= kMaxHeldDescendants) {
+                child->setUpdatesEnabled(false);
+                m_heldUpdates.append(child);
+            }
+        }
+    }
+
+    void releaseUpdates()
+    {
+        if (m_heldUpdates.isEmpty())
+            return;
+        // Folding the picture away and back marks the whole window as to be
+        // repainted, which each child's own update on release is then found
+        // inside of: no child is listed dirty, so no repaint walks thousands
+        // of siblings per child. Nothing is painted before the picture is
+        // back. (Hiding it would do the same, but lays the window out again.)
+        const QSize whole = size();
+        resize(0, 0);
+        for (const QPointer<QWidget> &child : std::as_const(m_heldUpdates)) {
+            if (child)
+                child->setUpdatesEnabled(true);
+        }
+        m_heldUpdates.clear();
+        resize(whole);
     }
 
 protected:
@@ -200,7 +303,10 @@ protected:
     {
         if (watched != parentWidget())
             return false;
-        if (event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::ChildRemoved && g_peekingLayout && g_peekingLayout->parent() == watched) {
+            g_peekingLayout->setEnabled(false); // the layout has dropped the child: held again
+            g_peekingLayout.clear();
+        } else if (event->type() == QEvent::Resize) {
             m_resized = true;
             m_stale = m_phase != Covering; // the second picture no longer fits
             if (!m_stale)
@@ -246,6 +352,7 @@ private:
 
     void startRendering()
     {
+        releaseUpdates();
         const qreal ratio = m_picture.devicePixelRatio();
         // The backing store's own format: text drawn into it reuses the glyphs
         // the window's paints already cached.
@@ -292,6 +399,11 @@ private:
     Phase m_phase = Covering;
     QImage m_next;
     QList<QRect> m_bands;
+    QList<QPointer<QWidget>> m_heldUpdates;
+    // What the last item of each phase cost, for the turn's budget.
+    qint64 m_startNs = 0;
+    qint64 m_bandNs = 0;
+    qint64 m_stripNs = 0;
 };
 
 // The part of the window's last frame that is on a screen: a copy of its
@@ -334,55 +446,80 @@ bool coverable(const QWidget *window)
 // Covers every visible window for the length of a spread switch.
 class WindowCovers {
 public:
-    WindowCovers()
-    {
-        if (!qApp)
-            return;
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows) {
-            if (!coverable(w))
-                continue;
-            QRect area;
-            QImage picture = lastFrame(w, &area);
-            m_covers.append(new StillCover(w, std::move(picture), area, backgroundColor()));
-        }
-        holdLayouts();
-    }
+    WindowCovers() { coverUncovered(); }
     ~WindowCovers()
     {
         releaseLayouts();
-        // What is still covered repaints once, in the new look.
-        for (const QPointer<StillCover> &cover : std::as_const(m_covers))
-            delete cover.data();
+        // What is still covered repaints once, in the new look. A cover gone
+        // with its window has nothing to give back.
+        for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
+            if (cover) {
+                cover->releaseUpdates();
+                delete cover.data();
+            }
+        }
     }
     WindowCovers(const WindowCovers &) = delete;
     WindowCovers &operator=(const WindowCovers &) = delete;
 
-    // A second choice joins the walk: every window is held again.
+    // A second choice joins the walk: every window is held again, and one
+    // shown since (its share set when it appeared) gets its picture now.
     void holdAgain()
     {
         for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
             if (cover)
                 cover->holdAgain();
         }
-        holdLayouts();
+        coverUncovered();
     }
 
-    // Uncovers within the turn's budget; true once every cover is done.
-    bool settle(const QElapsedTimer &clock, qint64 budgetNs)
+    // One turn's share of the uncovering; true once every cover is done.
+    bool settle(TurnBudget &turn)
     {
         if (!m_heldLayouts.isEmpty()) {
-            releaseLayouts(); // a turn of its own: the one layout of each window
+            if (!turn.used())
+                turn.run([this] { releaseLayouts(); }); // the one layout of each window, on a turn of its own
             return false;
         }
         bool done = true;
         for (const QPointer<StillCover> &cover : std::as_const(m_covers)) {
-            if (cover && !cover->settle(clock, budgetNs))
+            if (cover && !cover->settle(turn))
                 done = false;
-            if (clock.nsecsElapsed() >= budgetNs)
-                return false;
         }
         return done;
+    }
+
+private:
+    void coverUncovered()
+    {
+        if (!qApp)
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QList<QPointer<StillCover>> added;
+        for (QWidget *w : windows) {
+            const bool covered = std::any_of(m_covers.cbegin(), m_covers.cend(),
+                                             [w](const QPointer<StillCover> &c) { return c && c->parentWidget() == w; });
+            if (covered || !coverable(w))
+                continue;
+            QRect area;
+            QImage picture = lastFrame(w, &area);
+            m_covers.append(new StillCover(w, std::move(picture), area, backgroundColor()));
+            added.append(m_covers.constLast());
+        }
+        holdLayouts();
+        for (const QPointer<StillCover> &cover : std::as_const(added))
+            cover->showOver();
+    }
+
+public:
+    // The held layout of this window, if any.
+    [[nodiscard]] QLayout *heldLayoutOf(const QObject *window) const
+    {
+        for (const QPointer<QLayout> &layout : m_heldLayouts) {
+            if (layout && layout->parent() == window)
+                return layout;
+        }
+        return nullptr;
     }
 
 private:
@@ -427,9 +564,15 @@ struct SheetWalk {
     qsizetype next = 0;
     std::unique_ptr<WindowCovers> covers;
     std::unique_ptr<QObject> watcher;
-    // Holds the stored key: its file is written on the next turn, not in the call.
+    // Holds the stored choice: its file is written by the next batch, not in the call.
     std::unique_ptr<QSettings> settings;
-    bool scheduled = false;
+    bool storePending = false;
+    // What the last step for each kind of target cost, for the turn's budget.
+    QHash<const QMetaObject *, qint64> stepCosts;
+    // The next batch. A zero timer, not a posted call: after it fires, Qt
+    // runs timers below posted events and input, so paints, clicks and
+    // other timers get their turn between two batches.
+    QTimer *timer = nullptr;
 };
 
 SheetWalk &sheetWalk()
@@ -443,10 +586,14 @@ void runSheetBatch();
 void scheduleSheetBatch()
 {
     SheetWalk &walk = sheetWalk();
-    if (!walk.scheduled) {
-        walk.scheduled = true;
-        QTimer::singleShot(0, notifier(), &runSheetBatch);
+    if (!walk.timer) {
+        walk.timer = new QTimer(notifier());
+        walk.timer->setSingleShot(true);
+        walk.timer->setInterval(0);
+        QObject::connect(walk.timer, &QTimer::timeout, notifier(), &runSheetBatch);
     }
+    if (!walk.timer->isActive())
+        walk.timer->start();
 }
 
 void queueRestyle(QWidget *widget)
@@ -500,6 +647,16 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
             finishInside(static_cast<QWidget *>(watched));
+        // A held layout ignores the window's events, so it would keep an item
+        // for a deleted child and lay out a dangling widget at the end. Qt
+        // shows the event to the layout after the application's filters and
+        // before the window's own, where the picture holds it again.
+        if (event->type() == QEvent::ChildRemoved && sheetWalk().covers) {
+            if (QLayout *layout = sheetWalk().covers->heldLayoutOf(watched)) {
+                layout->setEnabled(true);
+                g_peekingLayout = layout;
+            }
+        }
         return false;
     }
 };
@@ -507,15 +664,30 @@ protected:
 void runSheetBatch()
 {
     SheetWalk &walk = sheetWalk();
-    walk.scheduled = false;
-    QElapsedTimer clock;
-    clock.start();
-    while (walk.next < walk.queue.size() && clock.nsecsElapsed() < kSheetBatchNs) {
-        const WalkStep step = walk.queue.at(walk.next++);
-        if (step.target)
-            runStep(step);
+    TurnBudget turn;
+    if (walk.storePending) {
+        walk.storePending = false;
+        turn.run([&walk] { walk.settings->sync(); });
     }
-    if (walk.next < walk.queue.size() || (walk.covers && !walk.covers->settle(clock, kSheetBatchNs))) {
+    if (walk.next < walk.queue.size()) {
+        while (walk.next < walk.queue.size()) {
+            const WalkStep &step = walk.queue.at(walk.next);
+            if (!step.target) {
+                ++walk.next;
+                continue;
+            }
+            const QMetaObject *kind = step.target->metaObject();
+            qint64 &cost = walk.stepCosts[kind];
+            if (!turn.fits(cost))
+                break;
+            const WalkStep now = walk.queue.at(walk.next++);
+            cost = turn.run([&now] { runStep(now); });
+        }
+        // The uncovering starts on a turn of its own.
+        scheduleSheetBatch();
+        return;
+    }
+    if (walk.covers && !walk.covers->settle(turn)) {
         scheduleSheetBatch();
         return;
     }
@@ -525,6 +697,43 @@ void runSheetBatch()
     walk.covers.reset();
     walk.settings.reset();
     emit notifier()->switchFinished();
+}
+
+// Covers the visible windows for a new spread change, or holds them again
+// when one is still being walked.
+void beginSpread()
+{
+    SheetWalk &walk = sheetWalk();
+    if (walk.covers) {
+        walk.covers->holdAgain();
+        return;
+    }
+    walk.covers = std::make_unique<WindowCovers>();
+    walk.watcher = std::make_unique<ShownWindowWatcher>();
+    if (qApp)
+        qApp->installEventFilter(walk.watcher.get());
+}
+
+// The signals of a spread change: the bound sheets and the appearance
+// listeners they reach wait in the walk.
+void emitSpread(void (ThemeNotifier::*first)())
+{
+    g_queueSheets = true;
+    emit (notifier()->*first)();
+    emit notifier()->appearanceChanged();
+    g_queueSheets = false;
+    scheduleSheetBatch();
+}
+
+// Other settings readers see the value at once; the file is written by the
+// walk's next batch, not in the user's turn.
+void storeLater(const char *key, const QString &value)
+{
+    SheetWalk &walk = sheetWalk();
+    if (!walk.settings)
+        walk.settings = std::make_unique<QSettings>();
+    walk.settings->setValue(QLatin1String(key), value);
+    walk.storePending = true;
 }
 
 // The new key's palette, a fresh icon cache and the log line.
@@ -546,10 +755,11 @@ void onSystemSchemeChanged()
     if (g_applying || g_themeKey != QLatin1String(settings::ui::kThemeDefault))
         return;
     qCInfo(logger::lcUi()).noquote() << "system color scheme changed";
+    // The desktop switched under a running program: spread like a user's choice.
+    beginSpread();
     applyPalette();
     gfx::clearIconCache();
-    emit notifier()->modeChanged();
-    emit notifier()->appearanceChanged();
+    emitSpread(&ThemeNotifier::modeChanged);
 }
 
 // The desktop palette before ours replaces it: without a portal it is the
@@ -632,24 +842,10 @@ void switchThemeKey(const QString &requested)
 {
     const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(settings::ui::kThemeDefault);
     if (key != g_themeKey) {
-        SheetWalk &walk = sheetWalk();
-        if (!walk.covers) {
-            walk.covers = std::make_unique<WindowCovers>();
-            walk.watcher = std::make_unique<ShownWindowWatcher>();
-            if (qApp)
-                qApp->installEventFilter(walk.watcher.get());
-        } else {
-            walk.covers->holdAgain();
-        }
+        beginSpread();
         takeThemeKey(key);
-        g_queueSheets = true;
-        emit notifier()->modeChanged();
-        emit notifier()->appearanceChanged();
-        g_queueSheets = false;
-        scheduleSheetBatch();
-        if (!walk.settings)
-            walk.settings = std::make_unique<QSettings>();
-        walk.settings->setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
+        emitSpread(&ThemeNotifier::modeChanged);
+        storeLater(settings::ui::kTheme, g_themeKey);
         return;
     }
     QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
@@ -669,6 +865,21 @@ void setAccentIndex(int index)
             emit notifier()->schemeChanged();
             emit notifier()->appearanceChanged();
         });
+    }
+    QSettings().setValue(QLatin1String(settings::ui::kColorScheme), accentKey(accentIndex()));
+}
+
+void switchAccentIndex(int index)
+{
+    if (index != accentIndex()) {
+        beginSpread();
+        setCurrentAccentIndex(index);
+        qCInfo(logger::lcUi()).noquote() << QStringLiteral("accent changed name=\"%1\"").arg(accentName(index));
+        applyPalette();
+        gfx::clearIconCache();
+        emitSpread(&ThemeNotifier::schemeChanged);
+        storeLater(settings::ui::kColorScheme, accentKey(accentIndex()));
+        return;
     }
     QSettings().setValue(QLatin1String(settings::ui::kColorScheme), accentKey(accentIndex()));
 }
@@ -738,8 +949,11 @@ QString comboBoxStyleSheet()
                "background: transparent; min-height: 22px; }"
                "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected { "
                "background: %8; color: %3; }")
-        .arg(p.inputBackground, p.border, p.textPrimary, p.borderStrong, p.surfaceHover, p.textSubtle,
-             p.surfacePressed, p.hoverOverlay);
+               .arg(p.inputBackground, p.border, p.textPrimary, p.borderStrong, p.surfaceHover, p.textSubtle,
+                    p.surfacePressed, p.hoverOverlay)
+           // The list's own scroll bar, else the style draws a light trough in every theme.
+           + scrollBarSheet(p.scrollHandle, p.scrollHandleHover, p.scrollHandlePressed)
+                 .replace(QLatin1String("QScrollBar"), QLatin1String("QComboBox QAbstractItemView QScrollBar"));
 }
 
 QString scrollBarStyleSheet()

@@ -52,11 +52,16 @@ void setThemeKey(const QString &key);
 // same walk.
 void switchThemeKey(const QString &key);
 // True while a spread switch still has sheets to set or windows covered.
+// While the theme is "system", a change of the desktop's scheme is spread too.
 [[nodiscard]] bool switchPending();
 
 // Stores and logs at once; the palette, the icon cache and the signals follow
 // through the event loop. Always writes "ui/color_scheme".
 void setAccentIndex(int index);
+// The same change for a user's choice: index, log line, palette, icon cache
+// and signals at once, the restyling spread behind still pictures as in
+// switchThemeKey (and joining its walk). Always writes "ui/color_scheme".
+void switchAccentIndex(int index);
 
 // Registers the widget's style-sheet builder (replacing an earlier one) and
 // applies it now and on every appearance change; a text equal to the one last

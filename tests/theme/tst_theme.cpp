@@ -3,12 +3,15 @@
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QBackingStore>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
@@ -33,21 +36,43 @@ QList<QWidget *> coversOf(const QWidget &window, const QList<QWidget *> &before)
     return added;
 }
 
-// Paints the current palette's background, and again on every mode change.
+// Paints the current palette's background with an accent band on top, and
+// again at once on every mode or accent change.
 class PaletteFill : public QWidget {
 public:
     explicit PaletteFill(QWidget *parent)
         : QWidget(parent)
     {
         connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, qOverload<>(&QWidget::update));
+        connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, qOverload<>(&QWidget::update));
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter(this).fillRect(rect(), theme::parseColor(theme::palette().background));
+        QPainter painter(this);
+        painter.fillRect(rect(), theme::parseColor(theme::palette().background));
+        painter.fillRect(QRect(0, 0, width(), 10), theme::accentColor());
     }
 };
+
+// The three ways the look changes while windows show.
+enum class LookChange { Theme, Accent, DesktopScheme };
+
+void changeLook(LookChange change)
+{
+    switch (change) {
+    case LookChange::Theme:
+        theme::switchThemeKey("dark");
+        break;
+    case LookChange::Accent:
+        theme::switchAccentIndex(4);
+        break;
+    case LookChange::DesktopScheme:
+        platform::SystemColorScheme::instance()->setOverride(ColorScheme::Dark);
+        break;
+    }
+}
 
 // Covers the window whole and lies above every sibling.
 bool coversWhole(const QWidget &window, const QWidget *cover)
@@ -84,15 +109,19 @@ private slots:
     void sameThemeKeyOnlyWrites();
     void windowsFrozenWhileSignalling();
     void spreadSwitchSetsSheetsOverTurns();
+    void spreadSwitchShowsOldLookUntilDone_data();
     void spreadSwitchShowsOldLookUntilDone();
     void windowsComingAndGoingDuringWalk();
     void coveredWindowLaysOutOnceAtTheEnd();
     void systemSchemeRule();
     void accentChangeIsPosted();
+    void accentSwitchSpreads();
     void sameAccentOnlyWrites();
     void registryReplacesAndSkipsUnchanged();
     void registryForgetsDestroyedWidgets();
     void sharedSheets();
+    void comboListScrollBarFollowsTheme_data();
+    void comboListScrollBarFollowsTheme();
     void rgba_data();
     void rgba();
 
@@ -107,7 +136,9 @@ private:
 void TestTheme::init()
 {
     m_env.resetSettings();
+    // Under "system" this is a desktop change, spread like any other: let it end here.
     platform::SystemColorScheme::instance()->setOverride(ColorScheme::Light);
+    QTRY_VERIFY(!theme::switchPending());
     m_signals.clear();
 }
 
@@ -350,9 +381,25 @@ void TestTheme::spreadSwitchSetsSheetsOverTurns()
     QVERIFY(!theme::switchPending());
 }
 
+void TestTheme::spreadSwitchShowsOldLookUntilDone_data()
+{
+    QTest::addColumn<LookChange>("change");
+    QTest::addColumn<QString>("themeKey");
+    QTest::addColumn<QString>("shot");
+    QTest::addColumn<bool>("modeChanges"); // else only the accent does
+    QTest::newRow("theme") << LookChange::Theme << "light" << "theme-switch" << true;
+    QTest::newRow("accent") << LookChange::Accent << "dark" << "accent-switch" << false;
+    QTest::newRow("desktop scheme under system") << LookChange::DesktopScheme << "system" << "scheme-switch" << true;
+}
+
 void TestTheme::spreadSwitchShowsOldLookUntilDone()
 {
-    QSettings().setValue("ui/theme", "light");
+    QFETCH(LookChange, change);
+    QFETCH(QString, themeKey);
+    QFETCH(QString, shot);
+    QFETCH(bool, modeChanges);
+    QSettings().setValue("ui/theme", themeKey);
+    QSettings().setValue("ui/color_scheme", "coral");
     theme::initialize();
     // Half a window paints from the palette at once, half is a bound sheet
     // that waits for the walk: uncovered, a frame in between would show both.
@@ -365,18 +412,24 @@ void TestTheme::spreadSwitchShowsOldLookUntilDone()
     auto *bound = new QWidget(&window);
     bound->setAttribute(Qt::WA_StyledBackground);
     layout->addWidget(bound);
-    theme::bindStyleSheet(
-        bound, [] { return QStringLiteral("QWidget { background: %1; }").arg(theme::palette().surface); });
+    theme::bindStyleSheet(bound, [] {
+        return QStringLiteral("QWidget { background: %1; border: 6px solid %2; }")
+            .arg(theme::palette().surface, theme::accent().base);
+    });
+    // A child its owner keeps from repainting stays so after the walk.
+    auto *frozenByOwner = new QWidget(bound);
+    frozenByOwner->setUpdatesEnabled(false);
     window.resize(240, 160);
     window.show();
     paintNow(window);
     const QImage before = window.grab().toImage();
-    m_env.saveScreenshot(&window, "theme-switch-before");
+    m_env.saveScreenshot(&window, shot + "-before");
 
-    theme::switchThemeKey("dark");
+    changeLook(change);
+    QVERIFY(theme::switchPending());
     window.repaint(); // what a frame now would show
     const QImage during = window.grab().toImage();
-    m_env.saveScreenshot(&window, "theme-switch-during");
+    m_env.saveScreenshot(&window, shot + "-during");
     QCOMPARE(during.convertToFormat(QImage::Format_RGB32), before.convertToFormat(QImage::Format_RGB32));
     // Every frame until the walk ends is the old look or the new one, whole.
     QList<QImage> frames;
@@ -386,19 +439,31 @@ void TestTheme::spreadSwitchShowsOldLookUntilDone()
     }
     QVERIFY(!theme::switchPending());
     const QImage after = window.grab().toImage();
-    m_env.saveScreenshot(&window, "theme-switch-after");
-    const QColor top = after.pixelColor(120, 20);
+    m_env.saveScreenshot(&window, shot + "-after");
+    const QColor band = after.pixelColor(120, 4);
+    const QColor top = after.pixelColor(120, 40);
+    const QColor border = after.pixelColor(120, 82);
     const QColor bottom = after.pixelColor(120, 120);
+    QCOMPARE(band, theme::accentColor());
     QCOMPARE(top, theme::parseColor(theme::palette().background));
+    QCOMPARE(border, theme::accentColor());
     QCOMPARE(bottom, theme::parseColor(theme::palette().surface));
-    QVERIFY(top != before.pixelColor(120, 20));
-    QVERIFY(bottom != before.pixelColor(120, 120));
+    if (modeChanges) {
+        QVERIFY(top != before.pixelColor(120, 40));
+        QVERIFY(bottom != before.pixelColor(120, 120));
+    } else {
+        QVERIFY(band != before.pixelColor(120, 4));
+        QVERIFY(border != before.pixelColor(120, 82));
+    }
     const QImage oldLook = before.convertToFormat(QImage::Format_RGB32);
     const QImage newLook = after.convertToFormat(QImage::Format_RGB32);
     QVERIFY(frames.size() > 2);
     for (const QImage &frame : std::as_const(frames))
         QVERIFY(frame == oldLook || frame == newLook);
     QCOMPARE(frames.constLast(), newLook);
+    QVERIFY(painted->updatesEnabled());
+    QVERIFY(bound->updatesEnabled());
+    QVERIFY(!frozenByOwner->updatesEnabled());
 }
 
 void TestTheme::windowsComingAndGoingDuringWalk()
@@ -440,6 +505,11 @@ void TestTheme::windowsComingAndGoingDuringWalk()
     for (QWidget *child : shownOwn)
         QCOMPARE(child->styleSheet(), dark);
     QCOMPARE(coversOf(shown, shownOwn).size(), 0);
+    // A second choice joining the walk would restyle it in view: it gets its picture now.
+    paintNow(shown);
+    theme::switchAccentIndex(6);
+    QCOMPARE(coversOf(shown, shownOwn).size(), 1);
+    QCOMPARE(coversOf(hiding, hidingOwn).size(), 1);
 
     delete closing;
     hiding.hide();
@@ -455,8 +525,11 @@ void TestTheme::windowsComingAndGoingDuringWalk()
     QCOMPARE(finished.count(), 1);
     QVERIFY(!theme::switchPending());
     QVERIFY(coversOf(hiding, hidingOwn).isEmpty());
+    QVERIFY(coversOf(shown, shownOwn).isEmpty());
     for (QWidget *child : hidingOwn)
         QCOMPARE(child->styleSheet(), dark);
+    for (QWidget *child : hidingOwn + shownOwn)
+        QVERIFY(child->updatesEnabled());
 }
 
 void TestTheme::coveredWindowLaysOutOnceAtTheEnd()
@@ -494,6 +567,16 @@ void TestTheme::coveredWindowLaysOutOnceAtTheEnd()
     QVERIFY(finished.wait(5000));
     QCOMPARE(grows->height(), 60);
     QCOMPARE(grows->width(), 260 - layout->contentsMargins().left() - layout->contentsMargins().right());
+
+    // A laid-out child deleted while its layout is held leaves no dangling item.
+    auto *doomed = new QWidget(&window);
+    layout->insertWidget(0, doomed);
+    window.repaint();
+    theme::switchThemeKey("dark");
+    delete doomed;
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(layout->indexOf(doomed), -1);
+    QCOMPARE(grows->height(), 60);
 
     // A layout its owner turned off stays off.
     layout->setEnabled(false);
@@ -557,6 +640,42 @@ void TestTheme::accentChangeIsPosted()
     QCOMPARE(theme::accentColor(), QColor("#fa2c07"));
     theme::setAccentIndex(0);
     QTRY_VERIFY(m_signals.size() == 4);
+}
+
+void TestTheme::accentSwitchSpreads()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    QWidget window;
+    auto *tinted = new QWidget(&window);
+    theme::bindStyleSheet(tinted, [] { return QStringLiteral("QWidget { color: %1; }").arg(theme::accent().base); });
+    window.resize(120, 60);
+    window.show();
+    paintNow(window);
+    const QString coral = tinted->styleSheet();
+    QObject context;
+    recordSignals(&context);
+    QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
+
+    QTest::ignoreMessage(QtInfoMsg, "accent changed name=\"Green\"");
+    theme::switchAccentIndex(2);
+    // Index, stored key, palette and signals at once; the sheets behind the picture.
+    QCOMPARE(theme::accentIndex(), 2);
+    QCOMPARE(QSettings().value("ui/color_scheme").toString(), QStringLiteral("green"));
+    QCOMPARE(m_signals, (QStringList{"scheme", "appearance"}));
+    QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor("#16b364"));
+    QCOMPARE(tinted->styleSheet(), coral);
+    QVERIFY(theme::switchPending());
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(tinted->styleSheet(), QStringLiteral("QWidget { color: #16b364; }"));
+
+    // The same accent again only writes.
+    m_signals.clear();
+    QSettings().remove("ui/color_scheme");
+    theme::switchAccentIndex(2);
+    QVERIFY(m_signals.isEmpty());
+    QVERIFY(!theme::switchPending());
+    QCOMPARE(QSettings().value("ui/color_scheme").toString(), QStringLiteral("green"));
 }
 
 void TestTheme::sameAccentOnlyWrites()
@@ -656,6 +775,43 @@ void TestTheme::sharedSheets()
     QWidget w;
     w.setStyleSheet(theme::scrollBarStyleSheet() + theme::comboBoxStyleSheet());
     w.ensurePolished();
+}
+
+void TestTheme::comboListScrollBarFollowsTheme_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("dark") << "dark";
+    QTest::newRow("midnight") << "midnight";
+    QTest::newRow("light") << "light";
+}
+
+void TestTheme::comboListScrollBarFollowsTheme()
+{
+    QFETCH(QString, key);
+    QSettings().setValue("ui/theme", key);
+    theme::initialize();
+    QWidget window;
+    auto *combo = new QComboBox(&window);
+    // A list popup that scrolls, as the kit's combo boxes show it.
+    theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet() + "QComboBox { combobox-popup: 0; }"; });
+    for (int i = 0; i < 40; ++i)
+        combo->addItem(QStringLiteral("Theme %1").arg(i));
+    combo->setMaxVisibleItems(8);
+    window.resize(240, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    QScrollBar *bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QWidget *popup = list->window();
+    m_env.saveScreenshot(popup, "combo-list-" + key);
+    // The trough below the handle shows the list's own background.
+    const QImage shot = popup->grab().toImage();
+    const QPoint trough = bar->mapTo(popup, QPoint(bar->width() / 2, bar->height() - 8));
+    QCOMPARE(shot.pixelColor(trough), theme::parseColor(theme::palette().inputBackground));
+    combo->hidePopup();
 }
 
 void TestTheme::rgba_data()

@@ -351,7 +351,7 @@ void SettingsDialog::saveAppearanceValues(QSettings &s)
     if (themeKey != theme::themeKey())
         theme::switchThemeKey(themeKey);
     if (m_accentPicker->value() != theme::accentIndex())
-        theme::setAccentIndex(m_accentPicker->value());
+        theme::switchAccentIndex(m_accentPicker->value());
 
     const QString language = m_languageCombo->currentData().toString();
     if (!language.isEmpty()) {
