@@ -510,6 +510,7 @@ void TstLivePane::firstPageOnTheReader_data()
     QTest::newRow("another category") << u"category"_s;
     QTest::newRow("another order") << u"sort"_s;
     QTest::newRow("a channel revealed") << u"reveal"_s;
+    QTest::newRow("a reveal taken back") << u"unreveal"_s;
     QTest::newRow("store closed") << u"close"_s;
     QTest::newRow("pane deleted") << u"delete"_s;
     QTest::newRow("no reader") << u"noreader"_s;
@@ -559,9 +560,11 @@ void TstLivePane::firstPageOnTheReader()
             pane->showCategory(sport);
         } else if (meanwhile == u"sort"_s) {
             pane->cycleSort();
-        } else if (meanwhile == u"reveal"_s) {
+        } else if (meanwhile == u"reveal"_s || meanwhile == u"unreveal"_s) {
             pane->revealChannel(revealed);
             QCOMPARE(pane->list()->currentRow(), -1);
+            if (meanwhile == u"unreveal"_s)
+                pane->revealChannel(0);
         } else if (meanwhile == u"close"_s) {
             hold.releaseElsewhere();
             m_db->close();
@@ -596,6 +599,8 @@ void TstLivePane::firstPageOnTheReader()
     QVERIFY(pane->isPaging());
     if (meanwhile == u"reveal"_s)
         QCOMPARE(pane->list()->currentRow(), 299); // the revealed channel's place in the page
+    if (meanwhile == u"unreveal"_s)
+        QCOMPARE(pane->list()->currentRow(), -1);
     // The pager that read the first page reads on from there.
     pane->runPageRead();
     QVERIFY(pageListed(*pane));

@@ -348,6 +348,9 @@ void LiveChannelOverlay::watchReader(QObject *reader)
     m_watchedReader = reader;
     connect(reader, &QObject::destroyed, this, [this] {
         m_readingOpening = false;
+        // Its on-air read never answers either.
+        ++m_onAirTicket;
+        m_readingOnAir = false;
         // The listing ends where it is.
         if (m_pageReading) {
             m_pageReading = false;

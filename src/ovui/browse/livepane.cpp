@@ -532,8 +532,10 @@ void LivePane::freeRetiredRows()
     // The allocator keeps small freed blocks aside and merges them all at its
     // next large request: made here, each turn pays for its own slices, not
     // one later turn for tens of thousands of rows.
+#ifdef __GLIBC__
     void *volatile request = std::malloc(kMergeRequestBytes); // volatile: not optimised away
     std::free(request);
+#endif
     if (m_retired.isEmpty() && m_retiredWaiters.isEmpty())
         m_freeTimer.stop();
 }
@@ -723,6 +725,9 @@ void LivePane::watchReader(QObject *reader)
         m_firstPageReading = false;
         m_revealWhenListed = 0;
         m_readerPages.reset();
+        // Its on-air read never answers either.
+        ++m_onAirTicket;
+        m_readingOnAir = false;
     });
 }
 
@@ -1247,8 +1252,9 @@ void LivePane::onSleepTimerFired()
 void LivePane::revealChannel(int xtreamId)
 {
     m_revealed = xtreamId;
-    // The rows shown are about to be replaced: the reveal waits for the new ones.
-    if (m_firstPageReading && xtreamId > 0) {
+    // The rows shown are about to be replaced: the reveal (or its withdrawal)
+    // waits for the new ones.
+    if (m_firstPageReading) {
         m_revealWhenListed = xtreamId;
         return;
     }
