@@ -297,7 +297,7 @@ bool PlaylistCard::prewarmStep()
     return false;
 }
 
-int PlaylistCard::sharedShadowRenders() { return sharedShadows().renders; }
+int PlaylistCard::sharedShadowRenders() { return shadowStore().renders; }
 
 void PlaylistCard::applySharedShadows()
 {
