@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <utility>
@@ -116,7 +117,14 @@ const std::shared_future<QImage> &placeholderDecode()
 
 const QImage &placeholderImage()
 {
-    static const QImage image = placeholderDecode().get();
+    // A pool busy with other work (a playlist parse) must not hold a paint:
+    // a decode not done yet is done here instead.
+    static const QImage image = [] {
+        const std::shared_future<QImage> &decode = placeholderDecode();
+        if (decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return decode.get();
+        return QImage(QStringLiteral(":/images/preview.png"));
+    }();
     return image;
 }
 
