@@ -77,6 +77,27 @@ function(orvanto_add_test area name)
         ENVIRONMENT "QT_QPA_PLATFORM=${platform};ORVANTO_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
+# orvanto_split_test(<area> <name> PARTS <first> <more>...)
+# Runs the offscreen test <area>.<name> once per part, each with its part's name
+# in ORVANTO_TEST_PART (tests/support/testpart.h): <area>.<name> runs the first
+# part, <area>.<name>_<part> each other one, with the same time-out and
+# environment. A heavy case table split this way stays far from its time-out
+# on a loaded machine.
+function(orvanto_split_test area name)
+    cmake_parse_arguments(ARG "" "" "PARTS" ${ARGN})
+    set(test ${area}.${name})
+    string(REPLACE "." "_" exe_name "tst_${area}_${name}")
+    get_test_property(${test} TIMEOUT timeout)
+    get_test_property(${test} ENVIRONMENT environment)
+    list(POP_FRONT ARG_PARTS first)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ORVANTO_TEST_PART=${first}")
+    foreach(part ${ARG_PARTS})
+        add_test(NAME ${test}_${part} COMMAND ${exe_name})
+        set_tests_properties(${test}_${part} PROPERTIES TIMEOUT ${timeout}
+            ENVIRONMENT "${environment};ORVANTO_TEST_PART=${part}")
+    endforeach()
+endfunction()
+
 # orvanto_add_bench(<area> SOURCES ... [LIBS ...]): one Google Benchmark program per area.
 function(orvanto_add_bench area)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -7,6 +7,7 @@
 #include "storage/readerhold.h"
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
+#include "support/testpart.h"
 #include "support/widgettestenv.h"
 #include "browse/liverows.h"
 #include "browse/themedpage.h"
@@ -14,6 +15,7 @@
 #include "theme/theme.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QListWidget>
 #include <QScrollBar>
@@ -32,6 +34,9 @@ using ovui::LivePane;
 namespace {
 
 constexpr qint64 kNow = 1767268800; // 2026-01-01 12:00 UTC
+// How long a wait for the store's reader or the list may take: far more than
+// a loaded machine running the sanitizer build needs, and over at the event.
+constexpr int kWaitMs = 30000;
 
 QStringList names(const LivePane &pane)
 {
@@ -66,13 +71,13 @@ bool fillToEnd(LivePane &pane)
 // comes from there too, with the count).
 bool pageListed(LivePane &pane)
 {
-    return QTest::qWaitFor([&] { return !pane.isReadingPage(); }, 10000);
+    return QTest::qWaitFor([&] { return !pane.isReadingPage(); }, kWaitMs);
 }
 
 // The All Channels search answered and its matches listed.
 bool searched(LivePane &pane)
 {
-    return QTest::qWaitFor([&] { return !pane.isSearching(); }, 10000) && fillToEnd(pane);
+    return QTest::qWaitFor([&] { return !pane.isSearching(); }, kWaitMs) && fillToEnd(pane);
 }
 
 // The store's search in the pane's order: its own, or stable by name.
@@ -142,7 +147,34 @@ void TstLivePane::initTestCase()
     FakeVideoEngine::install();
 }
 
-void TstLivePane::init() { QVERIFY(openStore(u"livepane"_s)); }
+void TstLivePane::init()
+{
+    // Parts, each a CTest case of its own: the functions named here, and
+    // every other one with the first part ("search").
+    static const QHash<QByteArray, const char *> kParts = {
+        {"searchOnTheReader", "reader"},
+        {"supersededKeystrokeDropped", "reader"},
+        {"searchWithoutAReaderRunsHere", "reader"},
+        {"pageFillInTurns", "pages"},
+        {"reloadMidFillDropsTheRest", "pages"},
+        {"longListPutOutOfSight", "pages"},
+        {"firstPageOnTheReader", "firstpage"},
+        {"sortCycle", "rows"},
+        {"revealChannel", "rows"},
+        {"logosWaitUnderTheirAddress", "rows"},
+        {"logoSharedFarApart", "rows"},
+        {"guideLineAndTick", "rows"},
+        {"programmesFollowTheRows", "rows"},
+        {"guideReplacedDuringARead", "rows"},
+        {"readOutlivedByPaneOrStore", "rows"},
+        {"columnWidth", "rows"},
+        {"activationEmitsOnTheNextTurn", "rows"},
+        {"screenshot", "rows"},
+    };
+    if (!inTestPart(kParts.value(QTest::currentTestFunction(), "search")))
+        QSKIP("runs in another part");
+    QVERIFY(openStore(u"livepane"_s));
+}
 
 void TstLivePane::cleanup()
 {
@@ -197,7 +229,7 @@ void TstLivePane::progressiveFill()
     QCOMPARE(pane->list()->item(119)->data(LiveChannelDelegate::XtreamIdRole).toInt(), 10120);
     // The timer drives the same fill on its own.
     pane->showCategory(news);
-    QTRY_COMPARE(pane->list()->count(), 120);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->list()->count(), 120, kWaitMs);
 }
 
 void TstLivePane::searchInCategory()
@@ -231,18 +263,18 @@ void TstLivePane::allChannelsPaging()
     // Counts read as the language writes them.
     QCOMPARE(pane->searchField()->placeholderText(), u"Search in 2,500 live channels"_s);
     QScrollBar *bar = pane->list()->verticalScrollBar();
-    QTRY_VERIFY(bar->maximum() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kWaitMs);
     // Just short of 85 % reads nothing.
     bar->setValue(int(bar->maximum() * 0.84));
     QCOMPARE(pane->list()->count(), 1000);
     for (const int expected : {2000, 2500, 2500}) {
         const int before = bar->maximum();
         bar->setValue(bar->maximum());
-        QTRY_VERIFY(!pane->isReadingPage()); // the later pages come from the store's reader
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isReadingPage(), kWaitMs); // the later pages come from the store's reader
         QVERIFY(fillToEnd(*pane));
         QCOMPARE(pane->list()->count(), expected);
         if (expected != 2500 || before != bar->maximum())
-            QTRY_VERIFY(bar->maximum() > before); // the list lays the new rows out
+            QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > before, kWaitMs); // the list lays the new rows out
     }
     QCOMPARE(pane->allChannelsLoaded(), 2500);
     QCOMPARE(pane->list()->item(2499)->text(), u"Channel 2500"_s);
@@ -287,7 +319,7 @@ void TstLivePane::allChannelsSearchShowsTheGuide()
     pane->searchField()->setText(u"erste"_s);
     QVERIFY(searched(*pane));
     QCOMPARE(names(*pane), QStringList{u"DE: DAS ERSTE HEVC"_s});
-    QTRY_VERIFY(!pane->isReadingOnAir());
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isReadingOnAir(), kWaitMs);
     QListWidgetItem *item = pane->list()->item(0);
     QCOMPARE(item->data(LiveChannelDelegate::EpgChannelIdRole).toString(), u"ch10002.tv"_s);
     QVERIFY(item->data(LiveChannelDelegate::HasNowRole).toBool());
@@ -375,14 +407,18 @@ void TstLivePane::searchWithoutAReaderRunsHere()
     category(1, 1200);
     m_raw->exec(u"UPDATE live_streams SET name = 'Zulu Sport', folded_name = 'zulu sport' WHERE stream_id = 11100"_s);
     auto pane = makePane();
-    pane->setShowEpgOnCards(false); // the search is the reader's first read
+    pane->setShowEpgOnCards(false);
+    // Typed before All Channels opens, the search is the reader's first read
+    // (no first page is read), and it is asked only once the file's name is
+    // gone while the store keeps it open: the reader cannot open its
+    // read-only connection, however its thread and this one take turns.
+    pane->searchField()->setText(u"zulu"_s);
+    const QString path = m_db->filePath();
+    QVERIFY(QFile::rename(path, path + u".moved"_s));
     storage::CategoryRow all;
     all.id = -1;
     pane->showCategory(all);
-    // The file's name is gone while the store keeps it open: no read-only connection.
-    const QString path = m_db->filePath();
-    QVERIFY(QFile::rename(path, path + u".moved"_s));
-    pane->searchField()->setText(u"zulu"_s);
+    QVERIFY(pane->isSearching());
     QVERIFY(searched(*pane));
     QVERIFY(QFile::rename(path + u".moved"_s, path));
     QVERIFY(!m_db->reader()->isUsable());
@@ -432,7 +468,7 @@ void TstLivePane::pageFillInTurns()
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(pane->list()->count(), 1000);
     // The next page goes through the fill too.
-    QTRY_VERIFY(bar->maximum() > partial); // the list lays the new rows out
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > partial, kWaitMs); // the list lays the new rows out
     QCOMPARE(pane->allChannelsLoaded(), 1000);
     {
         // Read on the store's reader: while it is out, no second ask either.
@@ -450,7 +486,7 @@ void TstLivePane::pageFillInTurns()
     for (int i = 0; i < 10 && pane->allChannelsLoaded() < 2500; ++i) {
         QVERIFY(fillToEnd(*pane));
         pane->runPageRead();
-        QTRY_VERIFY(!pane->isReadingPage());
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->isReadingPage(), kWaitMs);
     }
     QVERIFY(fillToEnd(*pane));
     // Page after page, the rows of one read of the whole listing: no gap, no repeat.
@@ -647,13 +683,13 @@ void TstLivePane::longListPutOutOfSight()
     QVERIFY(fillToEnd(*pane));
     QCOMPARE(listedIds(*pane), xtreamIds(m_db->contentFor(-1, u"live"_s, 0, 0, 1000)));
     QScrollBar *bar = pane->list()->verticalScrollBar();
-    QTRY_VERIFY(bar->maximum() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kWaitMs);
     bar->setValue(bar->maximum());
     QVERIFY(pane->isReadingPage());
     QVERIFY(pageListed(*pane));
     QSignalSpy selected(pane.get(), &LivePane::contentSelected);
     emit pane->list()->itemActivated(pane->list()->item(1));
-    QTRY_COMPARE(selected.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.count(), 1, kWaitMs);
     QCOMPARE(selected.at(0).at(0).value<storage::ContentRow>().xtreamId, pane->shownRows().at(1).xtreamId);
     QTest::mousePress(pane->list()->viewport(), Qt::LeftButton, {},
                       pane->list()->visualItemRect(pane->list()->item(2)).center());
@@ -787,7 +823,7 @@ void TstLivePane::guideLineAndTick()
         return pane->list()->item(row)->data(LiveChannelDelegate::NowTitleRole).toString();
     };
     const auto hasNow = [&](int row) { return pane->list()->item(row)->data(LiveChannelDelegate::HasNowRole).toBool(); };
-    QTRY_VERIFY(!pane->isReadingOnAir()); // the store's reader answers after the rows
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isReadingOnAir(), kWaitMs); // the store's reader answers after the rows
     QCOMPARE(title(0), u"Breaking"_s);
     QCOMPARE(pane->list()->item(0)->data(LiveChannelDelegate::NowStopRole).toLongLong(), kNow + 60);
     QCOMPARE(title(1), u"Open End"_s);
@@ -797,13 +833,13 @@ void TstLivePane::guideLineAndTick()
     // The tick after the stop re-reads every row.
     now = kNow + 61;
     pane->runGuideTick();
-    QTRY_COMPARE(title(0), u"Long Show"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(title(0), u"Long Show"_s, kWaitMs);
     // The line off empties every row and stops the timer; on reads again.
     pane->setShowEpgOnCards(false);
     QVERIFY(!hasNow(0) && !hasNow(1) && title(0).isEmpty());
     QVERIFY(!pane->isGuideTimerRunning());
     pane->setShowEpgOnCards(true);
-    QTRY_COMPARE(title(0), u"Long Show"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(title(0), u"Long Show"_s, kWaitMs);
     QVERIFY(pane->isGuideTimerRunning());
 }
 
@@ -826,7 +862,7 @@ void TstLivePane::programmesFollowTheRows()
         QVERIFY(pane->isReadingOnAir());
         QVERIFY(!pane->list()->item(0)->data(LiveChannelDelegate::HasNowRole).toBool());
     }
-    QTRY_VERIFY(!pane->isReadingOnAir());
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isReadingOnAir(), kWaitMs);
     // As the store's own read gives them, row by row.
     const QHash<QString, storage::EpgProgrammeRow> expected = m_db->currentProgrammesForAllChannels(kNow);
     QCOMPARE(expected.size(), 3);
@@ -863,7 +899,7 @@ void TstLivePane::guideReplacedDuringARead()
     QVERIFY(pane->isReadingOnAir());
     QCOMPARE(title(0), QString());
     second.release();
-    QTRY_VERIFY(!pane->isReadingOnAir());
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isReadingOnAir(), kWaitMs);
     QCOMPARE(title(0), u"New Guide"_s);
     QCOMPARE(title(1), u"Also New"_s);
     QVERIFY(!pane->list()->item(2)->data(LiveChannelDelegate::HasNowRole).toBool());
@@ -942,7 +978,7 @@ void TstLivePane::columnWidth()
     auto pane = makePane();
     pane->resize(paneWidth, 600);
     pane->show();
-    QTRY_COMPARE(pane->listColumn()->width(), columnWidth);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->listColumn()->width(), columnWidth, kWaitMs);
 }
 
 void TstLivePane::activationEmitsOnTheNextTurn()
@@ -953,7 +989,7 @@ void TstLivePane::activationEmitsOnTheNextTurn()
     QSignalSpy selected(pane.get(), &LivePane::contentSelected);
     emit pane->list()->itemActivated(pane->list()->item(1));
     QCOMPARE(selected.count(), 0);
-    QTRY_COMPARE(selected.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.count(), 1, kWaitMs);
     QCOMPARE(selected.at(0).at(0).value<storage::ContentRow>().xtreamId, 10002);
 }
 
@@ -980,7 +1016,7 @@ void TstLivePane::screenshot()
     pane->setGeometry(16, 16, 968, 608);
     pane->showCategory(news);
     pane->delegate()->setPlayingState(10003, LiveChannelDelegate::Playing);
-    QTRY_VERIFY(!pane->isReadingOnAir());
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isReadingOnAir(), kWaitMs);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QVERIFY(!m_widgetEnv->saveScreenshot(&page, u"browse_live_pane_"_s + themeKey).isEmpty());

@@ -5,6 +5,7 @@
 #include "support/testenv.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -35,6 +36,7 @@ public:
     }
     ~RawDb()
     {
+        m_prepared.clear();
         {
             auto db = QSqlDatabase::database(m_name, false);
             if (db.isOpen())
@@ -51,14 +53,23 @@ public:
     // Runs one statement; an empty message means success.
     QString exec(const QString &sql, const QVariantList &binds = {}) const
     {
-        QSqlQuery q(db());
-        if (!q.prepare(sql))
-            return q.lastError().text() + QStringLiteral(" in ") + sql;
-        for (const QVariant &v : binds)
-            q.addBindValue(v);
-        if (!q.exec())
-            return q.lastError().text() + QStringLiteral(" in ") + sql;
-        return {};
+        // Prepared once per text: fixtures insert thousands of rows, and in the
+        // sanitizer build preparing each anew costs most of their time.
+        auto found = m_prepared.find(sql);
+        if (found == m_prepared.end()) {
+            QSqlQuery q(db());
+            if (!q.prepare(sql))
+                return q.lastError().text() + QStringLiteral(" in ") + sql;
+            found = m_prepared.insert(sql, q);
+        }
+        QSqlQuery &q = *found;
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds.at(i));
+        const bool done = q.exec();
+        const QString error = done ? QString() : q.lastError().text() + QStringLiteral(" in ") + sql;
+        // Reset, so that no statement holds a read snapshot or a lock.
+        q.finish();
+        return error;
     }
 
     [[nodiscard]] QVariant scalar(const QString &sql, const QVariantList &binds = {}) const
@@ -144,6 +155,7 @@ public:
 private:
     QString m_name;
     bool m_ok = false;
+    mutable QHash<QString, QSqlQuery> m_prepared; // by statement text, on this connection
 };
 
 // A store on a fresh file with the raw connection beside it, for test classes

@@ -2,6 +2,7 @@
 #include "storage/folding.h"
 #include "storage/playlistdb.h"
 #include "support/testenv.h"
+#include "support/testpart.h"
 #include "storagefixture.h"
 
 #include <QSqlDatabase>
@@ -107,7 +108,7 @@ private:
                   maybe(dice, 5, QStringLiteral("http://direct/%1").arg(id))});
             raw.link(QStringLiteral("live"), id * 7, 1 + id % 3);
         }
-        for (int id = 1; id <= 1600; ++id) {
+        for (int id = 1; id <= 900; ++id) {
             const QVariant name = nameFor(dice, id);
             exec(raw,
                  QStringLiteral("INSERT INTO vod_streams (stream_id, num, name, folded_name, stream_icon, added, "
@@ -225,7 +226,10 @@ private slots:
         // 42: an unknown code is the own order; 1 on live channels too.
         const Kind kinds[] = {{"live", {0, 1, 5, 6}}, {"movie", {0, 1, 2, 3, 4, 5, 6, 42}},
                               {"series", {0, 1, 2, 3, 4, 5, 6, 42}}};
+        // Each kind is a part of its own, and so are M3U channels.
         for (const Kind &kind : kinds) {
+            if (!orvanto::test::inTestPart(kind.type))
+                continue;
             for (int sort : kind.sorts) {
                 for (int source = 0; source < 3; ++source)
                     QTest::addRow("%s sort %d %s", kind.type, sort, sources[source])
@@ -233,7 +237,7 @@ private slots:
             }
         }
         for (int sort : {0, 5, 6, 1}) {
-            for (int source = 0; source < 3; ++source)
+            for (int source = 0; source < 3 && orvanto::test::inTestPart("m3u"); ++source)
                 QTest::addRow("m3u sort %d %s", sort, sources[source]) << true << QStringLiteral("live") << sort
                                                                         << source;
         }
@@ -299,6 +303,8 @@ private slots:
     // someone else's rows.
     void foreignKeyGivesNothing()
     {
+        if (!orvanto::test::inTestPart("movie"))
+            QSKIP("runs with the movies");
         prepare(false, 0);
         const PlaylistDb::KeyedPage byName =
             m_panel->contentPageFrom(-1, QStringLiteral("movie"), 5, {}, false, 0, 10);

@@ -3,6 +3,7 @@
 #include "storage/syncworker.h"
 #include "storagefixture.h"
 #include "support/testenv.h"
+#include "support/testpart.h"
 
 #include <QSqlRecord>
 #include <QTest>
@@ -18,6 +19,7 @@ using storage::SyncWorker;
 
 namespace {
 
+using orvanto::test::inTestPart;
 using orvanto::test::resultOf;
 
 // One catalogue item, whatever its kind.
@@ -335,47 +337,56 @@ void TstRewriteChanges::readsAsAfterAFreshWrite_data()
         byId(items, 1302).icon = u""_s;
         byId(items, 1303).name = u"Crème brûlée"_s;
     };
+    // Parts: each kind, ties, other edits in place, whole rewrites.
     for (int kind = 0; kind < 3; ++kind) {
         const QByteArray k = kKinds[kind].type.toLatin1();
+        if (!inTestPart(k.constData()))
+            continue;
         QTest::newRow(k + ": the same list") << kind << same << true;
         QTest::newRow(k + ": one row renamed") << kind << renamed << true;
         QTest::newRow(k + ": rows added, removed and changed") << kind << mixed << true;
     }
-    QTest::newRow("tied rows swap places") << 1 << Change([](Items &items) { items.swapItemsAt(100, 180); }) << true;
-    QTest::newRow("a row joins a tie before the others") << 1 << Change([](Items &items) {
-        Item twin;
-        twin.id = 2050;
-        twin.num = 7;
-        twin.name = u"twin"_s;
-        items.insert(3, twin);
-    }) << true;
-    QTest::newRow("a tied row changes") << 1 << Change([](Items &items) { byId(items, 2001).icon = u"other"_s; })
-                                        << true;
-    QTest::newRow("only links change") << 1 << Change([](Items &items) {
-        for (int i = 0; i < items.size(); i += 17)
-            items[i].categories << 12 << 1;
-    }) << true;
-    QTest::newRow("values that never compare equal") << 1 << Change([](Items &items) {
-        byId(items, 1010).rating = std::numeric_limits<double>::quiet_NaN();
-        byId(items, 1020).rating = -0.0;
-        byId(items, 1030).name = u"Lone \xd800 surrogate"_s;
-        byId(items, 1040).icon.reset();
-    }) << true;
-    QTest::newRow("repeated ids in the new list") << 1 << Change([](Items &items) {
-        Item copy = items.at(50);
-        copy.name = u"Second copy"_s;
-        items.insert(300, copy);
-        items.insert(2, copy);
-    }) << true;
-    QTest::newRow("most rows change") << 1 << Change([](Items &items) {
-        for (int i = 0; i < items.size(); i += 2)
-            items[i].icon = u"new"_s;
-    }) << false;
-    QTest::newRow("an entirely new list") << 2 << Change([](Items &items) {
-        for (Item &it : items)
-            it.id += 10000;
-    }) << false;
-    QTest::newRow("an empty list") << 0 << Change([](Items &items) { items.clear(); }) << false;
+    if (inTestPart("ties")) {
+        QTest::newRow("tied rows swap places") << 1 << Change([](Items &items) { items.swapItemsAt(100, 180); }) << true;
+        QTest::newRow("a row joins a tie before the others") << 1 << Change([](Items &items) {
+            Item twin;
+            twin.id = 2050;
+            twin.num = 7;
+            twin.name = u"twin"_s;
+            items.insert(3, twin);
+        }) << true;
+        QTest::newRow("a tied row changes") << 1 << Change([](Items &items) { byId(items, 2001).icon = u"other"_s; })
+                                            << true;
+    }
+    if (inTestPart("edits")) {
+        QTest::newRow("only links change") << 1 << Change([](Items &items) {
+            for (int i = 0; i < items.size(); i += 17)
+                items[i].categories << 12 << 1;
+        }) << true;
+        QTest::newRow("values that never compare equal") << 1 << Change([](Items &items) {
+            byId(items, 1010).rating = std::numeric_limits<double>::quiet_NaN();
+            byId(items, 1020).rating = -0.0;
+            byId(items, 1030).name = u"Lone \xd800 surrogate"_s;
+            byId(items, 1040).icon.reset();
+        }) << true;
+        QTest::newRow("repeated ids in the new list") << 1 << Change([](Items &items) {
+            Item copy = items.at(50);
+            copy.name = u"Second copy"_s;
+            items.insert(300, copy);
+            items.insert(2, copy);
+        }) << true;
+    }
+    if (inTestPart("rewrites")) {
+        QTest::newRow("most rows change") << 1 << Change([](Items &items) {
+            for (int i = 0; i < items.size(); i += 2)
+                items[i].icon = u"new"_s;
+        }) << false;
+        QTest::newRow("an entirely new list") << 2 << Change([](Items &items) {
+            for (Item &it : items)
+                it.id += 10000;
+        }) << false;
+        QTest::newRow("an empty list") << 0 << Change([](Items &items) { items.clear(); }) << false;
+    }
 }
 
 void TstRewriteChanges::readsAsAfterAFreshWrite()
@@ -406,6 +417,8 @@ void TstRewriteChanges::readsAsAfterAFreshWrite()
 
 void TstRewriteChanges::failedRowLeavesEverything()
 {
+    if (!inTestPart("rewrites"))
+        QSKIP("runs with the whole rewrites");
     const Items before = baseItems();
     QVERIFY(m_store->write(1, before));
     const QString tableBefore = tableDump(*m_store->raw, kKinds[1]);
@@ -435,6 +448,8 @@ void TstRewriteChanges::failedRowLeavesEverything()
 
 void TstRewriteChanges::staleAidsRewriteEverything()
 {
+    if (!inTestPart("rewrites"))
+        QSKIP("runs with the whole rewrites");
     // Aids that no longer match the table cannot be edited row by row: the
     // rewrite writes every row anew and builds them again.
     const Items items = baseItems();
