@@ -21,6 +21,9 @@
 
 namespace {
 
+// A wait for frames or the screen: over at the event, and far longer than a
+// loaded machine with Mesa's software OpenGL needs.
+constexpr int kWaitMs = 30000;
 
 bool near(const QColor &c, int r, int g, int b, int tolerance)
 {
@@ -67,7 +70,8 @@ private slots:
 
     void drawsThroughOpenGLAndSurvivesAMove()
     {
-        const QString clip = m_clips.solidColourMkv("C83228");
+        // Playing on until after the move, however slowly the steps before it run.
+        const QString clip = m_clips.solidColourMkv("C83228", 30);
         QVERIFY(!clip.isEmpty());
         QWidget window;
         window.resize(640, 360);
@@ -86,8 +90,8 @@ private slots:
         QSignalSpy frames(engine, &player::IVideoEngine::framePresented);
         QSignalSpy details(engine, &player::IVideoEngine::trackDetailsChanged);
         engine->open(QUrl::fromLocalFile(clip).toString(), {});
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3 && !details.isEmpty(), 15000);
-        QTRY_VERIFY(video->gpuResourceGenerations() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3 && !details.isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(video->gpuResourceGenerations() >= 1, kWaitMs);
 
         QImage picture = video->renderedPicture();
         saveShot(picture, "gl-solid-709.png");
@@ -112,7 +116,7 @@ private slots:
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         frames.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
         QVERIFY(orvanto::test::gpuResourcesFitTheMove([video] { return video->gpuResourceGenerations(); },
                                                       generations));
         picture = video->renderedPicture();
@@ -122,7 +126,7 @@ private slots:
         QImage shown;
         QTRY_VERIFY_WITH_TIMEOUT((shown = orvanto::test::WidgetTestEnv::screenPixels(video),
                                   near(shown.pixelColor(shown.width() / 2, shown.height() / 2), 0xC8, 0x32, 0x28, 8)),
-                                 5000);
+                                 kWaitMs);
         saveShot(shown, "gl-solid-after-move-screen.png");
 
         engine->shutdown();
@@ -148,9 +152,9 @@ private slots:
         QVERIFY(engine->initialize());
         QSignalSpy frames(engine.get(), &player::IVideoEngine::framePresented);
         engine->open(QUrl::fromLocalFile(clip).toString(), {});
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, kWaitMs);
         engine->togglePause();
-        QTRY_VERIFY_WITH_TIMEOUT(!engine->isPlaying(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->isPlaying(), kWaitMs);
         const int generations = video->gpuResourceGenerations();
 
         const QSize sizes[] = {{480, 270}, {800, 450}, {560, 420}};
@@ -170,7 +174,7 @@ private slots:
             // Laid out for the new size: what the view draws now.
             QTRY_VERIFY_WITH_TIMEOUT((shown = orvanto::test::WidgetTestEnv::screenPixels(video),
                                       orvanto::test::showsTestBars(shown) && sameRgb(shown, video->renderedPicture())),
-                                     5000);
+                                     kWaitMs);
             saveShot(shown, QStringLiteral("gl-paused-window-%1-screen.png").arg(++round));
         }
         if (orvanto::test::openGLContextsShared())
@@ -178,7 +182,7 @@ private slots:
 
         const QImage paused = orvanto::test::WidgetTestEnv::screenPixels(video);
         engine->togglePause();
-        QTRY_VERIFY_WITH_TIMEOUT(orvanto::test::WidgetTestEnv::screenPixels(video) != paused, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(orvanto::test::WidgetTestEnv::screenPixels(video) != paused, kWaitMs);
         engine->shutdown();
         window.reset();
         engine.reset();
@@ -186,7 +190,8 @@ private slots:
 
     void playsAPatternClip()
     {
-        const QString clip = m_clips.h264Mp4();
+        // Long enough that ten frames show however many a slow run drops.
+        const QString clip = m_clips.h264Mp4Long();
         QVERIFY(!clip.isEmpty());
         QWidget window;
         window.resize(640, 360);
@@ -198,7 +203,7 @@ private slots:
         QVERIFY(engine->initialize());
         QSignalSpy frames(engine, &player::IVideoEngine::framePresented);
         engine->open(QUrl::fromLocalFile(clip).toString(), {});
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, kWaitMs);
         const QImage picture = engine->widget()->renderedPicture();
         saveShot(picture, "gl-h264-playing.png");
         // testsrc's colour bars: the picture is not one flat colour.

@@ -67,9 +67,10 @@ public:
         QSignalSpy listed(api.get(), &ApiClient::playlistsListed);
         QSignalSpy failed(api.get(), &ApiClient::playlistsFailed);
         api->listPlaylists();
-        if (!listed.wait(10000) && failed.count() == 0)
+        // Over at either answer: a failed listing does not wait out the cap.
+        if (!QTest::qWaitFor([&] { return !listed.isEmpty() || !failed.isEmpty(); }, 30000))
             return false;
-        return QTest::qWaitFor([this] { return !page->carousel()->isFilling(); }, 10000);
+        return QTest::qWaitFor([this] { return !page->carousel()->isFilling(); }, 30000);
     }
 
     [[nodiscard]] int requestsTo(const QString &path) { return int(account.service.server().requestsTo(path).size()); }

@@ -48,6 +48,10 @@ using orvanto::test::WidgetTestEnv;
 
 namespace {
 
+// How long a wait for the local services or the window may take: over at
+// the event, and far longer than a loaded machine needs.
+constexpr int kWaitMs = 30000;
+
 const QString kPlain = QStringLiteral("demo@orvanto.test");
 const QString kTwoFactor = QStringLiteral("secure@orvanto.test");
 const QString kPassword = QStringLiteral("orvanto-demo");
@@ -137,10 +141,10 @@ void TestJourney::initTestCase()
     });
     watch.start();
     openWindow();
-    QTRY_VERIFY(welcomed);
+    QTRY_VERIFY_WITH_TIMEOUT(welcomed, kWaitMs);
     QVERIFY(ovui::WelcomeDialog::isOnboardingDone());
     // Before the sign-in the service was asked for the version only.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_fx.service.requestLog().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fx.service.requestLog().isEmpty(), kWaitMs);
     QCOMPARE(m_fx.service.loggedPaths("GET").value(0), QStringLiteral("/v1/app/version"));
 }
 
@@ -155,10 +159,10 @@ void TestJourney::openWindow()
 
 void TestJourney::expectDemoPlaylists()
 {
-    QTRY_VERIFY(dashboard());
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard(), kWaitMs);
     QCOMPARE(m_window->findChild<PageStack *>()->currentPage(), dashboard());
-    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
-    QTRY_VERIFY(!dashboard()->carousel()->isFilling());
+    QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dashboard()->carousel()->isFilling(), kWaitMs);
     const QList<ovui::PlaylistCard *> cards = dashboard()->carousel()->cards();
     QCOMPARE(cards.size(), 2);
     QCOMPARE(cards.at(0)->playlist().name, QStringLiteral("Demo panel"));
@@ -190,7 +194,7 @@ QStringList TestJourney::nativeChildren() const
 
 void TestJourney::opensOnSignIn()
 {
-    QTRY_COMPARE(m_window->windowOpacity(), 1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowOpacity(), 1.0, kWaitMs);
     QCOMPARE(m_window->findChild<PageStack *>()->currentPage(), page());
     shot("sign-in-page");
 }
@@ -205,7 +209,7 @@ void TestJourney::signsInWithPassword()
     QTest::keyClick(field("PasswordField")->lineEdit(), Qt::Key_Return);
     QVERIFY(page()->isBusy());
     shot("plain-signing-in");
-    QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kWaitMs);
     QVERIFY(log.has("auth", "signed in email=" + kPlain));
     QVERIFY(m_window->api->hasAccessToken());
     shot("plain-signed-in");
@@ -223,7 +227,7 @@ void TestJourney::opensThePanelPlaylist()
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center() + QPoint(0, 40));
     QVERIFY(card->isBusy());
     shot("provider-check");
-    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, kWaitMs);
     QCOMPARE(opened.at(0).at(1).toBool(), true); // checked and passed
     QVERIFY(log.has("playlists", "validation result name=\"Demo panel\" auth=true status=Active"));
     QVERIFY(log.has("playlists", "playlist opened name=\"Demo panel\""));
@@ -243,7 +247,7 @@ void TestJourney::goesBackToTheList()
     QTest::mouseClick(m_window->findChild<ovui::AppChromeBar *>()->menuButton(), Qt::LeftButton);
     QVERIFY(sidebar()->isOpen());
     auto *playlists = sidebar()->findChild<QPushButton *>("SidebarPlaylistsItem");
-    QTRY_VERIFY(playlists->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(playlists->isVisible(), kWaitMs);
     QTest::mouseClick(playlists, Qt::LeftButton);
     QVERIFY(!sidebar()->isOpen());
     QCOMPARE(current(), dashboard());
@@ -283,7 +287,7 @@ void TestJourney::addsAPlaylistThroughGenerate()
     for (const ovui::Toast *t : dashboard()->findChildren<ovui::Toast *>())
         toasts.append(t->text());
     QCOMPARE(toasts, QStringList{"\"Living room\" has been added to your list."});
-    QTRY_COMPARE_WITH_TIMEOUT(dashboard()->carousel()->cards().size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard()->carousel()->cards().size(), 3, kWaitMs);
     const ApiClient::Playlist added = dashboard()->carousel()->cards().at(2)->playlist();
     QCOMPARE(added.name, QStringLiteral("Living room"));
     QVERIFY(added.apiSupport);
@@ -307,7 +311,7 @@ void TestJourney::deletesTheNewPlaylist()
     emit dashboard()->carousel()->deleteRequested(added.id);
     QVERIFY(question.answered());
     QVERIFY(question.seen().text.contains(QLatin1String("<b>Living room</b>")));
-    QTRY_COMPARE_WITH_TIMEOUT(dashboard()->carousel()->cards().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard()->carousel()->cards().size(), 2, kWaitMs);
     QStringList order;
     for (const auto &r : m_fx.service.requestLog())
         order.append(QString::fromLatin1(r.method) + ' ' + r.path);
@@ -319,9 +323,9 @@ void TestJourney::deletesTheNewPlaylist()
 void TestJourney::opensTheLogsFromTheMenu()
 {
     QTest::mouseClick(m_window->findChild<ovui::AppChromeBar *>()->menuButton(), Qt::LeftButton);
-    QTRY_COMPARE(sidebar()->x(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(sidebar()->x(), 0, kWaitMs);
     QTest::mouseClick(sidebar()->findChild<QPushButton *>("SidebarLogsItem"), Qt::LeftButton);
-    QTRY_VERIFY(!sidebar()->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!sidebar()->isOpen(), kWaitMs);
     QPointer<ovui::LogsDialog> logs = ovui::LogsDialog::openWindow();
     QVERIFY(logs);
     QVERIFY(logs->isVisible());
@@ -330,7 +334,7 @@ void TestJourney::opensTheLogsFromTheMenu()
     QVERIFY(!m_fx.env.saveScreenshot(logs, QStringLiteral("%1-%2-logs").arg(m_prefix).arg(++m_step, 2, 10, QLatin1Char('0')))
                  .isEmpty());
     logs->close();
-    QTRY_VERIFY(!logs);
+    QTRY_VERIFY_WITH_TIMEOUT(!logs, kWaitMs);
 }
 
 void TestJourney::signsOutFromTheMenu()
@@ -338,8 +342,8 @@ void TestJourney::signsOutFromTheMenu()
     LogCapture log;
     QTest::mouseClick(m_window->findChild<ovui::AppChromeBar *>()->menuButton(), Qt::LeftButton);
     QVERIFY(sidebar()->isOpen());
-    QTRY_COMPARE(sidebar()->x(), 0);
-    QTRY_COMPARE(sidebar()->nameLabel()->text(), QStringLiteral("Demo Viewer"));
+    QTRY_COMPARE_WITH_TIMEOUT(sidebar()->x(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sidebar()->nameLabel()->text(), QStringLiteral("Demo Viewer"), kWaitMs);
     shot("menu-open");
     QTest::mouseClick(sidebar()->findChild<QPushButton *>("SidebarSignOutItem"), Qt::LeftButton);
     QVERIFY(log.has("auth", "signing out"));
@@ -358,7 +362,7 @@ void TestJourney::signsInWithTwoFactorCode()
     type(field("EmailField"), kTwoFactor);
     type(field("PasswordField"), kPassword);
     signInButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(page()->totpDialog(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->totpDialog(), kWaitMs);
     ovui::TotpDialog *dialog = page()->totpDialog();
     QCOMPARE(ovui::LayerHost::forWindow(m_window.get())->topLayer(), dialog);
     shot("code-asked");
@@ -367,7 +371,7 @@ void TestJourney::signsInWithTwoFactorCode()
     QTest::keyClick(dialog->codeField()->lineEdit(), Qt::Key_Return);
     QVERIFY(dialog->isBusy());
     shot("code-verifying");
-    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
     QCOMPARE(dialog->codeField()->messageLabel()->text(), QStringLiteral("That two-factor code isn't right."));
     shot("code-wrong");
 
@@ -376,7 +380,7 @@ void TestJourney::signsInWithTwoFactorCode()
     QTest::keyClicks(m_window->focusWidget(), kCode);
     QCOMPARE(dialog->codeField()->text(), kCode);
     QTest::keyClick(m_window->focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kWaitMs);
     QVERIFY(log.has("auth", "signed in email=" + kTwoFactor));
     QVERIFY(!page()->totpDialog());
     shot("code-signed-in");

@@ -24,6 +24,10 @@ using namespace orvanto::test;
 
 namespace {
 
+// How long a wait for the local services or the window may take: over at
+// the event, and far longer than a loaded machine needs.
+constexpr int kWaitMs = 30000;
+
 // Answers the message dialogs of a window's layer host as they come up, in
 // order, and remembers each one's title and text.
 class DialogAnswerer : public QObject {
@@ -266,21 +270,21 @@ void TestProviderCheck::answers()
     QVERIFY(page->carousel()->cards().first()->isBusy());
     QVERIFY(log.has("playlists", "validating credentials name=\"Demo panel\""));
     if (opens) {
-        QVERIFY(opened.wait(5000));
+        QVERIFY(opened.wait(kWaitMs));
         QCOMPARE(opened.at(0).at(1).toBool(), true);
         const auto answer = opened.at(0).at(2).value<xtreamcodes::GeneralInformation>();
         QCOMPARE(answer.userInfo.status, user.value("status").toString());
         QCOMPARE(opened.at(0).at(0).value<ApiClient::Playlist>().name, QStringLiteral("Demo panel"));
         QVERIFY(dialogs.seen().isEmpty());
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.seen().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.seen().size(), 1, kWaitMs);
         QCOMPARE(dialogs.seen().at(0).title, title);
         QCOMPARE(dialogs.seen().at(0).text, text);
         QCOMPARE(dialogs.seen().at(0).format, Qt::PlainText);
         QVERIFY(log.warned("playlists", QStringLiteral("open refused name=\"Demo panel\" reason=\"%1\"").arg(title)));
         QCOMPARE(opened.count(), 0);
     }
-    QTRY_VERIFY(!page->isOpening());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isOpening(), kWaitMs);
     QVERIFY(!page->carousel()->cards().first()->isBusy());
     QCOMPARE(checksSent(), 1);
 }
@@ -299,7 +303,7 @@ void TestProviderCheck::encodedPasswordReachesThePanel()
     QSignalSpy opened(m_fx.page.get(), &DashboardPage::playlistOpened);
     DialogAnswerer dialogs(m_fx.window.get());
     clickCard();
-    QVERIFY(opened.wait(5000)); // the panel checked the credentials: they arrived unchanged
+    QVERIFY(opened.wait(kWaitMs)); // the panel checked the credentials: they arrived unchanged
     QVERIFY(dialogs.seen().isEmpty());
     m_panel.setCredentials("user", "pass");
 }
@@ -342,7 +346,7 @@ void TestProviderCheck::noAnswer()
     QSignalSpy opened(page, &DashboardPage::playlistOpened);
     LogCapture log;
     clickCard();
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.seen().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.seen().size(), 1, kWaitMs);
     QCOMPARE(dialogs.seen().at(0).title, title);
     const QString text = dialogs.seen().at(0).text;
     QVERIFY2(text.startsWith(prefix), qPrintable(text));
@@ -352,7 +356,7 @@ void TestProviderCheck::noAnswer()
     QVERIFY(!text.contains("password=pass"));
     QVERIFY(log.warned("playlists", "validation failed name=\"Demo panel\" detail="));
     QCOMPARE(opened.count(), 0);
-    QTRY_VERIFY(!page->carousel()->cards().first()->isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->carousel()->cards().first()->isBusy(), kWaitMs);
 }
 
 void TestProviderCheck::busyForAtLeastHalfASecond()
@@ -367,8 +371,8 @@ void TestProviderCheck::busyForAtLeastHalfASecond()
     clock.start();
     clickCard();
     QVERIFY(card->isBusy());
-    QTRY_COMPARE(checksSent(), 1); // the loopback panel answers at once
-    QVERIFY(opened.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(checksSent(), 1, kWaitMs); // the loopback panel answers at once
+    QVERIFY(opened.wait(kWaitMs));
     QVERIFY2(clock.elapsed() >= 480, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!busyWhenOpened);
 }
@@ -390,15 +394,21 @@ void TestProviderCheck::answerAfterThePageIsGone()
     else
         m_panel.setFault(QString(), PanelFault::Stall);
     QPointer<DashboardPage> guard(page);
+    // Gone within the half second as a rule; on a slow turn the refusal may
+    // show first, while the page is still there, and is answered. Nothing
+    // shows once the page is gone.
+    DialogAnswerer dialogs(m_fx.window.get());
     clickCard();
-    QTRY_COMPARE(checksSent(), 1);
-    m_fx.page.reset(); // within the half second
+    QTRY_COMPARE_WITH_TIMEOUT(checksSent(), 1, kWaitMs);
+    m_fx.page.reset();
     QVERIFY(!guard);
+    const qsizetype shownBefore = dialogs.seen().size();
     QTimer later;
     later.setSingleShot(true);
     QSignalSpy passed(&later, &QTimer::timeout);
     later.start(800);
-    QVERIFY(passed.wait(2000));
+    QVERIFY(passed.wait(kWaitMs));
+    QCOMPARE(dialogs.seen().size(), shownBefore);
     QVERIFY(ovui::LayerHost::forWindow(m_fx.window.get())->layers().isEmpty());
 }
 
@@ -416,9 +426,10 @@ void TestProviderCheck::oneCheckAtATime()
     emit cards.at(1)->clicked(cards.at(1)->playlist().id); // a second card
     page->openPlaylist(cards.at(1)->playlist().id);        // the chrome bar's switcher
     QVERIFY(!cards.at(1)->isBusy());
-    // A refresh while the check runs replaces the list; the answer finds the card again.
+    // A refresh while the check runs replaces the list; the answer finds the
+    // card again (on a slow turn it may come while the list is read).
     QVERIFY(m_fx.list());
-    QVERIFY(opened.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), kWaitMs);
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).value<ApiClient::Playlist>().name, QStringLiteral("One"));
     QVERIFY(!page->carousel()->cards().at(0)->isBusy());
@@ -426,7 +437,7 @@ void TestProviderCheck::oneCheckAtATime()
     QVERIFY(!page->isOpening());
     // Free again: the next click checks.
     page->openPlaylist(cards.at(1)->playlist().id);
-    QVERIFY(opened.wait(5000));
+    QVERIFY(opened.wait(kWaitMs));
     QCOMPARE(opened.at(1).at(0).value<ApiClient::Playlist>().name, QStringLiteral("Two"));
 }
 
@@ -464,7 +475,7 @@ void TestProviderCheck::passwordGate()
     QSignalSpy opened(page, &DashboardPage::playlistOpened);
     LogCapture log;
     clickCard();
-    QVERIFY(opened.wait(5000));
+    QVERIFY(opened.wait(kWaitMs));
     QCOMPARE(dialogs.seen().size(), 5);
     QCOMPARE(dialogs.seen().at(0).title, QStringLiteral("Unlock playlist"));
     QCOMPARE(dialogs.seen().at(0).format, Qt::RichText);

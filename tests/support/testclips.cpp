@@ -86,10 +86,10 @@ QString TestClips::audioOnlyWav()
     return make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-c:a", "pcm_s16le"});
 }
 
-QString TestClips::solidColourMkv(const QString &rgbHex)
+QString TestClips::solidColourMkv(const QString &rgbHex, int seconds)
 {
-    return make("solid-" + rgbHex + ".mkv",
-                {"-f", "lavfi", "-i", "color=c=0x" + rgbHex + ":size=320x240:rate=25:duration=2", "-vf",
+    return make(QStringLiteral("solid-%1-%2s.mkv").arg(rgbHex).arg(seconds),
+                {"-f", "lavfi", "-i", QStringLiteral("color=c=0x%1:size=320x240:rate=25:duration=%2").arg(rgbHex).arg(seconds), "-vf",
                  "scale=out_color_matrix=bt709:out_range=tv,format=yuv420p", "-c:v", "ffv1"});
 }
 

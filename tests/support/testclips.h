@@ -20,8 +20,9 @@ public:
     [[nodiscard]] QString twoAudioMkv();     // 320x240, 1.5 s, two audio tracks (eng, ger), one subtitle track
     [[nodiscard]] QString oddSizeMkv();      // 1279x719, 1 s
     [[nodiscard]] QString audioOnlyWav();    // 1 s of a tone
-    // 320x240, 2 s, one colour, BT.709 limited range.
-    [[nodiscard]] QString solidColourMkv(const QString &rgbHex = QStringLiteral("C83228"));
+    // 320x240, one colour, BT.709 limited range; 2 s, or long enough to play
+    // on through the steps of a slow run.
+    [[nodiscard]] QString solidColourMkv(const QString &rgbHex = QStringLiteral("C83228"), int seconds = 2);
     // One 1280x720 PNG frame of the moving test pattern, a busy picture to lay overlays on.
     [[nodiscard]] QString patternStill();
 
