@@ -46,7 +46,7 @@ constexpr int kNameCount = int(sizeof(kNames) / sizeof(kNames[0]));
 
 // Deterministic and spread enough that ties cross page boundaries.
 struct Dice {
-    quint32 state = 12345;
+    quint32 state = 12345; // one seed per kind, so each fills alone
     int roll(int n)
     {
         state = state * 1103515245u + 12345u;
@@ -89,15 +89,17 @@ private:
         QCOMPARE(raw.exec(sql, binds), QString());
     }
 
+    // Only the kinds of this run's part.
     void fillPanel(RawDb &raw)
     {
-        Dice dice;
+        using orvanto::test::inTestPartGroup;
         QVERIFY(raw.transaction());
         for (const char *type : {"live", "vod", "series"}) {
             for (int c = 1; c <= 3; ++c)
                 raw.category(c, QLatin1String(type), QStringLiteral("Category %1").arg(c), c);
         }
-        for (int id = 1; id <= 900; ++id) {
+        Dice dice{1};
+        for (int id = 1; id <= 900 && inTestPartGroup("live"); ++id) {
             const QVariant name = nameFor(dice, id);
             exec(raw,
                  QStringLiteral("INSERT INTO live_streams (stream_id, num, name, folded_name, stream_icon, "
@@ -108,7 +110,8 @@ private:
                   maybe(dice, 5, QStringLiteral("http://direct/%1").arg(id))});
             raw.link(QStringLiteral("live"), id * 7, 1 + id % 3);
         }
-        for (int id = 1; id <= 900; ++id) {
+        dice = Dice{2};
+        for (int id = 1; id <= 900 && inTestPartGroup("movie"); ++id) {
             const QVariant name = nameFor(dice, id);
             exec(raw,
                  QStringLiteral("INSERT INTO vod_streams (stream_id, num, name, folded_name, stream_icon, added, "
@@ -120,7 +123,8 @@ private:
             if (id % 5 == 0)
                 raw.link(QStringLiteral("movie"), id + 100000, 1 + (id + 1) % 3);
         }
-        for (int id = 1; id <= 900; ++id) {
+        dice = Dice{3};
+        for (int id = 1; id <= 900 && inTestPartGroup("series"); ++id) {
             const QVariant name = nameFor(dice, id);
             exec(raw,
                  QStringLiteral("INSERT INTO series (series_id, num, name, folded_name, cover, last_modified, "
@@ -135,6 +139,8 @@ private:
 
     void fillM3u(RawDb &raw)
     {
+        if (!orvanto::test::inTestPartGroup("m3u"))
+            return;
         Dice dice;
         raw.category(0, QStringLiteral("live"), QStringLiteral("G1"));
         exec(raw, QStringLiteral("INSERT INTO categories (type, name) VALUES ('live', 'G2')"), {});
@@ -226,14 +232,17 @@ private slots:
         // 42: an unknown code is the own order; 1 on live channels too.
         const Kind kinds[] = {{"live", {0, 1, 5, 6}}, {"movie", {0, 1, 2, 3, 4, 5, 6, 42}},
                               {"series", {0, 1, 2, 3, 4, 5, 6, 42}}};
-        // Each kind is a part of its own, and so are M3U channels.
+        // Parts: live and M3U channels; movies and series each with the
+        // whole kind apart ("movie_whole") and the rest.
         for (const Kind &kind : kinds) {
-            if (!orvanto::test::inTestPart(kind.type))
-                continue;
+            const QByteArray type(kind.type);
+            const QByteArray whole = type == "live" ? type : type + "_whole";
             for (int sort : kind.sorts) {
-                for (int source = 0; source < 3; ++source)
-                    QTest::addRow("%s sort %d %s", kind.type, sort, sources[source])
-                        << false << QString::fromLatin1(kind.type) << sort << source;
+                for (int source = 0; source < 3; ++source) {
+                    if (orvanto::test::inTestPart(source == 0 ? whole.constData() : kind.type))
+                        QTest::addRow("%s sort %d %s", kind.type, sort, sources[source])
+                            << false << QString::fromLatin1(kind.type) << sort << source;
+                }
             }
         }
         for (int sort : {0, 5, 6, 1}) {

@@ -15,4 +15,13 @@ namespace orvanto::test {
     return only.isEmpty() || only == part;
 }
 
+// Whether this run's part is group or one of group's ("movie_whole" is one
+// of "movie"'s), so that a part's fixture fills only what its group reads.
+[[nodiscard]] inline bool inTestPartGroup(const char *group)
+{
+    const QByteArray only = qgetenv("ORVANTO_TEST_PART");
+    const QByteArray name(group);
+    return only.isEmpty() || only == name || only.startsWith(name + '_');
+}
+
 } // namespace orvanto::test
