@@ -49,6 +49,7 @@ private:
 
     orvanto::test::WidgetTestEnv m_env;
     orvanto::test::TestClips m_clips;
+    orvanto::test::ClipServer m_served; // the engines play network addresses only
 };
 
 void TestPlayerSmoke::initTestCase()
@@ -98,7 +99,7 @@ void TestPlayerSmoke::playsPausesSeeksAndMovesBetweenWindows()
     QSignalSpy states(p, &Player::playbackStateChanged);
     QSignalSpy frames(p, &Player::framePresented);
     player::PlaybackContext c;
-    c.url = QUrl::fromLocalFile(clip).toString();
+    c.url = m_served.url(clip);
     c.title = QStringLiteral("Smoke clip");
     c.kind = storage::MediaKind::Movie;
     p->play(c);

@@ -5422,6 +5422,13 @@ Username and password query parameters are required.</source>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>هذا العنوان ليس بثًا عبر الشبكة، لذا لن يُفتح. تُشغَّل فقط عناوين http وhttps وrtsp وrtmp وrtp وudp وmms.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

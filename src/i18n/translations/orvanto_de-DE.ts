@@ -5346,6 +5346,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>Diese Adresse ist kein Netzwerkstream und wird daher nicht geöffnet. Nur http-, https-, rtsp-, rtmp-, rtp-, udp- und mms-Adressen werden abgespielt.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -5346,6 +5346,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>Esta dirección no es una transmisión de red, así que no se abre. Solo se reproducen direcciones http, https, rtsp, rtmp, rtp, udp y mms.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -5346,6 +5346,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>Cette adresse n’est pas un flux réseau : elle n’est pas ouverte. Seules les adresses http, https, rtsp, rtmp, rtp, udp et mms sont lues.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -5346,6 +5346,13 @@ Sono necessari i parametri di query username e password.</translation>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>Questo indirizzo non è un flusso di rete, quindi non viene aperto. Vengono riprodotti solo indirizzi http, https, rtsp, rtmp, rtp, udp e mms.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

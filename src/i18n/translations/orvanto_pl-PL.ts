@@ -5365,6 +5365,13 @@ Wymagane są parametry zapytania username i password.</translation>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>Ten adres nie jest strumieniem sieciowym, więc nie zostanie otwarty. Odtwarzane są tylko adresy http, https, rtsp, rtmp, rtp, udp i mms.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

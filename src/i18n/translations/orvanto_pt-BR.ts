@@ -5346,6 +5346,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>Este endereço não é uma transmissão de rede, por isso não é aberto. Somente endereços http, https, rtsp, rtmp, rtp, udp e mms são reproduzidos.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -5365,6 +5365,13 @@ Username and password query parameters are required.</source>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>Этот адрес не является сетевым потоком, поэтому он не открывается. Воспроизводятся только адреса http, https, rtsp, rtmp, rtp, udp и mms.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

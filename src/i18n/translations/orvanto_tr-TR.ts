@@ -5327,6 +5327,13 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
+        <translation>Bu adres bir ağ yayını değil, bu yüzden açılmıyor. Yalnızca http, https, rtsp, rtmp, rtp, udp ve mms adresleri oynatılır.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>
