@@ -5424,8 +5424,8 @@ Username and password query parameters are required.</source>
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>هذا العنوان ليس بثًا عبر الشبكة، لذا لن يُفتح. تُشغَّل فقط عناوين http وhttps وrtsp وrtmp وrtp وudp وmms.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>هذا ليس عنوان بث عبر الشبكة، لذا لم يُفتح.</translation>
     </message>
 </context>
 <context>

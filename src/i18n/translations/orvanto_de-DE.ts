@@ -5348,8 +5348,8 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>Diese Adresse ist kein Netzwerkstream und wird daher nicht geöffnet. Nur http-, https-, rtsp-, rtmp-, rtp-, udp- und mms-Adressen werden abgespielt.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Dies ist keine Netzwerkstream-Adresse und wurde daher nicht geöffnet.</translation>
     </message>
 </context>
 <context>

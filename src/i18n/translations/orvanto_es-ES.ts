@@ -5348,8 +5348,8 @@ Se necesitan los parámetros de consulta username y password.</translation>
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>Esta dirección no es una transmisión de red, así que no se abre. Solo se reproducen direcciones http, https, rtsp, rtmp, rtp, udp y mms.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>No es la dirección de una transmisión de red, así que no se ha abierto.</translation>
     </message>
 </context>
 <context>

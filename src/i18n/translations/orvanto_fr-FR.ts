@@ -5348,8 +5348,8 @@ Les paramètres de requête username et password sont obligatoires.</translation
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>Cette adresse n’est pas un flux réseau : elle n’est pas ouverte. Seules les adresses http, https, rtsp, rtmp, rtp, udp et mms sont lues.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Ce n’est pas l’adresse d’un flux réseau : elle n’a pas été ouverte.</translation>
     </message>
 </context>
 <context>

@@ -5348,8 +5348,8 @@ Sono necessari i parametri di query username e password.</translation>
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>Questo indirizzo non è un flusso di rete, quindi non viene aperto. Vengono riprodotti solo indirizzi http, https, rtsp, rtmp, rtp, udp e mms.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Questo non è l’indirizzo di un flusso di rete, quindi non è stato aperto.</translation>
     </message>
 </context>
 <context>

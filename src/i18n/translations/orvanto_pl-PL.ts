@@ -5367,8 +5367,8 @@ Wymagane są parametry zapytania username i password.</translation>
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>Ten adres nie jest strumieniem sieciowym, więc nie zostanie otwarty. Odtwarzane są tylko adresy http, https, rtsp, rtmp, rtp, udp i mms.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>To nie jest adres strumienia sieciowego, więc nie został otwarty.</translation>
     </message>
 </context>
 <context>

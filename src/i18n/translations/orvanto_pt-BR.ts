@@ -5348,8 +5348,8 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>Este endereço não é uma transmissão de rede, por isso não é aberto. Somente endereços http, https, rtsp, rtmp, rtp, udp e mms são reproduzidos.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Este não é o endereço de uma transmissão de rede, por isso não foi aberto.</translation>
     </message>
 </context>
 <context>

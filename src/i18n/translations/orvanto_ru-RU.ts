@@ -5367,8 +5367,8 @@ Username and password query parameters are required.</source>
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>Этот адрес не является сетевым потоком, поэтому он не открывается. Воспроизводятся только адреса http, https, rtsp, rtmp, rtp, udp и mms.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Это не адрес сетевого потока, поэтому он не был открыт.</translation>
     </message>
 </context>
 <context>

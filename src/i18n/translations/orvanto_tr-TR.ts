@@ -5329,8 +5329,8 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
 <context>
     <name>player::VlcControllerBase</name>
     <message>
-        <source>This address is not a network stream, so it is not opened. Only http, https, rtsp, rtmp, rtp, udp and mms addresses are played.</source>
-        <translation>Bu adres bir ağ yayını değil, bu yüzden açılmıyor. Yalnızca http, https, rtsp, rtmp, rtp, udp ve mms adresleri oynatılır.</translation>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Bu bir ağ yayını adresi değil, bu yüzden açılmadı.</translation>
     </message>
 </context>
 <context>

@@ -96,8 +96,7 @@ bool VlcControllerBase::refuseUnplayable(const QString &url)
         this,
         [this, generation] {
             if (generation == m_openGeneration && !m_destroying.load())
-                emit errorMessage(tr("This address is not a network stream, so it is not opened. Only http, https, "
-                                     "rtsp, rtmp, rtp, udp and mms addresses are played."));
+                emit errorMessage(tr("This is not a network stream address, so it was not opened."));
         },
         Qt::QueuedConnection);
     return true;
