@@ -3,6 +3,7 @@
 #include "logger/logger.h"
 #include "platform/crash.h"
 #include "platform/privatefiles.h"
+#include "product/product.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -56,13 +57,18 @@ bool resolveFolder(char *buffer, std::size_t size)
 
 QString crashDirectory()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
+    // Built from the product's names, not the application's: the handler is
+    // installed before they are set, and the generic data folder (shared with
+    // every other program) must never receive reports or have its mode changed.
+    // Without a data folder there is no safe place: no reports then.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         return {};
-    const QString dir = QDir(base).filePath(QStringLiteral("crashes"));
-    // Reports hold memory and addresses: for the user's eyes only.
+    const QString dir = QDir(base).filePath(QStringLiteral("%1/%2/crashes")
+                                                .arg(QLatin1String(product::kOrganization),
+                                                     QLatin1String(product::kName)));
+    // Reports hold memory and addresses: for the user's eyes only. Only this
+    // last folder is ours to tighten; the ones above are made as usual.
     platform::makePrivateFolder(dir);
     return dir;
 }

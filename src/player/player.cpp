@@ -514,6 +514,7 @@ void Player::buildCastStatus()
                                          theme::parseColor(theme::palette().videoTextPrimary), QSize(56, 56)));
     column->addWidget(icon, 0, Qt::AlignCenter);
     m_castStatusLabel = new QLabel(m_castStatus);
+    m_castStatusLabel->setTextFormat(Qt::PlainText); // holds the device's own name
     m_castStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_castStatusLabel->setAlignment(Qt::AlignCenter);
     m_castStatusLabel->setFont(typography::font(15, 1, 0));

@@ -89,6 +89,7 @@ void PlayerChrome::buildTopBand()
     row->addWidget(m_titleLabel, 1);
     m_badgeLabel = new QLabel(m_topBand);
     m_badgeLabel->setObjectName(QStringLiteral("PlayerTopBadge"));
+    m_badgeLabel->setTextFormat(Qt::PlainText); // a playlist's name
     m_badgeLabel->setFont(typography::font(11, 1, 0));
     m_badgeLabel->setFixedHeight(22);
     m_badgeLabel->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include "player/player.h"
 
 #include "logger/logger.h"
+#include "ovui/kit/plaintooltip.h"
 #include "player/overlays/episodepickeroverlay.h"
 #include "player/overlays/resumeoverlay.h"
 #include "player/private/playerchrome.h"
@@ -141,7 +142,7 @@ void Player::updateAutoNextPrompt()
     if (show) {
         const QString label = next->number >= 1 ? tr("Next episode %1").arg(next->number) : tr("Next episode");
         m_autoNextButton->setText(label);
-        m_autoNextButton->setToolTip(next->title);
+        m_autoNextButton->setToolTip(ovui::plainToolTip(next->title));
         qCDebug(logger::lcPlayer).noquote() << QStringLiteral("auto-next prompt shown label=\"%1\"").arg(label);
         placeAutoNextButton();
         const QPoint place = m_autoNextButton->pos();
@@ -226,7 +227,7 @@ void Player::setEpisodeChip(QPushButton *chip, const std::optional<EpisodePlayli
         return;
     const QString text = entry->number >= 1 ? tr("Episode %1").arg(entry->number) : entry->title;
     chip->setText(QFontMetrics(chip->font()).elidedText(text, Qt::ElideRight, kChipTextPx));
-    chip->setToolTip(entry->title);
+    chip->setToolTip(ovui::plainToolTip(entry->title));
     chip->adjustSize();
 }
 

@@ -29,6 +29,7 @@ private slots:
     void stuckWriterStillReports();
     void dumpPathNaming();
     void folderIsOwnerOnly();
+    void sharedDataFolderLeftAlone();
 
 private:
     struct Run {
@@ -54,10 +55,11 @@ void TestCrashHandler::init()
     QDir(crashFolder()).removeRecursively();
 }
 
-// The handler resolves its folder before the application has a name.
+// The helper installs the handler before it has any name, as the program does:
+// the reports still go to the program's own folder.
 QString TestCrashHandler::crashFolder() const
 {
-    return QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("crashes"));
+    return QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Dunmere/Orvanto/crashes"));
 }
 
 QStringList TestCrashHandler::reports() const
@@ -217,6 +219,33 @@ void TestCrashHandler::folderIsOwnerOnly()
     QVERIFY(QDir(crashes).removeRecursively());
     QCOMPARE(app::crashDirectory(), crashes);
     QVERIFY(!orvanto::test::othersMayAccess(crashes));
+}
+
+// Another program's "crashes" folder in the shared data folder: neither it nor
+// the shared folder gets a report or a new mode.
+void TestCrashHandler::sharedDataFolderLeftAlone()
+{
+    const QDir data(qEnvironmentVariable("XDG_DATA_HOME"));
+    const QString foreign = data.filePath(QStringLiteral("crashes"));
+    QVERIFY(QDir().mkpath(foreign));
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                      | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(foreign, open));
+    QVERIFY(QFile::setPermissions(data.path(), open));
+
+    const Run r = runChild(QStringLiteral("segv"));
+    QVERIFY2(r.status == QProcess::CrashExit, qPrintable(r.err));
+    QCOMPARE(reports().size(), 1);
+    QVERIFY(QDir(foreign).isEmpty());
+    const auto mode = [](const QString &path) {
+        constexpr auto kBits = QFileDevice::Permissions(0x7077); // owner, group, others; not "user"
+        return QFile::permissions(path) & kBits;
+    };
+    QCOMPARE(mode(foreign), open);
+    QCOMPARE(mode(data.path()), open);
+    QVERIFY(!orvanto::test::othersMayAccess(crashFolder()));
+    QVERIFY(QDir(foreign).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestCrashHandler)

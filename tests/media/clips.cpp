@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QMutex>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -79,23 +78,7 @@ QByteArray clipBytes(const QString &name)
 
 HttpResponse fileResponse(const HttpRequest &request, const QByteArray &data, const QByteArray &contentType)
 {
-    static const QRegularExpression range(QStringLiteral(R"(^bytes=(\d+)-(\d*)$)"));
-    const QRegularExpressionMatch m = range.match(QString::fromLatin1(request.header("Range")).trimmed());
-    const qint64 total = data.size();
-    if (!m.hasMatch()) {
-        return HttpResponse::ok(data, contentType).withHeader("Accept-Ranges", "bytes");
-    }
-    const qint64 first = m.captured(1).toLongLong();
-    const qint64 last = m.captured(2).isEmpty() ? total - 1 : std::min(total - 1, m.captured(2).toLongLong());
-    if (first >= total || first > last) {
-        return HttpResponse::withStatus(416).withHeader("Content-Range", "bytes */" + QByteArray::number(total));
-    }
-    HttpResponse r = HttpResponse::ok(data.mid(first, last - first + 1), contentType);
-    r.status = 206;
-    r.withHeader("Accept-Ranges", "bytes")
-        .withHeader("Content-Range", "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/'
-                                         + QByteArray::number(total));
-    return r;
+    return HttpResponse::ranged(request, data, contentType);
 }
 
 void serveClips(HttpTestServer &server)

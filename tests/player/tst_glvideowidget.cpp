@@ -57,6 +57,7 @@ class TestGlVideoWidget : public QObject {
 
     void saveShot(const QImage &image, const QString &name) const { image.save(m_env.screenshotDir() + "/" + name); }
     orvanto::test::TestClips m_clips;
+    orvanto::test::ClipServer m_served; // the engines play network addresses only
 
 private slots:
     void initTestCase()
@@ -89,7 +90,7 @@ private slots:
 
         QSignalSpy frames(engine, &player::IVideoEngine::framePresented);
         QSignalSpy details(engine, &player::IVideoEngine::trackDetailsChanged);
-        engine->open(QUrl::fromLocalFile(clip).toString(), {});
+        engine->open(m_served.url(clip), {});
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3 && !details.isEmpty(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(video->gpuResourceGenerations() >= 1, kWaitMs);
 
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(engine->initialize());
         QSignalSpy frames(engine.get(), &player::IVideoEngine::framePresented);
-        engine->open(QUrl::fromLocalFile(clip).toString(), {});
+        engine->open(m_served.url(clip), {});
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, kWaitMs);
         engine->togglePause();
         QTRY_VERIFY_WITH_TIMEOUT(!engine->isPlaying(), kWaitMs);
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(engine->initialize());
         QSignalSpy frames(engine, &player::IVideoEngine::framePresented);
-        engine->open(QUrl::fromLocalFile(clip).toString(), {});
+        engine->open(m_served.url(clip), {});
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, kWaitMs);
         const QImage picture = engine->widget()->renderedPicture();
         saveShot(picture, "gl-h264-playing.png");

@@ -26,6 +26,7 @@ class TestOverlaysRealEngine : public QObject {
     Q_OBJECT
     orvanto::test::WidgetTestEnv m_env;
     orvanto::test::TestClips m_clips;
+    orvanto::test::ClipServer m_served; // the engines play network addresses only
     std::unique_ptr<orvanto::test::LogCapture> m_log;
 
 private slots:
@@ -64,8 +65,8 @@ private slots:
         QSignalSpy stats(engine, &player::IVideoEngine::statsChanged);
         host.show();
         QVERIFY(engine->initialize());
-        info->setSource(1, "Two audio tracks", QUrl::fromLocalFile(clip).toString());
-        engine->open(QUrl::fromLocalFile(clip).toString(), {});
+        info->setSource(1, "Two audio tracks", m_served.url(clip));
+        engine->open(m_served.url(clip), {});
 
         QTRY_VERIFY_WITH_TIMEOUT(!audio.isEmpty() && audio.last().at(0).value<QList<AudioTrack>>().size() == 2, 10000);
         QTRY_VERIFY(!subs.isEmpty() && subs.last().at(0).value<QList<SubtitleTrack>>().size() == 1);

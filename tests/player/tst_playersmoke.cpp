@@ -6,6 +6,7 @@
 #include "player/engines/vlcoptions.h"
 #include "player/engines/vlcvideowidget.h"
 #include "player/player.h"
+#include "player/overlays/playererroroverlay.h"
 #include "player/playercontrolbar.h"
 #include "player/videosurface.h"
 #include "support/dummyaudio.h"
@@ -41,6 +42,8 @@ class TestPlayerSmoke : public QObject {
 private slots:
     void initTestCase();
     void playsPausesSeeksAndMovesBetweenWindows();
+    void localFileGetsTheErrorCard_data();
+    void localFileGetsTheErrorCard();
 
 private:
     // The moves of the windows: freeze, hide the video, reparent and size,
@@ -49,6 +52,7 @@ private:
 
     orvanto::test::WidgetTestEnv m_env;
     orvanto::test::TestClips m_clips;
+    orvanto::test::ClipServer m_served; // the engines play network addresses only
 };
 
 void TestPlayerSmoke::initTestCase()
@@ -59,6 +63,45 @@ void TestPlayerSmoke::initTestCase()
         QSKIP("needs the system libVLC and the ffmpeg command");
     theme::initialize();
     orvanto::test::useDummyAudioOutput();
+}
+
+// A playlist entry pointing at the disk or at libVLC's own commands: the real
+// engine refuses it and the card says why; no picture is ever shown.
+void TestPlayerSmoke::localFileGetsTheErrorCard_data()
+{
+    QTest::addColumn<bool>("asFileAddress");
+    QTest::newRow("file address") << true;
+    QTest::newRow("control command") << false;
+}
+
+void TestPlayerSmoke::localFileGetsTheErrorCard()
+{
+    QFETCH(bool, asFileAddress);
+    const QString clip = m_clips.h264Mp4();
+    QVERIFY(!clip.isEmpty());
+    QWidget page;
+    page.resize(640, 360);
+    auto *p = new Player(Player::Config::detailPreset(), &page);
+    p->setGeometry(page.rect());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QSignalSpy frames(p, &Player::framePresented);
+    player::PlaybackContext c;
+    c.url = asFileAddress ? QUrl::fromLocalFile(clip).toString() : QStringLiteral("vlc://quit");
+    c.title = QStringLiteral("Local clip");
+    c.kind = storage::MediaKind::Movie;
+    p->play(c);
+    QTRY_COMPARE_WITH_TIMEOUT(p->state(), Player::Error, 10000);
+    QCOMPARE(p->errorOverlay()->title(), QStringLiteral("Could not play stream"));
+    QVERIFY2(p->errorOverlay()->detail().contains(QLatin1String("not a network stream")),
+             qPrintable(p->errorOverlay()->detail()));
+    QVERIFY(!p->errorOverlay()->isHidden());
+    if (asFileAddress)
+        QVERIFY(!m_env.saveScreenshot(&page, QStringLiteral("player-refused-address")).isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(frames.count(), 0);
+    QCOMPARE(p->state(), Player::Error);
 }
 
 void TestPlayerSmoke::moveInto(Player *p, QWidget *host, bool pip)
@@ -98,7 +141,7 @@ void TestPlayerSmoke::playsPausesSeeksAndMovesBetweenWindows()
     QSignalSpy states(p, &Player::playbackStateChanged);
     QSignalSpy frames(p, &Player::framePresented);
     player::PlaybackContext c;
-    c.url = QUrl::fromLocalFile(clip).toString();
+    c.url = m_served.url(clip);
     c.title = QStringLiteral("Smoke clip");
     c.kind = storage::MediaKind::Movie;
     p->play(c);

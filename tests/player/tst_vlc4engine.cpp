@@ -94,6 +94,36 @@ private slots:
         QVERIFY(!m_fake->calls().join('\n').contains("renderer"));
     }
 
+    void onlyNetworkAddressesReachLibVlc_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("local file") << "file:///tmp/clip.mp4";
+        QTest::newRow("control command") << "vlc://quit";
+        QTest::newRow("camera") << "v4l2:///dev/video0";
+        QTest::newRow("no scheme") << "tv.example/film.mp4";
+    }
+
+    void onlyNetworkAddressesReachLibVlc()
+    {
+        QFETCH(QString, address);
+        QWidget host;
+        player::Vlc4Engine engine(&host);
+        QSignalSpy errors(&engine, &player::IVideoEngine::errorMessage);
+        QVERIFY(engine.initialize());
+        engine.open("http://tv.example/film.mp4", {});
+        QVERIFY(m_fake->calls().contains("play(http://tv.example/film.mp4)"));
+        m_fake->reset();
+
+        // Nothing is opened, and the stream before is not started again.
+        engine.open(address, {});
+        QTRY_COMPARE(errors.count(), 1);
+        QVERIFY(errors.at(0).at(0).toString().contains("not a network stream"));
+        QVERIFY(logged("address refused"));
+        const QString calls = m_fake->calls().join('\n');
+        QVERIFY2(!calls.contains("media_new") && !calls.contains("play"), qPrintable(calls));
+        engine.shutdown();
+    }
+
     void streamPicturesAndShutdown()
     {
         QWidget host;

@@ -173,6 +173,36 @@ private slots:
         delete engine;
     }
 
+    void onlyNetworkAddressesReachLibVlc_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("local file") << "file:///tmp/clip.mp4";
+        QTest::newRow("control command") << "vlc://quit";
+        QTest::newRow("share") << "smb://nas/share/film.mkv";
+        QTest::newRow("bare path") << "/tmp/clip.mp4";
+    }
+
+    void onlyNetworkAddressesReachLibVlc()
+    {
+        QFETCH(QString, address);
+        QWidget host;
+        player::Vlc3Engine engine(&host);
+        QSignalSpy errors(&engine, &player::IVideoEngine::errorMessage);
+        QVERIFY(engine.initialize());
+        engine.open("http://host.example/a.ts", {});
+        QTRY_VERIFY(m_fake->calls().contains("play(http://host.example/a.ts)"));
+        m_fake->reset();
+
+        engine.open(address, {});
+        QTRY_COMPARE(errors.count(), 1);
+        QVERIFY(errors.at(0).at(0).toString().contains("not a network stream"));
+        QVERIFY(logged("address refused"));
+        QCoreApplication::processEvents();
+        const QString calls = m_fake->calls().join('\n');
+        QVERIFY2(!calls.contains("media_new") && !calls.contains(address), qPrintable(calls));
+        engine.shutdown();
+    }
+
     void failedInitializeStillAcceptsOperations()
     {
         m_fake->setFail("new-all");

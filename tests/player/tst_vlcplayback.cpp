@@ -29,11 +29,6 @@ using player::Vlc3Engine;
 
 namespace {
 
-QString fileUrl(const QString &path)
-{
-    return QUrl::fromLocalFile(path).toString();
-}
-
 // Reference conversion of one Y/U/V triple, in floating point.
 QColor referenceRgb(int y, int u, int v, const player::ColorUniforms &m)
 {
@@ -53,6 +48,7 @@ QColor referenceRgb(int y, int u, int v, const player::ColorUniforms &m)
 struct Rig {
     QWidget host;
     Vlc3Engine *engine = nullptr;
+    orvanto::test::ClipServer *clips = nullptr;
     std::unique_ptr<QSignalSpy> playing, frames, duration, details, ended, errors;
 
     player::VlcVideoWidget *widget() const { return engine->widget(); }
@@ -61,7 +57,7 @@ struct Rig {
     {
         if (clip.isEmpty())
             return false;
-        engine->open(clip.contains(QLatin1String("://")) ? clip : fileUrl(clip), {});
+        engine->open(clip.contains(QLatin1String("://")) ? clip : clips->url(clip), {});
         return true;
     }
 };
@@ -74,6 +70,7 @@ class TestVlcPlayback : public QObject {
 
     void saveShot(const QImage &image, const QString &name) const { image.save(m_env.screenshotDir() + "/" + name); }
     orvanto::test::TestClips m_clips;
+    orvanto::test::ClipServer m_served;
     std::unique_ptr<orvanto::test::LogCapture> m_log;
 
     std::unique_ptr<Rig> rig()
@@ -81,6 +78,7 @@ class TestVlcPlayback : public QObject {
         auto r = std::make_unique<Rig>();
         r->host.resize(640, 360);
         r->engine = new Vlc3Engine(&r->host);
+        r->clips = &m_served;
         r->engine->castingAllowed = false;
         r->widget()->setGeometry(r->host.rect());
         r->playing = std::make_unique<QSignalSpy>(r->engine, &player::IVideoEngine::playingStarted);
@@ -321,11 +319,11 @@ private slots:
         QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
         auto r = rig();
         QVERIFY(r);
-        r->engine->open(fileUrl(a), {});
-        r->engine->open(fileUrl(b), {});
-        r->engine->open(fileUrl(c), {});
+        r->engine->open(m_served.url(a), {});
+        r->engine->open(m_served.url(b), {});
+        r->engine->open(m_served.url(c), {});
         QTRY_VERIFY_WITH_TIMEOUT(r->frames->count() >= 3, 10000);
-        QCOMPARE(r->engine->controller()->currentUrl(), fileUrl(c));
+        QCOMPARE(r->engine->controller()->currentUrl(), m_served.url(c));
         const auto store = r->widget()->frameStore();
         const auto width = [&] {
             QMutexLocker lock(&store->mutex);
@@ -356,7 +354,7 @@ private slots:
     void failuresGiveTheErrorText_data()
     {
         QTest::addColumn<bool>("http");
-        QTest::newRow("missing file") << false;
+        QTest::newRow("nothing listening") << false;
         QTest::newRow("HTTP 404") << true;
     }
 
@@ -364,7 +362,7 @@ private slots:
     {
         QFETCH(bool, http);
         orvanto::test::HttpTestServer server;
-        QString url = fileUrl(QDir::temp().filePath("orvanto-no-such-clip.mp4"));
+        QString url = QStringLiteral("http://127.0.0.1:9/movie/someuser/s3cretpass/42.mp4"); // the discard port
         if (http) {
             QVERIFY(server.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread));
             url = server.url("/movie/someuser/s3cretpass/42.mp4").toString();

@@ -34,6 +34,7 @@ private:
 
     orvanto::test::WidgetTestEnv m_env;
     orvanto::test::TestClips m_clips;
+    orvanto::test::ClipServer m_served; // the engines play network addresses only
 };
 
 void TestWindowSmoke::initTestCase()
@@ -74,7 +75,7 @@ void TestWindowSmoke::pictureSurvivesEveryWindow()
     Player *p = rig.player;
 
     player::PlaybackContext c;
-    c.url = QUrl::fromLocalFile(clip).toString();
+    c.url = m_served.url(clip);
     c.title = QStringLiteral("Window smoke clip");
     c.kind = storage::MediaKind::Movie;
     p->play(c);

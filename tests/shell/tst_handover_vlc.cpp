@@ -46,6 +46,7 @@ private:
 
     orvanto::test::BasicAccountFixture<orvanto::test::WidgetTestEnv> m_fx;
     orvanto::test::TestClips m_clips;
+    orvanto::test::ClipServer m_served; // the engines play network addresses only
 };
 
 void TestHandOverVlc::initTestCase()
@@ -105,7 +106,7 @@ void TestHandOverVlc::samePictureEverywhere()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     player::PlaybackContext c;
-    c.url = QUrl::fromLocalFile(clip).toString();
+    c.url = m_served.url(clip);
     c.title = QStringLiteral("Hand-over clip");
     c.kind = storage::MediaKind::Movie;
     p->play(c);

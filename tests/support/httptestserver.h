@@ -118,6 +118,10 @@ struct HttpResponse {
     [[nodiscard]] static HttpResponse looped(const QByteArray &block, qint64 size,
                                              const QByteArray &contentType = "application/octet-stream");
     [[nodiscard]] static HttpResponse faulty(HttpFault fault, const QByteArray &body = {});
+    // The data as a web server answers for a file: byte ranges of the request
+    // honoured (206, or 416 outside the data), so a player or FFmpeg can seek.
+    [[nodiscard]] static HttpResponse ranged(const HttpRequest &request, const QByteArray &data,
+                                             const QByteArray &contentType = "video/mp4");
     // The file's bytes as they are on disk when the answer starts; 404 when it cannot be read.
     [[nodiscard]] static HttpResponse fromFile(const QString &path,
                                                const QByteArray &contentType = "application/octet-stream");

@@ -98,4 +98,29 @@ QString TestClips::patternStill()
     return make("pattern.png", {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=1", "-frames:v", "1"});
 }
 
+QString ClipServer::url(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    if (const auto it = m_urls.constFind(path); it != m_urls.cend())
+        return *it;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    if (!m_started && !(m_started = m_server.start(HttpTestServer::ThreadMode::OwnThread)))
+        return {};
+    // The file name stays last: libVLC picks a demuxer by its extension.
+    const QFileInfo info(path);
+    const QString route = QStringLiteral("/clips/%1/%2").arg(m_urls.size()).arg(info.fileName());
+    static const QHash<QString, QByteArray> kTypes{{"mp4", "video/mp4"}, {"mkv", "video/x-matroska"},
+                                                   {"wav", "audio/wav"}, {"ts", "video/mp2t"}, {"png", "image/png"}};
+    const QByteArray type = kTypes.value(info.suffix().toLower(), "application/octet-stream");
+    m_server.addRoute("GET", route,
+                      [data, type](const HttpRequest &request) { return HttpResponse::ranged(request, data, type); });
+    const QString address = m_server.url(route).toString();
+    m_urls.insert(path, address);
+    return address;
+}
+
 } // namespace orvanto::test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/httptestserver.h"
+
+#include <QHash>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -29,6 +32,21 @@ public:
 private:
     QString make(const QString &name, const QStringList &args);
     QTemporaryDir m_dir;
+};
+
+// Serves local clips over loopback HTTP, byte ranges included, for the engines:
+// they open network addresses only. Listens from a thread of its own, started
+// on first use.
+class ClipServer {
+public:
+    // The clip's address ("http://127.0.0.1:<port>/clips/<n>/<file name>", the
+    // same one for the same path); empty for an empty path or an unreadable file.
+    [[nodiscard]] QString url(const QString &path);
+
+private:
+    HttpTestServer m_server;
+    bool m_started = false;
+    QHash<QString, QString> m_urls;
 };
 
 } // namespace orvanto::test

@@ -5422,6 +5422,13 @@ Username and password query parameters are required.</source>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>هذا ليس عنوان بث عبر الشبكة، لذا لم يُفتح.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -5346,6 +5346,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Dies ist keine Netzwerkstream-Adresse und wurde daher nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -5346,6 +5346,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>No es la dirección de una transmisión de red, así que no se ha abierto.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

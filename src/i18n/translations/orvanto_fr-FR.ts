@@ -5346,6 +5346,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Ce n’est pas l’adresse d’un flux réseau : elle n’a pas été ouverte.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -5346,6 +5346,13 @@ Sono necessari i parametri di query username e password.</translation>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Questo non è l’indirizzo di un flusso di rete, quindi non è stato aperto.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

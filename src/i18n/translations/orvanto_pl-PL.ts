@@ -5365,6 +5365,13 @@ Wymagane są parametry zapytania username i password.</translation>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>To nie jest adres strumienia sieciowego, więc nie został otwarty.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

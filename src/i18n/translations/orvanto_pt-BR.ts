@@ -5346,6 +5346,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Este não é o endereço de uma transmissão de rede, por isso não foi aberto.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -5365,6 +5365,13 @@ Username and password query parameters are required.</source>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Это не адрес сетевого потока, поэтому он не был открыт.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

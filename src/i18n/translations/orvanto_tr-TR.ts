@@ -5327,6 +5327,13 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     </message>
 </context>
 <context>
+    <name>player::VlcControllerBase</name>
+    <message>
+        <source>This is not a network stream address, so it was not opened.</source>
+        <translation>Bu bir ağ yayını adresi değil, bu yüzden açılmadı.</translation>
+    </message>
+</context>
+<context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Brightness</source>

@@ -32,6 +32,7 @@ DialogHeader::DialogHeader(QWidget *parent)
     m_icon->hide();
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("DialogHeaderTitle"));
+    m_title->setTextFormat(Qt::PlainText); // a title may name a channel or a playlist
     m_title->setFont(typography::semibold16());
     m_close = new IconButton(this);
     m_close->setObjectName(QStringLiteral("DialogHeaderClose"));

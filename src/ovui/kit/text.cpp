@@ -39,6 +39,10 @@ Text::Text(const QString &text, Role role, Tone tone, QWidget *parent)
     , m_role(role)
     , m_tone(tone)
 {
+    // Most texts shown are names and messages from panels, playlists and
+    // guides: plain by default, so markup in them shows as typed. A label
+    // of our own words that needs markup asks for it.
+    setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TranslucentBackground);
     setFont(fontFor(m_role));
     applyTone();

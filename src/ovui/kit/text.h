@@ -5,7 +5,9 @@
 namespace ovui {
 
 // The kit's label: a type role fixes its font, a tone its colour, and both
-// follow every theme, palette and accent change.
+// follow every theme, palette and accent change. Its text is plain
+// (Qt::PlainText) unless the caller sets another format; only text the
+// program writes itself may be rich, with outside parts escaped.
 class Text : public QLabel {
     Q_OBJECT
 public:

@@ -60,6 +60,7 @@ TextField::TextField(const QString &label, QWidget *parent)
     m_edit->setFont(typography::regular13());
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("TextFieldMessage"));
+    m_message->setTextFormat(Qt::PlainText); // errors may repeat a server's words
     m_message->setWordWrap(true);
     m_message->setFont(typography::regular12());
     m_message->hide();

@@ -1,5 +1,6 @@
 #include "ovui/kit/toggleswitch.h"
 
+#include "ovui/kit/plaintooltip.h"
 #include "ovui/kit/private/motion.h"
 #include "ovui/kit/private/painting.h"
 #include "ovui/kit/text.h"
@@ -160,7 +161,7 @@ CategoryToggleChip::CategoryToggleChip(const QString &categoryKey, const QString
 
     m_nameLabel = new Text(name, Text::BodyStrong, Text::Primary, this);
     m_nameLabel->setWordWrap(false);
-    m_nameLabel->setToolTip(name);
+    m_nameLabel->setToolTip(plainToolTip(name));
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(m_nameLabel, 1, Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "ovui/settings/categorytogglelist.h"
 
+#include "ovui/kit/plaintooltip.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
 #include "theme/icons.h"
@@ -147,7 +148,7 @@ bool CategoryToggleList::event(QEvent *event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), m_rows.at(row).name, this, rowRect(row));
+            QToolTip::showText(help->globalPos(), plainToolTip(m_rows.at(row).name), this, rowRect(row));
         }
         return true;
     }

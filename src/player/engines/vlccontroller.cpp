@@ -360,6 +360,10 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
 {
     if (m_destroying.load())
         return;
+    if (refuseUnplayable(url)) {
+        ++m_swapToken; // a load still queued for the previous address must not start after this
+        return;
+    }
     m_url = url;
     m_mediaOptions = mediaOptions;
     m_played = false;
@@ -434,7 +438,7 @@ void VlcController::finishMediaSwap(libvlc_media_t *media, quint64 token)
 
 void VlcController::loadMediaNow(const QString &url, const QStringList &options)
 {
-    if (!m_api || !m_instance || !m_mediaPlayer || m_destroying.load())
+    if (!m_api || !m_instance || !m_mediaPlayer || m_destroying.load() || refuseUnplayable(url))
         return;
     m_played = false;
     m_lengthMs = 0;

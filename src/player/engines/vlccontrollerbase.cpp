@@ -3,6 +3,7 @@
 #include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "player/engines/private/vlcshared.h"
+#include "player/engines/streamaddress.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/engines/vlclog.h"
 
@@ -81,6 +82,24 @@ void VlcControllerBase::reportPlaybackError(const QString &fallback)
     qCWarning(logger::lcPlayer()).noquote()
         << QStringLiteral("%1playback error url=%2").arg(m_logPrefix, vlcshared::redacted(m_url));
     emit errorMessage(takeErrorText(fallback));
+}
+
+bool VlcControllerBase::refuseUnplayable(const QString &url)
+{
+    const quint64 generation = ++m_openGeneration;
+    if (isPlayableAddress(url))
+        return false;
+    qCWarning(logger::lcPlayer()).noquote()
+        << QStringLiteral("%1address refused not a network stream url=%2").arg(m_logPrefix, vlcshared::redacted(url));
+    // Queued, as libVLC's own errors come: the caller's open finishes first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == m_openGeneration && !m_destroying.load())
+                emit errorMessage(tr("This is not a network stream address, so it was not opened."));
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 QString VlcControllerBase::takeErrorText(const QString &fallback)

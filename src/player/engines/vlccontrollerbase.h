@@ -69,6 +69,10 @@ protected:
     void onStreamStarted();
     // Stops the statistics and reports libVLC's last error, else fallback.
     void reportPlaybackError(const QString &fallback);
+    // Every address bound for libVLC passes here first. True when it is not a
+    // network stream (player/engines/streamaddress.h): nothing may be opened,
+    // and errorMessage follows on a later turn unless another open comes first.
+    [[nodiscard]] bool refuseUnplayable(const QString &url);
     // libVLC's last error for this stream, credentials removed, else fallback.
     [[nodiscard]] static QString takeErrorText(const QString &fallback);
     // One libVLC log line, on libVLC's thread: kept as the stream's error text
@@ -88,6 +92,7 @@ protected:
     float m_bufferingPercent = 100;
     bool m_buffering = false;
     bool m_equalizerEnabled = false;
+    quint64 m_openGeneration = 0; // one per refuseUnplayable call: a late refusal drops itself
     std::vector<std::shared_ptr<void>> m_keptAlive; // destroyed after the player
 };
 

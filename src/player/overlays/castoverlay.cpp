@@ -185,7 +185,9 @@ QWidget *CastOverlay::makeDeviceRow(const QString &name, bool connected)
                                          QSize(scaled(16), scaled(16))));
     box->addWidget(icon, 0, Qt::AlignVCenter);
 
-    auto *label = new QLabel(name, row);
+    auto *label = new QLabel(row);
+    label->setTextFormat(Qt::PlainText); // the name a device on the network gives itself
+    label->setText(name);
     label->setFont(typography::scaled(typography::semibold12(), uiScale()));
     label->setStyleSheet(overlayLabelStyle(connected ? pal.videoTextPrimary : pal.videoTextSecondary));
     box->addWidget(label, 0, Qt::AlignVCenter);

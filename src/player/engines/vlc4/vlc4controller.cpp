@@ -276,23 +276,25 @@ void Vlc4Controller::releasePlayer()
 
 // --- media and playback ---------------------------------------------------
 
-void Vlc4Controller::loadUrl(const QString &url, const QStringList &options)
+bool Vlc4Controller::loadUrl(const QString &url, const QStringList &options)
 {
+    if (refuseUnplayable(url))
+        return false;
     m_url = url;
     m_mediaOptions = options;
-    openMedia(url, options);
+    return openMedia(url, options);
 }
 
-void Vlc4Controller::openMedia(const QString &url, const QStringList &options)
+bool Vlc4Controller::openMedia(const QString &url, const QStringList &options)
 {
     if (!ready())
-        return;
+        return false;
     resetVlcErrorText(vlcshared::hostOf(url));
     libvlc_media_t *media = m_api->libvlc_media_new_location(url.toUtf8().constData());
     if (!media) {
         qCWarning(logger::lcPlayer()).noquote() << QStringLiteral("vlc4 media new_location failed url=%1").arg(redacted(url));
         emit errorMessage(QStringLiteral("libvlc_media_new_location failed"));
-        return;
+        return false;
     }
     for (const QString &o : options)
         m_api->libvlc_media_add_option(media, o.toUtf8().constData());
@@ -308,6 +310,7 @@ void Vlc4Controller::openMedia(const QString &url, const QStringList &options)
     m_seekable.reset();
     m_started = false;
     qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("vlc4 load url=%1").arg(redacted(url));
+    return true;
 }
 
 void Vlc4Controller::stop()

@@ -40,7 +40,8 @@ public:
 
     // streamEndReached is never emitted here: libVLC 4 ends a stream with streamStopped.
 public slots:
-    void loadUrl(const QString &url, const QStringList &options);
+    // False when nothing was loaded: a refused address (an error follows) or no player.
+    bool loadUrl(const QString &url, const QStringList &options);
     void stop();
     void setVolume(int percent);
     void setAudioTrack(int id);
@@ -61,7 +62,8 @@ public slots:
 private:
     friend struct Vlc4Callbacks;
 
-    void openMedia(const QString &url, const QStringList &options);
+    // Reached only through loadUrl, which has checked the address.
+    bool openMedia(const QString &url, const QStringList &options);
     void attachEvents(bool attach);
     void stopAndDetach();
     void handlePlaybackError();

@@ -47,10 +47,9 @@ void Vlc4Engine::open(const QString &url, const QStringList &mediaOptions)
         m_widget->clearFrame();
         m_widget->setVideoHidden(false);
     }
-    if (m_controller) {
-        m_controller->loadUrl(url, mediaOptions);
+    // A refused address leaves the previous media in place: it must not start again.
+    if (m_controller && m_controller->loadUrl(url, mediaOptions))
         m_controller->play();
-    }
 }
 
 void Vlc4Engine::setLiveStream(bool live)
