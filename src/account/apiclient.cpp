@@ -193,7 +193,7 @@ ApiClient::ReplyOutcome ApiClient::classifyReply(QNetworkReply *reply, const QBy
         verboseDebug(QStringLiteral("response endpoint=%1 verdict=%2 status=%3 elapsed=%4ms backend=%5 netErr=%6 (%7)%8")
                          .arg(endpoint, verdict, QString::number(err.httpStatus), QString::number(elapsed),
                               err.fromBackend ? QStringLiteral("true") : QStringLiteral("false"),
-                              QString::number(int(reply->error())), reply->errorString(),
+                              QString::number(int(reply->error())), logger::redactText(reply->errorString()),
                               detail.isEmpty() ? QString() : QLatin1Char(' ') + detail));
     };
     const auto away = [&](int kind, const QString &verdict) {
@@ -215,7 +215,7 @@ ApiClient::ReplyOutcome ApiClient::classifyReply(QNetworkReply *reply, const QBy
     };
 
     if (err.httpStatus == 0) {
-        err.message = reply->errorString();
+        err.message = logger::redactText(reply->errorString());
         away(Unreachable, reply->error() == QNetworkReply::OperationCanceledError
                               ? QStringLiteral("unreachable (timeout)")
                               : QStringLiteral("unreachable (no response)"));

@@ -257,7 +257,7 @@ void GoogleOAuth::onTokenReply(QNetworkReply *reply)
         const QString description = object.value(QLatin1String("error_description")).toString();
         QString text;
         if (error.isEmpty())
-            text = tr("Token exchange failed: %1").arg(reply->errorString());
+            text = tr("Token exchange failed: %1").arg(logger::redactText(reply->errorString()));
         else
             text = description.isEmpty() ? error : error + QStringLiteral(": ") + description;
         qCWarning(logger::lcAuth()).noquote() << QStringLiteral("oauth token exchange failed error=\"%1\"").arg(text);

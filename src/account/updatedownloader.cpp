@@ -199,7 +199,7 @@ void UpdateDownloader::onFinished()
     // (https to http) stays a network error.
     const bool statusError = status != 0 && status != 200 && int(error) >= int(QNetworkReply::ContentAccessDenied);
     if (error != QNetworkReply::NoError && !statusError) {
-        const QString text = reply->errorString();
+        const QString text = logger::redactText(reply->errorString());
         if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
             qCWarning(logger::lcUpdate()).noquote() << QStringLiteral("download stalled/timed out error=\"%1\"").arg(text);
         else

@@ -16,19 +16,65 @@
 
 namespace imagecache {
 
+namespace {
+
+// Without a size in its header a picture is decoded unscaled, so Qt's
+// allocation check sees all of it: at most this much, in MiB.
+constexpr int kUnsizedAllocationMb = 64;
+
+bool withinBounds(QSize size)
+{
+    if (fitsPictureBounds(size))
+        return true;
+    qCWarning(logger::lcNetwork()).noquote()
+        << QStringLiteral("decode refused reason=too-large size=%1x%2").arg(size.width()).arg(size.height());
+    return false;
+}
+
+// A null image for a picture over the bounds. The size comes from the
+// header, before any pixel is decoded: a PNG of a few kilobytes can claim
+// 30000 x 30000, and a reader that scales while decoding never allocates
+// enough for Qt's limit to stop it, yet inflates every row.
+QImage readBounded(QIODevice *device, int maxHeight)
+{
+    QImageReader reader(device);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        if (!withinBounds(size))
+            return {};
+        if (size.height() > maxHeight && maxHeight > 0) {
+            const long width = std::lround(double(maxHeight) * size.width() / size.height());
+            reader.setScaledSize(QSize(int(std::max(1L, width)), maxHeight));
+        }
+    } else {
+        reader.setAllocationLimit(std::min(reader.allocationLimit(), kUnsizedAllocationMb));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (!size.isValid()) {
+        if (!withinBounds(image.size()))
+            return {};
+        if (image.height() > maxHeight && maxHeight > 0)
+            image = image.scaledToHeight(maxHeight, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+} // namespace
+
+bool fitsPictureBounds(QSize size)
+{
+    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide
+           && size.height() <= kMaxPictureSide && qint64(size.width()) * size.height() <= kMaxPicturePixels;
+}
+
 QImage decodeAndSave(const QByteArray &bytes, const QString &path, int maxHeight, bool isIcon)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    // Qt's allocation limit stays in force: a hostile header cannot make it allocate gigabytes.
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && size.height() > maxHeight && maxHeight > 0) {
-        const long width = std::lround(double(maxHeight) * size.width() / size.height());
-        reader.setScaledSize(QSize(int(std::max(1L, width)), maxHeight));
-    }
-    QImage image = reader.read();
+    QImage image = readBounded(&buffer, maxHeight);
     if (image.isNull())
         return {};
     // JPEG has no alpha; converting first keeps the delivered picture equal to the stored one.
@@ -51,9 +97,11 @@ QImage decodeAndSave(const QByteArray &bytes, const QString &path, int maxHeight
 
 QImage loadFromDisk(const QString &path)
 {
-    QImage image;
-    image.load(path);
-    return image;
+    // An older release kept pictures of any size; the bounds hold for them too.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readBounded(&file, 0);
 }
 
 void tightenFolder(const QString &root)

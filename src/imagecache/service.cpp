@@ -123,8 +123,9 @@ Service *Service::instance()
 }
 
 Service::Service(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_pool(std::make_unique<QThreadPool>())
 {
+    m_pool->setMaxThreadCount(kMaxDecodeThreads);
     const QString location = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     // Without a cache folder the disk level is off: nothing is read, written
     // or pruned outside the application's own folder.
@@ -138,7 +139,7 @@ Service::Service(QObject *parent)
                 qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("mkpath failed path=\"%1\"").arg(folder);
         }
         // The job has its own copy of the path and nothing of the service.
-        QThreadPool::globalInstance()->start([root = m_cacheRoot] { tightenFolder(root); });
+        m_pool->start([root = m_cacheRoot] { tightenFolder(root); });
     }
     const QSettings settings;
     setRamLimitMb(settings.value(QLatin1String(settings::cache::kImageRamMb), settings::cache::kImageRamMbDefault).toInt());
@@ -204,7 +205,7 @@ void Service::request(const QString &url, Kind kind, bool firm)
     const QString path = diskPath(url, kind);
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         m_pending.insert(key);
-        whenFinished(this, QtConcurrent::run(&loadFromDisk, path), [this, url, kind, key](const QImage &image) {
+        whenFinished(this, QtConcurrent::run(m_pool.get(), &loadFromDisk, path), [this, url, kind, key](const QImage &image) {
             onDiskLoadFinished(url, kind, key, image);
         });
         return;
@@ -320,14 +321,14 @@ void Service::onReplyFinished(const QString &url, Kind kind, const QString &key,
     if (failed) {
         const QString error = reply->property(kTooLargeProperty).toBool()
                                   ? QStringLiteral("larger than %1 bytes").arg(kMaxDownloadBytes)
-                                  : reply->errorString();
+                                  : logger::redactText(reply->errorString());
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("fetch failed url=%1 error=\"%2\"").arg(redacted(url), error);
         emit imageFailed(url);
         return;
     }
     m_pending.insert(key);
-    whenFinished(this, QtConcurrent::run(&decodeAndSave, body, diskPath(url, kind), info(kind).maxHeight, isIcon(kind)),
+    whenFinished(this, QtConcurrent::run(m_pool.get(), &decodeAndSave, body, diskPath(url, kind), info(kind).maxHeight, isIcon(kind)),
                  [this, url, key](const QImage &image) { onDecodeFinished(url, key, image); });
 }
 
@@ -384,7 +385,7 @@ void Service::insertMemory(const QString &key, const QImage &image)
 
 void Service::runPruneAsync()
 {
-    whenFinished(this, QtConcurrent::run(&pruneFolder, m_cacheRoot, m_diskLimitBytes), [this] {
+    whenFinished(this, QtConcurrent::run(m_pool.get(), &pruneFolder, m_cacheRoot, m_diskLimitBytes), [this] {
         if (m_pruneRerun.exchange(false)) {
             qCDebug(logger::lcNetwork()).noquote() << "prune rerun reason=coalesced";
             runPruneAsync();

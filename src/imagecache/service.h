@@ -9,8 +9,10 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 
 class QNetworkReply;
+class QThreadPool;
 
 namespace imagecache {
 
@@ -85,6 +87,10 @@ public:
     // Largest body a download may have; a bigger one fails.
     static constexpr qint64 kMaxDownloadBytes = 20 * 1024 * 1024;
     static constexpr int kMaxConcurrentDownloads = 6;
+    // Decodes, disk loads and folder walks run on a pool of the service's own
+    // with this many threads at most, so a slow picture holds no other
+    // work of the program and not every picture behind it.
+    static constexpr int kMaxDecodeThreads = 3;
 
 signals:
     void imageReady(QString url, QImage image);
@@ -123,6 +129,9 @@ private:
     std::map<quint64, Waiting> m_queue;
     QHash<QString, quint64> m_queued; // cache key -> ticket in m_queue
     quint64 m_nextTicket = 0;
+    // Last, so it is destroyed first: it waits for the jobs in flight, none
+    // of which touches the service.
+    std::unique_ptr<QThreadPool> m_pool;
 };
 
 // The signed-in account's picture: a small memory cache of its own (16 MiB),

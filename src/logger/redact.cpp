@@ -108,7 +108,7 @@ bool isPlainNumberFile(const QString &segment)
 }
 
 // Panel stream addresses carry the account in the path:
-// /live/U/P/1.ts (and movie, series, timeshift), /hlsr/<token>/U/P/..., the
+// /live/U/P/1.ts (and movie, series, timeshift, hls), /hlsr/<token>/U/P/..., the
 // short live form /U/P/1, and any segment equal to a credential of the query.
 bool maskPath(QString &path, const QStringList &credentials, const QString &mask)
 {
@@ -136,7 +136,8 @@ bool maskPath(QString &path, const QStringList &credentials, const QString &mask
                 hide(j);
             i += 3;
             formFound = true;
-        } else if ((form == u"live" || form == u"movie" || form == u"series" || form == u"timeshift")
+        } else if ((form == u"live" || form == u"movie" || form == u"series" || form == u"timeshift"
+                    || form == u"hls")
                    && i + 2 < segments.size()) {
             hide(i + 1);
             hide(i + 2);
@@ -266,6 +267,43 @@ qsizetype trimmedAddressLength(QStringView text)
     return n;
 }
 
+// "Bearer <token>" anywhere, and the credentials of an "Authorization:"
+// header line of another scheme ("Basic <base64>"); the scheme word is kept.
+QString maskAuthorization(const QString &text, const QString &mask)
+{
+    struct Rule {
+        QLatin1String hint; // cheap test first: most texts hold neither word
+        QRegularExpression pattern;
+    };
+    static const Rule kRules[] = {
+        {QLatin1String("bearer"), QRegularExpression(QStringLiteral("\\bbearer\\s+([A-Za-z0-9._~+/-]+=*)"),
+                                                     QRegularExpression::CaseInsensitiveOption)},
+        {QLatin1String("authorization"),
+         QRegularExpression(
+             QStringLiteral("\\bauthorization\\s*:\\s*(?!bearer\\s)(?:[A-Za-z]+\\s+(?=[^\\s\"',;]))?([^\\s\"',;]+)"),
+             QRegularExpression::CaseInsensitiveOption)},
+    };
+    QString out = text;
+    for (const Rule &rule : kRules) {
+        if (!out.contains(rule.hint, Qt::CaseInsensitive))
+            continue;
+        QString masked;
+        qsizetype last = 0;
+        auto it = rule.pattern.globalMatch(out);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            masked += QStringView(out).mid(last, m.capturedStart(1) - last);
+            masked += mask;
+            last = m.capturedEnd(1);
+        }
+        if (last > 0) {
+            masked += QStringView(out).mid(last);
+            out = masked;
+        }
+    }
+    return out;
+}
+
 QString serviceDomain()
 {
     // Read once: the check runs for every request and the domain never changes at run time.
@@ -312,7 +350,7 @@ QString redactUrl(const QUrl &url)
     return maskUrl(copy, kStars) ? copy.toString() : text;
 }
 
-QString redactTextWithMask(const QString &text, const QString &mask)
+QString redactTextWithMask(const QString &original, const QString &mask)
 {
     // An address with a scheme, or a host with a dot (or localhost, an IPv6
     // literal, a user info) followed by a port, path, query or fragment.
@@ -343,6 +381,9 @@ QString redactTextWithMask(const QString &text, const QString &mask)
 
     QString out;
     qsizetype last = 0;
+    // Header credentials first: a token with a dot and a slash would
+    // otherwise read as an address with nothing to hide.
+    const QString text = maskAuthorization(original, mask);
     auto it = kAddress.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();

@@ -201,7 +201,7 @@ void EndpointResolver::onDohFinished(QNetworkReply *reply)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        verboseWarning(QStringLiteral("doh request failed http=%1 error=\"%2\"").arg(QString::number(status), reply->errorString()));
+        verboseWarning(QStringLiteral("doh request failed http=%1 error=\"%2\"").arg(QString::number(status), logger::redactText(reply->errorString())));
         finish(false);
         return;
     }

@@ -135,7 +135,7 @@ void SpeedTest::onPingFinished()
         return;
     const qint64 elapsedNs = m_pingClock.nsecsElapsed();
     const bool failedRequest = m_reply->error() != QNetworkReply::NoError;
-    const QString errorText = m_reply->errorString();
+    const QString errorText = logger::redactText(m_reply->errorString());
     if (failedRequest && m_pingCount > 0)
         qCDebug(logger::lcNetwork()).noquote()
             << QStringLiteral("ping sample failed index=%1 error=\"%2\"").arg(QString::number(m_pingCount), errorText);
@@ -251,7 +251,7 @@ void SpeedTest::onTransferFinished()
     if (errored)
         qCDebug(logger::lcNetwork()).noquote()
             << QStringLiteral("transfer error tolerated phase=%1 error=\"%2\"")
-                   .arg(m_phase == Upload ? QStringLiteral("upload") : QStringLiteral("download"), m_reply->errorString());
+                   .arg(m_phase == Upload ? QStringLiteral("upload") : QStringLiteral("download"), logger::redactText(m_reply->errorString()));
     releaseReply();
     m_stopping = false;
     if (m_readings.isEmpty() && errored) {

@@ -1,6 +1,7 @@
 #include "settings/playlistsettings.h"
 
 #include "logger/logger.h"
+#include "platform/protect.h"
 #include "settings/keys/playlist.h"
 #include "settings/playlistgroup.h"
 #include "settings/private/settingskeeper.h"
@@ -38,13 +39,16 @@ struct EpgField {
     const char *name;
     QVariant (*get)(const EpgSettings &);
     void (*set)(EpgSettings &, const QVariant &);
+    // Stored protected (platform/protect.h): a custom guide address often
+    // carries the panel's user name and password.
+    bool secret = false;
 };
 
 const EpgField kEpgFields[] = {
     {keys::kEpgSource, [](const EpgSettings &e) { return QVariant(e.source); },
      [](EpgSettings &e, const QVariant &v) { e.source = v.toString(); }},
     {keys::kEpgUrl, [](const EpgSettings &e) { return QVariant(e.url); },
-     [](EpgSettings &e, const QVariant &v) { e.url = v.toString(); }},
+     [](EpgSettings &e, const QVariant &v) { e.url = v.toString(); }, true},
     {keys::kEpgRefreshHours, [](const EpgSettings &e) { return QVariant(e.refreshHours); },
      [](EpgSettings &e, const QVariant &v) { e.refreshHours = v.toInt(); }},
     {keys::kEpgShiftHours, [](const EpgSettings &e) { return QVariant(e.shiftHours); },
@@ -61,9 +65,34 @@ const EpgField kEpgFields[] = {
 EpgSettings readEpg(const QSettings &s, const QString &publicId, const EpgSettings &fallback)
 {
     EpgSettings out = fallback;
-    for (const EpgField &f : kEpgFields)
-        f.set(out, s.value(groupKey(publicId, keys::kEpg, f.name), f.get(fallback)));
+    for (const EpgField &f : kEpgFields) {
+        const QString k = groupKey(publicId, keys::kEpg, f.name);
+        // A plain value an older build wrote reads as it is; the next write protects it.
+        if (f.secret && s.contains(k))
+            f.set(out, platform::unprotect(s.value(k).toString()));
+        else
+            f.set(out, s.value(k, f.get(fallback)));
+    }
     return out;
+}
+
+// Without the key a secret is not written at all (what is stored stays),
+// never in the clear.
+void writeEpgField(QSettings &s, const QString &publicId, const EpgField &f, const EpgSettings &settings)
+{
+    const QString k = groupKey(publicId, keys::kEpg, f.name);
+    if (!f.secret) {
+        s.setValue(k, f.get(settings));
+        return;
+    }
+    bool sealed = false;
+    const QString value = platform::protect(f.get(settings).toString(), &sealed);
+    if (!sealed) {
+        qCWarning(logger::lcSystem()).noquote()
+            << QStringLiteral("guide address not stored reason=protect-failed key=%1").arg(QLatin1String(f.name));
+        return;
+    }
+    s.setValue(k, value);
 }
 
 struct UaField {
@@ -106,9 +135,8 @@ EpgSettings loadEpgSeeded(const QString &publicId, const EpgSettings &seed)
     detail::keepParsed(s);
     const EpgSettings read = readEpg(s, publicId, seed);
     for (const EpgField &f : kEpgFields) {
-        const QString k = groupKey(publicId, keys::kEpg, f.name);
-        if (!s.contains(k))
-            s.setValue(k, f.get(read));
+        if (!s.contains(groupKey(publicId, keys::kEpg, f.name)))
+            writeEpgField(s, publicId, f, read);
     }
     return read;
 }
@@ -120,7 +148,7 @@ void saveEpg(const QString &publicId, const EpgSettings &settings)
     QSettings s;
     detail::keepParsed(s);
     for (const EpgField &f : kEpgFields)
-        s.setValue(groupKey(publicId, keys::kEpg, f.name), f.get(settings));
+        writeEpgField(s, publicId, f, settings);
 }
 
 void removeEpg(const QString &publicId)

@@ -516,8 +516,7 @@ void Sidebar::onAvatarReply(QNetworkReply *reply, const QString &url)
     }
     if (reply->error() != QNetworkReply::NoError) {
         // Qt's text names the address; the log gets it without its secrets.
-        QString error = reply->errorString();
-        error.replace(reply->url().toString(), logger::redactUrl(reply->url()));
+        const QString error = logger::redactText(reply->errorString());
         qCDebug(logger::lcNetwork()).noquote() << QStringLiteral("avatar fetch failed error=%1").arg(error);
         return;
     }

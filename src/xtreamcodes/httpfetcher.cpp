@@ -21,9 +21,6 @@ constexpr qint64 kMaxReserveBytes = 256 * 1024 * 1024;
 // Bounds what one readyRead hands over, so copying it stays near a
 // millisecond; the network thread waits for us instead of piling up MBs.
 constexpr qint64 kReadBufferBytes = 256 * 1024;
-// Room past the announced length: the list reader reads a body in place only
-// when its buffer holds a few spare bytes after it, else it copies it whole.
-constexpr qint64 kDecodeRoomBytes = 64;
 
 // The body as it arrives. An endless or huge reply would take all memory, so
 // one past the cap is dropped at once and its request fails.
@@ -104,7 +101,7 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
             if (transfer->cap > 0 && announced > transfer->cap)
                 transfer->tooLarge = true;
             else if (announced > 0 && announced <= kMaxReserveBytes)
-                transfer->body.reserve(qsizetype(announced + kDecodeRoomBytes));
+                transfer->body.reserve(qsizetype(announced));
         }
         if (!appendAvailable(*transfer, reply)) {
             reply->abort(); // finishes the reply now, as a failure

@@ -4,6 +4,7 @@
 #include "settings/keys/cache.h"
 #include "support/filemodes.h"
 #include "support/httptestserver.h"
+#include "support/poolheld.h"
 #include "support/testenv.h"
 
 #include <QBuffer>
@@ -66,20 +67,20 @@ void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
            + be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
 }
 
-// A valid PNG of a few hundred kilobytes, 400000x100 RGBA: low enough to be
-// decoded unscaled, and 160 MB once decoded, beyond Qt's allocation limit
-// (128 MiB). Taller pictures are scaled while decoding and never get that big.
-QByteArray decompressionBomb()
+// A valid PNG of the given size, every pixel zero: tiny on disk whatever
+// its size, since the rows deflate to almost nothing.
+QByteArray blankPng(int width, int height, int bitDepth, int colourType, int channels)
 {
-    constexpr int width = 400000;
-    constexpr int height = 100;
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray header = be32(width) + be32(height);
-    header += QByteArray("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, no interlace
+    QByteArray header = be32(quint32(width)) + be32(quint32(height));
+    header += char(bitDepth);
+    header += char(colourType);
+    header += QByteArray("\x00\x00\x00", 3); // deflate, adaptive filters, no interlace
     appendChunk(png, "IHDR", header);
     z_stream z{};
     deflateInit(&z, 9);
-    const QByteArray row(1 + width * 4, '\0'); // filter byte, then transparent black
+    const qint64 rowBytes = (qint64(width) * channels * bitDepth + 7) / 8;
+    const QByteArray row(qsizetype(1 + rowBytes), '\0'); // filter byte, then zeros
     QByteArray out;
     char buffer[65536];
     for (int y = 0; y <= height; ++y) {
@@ -99,6 +100,21 @@ QByteArray decompressionBomb()
     return png;
 }
 
+// A few hundred kilobytes, 400000x100 RGBA: 160 MB once decoded, beyond
+// Qt's allocation limit (128 MiB).
+QByteArray decompressionBomb()
+{
+    return blankPng(400000, 100, 8, 6, 4);
+}
+
+// 30000 x 30000 one-bit grey, about 110 KB: seconds of inflating for
+// a reader that scales while it decodes. Made once.
+const QByteArray &pictureBomb()
+{
+    static const QByteArray bomb = blankPng(30000, 30000, 1, 0, 1);
+    return bomb;
+}
+
 QMutex g_logMutex;
 QStringList g_log;
 
@@ -106,6 +122,15 @@ void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     QMutexLocker lock(&g_logMutex);
     g_log.append(message);
+}
+
+void startCapture()
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+    qInstallMessageHandler(&captureLog);
 }
 
 int logCount(const QString &text)
@@ -131,6 +156,11 @@ private slots:
     void fetchDecodesScalesAndStores();
     void failuresAnswerOnceAndAreNotRemembered_data();
     void failuresAnswerOnceAndAreNotRemembered();
+    void picturesPastTheBoundsAreRefusedFromTheirHeader_data();
+    void picturesPastTheBoundsAreRefusedFromTheirHeader();
+    void bombsHoldNoPosterBehindThem();
+    void decodingNeedsNoThreadOfTheGlobalPool();
+    void failureLogHidesTheAccount();
     void unsupportedAddressesGetNoAnswer();
     void sameKeyJoinsKindsStaySeparate();
     void diskHitSurvivesRestartAndBadFileIsRefetched();
@@ -263,6 +293,91 @@ void TestImageCache::failuresAnswerOnceAndAreNotRemembered()
     service->fetch(address, Kind::Poster);
     QTRY_COMPARE(failed.count(), 2);
     QVERIFY(m_server->requestCount() > before);
+}
+
+void TestImageCache::picturesPastTheBoundsAreRefusedFromTheirHeader_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("30000 x 30000") << pictureBomb() << true;
+    QTest::newRow("one side past 8192") << blankPng(8193, 10, 1, 0, 1) << true;
+    QTest::newRow("past 40 megapixels, both sides within") << blankPng(8000, 5001, 1, 0, 1) << true;
+    QTest::newRow("a side of 8192") << blankPng(8192, 100, 1, 0, 1) << false;
+}
+
+void TestImageCache::picturesPastTheBoundsAreRefusedFromTheirHeader()
+{
+    QFETCH(QByteArray, png);
+    QFETCH(bool, refused);
+    startCapture();
+    const QImage image = imagecache::decodeAndSave(png, QString(), 352, false);
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(image.isNull(), refused);
+    QCOMPARE(logCount("decode refused reason=too-large"), refused ? 1 : 0);
+    // The disk level holds the same bounds (an older release kept any size).
+    QTemporaryDir dir;
+    QFile file(dir.filePath("old.png"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+    file.close();
+    QCOMPARE(imagecache::loadFromDisk(file.fileName()).isNull(), refused);
+}
+
+void TestImageCache::bombsHoldNoPosterBehindThem()
+{
+    m_server->addRoute("GET", "/bomb", HttpResponse::ok(pictureBomb(), "image/png"), HttpMatch::Prefix);
+    m_server->addRoute("GET", "/poster", HttpResponse::ok(encode(picture(200, 300, false), "JPEG")));
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
+    startCapture();
+    constexpr int kBombs = 5;
+    for (int i = 0; i < kBombs; ++i)
+        service->fetch(url(QStringLiteral("/bomb%1").arg(i)), Kind::Poster);
+    service->fetch(url("/poster"), Kind::Poster);
+    QTRY_COMPARE(ready.count() + failed.count(), kBombs + 1);
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(1).value<QImage>().size(), QSize(200, 300));
+    // Each one refused from its header, none decoded.
+    QCOMPARE(logCount("decode refused reason=too-large size=30000x30000"), kBombs);
+}
+
+void TestImageCache::decodingNeedsNoThreadOfTheGlobalPool()
+{
+    // Panel and playlist decoding run on the global pool; pictures must
+    // neither wait for it nor hold it.
+    m_server->addRoute("GET", "/poster", HttpResponse::ok(encode(picture(200, 300, false), "JPEG")));
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    orvanto::test::PoolHeld held;
+    service->fetch(url("/poster"), Kind::Poster);
+    QTRY_COMPARE(ready.count(), 1);
+    held.release();
+    // From the disk too.
+    auto second = makeService();
+    QSignalSpy fromDisk(second.get(), &imagecache::Service::imageReady);
+    orvanto::test::PoolHeld heldAgain;
+    second->fetch(url("/poster"), Kind::Poster);
+    QTRY_COMPARE(fromDisk.count(), 1);
+    QCOMPARE(m_server->requestCount(), 1);
+}
+
+void TestImageCache::failureLogHidesTheAccount()
+{
+    m_server->addRoute("GET", "/live", HttpResponse::withStatus(404, "gone"), HttpMatch::Prefix);
+    auto service = makeService();
+    QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
+    startCapture();
+    service->fetch(url("/live/jo/s3cret/1.jpg"), Kind::Poster);
+    QTRY_COMPARE(failed.count(), 1);
+    qInstallMessageHandler(nullptr);
+    QMutexLocker lock(&g_logMutex);
+    const QStringList failures = g_log.filter("fetch failed");
+    QCOMPARE(failures.size(), 1);
+    // Qt's error text repeats the whole address.
+    QVERIFY2(failures.at(0).contains("error=\"") && !failures.at(0).contains("s3cret"), qPrintable(failures.at(0)));
+    QVERIFY2(g_log.filter("s3cret").isEmpty(), qPrintable(g_log.join('\n')));
 }
 
 void TestImageCache::unsupportedAddressesGetNoAnswer()
@@ -532,33 +647,27 @@ void TestImageCache::waitingFetchesStartInAskedOrder()
 
 void TestImageCache::memoryBudgetEvictsLeastRecentlyUsed()
 {
-    // 20000 x 352 x 4 bytes: about 27 MiB each once decoded.
-    const QByteArray wide = encode(picture(20000, 352, false), "JPEG");
+    // The largest picture the bounds let through: 8192 x 504 x 4 bytes, about
+    // 15.75 MiB each once decoded.
+    const QByteArray wide = encode(picture(8192, 504, false), "JPEG");
     m_server->addRoute("GET", "/w", HttpResponse::ok(wide), HttpMatch::Prefix);
-    const QByteArray huge = encode(picture(48000, 352, false), "JPEG"); // about 64.5 MiB
-    m_server->addRoute("GET", "/huge", HttpResponse::ok(huge));
 
     auto service = makeService();
-    service->setRamLimitMb(10); // reads as 64 MiB: two of them fit, a third does not
+    service->setRamLimitMb(10); // reads as 64 MiB: four of them fit, a fifth does not
     QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
-    const QString a = url("/w/a"), b = url("/w/b"), c = url("/w/c");
-    service->fetch(a, Kind::Poster);
-    service->fetch(b, Kind::Poster);
-    QTRY_COMPARE(ready.count(), 2);
-    QVERIFY(!service->cachedImage(b, Kind::Poster).isNull());
-    QVERIFY(!service->cachedImage(a, Kind::Poster).isNull()); // a is now the most recently used
-    service->fetch(c, Kind::Poster);
-    QTRY_COMPARE(ready.count(), 3);
-    QVERIFY(!service->cachedImage(c, Kind::Poster).isNull());
-    QVERIFY(!service->cachedImage(a, Kind::Poster).isNull());
-    QVERIFY(service->cachedImage(b, Kind::Poster).isNull());
-
-    // Larger than the whole budget: delivered, not kept, and the older entries stay.
-    service->fetch(url("/huge"), Kind::Poster);
+    const QString a = url("/w/a"), b = url("/w/b"), c = url("/w/c"), d = url("/w/d"), e = url("/w/e");
+    for (const QString &address : {a, b, c, d})
+        service->fetch(address, Kind::Backdrop);
     QTRY_COMPARE(ready.count(), 4);
-    QCOMPARE(ready.at(3).at(1).value<QImage>().width(), 48000);
-    QVERIFY(service->cachedImage(url("/huge"), Kind::Poster).isNull());
-    QVERIFY(!service->cachedImage(a, Kind::Poster).isNull());
+    QCOMPARE(ready.at(0).at(1).value<QImage>().size(), QSize(8192, 504));
+    for (const QString &address : {b, c, d})
+        QVERIFY(!service->cachedImage(address, Kind::Backdrop).isNull());
+    QVERIFY(!service->cachedImage(a, Kind::Backdrop).isNull()); // a is now the most recently used
+    service->fetch(e, Kind::Backdrop);
+    QTRY_COMPARE(ready.count(), 5);
+    QVERIFY(service->cachedImage(b, Kind::Backdrop).isNull());
+    for (const QString &address : {e, a, c, d})
+        QVERIFY(!service->cachedImage(address, Kind::Backdrop).isNull());
 }
 
 void TestImageCache::pruneDeletesOldestUntilWithinBudget()

@@ -57,6 +57,9 @@ inline void addRedactionRows()
     QTest::newRow("timeshift path")
         << "http://panel.example/timeshift/jo/s3cret/60/2024-01-01:10-00/7.ts"
         << "http://panel.example/timeshift/***/***/60/2024-01-01:10-00/7.ts";
+    QTest::newRow("hls path")
+        << "http://panel.example:8080/hls/jo/s3cret/1234/index.m3u8"
+        << "http://panel.example:8080/hls/***/***/1234/index.m3u8";
     QTest::newRow("movie base without id")
         << "http://panel.example/movie/jo/s3cret" << "http://panel.example/movie/***/***";
     QTest::newRow("form in other letter case")

@@ -95,6 +95,18 @@ void RedactTest::redactText_data()
     QTest::newRow("several lines")
         << "first http://h.example/movie/jo/pw/1.mkv\nsecond rtmp://jo:pw@h.example/app"
         << "first http://h.example/movie/***/***/1.mkv\nsecond rtmp://***:***@h.example/app";
+    QTest::newRow("bearer token in a header line")
+        << "request headers Authorization: Bearer eyJhbGciOi.eyJzdWIi/Jo+x_y-z= sent"
+        << "request headers Authorization: Bearer *** sent";
+    QTest::newRow("bearer token alone, any case")
+        << "token=\"bearer abc123DEF\" BEARER\tq.w/e" << "token=\"bearer ***\" BEARER\t***";
+    QTest::newRow("basic credentials in a header line")
+        << "Authorization: Basic am86czNjcmV0, Accept: */*" << "Authorization: Basic ***, Accept: */*";
+    QTest::newRow("header credentials without a scheme word")
+        << "authorization:s3cret-token next" << "authorization:*** next";
+    QTest::newRow("masked header stays as it is")
+        << "Authorization: Bearer *** and Authorization: Basic ***"
+        << "Authorization: Bearer *** and Authorization: Basic ***";
     QTest::newRow("empty") << "" << "";
 }
 

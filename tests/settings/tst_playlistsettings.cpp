@@ -1,3 +1,4 @@
+#include "platform/protect.h"
 #include "settings/forcedua.h"
 #include "settings/playlistsettings.h"
 #include "support/testenv.h"
@@ -129,7 +130,6 @@ private slots:
         QTest::addColumn<QString>("rawValue");
         const QString p = "orvanto/playlist/pl-1/";
         QTest::newRow("epg source") << p + "epg/source" << "external";
-        QTest::newRow("epg url") << p + "epg/url" << "http://guide.example/xmltv.xml";
         QTest::newRow("epg refresh") << p + "epg/refresh_hours" << "12";
         QTest::newRow("epg shift") << p + "epg/shift_hours" << "-2";
         QTest::newRow("epg enabled") << p + "epg/enabled" << "false";
@@ -160,6 +160,55 @@ private slots:
         setApiSupport("pl-1", true);
         QCOMPARE(raw(key), rawValue);
         QCOMPARE(QSettings().allKeys().size(), 20);
+    }
+
+    // A custom guide address can carry the panel's account: the file never
+    // holds it in the clear, and it reads back as given.
+    void guideAddressIsStoredProtected_data()
+    {
+        QTest::addColumn<bool>("seeded");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("saved, credentials in the query")
+            << false << "http://panel.example:8080/xmltv.php?username=jo&password=s3cret";
+        QTest::newRow("saved, credentials in the path") << false << "https://jo:s3cret@guide.example/epg/jo/s3cret.xml";
+        QTest::newRow("seeded") << true << "http://panel.example/xmltv.php?username=jo&password=s3cret";
+    }
+
+    void guideAddressIsStoredProtected()
+    {
+        QFETCH(bool, seeded);
+        QFETCH(QString, address);
+        EpgSettings epg = customEpg();
+        epg.url = address;
+        if (seeded)
+            QVERIFY(loadEpgSeeded("pl", epg) == epg);
+        else
+            saveEpg("pl", epg);
+        const QString inFile = raw("orvanto/playlist/pl/epg/url");
+        QVERIFY2(platform::isProtected(QSettings().value("orvanto/playlist/pl/epg/url").toString()), qPrintable(inFile));
+        QVERIFY(!inFile.contains("s3cret") && !inFile.contains("panel.example") && !inFile.contains("guide.example"));
+        QCOMPARE(loadEpg("pl").url, address);
+        QVERIFY(loadEpgSeeded("pl", EpgSettings{}) == epg);
+    }
+
+    // What an older build wrote is still read, and protected at the next save.
+    void plainGuideAddressIsReadAndProtectedOnSave()
+    {
+        const QString address = "http://panel.example/xmltv.php?username=jo&password=s3cret";
+        QSettings().setValue("orvanto/playlist/pl/epg/url", address);
+        QSettings().setValue("orvanto/playlist/pl/epg/source", "external");
+        EpgSettings epg = loadEpg("pl");
+        QCOMPARE(epg.url, address);
+        QCOMPARE(epg.source, QString("external"));
+        epg.refreshHours = 3;
+        saveEpg("pl", epg);
+        QVERIFY(!raw("orvanto/playlist/pl/epg/url").contains("s3cret"));
+        QVERIFY(platform::isProtected(QSettings().value("orvanto/playlist/pl/epg/url").toString()));
+        QVERIFY(loadEpg("pl") == epg);
+
+        // One that will not decrypt (another user's key, tampered) reads as none.
+        QSettings().setValue("orvanto/playlist/pl/epg/url", "ovp1:AAAA");
+        QCOMPARE(loadEpg("pl").url, QString());
     }
 
     void roundTrips()

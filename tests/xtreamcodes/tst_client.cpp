@@ -626,9 +626,9 @@ void TestClient::replySizeCap()
     QFETCH(int, form);
     QFETCH(bool, fits);
     const QString key = QLatin1String(settings::net::kPanelReplyMaxBytes);
-    QCOMPARE(net::HttpClient::apiConfig(kPlaylistKey).maxBodyBytes, qint64(1) << 30);
+    QCOMPARE(net::HttpClient::apiConfig(kPlaylistKey).maxBodyBytes, qint64(256) << 20);
     QSettings().setValue(key, 0);
-    QCOMPARE(net::HttpClient::apiConfig(kPlaylistKey).maxBodyBytes, qint64(1) << 30);
+    QCOMPARE(net::HttpClient::apiConfig(kPlaylistKey).maxBodyBytes, qint64(256) << 20);
     constexpr qint64 kCap = 1 << 20;
     QSettings().setValue(key, kCap);
     QCOMPARE(net::HttpClient::apiConfig(kPlaylistKey).maxBodyBytes, kCap);

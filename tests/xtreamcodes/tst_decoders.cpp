@@ -750,6 +750,26 @@ void TstDecoders::directListReadingMatchesTree_data()
         {"last_modified":" 1700000000","release_date":"2020-01-02"}])");
     QTest::newRow("texts read in place") << QByteArray(R"([{"name":"a"","plot":"\","cast":"" , "genre":"x"  }])");
     QTest::newRow("deep nesting") << QByteArray("[{\"name\":" + QByteArray(300, '[') + QByteArray(300, ']') + "}]");
+
+    // Past the direct reader's window (4 MiB of items), so it reads them in
+    // parts: brackets, commas and quotes inside texts must not split an item,
+    // and short texts repeated item after item must not carry across parts.
+    QByteArray many("[");
+    for (int i = 0; many.size() < 9 * 1024 * 1024; ++i) {
+        if (i > 0)
+            many += ",\n";
+        many += "{\"num\":" + QByteArray::number(i) + ",\"name\":\"n" + QByteArray::number(i % 13)
+                + "\",\"plot\":\"" + QByteArray(900 + i % 50, 'p') + " ],}{[ \\\" \\\\\",\"genre\":\"g"
+                + QByteArray::number(i % 7) + "\",\"backdrop_path\":[\"]\",\"a,b\"],\"cast\":{\"x\":[1,{\"y\":\"}\"}]}}";
+    }
+    QTest::newRow("list past a window") << many + "]";
+    const QByteArray huge = "{\"name\":\"" + QByteArray(5 * 1024 * 1024, 'h') + "\"}";
+    QTest::newRow("an item larger than a window") << "[" + huge + ",{\"num\":\"2\"}]";
+    QTest::newRow("trailing comma after a window") << "[" + huge + ",]";
+    QTest::newRow("trailing comma after a window and blanks") << "[" + huge + ", \n ]";
+    QTest::newRow("empty item after a window") << "[" + huge + ",,{}]";
+    QTest::newRow("garbage after a list past a window") << "[" + huge + ",{}] x";
+    QTest::newRow("truncated past a window") << "[" + huge + ",{\"num\":1";
 }
 
 void TstDecoders::directListReadingMatchesTree()

@@ -27,8 +27,11 @@ inline constexpr char kDownloadPageUrl[] = "net/download_page_url";
 inline constexpr char kDownloadPagePath[] = "/download";
 
 // Largest panel API reply taken in, in bytes; absent or below 1: the default,
-// far above the largest real catalogue. A reply past it fails its request.
+// 256 MiB, twice the largest real catalogue seen (a live list of 107 MB).
+// A reply is held whole and its records take about twice its size again, so
+// the default keeps one sync within what a desktop can spare. A reply past
+// it fails its request, and the stored catalogue stays.
 inline constexpr char kPanelReplyMaxBytes[] = "net/panel_reply_max_bytes";
-inline constexpr qint64 kPanelReplyMaxBytesDefault = qint64(1) << 30;
+inline constexpr qint64 kPanelReplyMaxBytesDefault = qint64(256) << 20;
 
 } // namespace settings::net

@@ -5,6 +5,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -256,12 +257,83 @@ const ScannedValue &ScannedObject::search(QLatin1StringView key, size_t lookup) 
     return i < used ? members[i].value : undefinedValue();
 }
 
+namespace {
+
+// The list is read a window at a time: whole items of about this many bytes,
+// copied with brackets around them. The reader's own buffers (its index of
+// the document and its texts) grow with what it reads at once; a window
+// keeps them at a few megabytes whatever the size of the list.
+constexpr qsizetype kWindowBytes = 4 * 1024 * 1024;
+
+// Where the top-level element starting at from ends: the ',' or ']' after it
+// at depth 0, outside texts; -1 when the body ends first. Malformed bodies
+// give a window the reader refuses, never a wrong split of a sound one.
+qsizetype elementEnd(QByteArrayView body, qsizetype from)
+{
+    const char *const data = body.data();
+    const qsizetype size = body.size();
+    int depth = 0;
+    for (qsizetype i = from; i < size; ++i) {
+        const char c = data[i];
+        if (c == '"') {
+            // A quote closes the text unless an odd run of backslashes precedes it.
+            for (;;) {
+                const void *quote = std::memchr(data + i + 1, '"', size_t(size - i - 1));
+                if (!quote)
+                    return -1;
+                i = static_cast<const char *>(quote) - data;
+                qsizetype slashes = 0;
+                while (data[i - 1 - slashes] == '\\')
+                    ++slashes;
+                if (slashes % 2 == 0)
+                    break;
+            }
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0)
+                return c == ']' ? i : -1;
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void ScannedValue::forgetText()
+{
+    m_hasLast = false;
+    m_lastText = {};
+    for (ScannedValue &e : elements)
+        e.forgetText();
+}
+
+void ScannedObject::forgetTexts()
+{
+    for (Member &m : members) {
+        m.key = {};
+        m.value.forgetText();
+    }
+}
+
 struct ListScanner::State {
+    enum class Window { Loaded, Finished, Bad };
+
     od::parser parser;
-    simdjson::padded_string padded;
+    size_t capacity = 0;
+    std::unique_ptr<char[]> buffer; // the window: '[' items ']' and the reader's padding
     od::document doc;
     od::array_iterator it;
     od::array_iterator end;
+    QByteArrayView body;
+    qsizetype pos = 0;    // where the next window's first item begins
+    bool closed = false;  // the list's ']' has been read
+    bool first = true;
+
+    Window loadWindow();
 
     bool readKey(od::field &field, QByteArrayView &out) const;
     bool readNumber(od::value &value, ScannedValue &v);
@@ -273,32 +345,74 @@ struct ListScanner::State {
 ListScanner::ListScanner() = default;
 ListScanner::~ListScanner() = default;
 
-bool ListScanner::begin(QByteArrayView body, size_t room)
+bool ListScanner::begin(QByteArrayView body)
 {
     // The JSON reader skips a leading byte-order mark; leave such bodies to it.
     if (body.startsWith("\xEF\xBB\xBF"))
         return false;
     m_state = std::make_unique<State>();
     State &s = *m_state;
-    // simdjson reads a few bytes past the end. A body with that much room
-    // left in its buffer (what a growing download leaves) is read in place;
-    // any other gets a padded copy. It refuses invalid UTF-8, which the
-    // lenient reading repairs instead.
-    simdjson::padded_string_view view;
-    if (room >= simdjson::SIMDJSON_PADDING) {
-        view = simdjson::padded_string_view(body.data(), size_t(body.size()), size_t(body.size()) + room);
-    } else {
-        s.padded = simdjson::padded_string(body.data(), size_t(body.size()));
-        view = s.padded;
+    qsizetype i = 0;
+    while (i < body.size() && isJsonSpace(body[i]))
+        ++i;
+    if (i == body.size() || body[i] != '[')
+        return false;
+    s.body = body;
+    s.pos = i + 1;
+    return s.loadWindow() == State::Window::Loaded;
+}
+
+ListScanner::State::Window ListScanner::State::loadWindow()
+{
+    if (closed)
+        return Window::Finished;
+    const qsizetype start = pos;
+    qsizetype stop = start;
+    for (;;) {
+        stop = elementEnd(body, stop);
+        if (stop < 0)
+            return Window::Bad;
+        if (body[stop] == ']') {
+            closed = true;
+            break;
+        }
+        if (stop - start >= kWindowBytes)
+            break;
+        ++stop;
     }
-    if (s.parser.allocate(view.size(), kMaxDepth) != simdjson::SUCCESS)
-        return false;
-    if (s.parser.iterate(view).get(s.doc) != simdjson::SUCCESS)
-        return false;
+    pos = stop + 1;
+    const QByteArrayView items = body.sliced(start, stop - start);
+    if (!first && std::all_of(items.begin(), items.end(), isJsonSpace))
+        return Window::Bad; // "[1,]" split after its comma must not read as two sound lists
+    first = false;
+    if (closed) {
+        // Nothing may follow the list.
+        for (qsizetype i = pos; i < body.size(); ++i) {
+            if (!isJsonSpace(body[i]))
+                return Window::Bad;
+        }
+    }
+    const size_t length = size_t(items.size()) + 2;
+    if (length > capacity) {
+        // Grown only: an item past the window's size gets a window of its own.
+        capacity = std::max(length, size_t(kWindowBytes) * 2);
+        buffer.reset(new char[capacity + simdjson::SIMDJSON_PADDING]);
+        if (parser.allocate(capacity, kMaxDepth) != simdjson::SUCCESS)
+            return Window::Bad;
+    }
+    buffer[0] = '[';
+    std::memcpy(buffer.get() + 1, items.data(), size_t(items.size()));
+    buffer[length - 1] = ']';
+    std::memset(buffer.get() + length, 0, simdjson::SIMDJSON_PADDING);
+    const simdjson::padded_string_view view(buffer.get(), length, length + simdjson::SIMDJSON_PADDING);
+    if (parser.iterate(view).get(doc) != simdjson::SUCCESS)
+        return Window::Bad;
     od::array array;
-    if (s.doc.get_array().get(array) != simdjson::SUCCESS)
-        return false;
-    return array.begin().get(s.it) == simdjson::SUCCESS && array.end().get(s.end) == simdjson::SUCCESS;
+    if (doc.get_array().get(array) != simdjson::SUCCESS)
+        return Window::Bad;
+    if (array.begin().get(it) != simdjson::SUCCESS || array.end().get(end) != simdjson::SUCCESS)
+        return Window::Bad;
+    return Window::Loaded;
 }
 
 bool ListScanner::State::readKey(od::field &field, QByteArrayView &out) const
@@ -511,10 +625,18 @@ bool ListScanner::State::readObject(od::value &value, ScannedObject &obj)
 ListScanner::Next ListScanner::next(ScannedObject &obj, ScannedValue &other)
 {
     State &s = *m_state;
-    if (s.it == s.end) {
-        // Nothing may follow the list.
-        const auto location = s.doc.current_location();
-        return location.error() == simdjson::OUT_OF_BOUNDS ? Next::End : Next::Decline;
+    while (s.it == s.end) {
+        // Nothing may follow the window's list.
+        if (s.doc.current_location().error() != simdjson::OUT_OF_BOUNDS)
+            return Next::Decline;
+        const State::Window window = s.loadWindow();
+        if (window == State::Window::Finished)
+            return Next::End;
+        if (window == State::Window::Bad)
+            return Next::Decline;
+        // Their texts pointed into the window before.
+        obj.forgetTexts();
+        other.forgetText();
     }
     od::value value;
     if ((*s.it).get(value) != simdjson::SUCCESS)

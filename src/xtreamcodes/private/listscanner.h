@@ -55,6 +55,9 @@ public:
     // NoNumber when it holds no digit and no space (so no number at all),
     // Unsure for anything else (the text path decides).
     [[nodiscard]] PlainNumber plainNumber(double &d) const;
+    // Forgets the last text made (see below) and those of the elements: the
+    // reader's buffers it pointed into now hold other bytes.
+    void forgetText();
     void reset()
     {
         if (kind == Kind::Json)
@@ -68,8 +71,8 @@ public:
     bool boolean = false;
     qint64 integer = 0;
     double number = 0;
-    // UTF-8 inside the reader's buffers, alive while the list is read; made
-    // a QString only when a field reader asks for it.
+    // UTF-8 inside the reader's buffers, alive while the window of the list
+    // that holds it is read; made a QString only when a field reader asks.
     std::string_view text;
     bool ascii = false; // text holds ASCII only
     std::vector<ScannedValue> elements; // an array of scalars
@@ -78,7 +81,7 @@ public:
 private:
     // The last text made here and its bytes: a member holds the same text in
     // item after item ("stream_type":"live"), which then shares one string.
-    // Kept across reset(); the bytes live as long as the list's reader.
+    // Kept across reset(); forgotten when the reader moves to the next window.
     mutable QString m_lastString;
     mutable std::string_view m_lastText;
     mutable bool m_hasLast = false;
@@ -105,6 +108,8 @@ public:
         QByteArrayView key;
         ScannedValue value;
     };
+    // Every member's key and texts: see ScannedValue::forgetText.
+    void forgetTexts();
     std::vector<Member> members;
     size_t used = 0;
     quint64 keySignatures = 0;
@@ -145,10 +150,13 @@ public:
     ListScanner(const ListScanner &) = delete;
     ListScanner &operator=(const ListScanner &) = delete;
 
-    // False when the body is not an array document this scanner reads.
-    // room: the bytes allocated past the body's end, readable but not its own.
-    [[nodiscard]] bool begin(QByteArrayView body, size_t room = 0);
+    // False when the body is not an array document this scanner reads. The
+    // body must outlive the scanner. It is read in windows of whole items,
+    // so the reader's memory stays a few megabytes whatever the list's size.
+    [[nodiscard]] bool begin(QByteArrayView body);
     // Reads the next element: an object into obj, anything else into other.
+    // Pass the same two every time: texts they hold from the window before
+    // are forgotten when the next one is read.
     [[nodiscard]] Next next(ScannedObject &obj, ScannedValue &other);
 
 private:
@@ -163,9 +171,7 @@ bool scanList(const QByteArray &body, const ParseOptions &options, Reader reader
               ParseResult<QList<Item>> &result)
 {
     ListScanner scanner;
-    // data_ptr() only reads here; Qt offers no const form of it.
-    const qsizetype room = const_cast<QByteArray &>(body).data_ptr().freeSpaceAtEnd();
-    if (!scanner.begin(body, size_t(std::max<qsizetype>(0, room))))
+    if (!scanner.begin(body))
         return false;
     // Lenient while reading: a syntax error found late must still win over
     // an earlier warning, as it does when the whole tree is read first. The
