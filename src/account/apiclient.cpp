@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <utility>
+
 namespace {
 
 void verboseDebug(const QString &text)
@@ -268,6 +270,8 @@ void ApiClient::checkSessionInvalidated(const Error &err)
 
 void ApiClient::setAccessToken(const QString &token)
 {
+    if (token != m_accessToken)
+        endSession();
     m_accessToken = token;
     QSettings s;
     if (token.isEmpty()) {
@@ -286,6 +290,7 @@ void ApiClient::setAccessToken(const QString &token)
 
 void ApiClient::clearAccessToken()
 {
+    endSession();
     m_accessToken.clear();
     QSettings().remove(QLatin1String(settings::auth::kAccessToken));
 }
@@ -335,7 +340,7 @@ QNetworkReply *ApiClient::send(const QByteArray &method, const char *endpoint, c
     const bool json = body || method == "POST";
     if (json)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    if (token == Token::With)
+    if (token != Token::Without)
         applyAuth(request);
     tagRequest(request, method.constData(), endpoint, timeoutMs);
 
@@ -350,15 +355,46 @@ QNetworkReply *ApiClient::send(const QByteArray &method, const char *endpoint, c
         reply = manager->sendCustomRequest(request, method, payload);
     else
         reply = manager->sendCustomRequest(request, method);
-    watchReply(reply, std::move(handler));
+    quint64 session = 0;
+    if (token == Token::With) {
+        session = m_session;
+        m_sessionReplies.removeIf([](const QPointer<QNetworkReply> &r) { return !r || r->isFinished(); });
+        m_sessionReplies.append(reply);
+    }
+    watchReply(reply, std::move(handler), session);
     return reply;
 }
 
-void ApiClient::watchReply(QNetworkReply *reply, ReplyHandler handler)
+bool ApiClient::isCurrentSession(quint64 generation, QStringView what) const
+{
+    if (generation == m_session)
+        return true;
+    qCDebug(logger::lcAuth()).noquote() << QStringLiteral("late answer dropped what=%1 session=%2 current=%3")
+                                               .arg(what, QString::number(generation), QString::number(m_session));
+    return false;
+}
+
+void ApiClient::endSession()
+{
+    ++m_session;
+    // Aborted replies finish at once, in the old generation: their handlers
+    // drop them before any verdict, so a cancel never reads as "unreachable".
+    const QList<QPointer<QNetworkReply>> replies = std::exchange(m_sessionReplies, {});
+    for (const QPointer<QNetworkReply> &reply : replies) {
+        if (reply && !reply->isFinished())
+            reply->abort();
+    }
+    emit sessionEnded();
+}
+
+void ApiClient::watchReply(QNetworkReply *reply, ReplyHandler handler, quint64 session)
 {
     // Freed also when this client is gone before the reply ends.
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, handler = std::move(handler)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, session, handler = std::move(handler)] {
+        if (session != 0
+            && !isCurrentSession(session, reply->request().attribute(kEndpointAttribute).toString()))
+            return;
         const QByteArray body = reply->readAll();
         const ReplyOutcome outcome = classifyReply(reply, body);
         if (handler)

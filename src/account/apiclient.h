@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -142,6 +143,16 @@ public:
     [[nodiscard]] bool hasAccessToken() const { return !m_accessToken.isEmpty(); }
     [[nodiscard]] net::EndpointResolver *resolver() const { return m_resolver; }
 
+    // The signed-in session, as a generation that ends when the token does:
+    // sign-out, the service ending the session, a sign-in replacing it. Work
+    // started for the account (this client's requests that carry the token,
+    // a screen's checks and timers) keeps the generation it began in and asks
+    // isCurrentSession before it acts, so nothing of an ended session opens,
+    // shows or is stored under the next one.
+    [[nodiscard]] quint64 sessionGeneration() const { return m_session; }
+    // False, with a debug line naming what, once that generation has ended.
+    [[nodiscard]] bool isCurrentSession(quint64 generation, QStringView what) const;
+
     // Start-up server choice and failover.
     void resolveStartupServer();
     void startFailover();
@@ -203,6 +214,9 @@ signals:
     void appVersionFailed(ApiClient::Error err);
     void loggedOut();
     void sessionInvalidated();
+    // The session's generation ended; the requests of it in flight were
+    // cancelled before this. Screens stop what they started for the account.
+    void sessionEnded();
     void playlistsListed(QList<ApiClient::Playlist> playlists);
     void playlistsFailed(ApiClient::Error err);
     void playlistCreated(ApiClient::Playlist playlist);
@@ -220,14 +234,20 @@ signals:
 
 private:
     using ReplyHandler = std::function<void(const ReplyOutcome &outcome, const QByteArray &body)>;
-    enum class Token { Without, With };
+    // With: the session's token, and the reply is the session's (cancelled
+    // and dropped when it ends). Closing: the token on a request that outlives
+    // the session it closes (sign-out).
+    enum class Token { Without, With, Closing };
 
     // Builds, tags and sends one request of the catalogue; the handler runs
     // after classification, never after this client is gone. A null body
     // sends none; "POST" and a custom verb with a body send it as JSON.
     QNetworkReply *send(const QByteArray &method, const char *endpoint, const QString &path,
                         const QJsonObject *body, Token token, int timeoutMs, ReplyHandler handler);
-    void watchReply(QNetworkReply *reply, ReplyHandler handler);
+    // session: the generation the reply belongs to, 0 for none.
+    void watchReply(QNetworkReply *reply, ReplyHandler handler, quint64 session);
+    // Starts the next generation and cancels the requests of the one ending.
+    void endSession();
     // Create (POST) or update (PATCH) with its log lines and signals.
     void sendPlaylistWrite(bool creating, int id, const QString &name, const QJsonObject &body);
     // A reply whose success is the verdict alone: logs sentLine, or "<what> failed code=...".
@@ -251,6 +271,8 @@ private:
     net::EndpointResolver *m_resolver = nullptr;
     int m_serverId = 0;
     bool m_failoverRunning = false;
+    quint64 m_session = 1; // never 0: watchReply's "no session"
+    QList<QPointer<QNetworkReply>> m_sessionReplies; // in flight, of the current generation
 };
 
 Q_DECLARE_METATYPE(ApiClient::Error)

@@ -103,7 +103,7 @@ void ApiClient::logout()
     qCInfo(logger::lcAuth()).noquote() << QStringLiteral("signing out");
     if (m_backendUp) {
         // The header is taken now, before the token is cleared below.
-        send("POST", "auth.logout", QStringLiteral("/v1/auth/logout"), nullptr, Token::With, kTimeoutMs,
+        send("POST", "auth.logout", QStringLiteral("/v1/auth/logout"), nullptr, Token::Closing, kTimeoutMs,
              [](const ReplyOutcome &outcome, const QByteArray &) {
                  qCInfo(logger::lcAuth()).noquote()
                      << QStringLiteral("logout request settled ok=%1 code=%2")

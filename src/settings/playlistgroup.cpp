@@ -1,6 +1,9 @@
 #include "settings/playlistgroup.h"
 
 #include "settings/keys/playlist.h"
+#include "settings/publicid.h"
+
+#include <QSettings>
 
 namespace settings {
 
@@ -18,6 +21,17 @@ QString playlistKey(const QString &publicId, QLatin1StringView group, QLatin1Str
 QString playlistKey(const QString &publicId, QLatin1StringView group, const QString &name)
 {
     return QStringLiteral("%1/%2/%3/%4").arg(QLatin1StringView(playlist::kRoot), publicId, group, name);
+}
+
+bool removePlaylistGroups(const QString &publicId)
+{
+    // Checked here: an empty or "../" identifier would name other groups.
+    if (!iptv::acceptPublicId(publicId, "playlist groups"))
+        return false;
+    QSettings s;
+    s.remove(QStringLiteral("%1/%2").arg(QLatin1StringView(playlist::kRoot), publicId));
+    s.sync();
+    return s.status() == QSettings::NoError;
 }
 
 } // namespace settings

@@ -11,4 +11,10 @@ namespace settings {
 [[nodiscard]] QString playlistKey(const QString &publicId, QLatin1StringView group, QLatin1StringView name);
 [[nodiscard]] QString playlistKey(const QString &publicId, QLatin1StringView group, const QString &name);
 
+// Removes "orvanto/playlist/<id>" with every group under it (guide, connection,
+// cache, player, customisations), for a playlist that no longer exists.
+// False for an identifier iptv::acceptPublicId refuses (nothing removed) or
+// when the settings file could not be written.
+bool removePlaylistGroups(const QString &publicId);
+
 } // namespace settings

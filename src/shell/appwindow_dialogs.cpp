@@ -19,8 +19,11 @@
 #include "player/playertimers.h"
 #include "player/windows/fullscreenwindow.h"
 #include "player/windows/multiscreenwindow.h"
+#include "settings/categoryhide.h"
 #include "settings/keys/import.h"
 #include "settings/keys/review.h"
+#include "settings/parental.h"
+#include "settings/playlistgroup.h"
 #include "shell/dashboardpage.h"
 #include "shell/legacyimportdialog.h"
 #include "shell/playlistcarousel.h"
@@ -292,4 +295,10 @@ void AppWindow::removeOrphanedCache(const QString &publicId)
     if (playlistPage)
         playlistPage->releaseCacheBindings(publicId);
     storage::PlaylistDb::deleteCacheFile(publicId);
+    // The playlist is gone from the account: its settings go with its store,
+    // a custom guide address with the panel's credentials among them.
+    iptv::parental::removePlaylist(publicId);
+    iptv::category_hide::removePlaylist(publicId);
+    if (!settings::removePlaylistGroups(publicId))
+        qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("settings remove failed publicId=%1").arg(publicId);
 }

@@ -9,6 +9,7 @@
 #include "ovui/browse/playlistdetailpage.h"
 #include "ovui/dialogs/updategatepage.h"
 #include "ovui/kit/appchromebar.h"
+#include "ovui/kit/layer.h"
 #include "ovui/kit/transitionoverlay.h"
 #include "player/player.h"
 #include "player/playertimers.h"
@@ -20,6 +21,7 @@
 #include "shell/pagestack.h"
 #include "shell/sidebar.h"
 
+#include <QPointer>
 #include <QTimer>
 
 void AppWindow::updateChromeVisibility() { chromeBar->setVisible(pageStack->currentPage() != loginPage); }
@@ -217,6 +219,16 @@ void AppWindow::onSessionInvalidated()
 void AppWindow::returnToSignIn()
 {
     ++navigationGeneration;
+    // What the account had open over the pages (a playlist's form with its
+    // panel password, a question about one of its playlists, a dialog waiting
+    // for an answer the ended session will not get) closes with it.
+    QList<QPointer<ovui::LayerWidget>> open;
+    for (ovui::LayerWidget *layer : layerHost->layers())
+        open.prepend(layer); // the top one first
+    for (const QPointer<ovui::LayerWidget> &layer : std::as_const(open)) {
+        if (layer)
+            layer->reject();
+    }
     bringPlayersHome();
     player::MultiScreenWindow::closeAllImmediately();
     chromeBar->setUpdating(false);
@@ -233,6 +245,9 @@ void AppWindow::returnToSignIn()
     app::OfflineMode::clearCachedPlaylists();
     if (sidebar)
         sidebar->setSignedIn(false);
+    // A shared computer: the next person must not find the last one's
+    // address, nor a password field that shows what is typed.
+    loginPage->resetFields();
     showPage(loginPage);
     setMinimumSize(fittedMinimumSize());
 }

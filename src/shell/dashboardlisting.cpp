@@ -54,7 +54,14 @@ void DashboardPage::clearPlaylists()
 {
     m_playlists.clear();
     m_shownPlaylists.clear();
+    m_listPending = false;
     m_carousel->setPlaylists({});
+    // Offline mode runs on the copy sign-out deletes: the next account starts online.
+    app::OfflineMode *offline = app::OfflineMode::instance();
+    if (offline->isEnabled()) {
+        offline->setEnabled(false);
+        applyOfflineState();
+    }
 }
 
 void DashboardPage::resolveApiSupport()
@@ -153,8 +160,11 @@ void DashboardPage::retryLoad()
     qCInfo(logger::lcPlaylists()).noquote() << "retry running failover";
     // One press reacts to one answer, however many failovers others start.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(m_api, &ApiClient::failoverReady, this, [this, connection](bool ok) {
+    const quint64 session = m_api->sessionGeneration();
+    *connection = connect(m_api, &ApiClient::failoverReady, this, [this, connection, session](bool ok) {
         disconnect(*connection);
+        if (!m_api->isCurrentSession(session, u"failover retry"))
+            return;
         qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("failover complete ok=%1").arg(QLatin1String(boolText(ok)));
         if (ok) {
             m_api->fetchMe();

@@ -22,6 +22,9 @@
 #include <QTimer>
 
 #include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -62,17 +65,33 @@ void DashboardPage::openPlaylist(int playlistId)
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("opening playlist name=\"%1\"").arg(it->name);
     ApiClient::Playlist copy = *it;
     copy.apiSupport = iptv::playlist_settings::apiSupport(copy.publicId, it->apiSupport);
+    const quint64 session = m_api->sessionGeneration();
     m_opening = true;
-    if (!passwordGate(this, copy, tr("open"))) {
+    const bool unlocked = passwordGate(this, copy, tr("open"));
+    // The prompt waits in a loop of its own: the session may end under it,
+    // and ending it already cleared the opening state.
+    if (!m_api->isCurrentSession(session, u"playlist open"))
+        return;
+    if (!unlocked) {
         m_opening = false;
         return;
     }
     if (copy.apiSupport && !app::OfflineMode::instance()->isEnabled()) {
-        validateAndOpenApiPlaylist(copy);
+        validateAndOpenApiPlaylist(copy, session);
         return;
     }
     m_opening = false;
     emit playlistOpened(copy, false, xtreamcodes::GeneralInformation{});
+}
+
+void DashboardPage::onSessionEnded()
+{
+    // The check in flight goes with its client; its end finds the session over.
+    if (m_check) {
+        qCDebug(logger::lcPlaylists()).noquote() << "provider check cancelled reason=session_ended";
+        delete m_check;
+    }
+    m_opening = false;
 }
 
 bool DashboardPage::passwordGate(QWidget *parent, const ApiClient::Playlist &playlist, const QString &action)
@@ -123,7 +142,7 @@ void DashboardPage::setCardBusy(int playlistId, bool on)
         card->setBusy(on);
 }
 
-void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist)
+void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist, quint64 session)
 {
     const xtreamcodes::ClientConfig config = providerCheckConfig(playlist);
     if (config.username.isEmpty() || config.password.isEmpty()) {
@@ -138,44 +157,66 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("validating credentials name=\"%1\"").arg(playlist.name);
 
     auto *client = new xtreamcodes::Client(config, this);
+    m_check = client;
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
     QPointer<DashboardPage> page(this);
-    const auto delay = [started] {
-        return int(qMax<qint64>(0, started + kMinimumBusyMs - QDateTime::currentMSecsSinceEpoch()));
+    const QPointer<xtreamcodes::Client> owner(client);
+    // Every way the check ends comes here, and acts once: the answer, a
+    // failure, a cancelled request (no pool to decode on), its client
+    // destroyed. A failure is logged as it happens; what follows waits until
+    // the card was busy for kMinimumBusyMs, and acts only while the session
+    // the click began in still holds.
+    auto settled = std::make_shared<bool>(false);
+    const auto settle = [page, owner, settled, session, playlist, started](std::function<void()> then,
+                                                                           const QString &failure) {
+        if (std::exchange(*settled, true))
+            return;
+        if (owner)
+            owner->deleteLater();
+        if (!page || !page->m_api->isCurrentSession(session, u"provider check"))
+            return;
+        if (!failure.isEmpty())
+            qCWarning(logger::lcPlaylists()).noquote() << failure;
+        const int delay = int(qMax<qint64>(0, started + kMinimumBusyMs - QDateTime::currentMSecsSinceEpoch()));
+        QTimer::singleShot(delay, page, [page, session, playlist, then = std::move(then)] {
+            if (!page->m_api->isCurrentSession(session, u"provider check"))
+                return;
+            page->setCardBusy(playlist.id, false);
+            then();
+        });
+    };
+    const auto noAnswer = [page, playlist, settle](const QString &message, int httpStatus) {
+        const QString detail = human::redactCredentials(message.trimmed());
+        settle([page, playlist, detail, httpStatus] { page->showNoAnswer(playlist, detail, httpStatus); },
+               QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(playlist.name, detail));
     };
     client->serverInformation()
         .then(this,
-              [page, client, playlist, delay](const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result) {
-                  client->deleteLater();
-                  if (!page)
-                      return;
+              [page, playlist, settle,
+               noAnswer](const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result) {
                   const QString undecodable = undecodableDetail(result);
                   if (!undecodable.isEmpty()) {
-                      page->noAnswerLater(playlist, undecodable, kNotAPanel, delay());
+                      noAnswer(undecodable, kNotAPanel);
                       return;
                   }
                   const xtreamcodes::GeneralInformation answer = result.value;
-                  QTimer::singleShot(delay(), page, [page, playlist, answer] { page->evaluateAnswer(playlist, answer); });
+                  settle([page, playlist, answer] { page->evaluateAnswer(playlist, answer); }, QString());
               })
         .onFailed(this,
-                  [page, client, playlist, delay](const std::exception &e) {
-                      client->deleteLater();
-                      if (!page)
-                          return;
+                  [noAnswer](const std::exception &e) {
                       const auto *request = dynamic_cast<const xtreamcodes::RequestError *>(&e);
-                      page->noAnswerLater(playlist, QString::fromUtf8(e.what()), request ? request->httpStatus() : 0,
-                                          delay());
+                      noAnswer(QString::fromUtf8(e.what()), request ? request->httpStatus() : 0);
                   })
-        .onFailed(this, [page, client, playlist, delay] {
-            client->deleteLater();
-            if (page)
-                page->noAnswerLater(playlist, QString(), 0, delay());
-        });
+        .onFailed(this, [noAnswer] { noAnswer(QString(), 0); })
+        // Ended with neither an answer nor an error: no answer came.
+        .onCanceled(this, [noAnswer] { noAnswer(QString(), 0); });
+    // A client destroyed with the request out (its fetcher goes with it)
+    // finishes nothing this page's continuations would hear of.
+    connect(client, &QObject::destroyed, this, [noAnswer] { noAnswer(QString(), 0); });
 }
 
 void DashboardPage::evaluateAnswer(const ApiClient::Playlist &playlist, const xtreamcodes::GeneralInformation &answer)
 {
-    setCardBusy(playlist.id, false);
     const bool auth = answer.userInfo.auth.value_or(false);
     const QString status = userStatus(answer);
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("validation result name=\"%1\" auth=%2 status=%3")
@@ -189,19 +230,8 @@ void DashboardPage::evaluateAnswer(const ApiClient::Playlist &playlist, const xt
     m_opening = false;
 }
 
-void DashboardPage::noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int httpStatus,
-                                  int delayMs)
-{
-    const QString detail = human::redactCredentials(message.trimmed());
-    qCWarning(logger::lcPlaylists()).noquote()
-        << QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(playlist.name, detail);
-    QTimer::singleShot(delayMs, this,
-                       [this, playlist, detail, httpStatus] { showNoAnswer(playlist, detail, httpStatus); });
-}
-
 void DashboardPage::showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail, int httpStatus)
 {
-    setCardBusy(playlist.id, false);
     QString title = tr("Couldn't reach server");
     QString text = tr("We couldn't verify this playlist's account because the server didn't respond. Check your "
                       "network and try again.");
@@ -227,8 +257,11 @@ void DashboardPage::showNoAnswer(const ApiClient::Playlist &playlist, const QStr
         m_opening = false;
         return;
     }
+    const quint64 session = m_api->sessionGeneration();
     const bool open = ovui::MessageDialog::ask(this, title, text, ovui::MessageDialog::Warning,
                                                tr("Open saved copy"), tr("Close"));
+    if (!m_api->isCurrentSession(session, u"saved copy offer"))
+        return;
     m_opening = false;
     if (!open)
         return;

@@ -101,6 +101,7 @@ DashboardPage::DashboardPage(ApiClient *api, QWidget *parent)
     buildViews();
 
     connect(m_api, &ApiClient::playlistsListed, this, &DashboardPage::onPlaylistsListed);
+    connect(m_api, &ApiClient::sessionEnded, this, &DashboardPage::onSessionEnded);
     connect(m_api, &ApiClient::playlistsFailed, this, &DashboardPage::onPlaylistsFailed);
     connect(m_addButton, &QPushButton::clicked, this, &DashboardPage::onAddPlaylist);
     connect(m_carousel, &ovui::PlaylistCarousel::editRequested, this, &DashboardPage::onEditRequested);
@@ -124,7 +125,13 @@ DashboardPage::DashboardPage(ApiClient *api, QWidget *parent)
     QTimer::singleShot(0, this, [this] { prewarmCards(); });
 }
 
-DashboardPage::~DashboardPage() = default;
+DashboardPage::~DashboardPage()
+{
+    // The check's client goes with this page's children: its end is not
+    // this half-destroyed page's to hear.
+    if (m_check)
+        m_check->disconnect(this);
+}
 
 void DashboardPage::prewarmCards()
 {

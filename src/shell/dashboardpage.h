@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -141,14 +142,16 @@ private:
     void showUnreachableTexts();
 
     // Opening.
-    void validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist);
+    // session: the generation the click began in.
+    void validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist, quint64 session);
     void evaluateAnswer(const ApiClient::Playlist &playlist, const xtreamcodes::GeneralInformation &answer);
     // Why the account check got no usable answer. httpStatus: the reply's
     // status when the server answered with an error, 0 when nothing came,
     // -1 when an answer came that is not a panel's (an HTML page).
-    // Logs the failure now; the dialog follows after delayMs.
-    void noAnswerLater(const ApiClient::Playlist &playlist, const QString &message, int httpStatus, int delayMs);
     void showNoAnswer(const ApiClient::Playlist &playlist, const QString &detail, int httpStatus);
+    // The account's session ended: the check in flight is cancelled and the
+    // page may open a playlist again.
+    void onSessionEnded();
     void setCardBusy(int playlistId, bool on);
 
     ApiClient *m_api = nullptr;
@@ -191,4 +194,5 @@ private:
     // One provider check at a time: a second card click or the chrome bar's
     // switcher must not open a second playlist meanwhile.
     bool m_opening = false;
+    QPointer<xtreamcodes::Client> m_check; // the provider check in flight
 };

@@ -223,6 +223,15 @@ void LegacyImportDialog::startImport()
                                   [this](ApiClient::Playlist p) { onCreated(p); });
     m_failedConnection = connect(m_api, &ApiClient::playlistCreateFailed, this,
                                  [this](ApiClient::Error e) { onCreateFailed(e); });
+    // The account signed out: its answers will not come, and the rest is not
+    // for whoever signs in next. The run stops; the dialog may close.
+    m_sessionConnection = connect(m_api, &ApiClient::sessionEnded, this, [this] {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("legacy import: stopped at sign-out after %1 of %2").arg(m_succeeded).arg(m_attempted);
+        for (QMetaObject::Connection *c : {&m_createdConnection, &m_failedConnection, &m_sessionConnection})
+            QObject::disconnect(*c);
+        m_busy = false;
+    });
     importNext();
 }
 
@@ -280,6 +289,7 @@ void LegacyImportDialog::finishImport()
 {
     QObject::disconnect(m_createdConnection);
     QObject::disconnect(m_failedConnection);
+    QObject::disconnect(m_sessionConnection);
     m_busy = false;
     m_finished = true;
     m_actionButton->setLoading(false);

@@ -86,6 +86,7 @@ private:
     int m_attempted = 0;
     QMetaObject::Connection m_createdConnection;
     QMetaObject::Connection m_failedConnection;
+    QMetaObject::Connection m_sessionConnection;
 
     DialogHeader *m_header = nullptr;
     Text *m_subtitle = nullptr;

@@ -491,3 +491,14 @@ void LoginWindow::togglePasswordVisibility()
     m_passwordField->setEchoMode(m_passwordVisible ? QLineEdit::Normal : QLineEdit::Password);
     renderIcons();
 }
+
+void LoginWindow::resetFields()
+{
+    returnToIdle();
+    for (ovui::TextField *field : {m_emailField, m_passwordField}) {
+        field->setText(QString());
+        field->setError(QString());
+    }
+    if (m_passwordVisible)
+        togglePasswordVisibility();
+}

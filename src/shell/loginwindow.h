@@ -50,6 +50,9 @@ public:
     [[nodiscard]] static QUrl websiteUrl(const QString &path = QString());
 
     void togglePasswordVisibility();
+    // The page as the next person finds it after a sign-out: both fields empty
+    // and without their messages, the password hidden, no attempt under way.
+    void resetFields();
     void retranslate();
 
 signals:

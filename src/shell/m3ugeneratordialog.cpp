@@ -5,6 +5,7 @@
 #include "ovui/kit/dialogfooter.h"
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/textfield.h"
+#include "shell/legacyimportdialog.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 
@@ -21,6 +22,15 @@ QString withoutTrailingSlashes(QString text)
     while (text.endsWith(QLatin1Char('/')))
         text.chop(1);
     return text;
+}
+
+// The server as the address uses it; empty when nothing but slashes was typed.
+QString serverBase(const QString &server)
+{
+    if (withoutTrailingSlashes(server.trimmed()).isEmpty())
+        return {};
+    // Without a scheme the address parses with no host and never opens.
+    return LegacyImportDialog::normalizeServer(server);
 }
 
 } // namespace
@@ -102,14 +112,18 @@ void M3uGeneratorDialog::validateAndAccept()
             return;
         }
     }
+    // What the address will use ("http://" added when typed without a
+    // scheme) is what the field shows.
+    if (const QString base = serverBase(m_server->text()); !base.isEmpty())
+        m_server->setText(base);
     done(1);
 }
 
 QString M3uGeneratorDialog::exportUrl(const QString &server, const QString &user, const QString &password)
 {
-    const QString base = withoutTrailingSlashes(server.trimmed());
     const QString name = user.trimmed();
     const QString secret = password.trimmed();
+    const QString base = serverBase(server);
     if (base.isEmpty() || name.isEmpty() || secret.isEmpty())
         return {};
     return QStringLiteral("%1/get.php?username=%2&password=%3&type=m3u_plus&output=ts")

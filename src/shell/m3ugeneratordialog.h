@@ -19,7 +19,8 @@ public:
     explicit M3uGeneratorDialog(QWidget *parent = nullptr);
 
     // The export address of the current fields; empty when one is empty
-    // after trimming. The credentials are percent-encoded so that "&", "#",
+    // after trimming. A server typed without a scheme gets "http://", as the
+    // legacy import does. The credentials are percent-encoded so that "&", "#",
     // "%", "+" and blanks reach the panel as typed.
     [[nodiscard]] QString url() const;
     [[nodiscard]] static QString exportUrl(const QString &server, const QString &user, const QString &password);

@@ -447,8 +447,11 @@ void Sidebar::setSignedIn(bool signedIn)
     for (QWidget *w : {static_cast<QWidget *>(m_signedInHeader), m_signOutSection, static_cast<QWidget *>(m_speedTestItem),
                        static_cast<QWidget *>(m_multiScreenItem), static_cast<QWidget *>(m_rateLink)})
         w->setVisible(signedIn);
-    if (!signedIn)
+    if (!signedIn) {
         m_playlistsItem->hide();
+        // A picture still downloading belongs to the account that left.
+        m_pendingAvatarUrl.clear();
+    }
 }
 
 void Sidebar::setPlaylistsItemVisible(bool visible)
@@ -507,8 +510,10 @@ void Sidebar::fetchAvatar(const QString &url)
 void Sidebar::onAvatarReply(QNetworkReply *reply, const QString &url)
 {
     reply->deleteLater();
-    if (m_pendingAvatarUrl != url)
-        return; // superseded
+    if (m_pendingAvatarUrl != url) {
+        qCDebug(logger::lcNetwork()).noquote() << "late answer dropped what=avatar";
+        return; // superseded, or its account signed out
+    }
     m_pendingAvatarUrl.clear();
     if (reply->property("tooLarge").toBool()) {
         qCDebug(logger::lcNetwork()).noquote() << "avatar fetch failed reason=size";

@@ -120,6 +120,22 @@ struct Client::Impl {
               int httpStatus = 0);
 };
 
+namespace {
+
+// A request that ends with neither an answer nor an error (its fetcher gone,
+// no pool to decode on, the decoding cancelled) is cancelled and finished
+// here: a promise merely dropped unfinished cancels its future, but on Qt 6.4
+// runs no continuation bound to a context object, so a caller's onCanceled
+// would never hear of it.
+template <typename T>
+void cancelNow(QPromise<ApiResult<T>> &promise)
+{
+    promise.future().cancel();
+    promise.finish();
+}
+
+} // namespace
+
 template <typename T>
 void Client::Impl::fail(QPromise<ApiResult<T>> &promise, const QString &endpoint,
                         const QString &text, int httpStatus)
@@ -164,7 +180,8 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
                          int status = 0;
                          try {
                              fetched.waitForFinished();
-                             return; // cancelled without an error: the fetcher is gone
+                             cancelNow(*promise); // no error either: the fetcher is gone
+                             return;
                          } catch (const RequestError &e) {
                              text = e.message();
                              status = e.httpStatus();
@@ -201,8 +218,10 @@ void Client::Impl::decode(const std::shared_ptr<QPromise<ApiResult<T>>> &promise
     }
 
     QThreadPool *pool = QThreadPool::globalInstance();
-    if (!pool)
-        return; // the promise is dropped unfinished: the request ends cancelled
+    if (!pool) {
+        cancelNow(*promise);
+        return;
+    }
 
     // The pool gets its own copies and nothing of the client.
     QFuture<DecodeOutcome<T>> decoding =
@@ -216,8 +235,10 @@ void Client::Impl::decode(const std::shared_ptr<QPromise<ApiResult<T>>> &promise
                      [this, watcher, promise, raw = std::move(raw), endpoint, t0, category, ready] {
                          watcher->deleteLater();
                          QFuture<DecodeOutcome<T>> done = watcher->future();
-                         if (done.resultCount() == 0)
-                             return; // cancelled: the request ends cancelled
+                         if (done.resultCount() == 0) {
+                             cancelNow(*promise);
+                             return;
+                         }
                          deliver(promise, done.takeResult(), raw, endpoint, t0, category, ready);
                      });
     watcher->setFuture(decoding);

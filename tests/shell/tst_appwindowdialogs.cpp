@@ -70,6 +70,8 @@ QStringList groupPaths(const QString &group, const QString &publicId)
                 QStringLiteral("%1/%2").arg(QLatin1String(settings::parental::kUnlockTimeoutGroup), publicId)};
     if (group == QLatin1String("category_hide"))
         return {QStringLiteral("category_hide/list/%1").arg(publicId)};
+    if (group == QLatin1String("playlist")) // every group under the playlist's own root
+        return {QStringLiteral("%1/%2").arg(QLatin1String(settings::playlist::kRoot), publicId)};
     return {QStringLiteral("%1/%2/%3").arg(QLatin1String(settings::playlist::kRoot), publicId, group)};
 }
 
@@ -366,8 +368,9 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist_data()
     QTest::newRow("delete settings") << "settings"
                                      << QStringList{"epg", "connection", "videosettings", "parental", "category_hide"}
                                      << true << true << false << "settings cleared" << "Synced just now";
-    QTest::newRow("orphaned cache") << "orphaned" << QStringList{} << false << false << false << "cache file deleted"
-                                    << "";
+    // The playlist is gone from the account: nothing of it stays.
+    QTest::newRow("orphaned cache") << "orphaned" << QStringList{"playlist", "parental", "category_hide"} << false
+                                    << false << false << "cache file deleted" << "";
 }
 
 void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist()

@@ -94,8 +94,10 @@ void TestPlaylistForm::exportAddress_data()
                            << "http://panel.test:8080/get.php?username=u&password=p" + tail;
     QTest::newRow("every trailing slash goes") << "http://panel.test:8080///" << "u" << "p"
                                                << "http://panel.test:8080/get.php?username=u&password=p" + tail;
-    QTest::newRow("no scheme stays without one") << "panel.test:8080" << "u" << "p"
-                                                 << "panel.test:8080/get.php?username=u&password=p" + tail;
+    QTest::newRow("no scheme gets http") << "panel.test:8080" << "u" << "p"
+                                         << "http://panel.test:8080/get.php?username=u&password=p" + tail;
+    QTest::newRow("https kept") << "https://panel.test" << "u" << "p"
+                                << "https://panel.test/get.php?username=u&password=p" + tail;
     QTest::newRow("blanks around dropped, inside kept")
         << "  http://panel.test  " << " john smith " << " p w " << "http://panel.test/get.php?username=john%20smith&password=p%20w" + tail;
     QTest::newRow("a placeholder in the name is literal") << "http://s" << "%1" << "%2"
@@ -212,6 +214,28 @@ void TestPlaylistForm::generatorFillsTheForm()
                  QStringLiteral("http://panel.test:8080/get.php?username=u&password=p%20w&type=m3u_plus&output=ts"));
         QVERIFY(form->apiSwitch()->isChecked());
         QVERIFY(form->apiCard()->isEnabled());
+    }
+    {
+        // A server typed without a scheme: the generator shows the one it
+        // adds, and the address it builds names the panel's host.
+        QString shown;
+        LayerResponder bare(m_fx.window.get(), [&shown](ovui::LayerWidget *layer) {
+            auto *g = qobject_cast<M3uGeneratorDialog *>(layer);
+            QVERIFY(g);
+            g->serverField()->setText(" panel.test:8080 ");
+            g->userField()->setText("u");
+            g->passwordField()->setText("p");
+            g->okButton()->click();
+            shown = g->serverField()->text();
+        }, "M3uGeneratorDialog");
+        form->generateButton()->click();
+        QVERIFY(bare.answered());
+        QCOMPARE(shown, QStringLiteral("http://panel.test:8080"));
+        ApiClient::Playlist p;
+        p.url = form->addressField()->text();
+        const xtreamcodes::ClientConfig config = DashboardPage::providerCheckConfig(p);
+        QCOMPARE(config.baseUrl, QStringLiteral("http://panel.test"));
+        QCOMPARE(config.port, QStringLiteral("8080"));
     }
 }
 

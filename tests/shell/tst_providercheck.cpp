@@ -116,6 +116,8 @@ private slots:
     void answerAfterThePageIsGone_data();
     void answerAfterThePageIsGone();
     void oneCheckAtATime();
+    void everyEndFreesTheCard_data();
+    void everyEndFreesTheCard();
     void missingCredentials();
     void passwordGate();
     void passwordGateCancelled();
@@ -439,6 +441,60 @@ void TestProviderCheck::oneCheckAtATime()
     page->openPlaylist(cards.at(1)->playlist().id);
     QVERIFY(opened.wait(kWaitMs));
     QCOMPARE(opened.at(1).at(0).value<ApiClient::Playlist>().name, QStringLiteral("Two"));
+}
+
+void TestProviderCheck::everyEndFreesTheCard_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("dialog"); // the title shown, empty for none
+    QTest::newRow("active account") << "active" << "";
+    QTest::newRow("refused") << "refused" << "Credentials rejected";
+    QTest::newRow("HTTP failure") << "failure" << "Server error";
+    // Its client (with the fetcher) destroyed while the request is out: the
+    // request ends with neither an answer nor an error.
+    QTest::newRow("client destroyed") << "client" << "Couldn't reach server";
+}
+
+// However a check ends, the page can open a playlist again: a check left
+// "opening" would turn every later click away unseen.
+void TestProviderCheck::everyEndFreesTheCard()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, dialog);
+    DashboardPage *page = startWith();
+    QVERIFY(page);
+    if (end == "refused")
+        m_panel.setBody(QString(), userInfo({{"auth", 0}}));
+    else if (end == "failure")
+        m_panel.setResponse(QString(), HttpResponse::withStatus(500, "<html>boom</html>"));
+    else if (end != "active")
+        m_panel.setFault(QString(), PanelFault::Stall);
+    DialogAnswerer dialogs(m_fx.window.get());
+    QSignalSpy opened(page, &DashboardPage::playlistOpened);
+    clickCard();
+    QVERIFY(page->isOpening());
+    if (end == "client") {
+        QTRY_COMPARE(checksSent(), 1);
+        const QList<xtreamcodes::Client *> clients = page->findChildren<xtreamcodes::Client *>();
+        QCOMPARE(clients.size(), 1);
+        delete clients.first();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isOpening(), 5000);
+    QVERIFY(!page->carousel()->cards().first()->isBusy());
+    if (dialog.isEmpty()) {
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(dialogs.seen().isEmpty());
+    } else {
+        QTRY_COMPARE(dialogs.seen().size(), 1);
+        QCOMPARE(dialogs.seen().at(0).title, dialog);
+        QCOMPARE(opened.count(), 0);
+    }
+
+    m_panel.clearOverrides();
+    const int before = int(opened.count());
+    clickCard();
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), before + 1, 5000);
+    QCOMPARE(checksSent(), 2);
 }
 
 void TestProviderCheck::missingCredentials()

@@ -295,23 +295,34 @@ void LocalAccountService::setVersionDelay(int ms)
     m_versionDelayMs = std::max(0, ms);
 }
 
-std::shared_ptr<HttpHold> LocalAccountService::holdVersion()
+std::shared_ptr<HttpHold> LocalAccountService::newHold(std::shared_ptr<HttpHold> LocalAccountService::*gate)
 {
     QMutexLocker lock(&m_mutex);
-    m_versionHold = std::make_shared<HttpHold>();
-    return m_versionHold;
+    this->*gate = std::make_shared<HttpHold>();
+    return this->*gate;
 }
 
-void LocalAccountService::releaseVersion()
+void LocalAccountService::releaseHold(std::shared_ptr<HttpHold> LocalAccountService::*gate)
 {
     std::shared_ptr<HttpHold> hold;
     {
         QMutexLocker lock(&m_mutex);
-        hold.swap(m_versionHold);
+        hold.swap(this->*gate);
     }
     if (hold)
         hold->release();
 }
+
+std::shared_ptr<HttpHold> LocalAccountService::holdVersion() { return newHold(&LocalAccountService::m_versionHold); }
+
+void LocalAccountService::releaseVersion() { releaseHold(&LocalAccountService::m_versionHold); }
+
+std::shared_ptr<HttpHold> LocalAccountService::holdPlaylists()
+{
+    return newHold(&LocalAccountService::m_playlistsHold);
+}
+
+void LocalAccountService::releasePlaylists() { releaseHold(&LocalAccountService::m_playlistsHold); }
 
 void LocalAccountService::setVersionFailure(int status)
 {
@@ -394,6 +405,8 @@ HttpResponse LocalAccountService::handle(const HttpRequest &request)
     // Whatever the version check hears, it hears it late.
     if (request.method == "GET" && request.path == QLatin1String("/v1/app/version"))
         answer.withDelay(m_versionDelayMs).withHold(m_versionHold);
+    if (m_playlistsHold && request.method == "GET" && request.path == QLatin1String("/v1/playlists"))
+        answer.withHold(m_playlistsHold);
     return answer;
 }
 

@@ -117,6 +117,10 @@ public:
     [[nodiscard]] std::shared_ptr<HttpHold> holdVersion();
     // Sends a held version answer and holds no more.
     void releaseVersion();
+    // The playlist list answers (GET /v1/playlists) wait until the returned
+    // gate is released; releasePlaylists sends them and holds no more.
+    [[nodiscard]] std::shared_ptr<HttpHold> holdPlaylists();
+    void releasePlaylists();
     // Non-zero: the version answer is this HTTP status with the error envelope.
     void setVersionFailure(int status);
     // On: every request that needs a sign-in answers 401 "session_revoked",
@@ -153,6 +157,9 @@ private:
     };
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request);
+    // A new gate in that member, and the release of the one there.
+    std::shared_ptr<HttpHold> newHold(std::shared_ptr<HttpHold> LocalAccountService::*gate);
+    void releaseHold(std::shared_ptr<HttpHold> LocalAccountService::*gate);
     // Under the lock: the answer of the current mode and fault.
     [[nodiscard]] HttpResponse answerInMode(const HttpRequest &request);
     [[nodiscard]] HttpResponse route(const HttpRequest &request);
@@ -182,6 +189,7 @@ private:
     QJsonObject m_version;
     int m_versionDelayMs = 0;
     std::shared_ptr<HttpHold> m_versionHold;
+    std::shared_ptr<HttpHold> m_playlistsHold;
     int m_versionFailure = 0;
     bool m_tokensRejected = false;
     QList<LoggedRequest> m_requestLog;
