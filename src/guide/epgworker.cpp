@@ -133,12 +133,18 @@ void EpgWorker::cleanIfDirty()
         refreshOnAir(nowSecs());
         return;
     }
-    qCInfo(logger::lcEpg()).noquote() << "incomplete transaction from previous session, cleaning up";
-    if (!m_store.clearGuide({"startup cleanup transaction begin failed", "cleanup delete failed",
-                           "startup cleanup commit failed"},
-                          nullptr))
-        return;
-    qCInfo(logger::lcEpg()).noquote() << "cleanup finished, cache ready for fresh fetch";
+    // The replacement is one transaction: a process that died during a
+    // download or while storing left the stored guide as it was, and SQLite
+    // rolled the unfinished write back when the file was opened. Only the
+    // status is stale; the interrupted download is tried again in full.
+    const bool guideStored = !m_store.readMeta(Keys::updated).isEmpty();
+    qCInfo(logger::lcEpg()).noquote()
+        << QStringLiteral("download interrupted in previous session, stored guide kept stored=%1")
+               .arg(guideStored ? QStringLiteral("true") : QStringLiteral("false"));
+    if (guideStored)
+        m_store.markFailed(QStringLiteral("The last guide download did not finish."));
+    else
+        m_store.writeMeta(Keys::status, QStringLiteral("none"));
     refreshOnAir(nowSecs());
 }
 

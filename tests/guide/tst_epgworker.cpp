@@ -7,13 +7,17 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QTest>
 #include <QTimeZone>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 using orvanto::test::GuideEncoding;
 using orvanto::test::HttpFault;
@@ -26,6 +30,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kSignature = QStringLiteral("internal|");
+const char kChildArgument[] = "--stalling-child";
 constexpr int kDefaultProgrammes = 10 * 6; // the local panel's default catalogue
 
 // A worker on the test's thread with spies on everything it reports.
@@ -412,18 +417,67 @@ private slots:
         QCOMPARE(meta("epg_content_hash"), hash);
     }
 
-    // Killed mid-download: the start-up clean discards the guide.
-    void startupCleanAfterInterruptedRun()
+    void killedMidRun_data()
     {
-        Run run(m_db->filePath());
-        storeFirstGuide(run);
+        QTest::addColumn<QByteArray>("stage");
+        QTest::newRow("while downloading") << QByteArray("download");
+        QTest::newRow("while storing") << QByteArray("store");
+    }
+
+    // A process killed at either stage leaves the stored guide whole: the
+    // next start removes its files and keeps the guide, and the next check
+    // downloads again.
+    void killedMidRun()
+    {
+        QFETCH(QByteArray, stage);
+        {
+            Run run(m_db->filePath());
+            storeFirstGuide(run);
+        }
+        const QString hash = meta("epg_content_hash");
+        const QString length = meta("epg_content_length");
+        HttpResponse body = HttpResponse::ok(guideWith(12000, 1767225600 + 86400), "application/xml");
+        if (stage == "download")
+            body.withDrip(4096, 20);
+        m_panel->setResponse(QStringLiteral("xmltv.php"), body);
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kChildArgument), QString::fromLatin1(stage), m_db->filePath(), guideUrl()});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += child.readAllStandardOutput()).contains("stalled"), 30000);
+        QVERIFY(!spools().isEmpty());
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(meta("epg_status"), QStringLiteral("in_progress"));
+
+        Run next(m_db->filePath());
+        next.worker->cleanIfDirty();
+        verifyFirstGuideKept(hash, length);
+        QCOMPARE(spools(), QStringList());
+        QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
+        QVERIFY(!meta("epg_last_error").isEmpty());
+        QCOMPARE(next.windows.size(), 1);
+
+        m_panel->setResponse(QStringLiteral("xmltv.php"), HttpResponse::ok(guideWith(20), "application/xml"));
+        next.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(next.waitOutcome(0));
+        QVERIFY2(next.failed.isEmpty(), qPrintable(next.lastFailure()));
+        QCOMPARE(storedGuide().second, 20);
+    }
+
+    // Nothing stored before the interrupted download: nothing to keep.
+    void interruptedFirstDownload()
+    {
         m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("in_progress"));
         Run next(m_db->filePath());
         next.worker->cleanIfDirty();
-        QCOMPARE(storedGuide().second, 0);
         QCOMPARE(meta("epg_status"), QStringLiteral("none"));
-        QVERIFY(meta("epg_content_hash").isEmpty());
-        QCOMPARE(meta("epg_source_signature"), kSignature);
+        QCOMPARE(storedGuide().second, 0);
     }
 
     void sourceChangeDiscardsFirst()
@@ -654,5 +708,43 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEpgWorker)
+// The child of killedMidRun: downloads the guide into the given store and
+// stops dead at the given stage, to be killed there.
+int runStallingChild(const QByteArray &stage, const QString &dbPath, const QString &url)
+{
+    guide::EpgWorker worker;
+    worker.setDatabasePath(dbPath);
+    worker.setPlaylistKey(QStringLiteral("guidetest"));
+    worker.setCancelFlag(std::make_shared<std::atomic_bool>(false));
+    const auto stall = [] {
+        std::fputs("stalled\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    };
+    if (stage == "download")
+        QObject::connect(&worker, &guide::EpgWorker::progress, &worker, [stall](qlonglong received) {
+            if (received > 0)
+                stall();
+        });
+    else
+        QObject::connect(&worker, &guide::EpgWorker::saveProgress, &worker, [stall](int done) {
+            if (done > 0)
+                stall();
+        });
+    QObject::connect(&worker, &guide::EpgWorker::completed, qApp, [] { QCoreApplication::exit(1); });
+    QObject::connect(&worker, &guide::EpgWorker::failed, qApp, [] { QCoreApplication::exit(2); });
+    worker.checkAndFetch(url, kSignature, 3600);
+    return QCoreApplication::exec();
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], kChildArgument) == 0)
+        return runStallingChild(argv[2], QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    TestEpgWorker test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_epgworker.moc"
