@@ -242,6 +242,16 @@ bool GuideWriter::writeMeta(const QString &key, const QString &value)
     return true;
 }
 
+int GuideWriter::programmeCount()
+{
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) || !query.next()) {
+        qCWarning(logger::lcEpg()).noquote() << QStringLiteral("programme count failed error=\"%1\"").arg(errorText(query));
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
 bool GuideWriter::markComplete(qint64 nowSecs)
 {
     if (!writeMeta(Keys::status, QStringLiteral("complete")))

@@ -281,41 +281,66 @@ private slots:
         }
     }
 
-    // A body cut short with no guide stored gives the programmes read before
-    // the cut; a fault inside a body (not its end) replaces the stored guide
-    // with the programmes before it, the reader's error only logged; a
-    // well-formed guide without programmes empties it.
-    void partialAndEmptyDocuments()
+    void brokenAndEmptyGuides_data()
     {
-        Run run(m_db->filePath());
+        QTest::addColumn<int>("stored");       // programmes of a good guide stored first; 0: none
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("keptAtLeast");  // programmes stored afterwards, within [keptAtLeast, keptAtMost]
+        QTest::addColumn<int>("keptAtMost");
+        QTest::addColumn<QString>("failure");
         const QByteArray full = guideWith(100);
-        m_panel->setBody(QStringLiteral("xmltv.php"), full.left(full.size() / 2), "application/xml");
-        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
-        QVERIFY(run.waitOutcome(0));
-        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
-        QCOMPARE(run.completed.last().at(0).toBool(), true);
-        int kept = storedGuide().second;
-        QVERIFY(kept > 10 && kept < 100);
-        QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
+        const qsizetype twoThirds = full.indexOf("</programme>\n", full.size() * 2 / 3) + 13;
+        const QByteArray broken = full.left(twoThirds) + "<programme start=\"x\" & channel=\"ch1\">" + full.mid(twoThirds);
+        const QByteArray empty = "<?xml version=\"1.0\"?><tv></tv>";
+        // With nothing stored, the part read beats no guide at all.
+        QTest::newRow("cut short, nothing stored") << 0 << full.left(full.size() / 2) << 11 << 99 << "broken";
+        QTest::newRow("broken over a larger guide") << 100 << broken << 100 << 100 << "stored guide is kept";
+        QTest::newRow("broken over a smaller guide") << 20 << broken << 21 << 99 << "broken";
+        QTest::newRow("empty over a stored guide") << 100 << empty << 100 << 100 << "no programmes; the stored guide is kept";
+        QTest::newRow("empty, nothing stored") << 0 << empty << 0 << 0 << "no programmes";
+    }
 
-        const qsizetype middle = full.indexOf("</programme>\n", full.size() / 3) + 13;
-        const QByteArray faulty = full.left(middle) + "<programme start=\"x\" & channel=\"ch1\">" + full.mid(middle);
-        m_panel->setBody(QStringLiteral("xmltv.php"), faulty, "application/xml");
-        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    // A guide read with an error or without a programme is never a complete
+    // guide: it replaces only a smaller stored one, is reported as a failure
+    // naming where it broke, and its digest is not kept, so the next check
+    // reads it again.
+    void brokenAndEmptyGuides()
+    {
+        QFETCH(int, stored);
+        QFETCH(QByteArray, body);
+        QFETCH(int, keptAtLeast);
+        QFETCH(int, keptAtMost);
+        QFETCH(QString, failure);
+        Run run(m_db->filePath());
+        if (stored > 0) {
+            m_panel->setBody(QStringLiteral("xmltv.php"), guideWith(stored), "application/xml");
+            run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+            QVERIFY(run.waitOutcome(0));
+            QCOMPARE(storedGuide().second, stored);
+            m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        }
+        const QString hashBefore = meta("epg_content_hash");
+        m_panel->setBody(QStringLiteral("xmltv.php"), body, "application/xml");
+        const qsizetype before = run.outcomes();
         run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
-        QVERIFY(run.waitOutcome(1));
-        QCOMPARE(run.completed.last().at(0).toBool(), true);
-        kept = storedGuide().second;
-        QVERIFY(kept > 10 && kept < 50);
-        QCOMPARE(meta("epg_content_hash"), sha256(faulty));
+        QVERIFY(run.waitOutcome(before));
+        QCOMPARE(run.completed.size(), stored > 0 ? 1 : 0);
+        QVERIFY2(run.lastFailure().contains(failure), qPrintable(run.lastFailure()));
+        if (failure == QLatin1String("broken"))
+            QVERIFY2(run.lastFailure().contains(QStringLiteral(" line ")), qPrintable(run.lastFailure()));
+        const int kept = storedGuide().second;
+        QVERIFY2(kept >= keptAtLeast && kept <= keptAtMost, qPrintable(QString::number(kept)));
+        QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
+        QCOMPARE(meta("epg_last_error"), run.lastFailure());
+        QVERIFY(meta("epg_content_hash") != sha256(body));
+        if (kept == stored)
+            QCOMPARE(meta("epg_content_hash"), hashBefore);
 
-        m_panel->setBody(QStringLiteral("xmltv.php"), "<?xml version=\"1.0\"?><tv></tv>", "application/xml");
-        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        // The next check reads the same document again rather than taking it as known.
         run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
-        QVERIFY(run.waitOutcome(2));
-        QCOMPARE(run.completed.last().at(0).toBool(), true);
-        QCOMPARE(storedGuide().second, 0);
-        QCOMPARE(meta("epg_content_hash"), sha256("<?xml version=\"1.0\"?><tv></tv>"));
+        QVERIFY(run.waitOutcome(before + 1));
+        QCOMPARE(run.failed.size(), 2);
+        QCOMPARE(storedGuide().second, kept);
     }
 
     void trailingBytesAfterGzip()
