@@ -142,6 +142,11 @@ public:
     bool savePlaylistInfo(const PlaylistInfo &info);
     [[nodiscard]] qint64 lastFullSyncAt() const;
     bool setLastFullSyncAt(qint64 epochMs); // negative means now
+    // "Reload cache" asks the next opening for a full synchronisation; the
+    // time of the last finished one stays. A finished sync clears the request.
+    static constexpr const char *kReloadRequestedKey = "reload_requested";
+    [[nodiscard]] bool reloadRequested() const;
+    bool setReloadRequested();
     [[nodiscard]] QString lastTab() const;
     bool setLastTab(const QString &tab);
     [[nodiscard]] int lastCategory(const QString &kind) const;
