@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -95,6 +96,12 @@ class TestEpgWorker : public QObject, private orvanto::test::GuideFixture {
         const QFileInfo file(m_db->filePath());
         return file.absoluteDir().entryList({file.fileName() + QStringLiteral(".guide-*")},
                                             QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    // The stored guide's digest and length, for verifyFirstGuideKept.
+    [[nodiscard]] QPair<QString, QString> storedRecord() const
+    {
+        return {meta("epg_content_hash"), meta("epg_content_length")};
     }
 
     // After a failed or cancelled attempt the first guide and its record are untouched.
@@ -459,8 +466,7 @@ private slots:
             Run run(m_db->filePath());
             storeFirstGuide(run);
         }
-        const QString hash = meta("epg_content_hash");
-        const QString length = meta("epg_content_length");
+        const auto [hash, length] = storedRecord();
         HttpResponse body = HttpResponse::ok(guideWith(12000, 1767225600 + 86400), "application/xml");
         if (stage == "download")
             body.withDrip(4096, 20);
@@ -479,6 +485,15 @@ private slots:
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QCOMPARE(meta("epg_status"), QStringLiteral("in_progress"));
+        // The next start sweeps the files of the killed download, and only them.
+        const QString folder = QFileInfo(m_db->filePath()).absolutePath();
+        QFile other(folder + QStringLiteral("/notes.guide-kept"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        QCOMPARE(guide::EpgWorker::removeLeftoverDownloads(folder), 2); // the spool and its row file
+        QCOMPARE(spools(), QStringList());
+        QVERIFY(QFile::exists(m_db->filePath()));
+        QVERIFY(other.remove());
 
         Run next(m_db->filePath());
         next.worker->cleanIfDirty();
@@ -503,6 +518,74 @@ private slots:
         next.worker->cleanIfDirty();
         QCOMPARE(meta("epg_status"), QStringLiteral("none"));
         QCOMPARE(storedGuide().second, 0);
+    }
+
+    void fullDisk_data()
+    {
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<int>("gets"); // GET requests sent
+        const qint64 reserve = guide::EpgWorker::kFreeSpaceReserveBytes;
+        QTest::newRow("no room to download") << reserve / 2 << 0;
+        // Room for the document, not for storing it beside the stored guide.
+        QTest::newRow("no room to store") << reserve + (qint64(1) << 20) << 1;
+    }
+
+    // A disk without room refuses the download with words saying so, before
+    // the disk fills: the stored guide stays and nothing is left behind.
+    void fullDisk()
+    {
+        QFETCH(qint64, free);
+        QFETCH(int, gets);
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        const auto [hash, length] = storedRecord();
+        m_panel->setBody(QStringLiteral("xmltv.php"), guideWith(12000, 1767225600 + 86400), "application/xml");
+        m_panel->server().clearRequests();
+        QStringList asked;
+        run.worker->setFreeSpaceQuery([&asked, free](const QString &folder) {
+            asked << folder;
+            return free;
+        });
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(1));
+        QCOMPARE(run.failed.size(), 1);
+        QVERIFY2(run.lastFailure().startsWith(QStringLiteral("The disk is full")), qPrintable(run.lastFailure()));
+        QCOMPARE(m_panel->server().requestsTo(QStringLiteral("/xmltv.php")).size(), gets);
+        QCOMPARE(asked.first(), QFileInfo(m_db->filePath()).absolutePath());
+        verifyFirstGuideKept(hash, length);
+        QCOMPARE(meta("epg_last_error"), run.lastFailure());
+        QCOMPARE(spools(), QStringList());
+    }
+
+    // A first open that fails (the folder is not there yet) leaves nothing
+    // half-made: the open that succeeds later gets the store's settings.
+    void reopenAfterFailedOpen()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/later");
+        Run run(folder + QStringLiteral("/guide.sqlite"));
+        run.worker->cleanIfDirty();
+        QCOMPARE(run.windows.size(), 0);
+        QVERIFY(QDir().mkpath(folder));
+        run.worker->refreshOnAir(0);
+        QCOMPARE(run.windows.size(), 1);
+        QString name;
+        for (const QString &connection : QSqlDatabase::connectionNames()) {
+            if (connection.startsWith(QLatin1String(storage::PlaylistDb::kEpgWorkerPrefix))
+                && QSqlDatabase::database(connection, false).databaseName().startsWith(folder))
+                name = connection;
+        }
+        QVERIFY(!name.isEmpty());
+        QSqlQuery q(QSqlDatabase::database(name, false));
+        const auto pragma = [&q](const char *what) {
+            return q.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(what))) && q.next() ? q.value(0).toString()
+                                                                                          : QString();
+        };
+        QCOMPARE(pragma("journal_mode"), QStringLiteral("wal"));
+        QCOMPARE(pragma("foreign_keys"), QStringLiteral("1"));
+        QCOMPARE(pragma("synchronous"), QStringLiteral("1"));
+        q.finish();
     }
 
     void sourceChangeDiscardsFirst()
