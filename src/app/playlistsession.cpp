@@ -403,12 +403,13 @@ bool PlaylistSession::decideLoad(bool xtream)
     const iptv::playlist_settings::CacheSettings cache = iptv::playlist_settings::loadCache(m_playlist.publicId);
     const qint64 last = m_store->lastFullSyncAt();
     const bool hasContent = m_store->totalContentCount() >= 1;
+    const bool forced = cache.refreshOnEveryOpen || m_store->reloadRequested();
     bool withinWindow = true;
     if (cache.refreshHours >= 0) {
         const qint64 window = qint64(std::max(1, cache.refreshHours)) * 3600000;
         withinWindow = nowMs() - last < window;
     }
-    if (!cache.refreshOnEveryOpen && last >= 1 && withinWindow && hasContent) {
+    if (!forced && last >= 1 && withinWindow && hasContent) {
         qCInfo(logger::lcPlaylists()).noquote()
             << (xtream ? u"cache fresh skipping sync name=\"%1\""_s : u"cache fresh skipping m3u download name=\"%1\""_s)
                    .arg(name);
@@ -416,7 +417,7 @@ bool PlaylistSession::decideLoad(bool xtream)
         emit readyToBrowse();
         return false;
     }
-    if (cache.silentSync && !cache.refreshOnEveryOpen && last >= 1 && hasContent) {
+    if (cache.silentSync && !forced && last >= 1 && hasContent) {
         m_silentSync = true;
         qCInfo(logger::lcPlaylists()).noquote()
             << u"silent sync serving cache updating in background name=\"%1\""_s.arg(name);
@@ -495,7 +496,7 @@ void PlaylistSession::onAuthenticated(bool ok)
         return;
     }
     qCWarning(logger::lcAuth()).noquote() << u"auth rejected name=\"%1\""_s.arg(m_playlist.name);
-    emit failed(tr("The server rejected the credentials for this playlist."));
+    endWithFailure(tr("The server rejected the credentials for this playlist."));
 }
 
 QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, storage::MediaKind kind) const
@@ -551,7 +552,7 @@ bool PlaylistSession::markForReload(int playlistId, const QString &publicId)
     if (publicId.isEmpty())
         return false;
     const bool ok = withShortStore(playlistId, publicId,
-                                   [](storage::PlaylistDb &store) { return store.setLastFullSyncAt(0); });
+                                   [](storage::PlaylistDb &store) { return store.setReloadRequested(); });
     iptv::playlist_settings::removeCache(publicId);
     if (ok)
         qCInfo(logger::lcDatabase()).noquote() << u"cache marked for reload publicId=\"%1\""_s.arg(publicId);
@@ -660,7 +661,7 @@ bool PlaylistSession::failedOnUnreadable(const QList<xtreamcodes::ParseWarning> 
         return true;
     }
     qCWarning(logger::lcAuth()).noquote() << u"sync refused name=\"%1\" reason=auth-0"_s.arg(m_playlist.name);
-    emit failed(tr("The panel refused this playlist's account while syncing. The saved catalogue is kept."), why);
+    endWithFailure(tr("The panel refused this playlist's account while syncing. The saved catalogue is kept."), why);
     return true;
 }
 
@@ -676,7 +677,7 @@ bool PlaylistSession::keptOnEmptyList(const char *request, int stored, const QSt
                .arg(m_playlist.name, QLatin1String(request))
                .arg(stored)
                .arg(m_categoriesReceived);
-    emit failed(message, u"%1: []"_s.arg(QLatin1String(request)));
+    endWithFailure(message, u"%1: []"_s.arg(QLatin1String(request)));
     return true;
 }
 
@@ -732,7 +733,7 @@ void PlaylistSession::runCategoriesPhase(const char *debugPhase, const QString &
                           }
                           qCCritical(logger::lcDatabase()).noquote()
                               << u"category save failed type=\"%1\" name=\"%2\""_s.arg(title, m_playlist.name);
-                          emit failed(tr("Couldn't save %1 categories to the cache.").arg(title));
+                          endWithFailure(tr("Couldn't save %1 categories to the cache.").arg(title));
                       });
               })
         .onFailed(this, failureFor(gen));
@@ -793,7 +794,7 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                           }
                           qCCritical(logger::lcDatabase()).noquote()
                               << QString::fromLatin1(failLog).arg(m_playlist.name);
-                          emit failed(failText);
+                          endWithFailure(failText);
                       });
                   });
               })
@@ -923,7 +924,27 @@ void PlaylistSession::failSync(const QString &text, const QString &technical)
     qCWarning(logger::lcPlaylists()).noquote()
         << u"sync failed name=\"%1\" error=%2"_s.arg(m_playlist.name, technical);
     m_phaseTimer->stop();
-    emit failed(text, technical);
+    endWithFailure(text, technical);
+}
+
+void PlaylistSession::endWithFailure(const QString &text, const QString &technical)
+{
+    // A failed update leaves the stored catalogue whole (a kind is replaced
+    // only by a complete answer): a playlist that holds one opens on it, with
+    // the failure told over it. A silent sync already shows it.
+    const qint64 savedAt = !m_silentSync && m_store->isOpen() && m_store->totalContentCount() >= 1
+                               ? m_store->lastFullSyncAt()
+                               : 0;
+    if (savedAt < 1) {
+        emit failed(text, technical);
+        return;
+    }
+    m_phaseTimer->stop();
+    qCWarning(logger::lcPlaylists()).noquote()
+        << u"update failed serving saved catalogue name=\"%1\" savedAt=%2"_s.arg(m_playlist.name).arg(savedAt);
+    m_guide->start();
+    emit readyToBrowse();
+    emit updateFailed(text, technical, savedAt);
 }
 
 void PlaylistSession::onPhaseTimeout()
@@ -932,7 +953,7 @@ void PlaylistSession::onPhaseTimeout()
     // The run ends here: a late answer must not write or start the next phase
     // behind the error pane, or beside the run a retry starts.
     ++m_generation;
-    emit failed(tr("The server didn't respond within 30 seconds. Check your connection or try again."));
+    endWithFailure(tr("The server didn't respond within 30 seconds. Check your connection or try again."));
 }
 
 // --- M3U download and import ----------------------------------------------
@@ -1000,7 +1021,7 @@ void PlaylistSession::onM3uDownloadFinished(QNetworkReply *reply, QList<QByteArr
     if (reply->property("orvantoTooLarge").toBool()) {
         qCWarning(logger::lcNetwork()).noquote()
             << u"m3u download failed reason=too-large name=\"%1\" limit=%2"_s.arg(m_playlist.name).arg(kMaxM3uBytes);
-        emit failed(tr("The playlist is larger than %1 and was not imported.").arg(human::formatBytes(kMaxM3uBytes)));
+        endWithFailure(tr("The playlist is larger than %1 and was not imported.").arg(human::formatBytes(kMaxM3uBytes)));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -1018,7 +1039,7 @@ void PlaylistSession::onM3uDownloadFinished(QNetworkReply *reply, QList<QByteArr
         // Qt's error text quotes the address, credentials included.
         qCWarning(logger::lcNetwork()).noquote()
             << u"m3u download failed reason=\"%1\" detail=\"%2\""_s.arg(message, logger::redactText(detail));
-        emit failed(message, human::redactCredentials(detail));
+        endWithFailure(message, human::redactCredentials(detail));
         return;
     }
     if (reply->bytesAvailable() > 0)
@@ -1029,7 +1050,7 @@ void PlaylistSession::onM3uDownloadFinished(QNetworkReply *reply, QList<QByteArr
     if (size == 0) {
         qCWarning(logger::lcNetwork()).noquote()
             << u"m3u download failed reason=empty-response name=\"%1\""_s.arg(m_playlist.name);
-        emit failed(tr("The server returned an empty playlist."));
+        endWithFailure(tr("The server returned an empty playlist."));
         return;
     }
     qCInfo(logger::lcPlaylists()).noquote()
@@ -1084,14 +1105,14 @@ void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, q
     if (!parsed.ok) {
         qCCritical(logger::lcPlaylists()).noquote() << u"m3u parse failed reason=\"%1\" name=\"%2\""_s.arg(
             parsed.error.isEmpty() ? u"invalid playlist"_s : parsed.error, name);
-        emit failed(parsed.error.isEmpty() ? tr("This URL does not appear to be a valid M3U playlist.")
+        endWithFailure(parsed.error.isEmpty() ? tr("This URL does not appear to be a valid M3U playlist.")
                                            : parsed.error);
         return;
     }
     logParseWarnings(parsed);
     if (parsed.entries.isEmpty()) {
         qCWarning(logger::lcPlaylists()).noquote() << u"m3u parse produced no entries name=\"%1\""_s.arg(name);
-        emit failed(tr("Playlist downloaded but contains no entries."));
+        endWithFailure(tr("Playlist downloaded but contains no entries."));
         return;
     }
     m_diff.skippedEntries = parsed.skippedEntries;
@@ -1106,7 +1127,7 @@ void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, q
                 if (!result.ok) {
                     qCCritical(logger::lcDatabase()).noquote()
                         << u"m3u import failed name=\"%1\""_s.arg(m_playlist.name);
-                    emit failed(tr("Couldn't import the playlist. The cache file may be locked or the disk may "
+                    endWithFailure(tr("Couldn't import the playlist. The cache file may be locked or the disk may "
                                    "be full."));
                     return;
                 }

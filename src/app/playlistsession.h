@@ -13,7 +13,9 @@
 //   synchronisations therefore never run at once.
 // - Every failure ends the load with failed(message, technical): message is
 //   for a person, technical may hold a reply's error text; neither holds
-//   credentials.
+//   credentials. A failed update of a playlist that holds a complete
+//   catalogue ends instead with readyToBrowse and updateFailed: the stored
+//   catalogue is always reachable.
 // - A panel answer that could not be read as a list (not JSON, an HTML page,
 //   a cut-off body, an object) fails its phase; it never empties a stored
 //   kind. Only a well-formed empty list does, and only when the kind's
@@ -122,6 +124,10 @@ signals:
                   const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind,
                   const QString &playlistName);
     void failed(const QString &message, const QString &technical = QString());
+    // An update failed over a complete stored catalogue: readyToBrowse came
+    // just before, and the page serves that catalogue. savedAtMs: when its
+    // last synchronisation finished (epoch milliseconds).
+    void updateFailed(const QString &message, const QString &technical, qlonglong savedAtMs);
     void silentSyncStarted();
     void silentSyncFinished(const storage::SyncContentDiff &diff);
     void syncProgress(const QString &phase, int current, int total);
@@ -170,6 +176,9 @@ private:
     void emitSyncSummary();
     // text: for a person; technical: the reply's or reader's own words.
     void failSync(const QString &text, const QString &technical);
+    // Every failure after the decision to synchronise: the error page only
+    // for a playlist with nothing stored, else updateFailed over the catalogue.
+    void endWithFailure(const QString &text, const QString &technical = QString());
     void onPhaseTimeout();
     void onBodyProgress(qint64 received, bool complete);
     [[nodiscard]] bool current(quint64 generation) const { return generation == m_generation; }

@@ -31,6 +31,8 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
     QElapsedTimer timer;
     timer.start();
 
+    // Taken before the replacement deletes them: a broken guide is weighed against it.
+    const int storedBefore = m_store.programmeCount();
     // The transaction is opened lazily, when the first programme is read or
     // the document ended without one.
     storage::GuideWriter::Replacement replace(m_store);
@@ -150,14 +152,15 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
             << QStringLiteral("skipped programmes missing channel id count=%1").arg(reader.missingChannelCount());
     const bool tooLong = state == XmltvReader::State::TokenTooLong;
     const QString parseError = state == XmltvReader::State::Failed || tooLong ? reader.errorString() : QString();
+    // A guide read with an error is stored only over a smaller one, and then
+    // not as complete: its digest is not kept, so the next check reads it again.
+    QString brokenText;
     if (!parseError.isEmpty()) {
         const QString line = QStringLiteral("xmltv parse error programmes=%1 error=\"%2\"").arg(read).arg(parseError);
         // A body cut short is kept from a stored guide: only the first part
         // of it arrived. Without a stored guide, its programmes beat none.
         const bool cutOverStored = reader.endedEarly() && !m_store.readMeta(Keys::updated).isEmpty();
-        if (read > 0 && !tooLong && !cutOverStored) {
-            qCWarning(logger::lcEpg()).noquote() << line;
-        } else {
+        if (read == 0 || tooLong || cutOverStored) {
             // Nothing usable came out of this body (an error page, a body cut
             // before its first programme or over a stored guide), or it was
             // refused as hostile: keep the stored guide.
@@ -165,6 +168,22 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
             replace.rollback();
             return failWith(tr("The program guide could not be read: %1").arg(parseError));
         }
+        if (storedBefore < 0 || storedBefore >= read) {
+            qCCritical(logger::lcEpg()).noquote()
+                << line + QStringLiteral(" stored=%1 keeping stored guide").arg(storedBefore);
+            replace.rollback();
+            return failWith(tr("The provider's guide is broken (%1) and was not used; the stored guide is kept.")
+                                .arg(parseError));
+        }
+        qCWarning(logger::lcEpg()).noquote() << line + QStringLiteral(" stored=%1 storing the part read").arg(storedBefore);
+        brokenText = tr("The provider's guide is broken (%1); only the %n programme(s) before it are stored.", nullptr, read)
+                         .arg(parseError);
+    } else if (read == 0) {
+        qCWarning(logger::lcEpg()).noquote()
+            << QStringLiteral("guide without programmes stored=%1 keeping stored guide").arg(storedBefore);
+        replace.rollback();
+        return failWith(storedBefore > 0 ? tr("The provider's guide lists no programmes; the stored guide is kept.")
+                                         : tr("The provider's guide lists no programmes."));
     }
 
     if (isCancelled())
@@ -193,13 +212,14 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
     if (isCancelled())
         return cancelledAfterRead("cancel requested just before commit, rolling back");
 
-    const bool metaOk = m_store.writeMeta(Keys::hash, QString::fromLatin1(digestHex))
-                     && m_store.writeMeta(Keys::length, QString::number(receivedSize))
+    const bool broken = !brokenText.isEmpty();
+    const bool metaOk = m_store.writeMeta(Keys::hash, broken ? QString() : QString::fromLatin1(digestHex))
+                     && m_store.writeMeta(Keys::length, broken ? QString() : QString::number(receivedSize))
                      && m_store.writeMeta(Keys::updated,
                                           QString::number(QDateTime::currentSecsSinceEpoch()))
                      && m_store.writeMeta(Keys::signature, sourceSignature)
-                     && m_store.writeMeta(Keys::status, QStringLiteral("complete"))
-                     && m_store.writeMeta(Keys::error, QString());
+                     && m_store.writeMeta(Keys::status, broken ? QStringLiteral("failed") : QStringLiteral("complete"))
+                     && m_store.writeMeta(Keys::error, brokenText);
     if (!metaOk) {
         replace.rollback();
         return failWith(QStringLiteral("Meta write failed."));
@@ -208,6 +228,10 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
         return failWith(replace.failure());
     qCInfo(logger::lcEpg()).noquote() << QStringLiteral("program guide saved programmes=%1").arg(replace.inserted());
     refreshOnAir(QDateTime::currentSecsSinceEpoch());
+    if (broken) {
+        emit failed(brokenText);
+        return false;
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVariant>
@@ -25,6 +26,12 @@ namespace guide {
 namespace {
 
 constexpr qint64 kReadBufferBytes = qint64(4) << 20;
+// The free space is asked again after each such stretch of the spool.
+constexpr qint64 kSpaceCheckBytes = qint64(16) << 20;
+// Storing a document takes about this much beside it, per byte of it: the
+// row file and the database's own growth (a 1.69 GB document took 0.51 GB
+// of rows and about 1.6 GB of database and journal).
+constexpr double kStoreBytesPerDocumentByte = 1.5;
 
 using Keys = storage::GuideWriter::Keys;
 
@@ -59,6 +66,7 @@ struct EpgWorker::Download {
     bool gzip = false;
     qint64 wireBytes = 0;
     qint64 documentBytes = 0;
+    qint64 spaceCheckedAt = 0; // documentBytes at the last free-space check
     QString abortReason;      // set when the worker itself stopped the transfer
 
     bool write(const char *data, qsizetype size)
@@ -73,7 +81,24 @@ struct EpgWorker::Download {
     }
 };
 
-EpgWorker::EpgWorker() = default;
+EpgWorker::EpgWorker()
+    : m_freeSpace([](const QString &folder) {
+          const QStorageInfo info(folder);
+          return info.isValid() && info.isReady() ? info.bytesAvailable() : qint64(-1);
+      })
+{
+}
+
+QString EpgWorker::spaceShortage(qint64 needed) const
+{
+    const qint64 free = m_freeSpace ? m_freeSpace(QFileInfo(m_dbPath).absolutePath()) : -1;
+    if (free < 0 || free >= needed + kFreeSpaceReserveBytes)
+        return {};
+    qCWarning(logger::lcEpg()).noquote()
+        << QStringLiteral("not enough free space freeKB=%1 neededKB=%2").arg(free / 1024).arg(needed / 1024);
+    return tr("The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.")
+        .arg(human::formatBytes(free), human::formatBytes(needed + kFreeSpaceReserveBytes));
+}
 
 EpgWorker::~EpgWorker()
 {
@@ -109,6 +134,19 @@ void EpgWorker::fail(const QString &text)
     emit failed(text);
 }
 
+int EpgWorker::removeLeftoverDownloads(const QString &folder)
+{
+    QDir dir(folder);
+    int removed = 0;
+    const QStringList leftovers = dir.entryList({QStringLiteral("*.sqlite") + spoolPrefix(QString()) + QLatin1Char('*')},
+                                                QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers)
+        removed += dir.remove(name) ? 1 : 0;
+    if (removed > 0)
+        qCInfo(logger::lcEpg()).noquote() << QStringLiteral("leftover guide downloads removed count=%1").arg(removed);
+    return removed;
+}
+
 void EpgWorker::removeLeftoverSpools()
 {
     const QFileInfo info(m_dbPath);
@@ -133,12 +171,18 @@ void EpgWorker::cleanIfDirty()
         refreshOnAir(nowSecs());
         return;
     }
-    qCInfo(logger::lcEpg()).noquote() << "incomplete transaction from previous session, cleaning up";
-    if (!m_store.clearGuide({"startup cleanup transaction begin failed", "cleanup delete failed",
-                           "startup cleanup commit failed"},
-                          nullptr))
-        return;
-    qCInfo(logger::lcEpg()).noquote() << "cleanup finished, cache ready for fresh fetch";
+    // The replacement is one transaction: a process that died during a
+    // download or while storing left the stored guide as it was, and SQLite
+    // rolled the unfinished write back when the file was opened. Only the
+    // status is stale; the interrupted download is tried again in full.
+    const bool guideStored = !m_store.readMeta(Keys::updated).isEmpty();
+    qCInfo(logger::lcEpg()).noquote()
+        << QStringLiteral("download interrupted in previous session, stored guide kept stored=%1")
+               .arg(guideStored ? QStringLiteral("true") : QStringLiteral("false"));
+    if (guideStored)
+        m_store.markFailed(QStringLiteral("The last guide download did not finish."));
+    else
+        m_store.writeMeta(Keys::status, QStringLiteral("none"));
     refreshOnAir(nowSecs());
 }
 
@@ -330,6 +374,10 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
     if (!acceptUrl(epgUrl, &url))
         return;
 
+    if (const QString shortage = spaceShortage(0); !shortage.isEmpty()) {
+        fail(shortage);
+        return;
+    }
     auto download = std::make_unique<Download>();
     const QString spoolTemplate = QFileInfo(m_dbPath).absolutePath() + QLatin1Char('/') + spoolPrefix(m_dbPath)
                                   + QStringLiteral("XXXXXX");
@@ -420,9 +468,17 @@ void EpgWorker::consume(QNetworkReply *reply)
         if (!dl->inflater->feed(data))
             return stop(dl->inflater->error());
         if (!dl->abortReason.isEmpty())
-            reply->abort();
+            return (void)reply->abort();
     } else if (!dl->write(data.constData(), data.size())) {
-        stop(tr("Could not store the downloaded guide."));
+        return stop(tr("Could not store the downloaded guide."));
+    }
+    // Refused before the disk fills, not after: a full disk fails every other
+    // write of the program too.
+    if (dl->documentBytes - dl->spaceCheckedAt >= kSpaceCheckBytes) {
+        dl->spaceCheckedAt = dl->documentBytes;
+        const QString shortage = spaceShortage(qint64(double(dl->documentBytes) * kStoreBytesPerDocumentByte));
+        if (!shortage.isEmpty())
+            stop(shortage);
     }
 }
 
@@ -533,6 +589,11 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
     if (isCancelled()) {
         m_store.writeMeta(Keys::status, QStringLiteral("none"));
         emit canceled();
+        return;
+    }
+    if (const QString shortage = spaceShortage(qint64(double(dl->documentBytes) * kStoreBytesPerDocumentByte));
+        !shortage.isEmpty()) {
+        fail(shortage);
         return;
     }
     m_replaceEstimate = dl->programmes.count();

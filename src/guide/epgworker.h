@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QNetworkReply;
@@ -49,11 +50,22 @@ public:
     EpgWorker(const EpgWorker &) = delete;
     EpgWorker &operator=(const EpgWorker &) = delete;
 
+    // Removes the spools and row files a killed process left in the folder
+    // of the playlist files; answers how many. For start-up, while no other
+    // instance can be downloading; any thread.
+    static int removeLeftoverDownloads(const QString &folder);
+
     // Set-up, before the worker moves to its thread.
     void setDatabasePath(const QString &path) { m_dbPath = path; }
     void setPlaylistKey(const QString &publicId) { m_playlistKey = publicId; }
     void setCancelFlag(std::shared_ptr<std::atomic_bool> flag) { m_cancel = std::move(flag); }
     void setLimits(qint64 maxDownloadBytes, qint64 maxInflatedBytes);
+    // Bytes free in a folder; -1 when unknown (then nothing is refused).
+    // Tests put a full disk behind it.
+    using FreeSpaceQuery = std::function<qint64(const QString &folder)>;
+    void setFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpace = std::move(query); }
+    // Left free beyond what a download is estimated to need.
+    static constexpr qint64 kFreeSpaceReserveBytes = qint64(64) << 20;
 
 public slots:
     void cleanIfDirty();
@@ -91,6 +103,9 @@ private:
     void onDownloadFinished(const QString &sourceSignature);
     void handleDownloadBody(QNetworkReply *reply, const QString &sourceSignature);
     [[nodiscard]] bool acceptUrl(const QString &epgUrl, QUrl *url);
+    // Empty when the folder of the database has room for `needed` bytes
+    // beyond the reserve, else the text of the refusal.
+    [[nodiscard]] QString spaceShortage(qint64 needed) const;
     [[nodiscard]] bool isCancelled() const;
     bool finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint64 documentSize, const QByteArray &digestHex,
                                     const QString &sourceSignature, qint64 receivedSize);
@@ -105,6 +120,7 @@ private:
     qint64 m_maxDownload = kDefaultMaxDownloadBytes;
     qint64 m_maxInflated = kDefaultMaxInflatedBytes;
     std::unique_ptr<Download> m_download;
+    FreeSpaceQuery m_freeSpace;
     QString m_statusBeforeDownload; // put back when a shutdown interrupts the GET
     int m_replaceEstimate = 0;      // programme tags seen in the download: the progress total
 };

@@ -2,6 +2,7 @@
 #include "app/ffmpegselftest.h"
 #include "app/singleinstance.h"
 #include "app/singletonserver.h"
+#include "guide/epgworker.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "main/earlylog.h"
@@ -17,6 +18,7 @@
 #include "settings/keys/ui.h"
 #include "settings/settingsfile.h"
 #include "shell/appwindow.h"
+#include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 
@@ -25,6 +27,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <clocale>
 #include <memory>
@@ -110,6 +113,14 @@ int main(int argc, char *argv[])
     ovui::installTextContextMenus();
     // The player's error card sits below the dialogs; its "Details" link reaches the logs through this.
     player::setShowLogsHook([] { ovui::LogsDialog::showLogsWindow(); });
+
+    // Guide downloads a killed run left beside the playlist files take up
+    // to gigabytes; only this instance can be downloading now.
+    if (singleInstance) {
+        QThreadPool::globalInstance()->start([folder = storage::PlaylistDb::playlistsFolder()] {
+            guide::EpgWorker::removeLeftoverDownloads(folder);
+        });
+    }
 
     auto window = std::make_unique<AppWindow>();
     if (singleInstance)

@@ -10,16 +10,23 @@ namespace storage {
 
 using detail::notNull;
 
+bool PlaylistDb::noteWrite(bool ok, const QSqlQuery &query)
+{
+    m_lastWriteDiskFull = !ok && detail::isDiskFull(query.lastError());
+    return ok;
+}
+
 bool PlaylistDb::addFavorite(const ContentRow &row)
 {
     if (!isOpen() || row.type.isEmpty() || row.xtreamId < 1)
         return false;
     QSqlQuery query(m_db);
-    return detail::run(
-        query, "addFavorite",
-        QStringLiteral("INSERT OR REPLACE INTO favorites (type, xtream_id, name, icon_url, url, added_at) VALUES (?, "
-                       "?, ?, ?, ?, ?)"),
-        {row.type, row.xtreamId, notNull(row.name), notNull(row.iconUrl), notNull(row.url), detail::nowMs()});
+    return noteWrite(detail::run(query, "addFavorite",
+                                 QStringLiteral("INSERT OR REPLACE INTO favorites (type, xtream_id, name, icon_url, "
+                                                "url, added_at) VALUES (?, ?, ?, ?, ?, ?)"),
+                                 {row.type, row.xtreamId, notNull(row.name), notNull(row.iconUrl), notNull(row.url),
+                                  detail::nowMs()}),
+                     query);
 }
 
 bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
@@ -27,8 +34,10 @@ bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
     if (!isOpen() || type.isEmpty())
         return false;
     QSqlQuery query(m_db);
-    return detail::run(query, "removeFavorite",
-                       QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"), {type, xtreamId});
+    return noteWrite(detail::run(query, "removeFavorite",
+                                 QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"),
+                                 {type, xtreamId}),
+                     query);
 }
 
 bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const

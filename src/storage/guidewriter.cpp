@@ -181,6 +181,11 @@ bool GuideWriter::ensureOpen(const QString &path, const void *owner)
     if (!db.open()) {
         qCCritical(logger::lcEpg()).noquote()
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(path, errorText(db.lastError()));
+        // Forgotten, so the next call opens afresh with the settings below;
+        // reopened as it stands it would run without them.
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        m_connectionName.clear();
         return false;
     }
     qCDebug(logger::lcEpg()).noquote() << QStringLiteral("database open connection=\"%1\"").arg(m_connectionName);
@@ -240,6 +245,16 @@ bool GuideWriter::writeMeta(const QString &key, const QString &value)
         return false;
     }
     return true;
+}
+
+int GuideWriter::programmeCount()
+{
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) || !query.next()) {
+        qCWarning(logger::lcEpg()).noquote() << QStringLiteral("programme count failed error=\"%1\"").arg(errorText(query));
+        return -1;
+    }
+    return query.value(0).toInt();
 }
 
 bool GuideWriter::markComplete(qint64 nowSecs)

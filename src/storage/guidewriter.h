@@ -66,6 +66,8 @@ public:
     // Empty for a missing key or a failed read (logged).
     [[nodiscard]] QString readMeta(const QString &key);
     bool writeMeta(const QString &key, const QString &value);
+    // Programmes stored now; -1 on a failed read (logged).
+    [[nodiscard]] int programmeCount();
     // Status "complete", then the time of the last update (UTC seconds).
     bool markComplete(qint64 nowSecs);
     // Status "failed", then the last error; false without a connection.

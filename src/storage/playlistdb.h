@@ -142,6 +142,11 @@ public:
     bool savePlaylistInfo(const PlaylistInfo &info);
     [[nodiscard]] qint64 lastFullSyncAt() const;
     bool setLastFullSyncAt(qint64 epochMs); // negative means now
+    // "Reload cache" asks the next opening for a full synchronisation; the
+    // time of the last finished one stays. A finished sync clears the request.
+    static constexpr const char *kReloadRequestedKey = "reload_requested";
+    [[nodiscard]] bool reloadRequested() const;
+    bool setReloadRequested();
     [[nodiscard]] QString lastTab() const;
     bool setLastTab(const QString &tab);
     [[nodiscard]] int lastCategory(const QString &kind) const;
@@ -215,6 +220,10 @@ public:
                                                   int limit) const;
 
     // Favourites.
+    // The user's own writes (favourites, history, watch positions): after a
+    // false answer, whether it was refused for a full disk, so the screen
+    // that asked can say so.
+    [[nodiscard]] bool lastWriteFoundDiskFull() const { return m_lastWriteDiskFull; }
     bool addFavorite(const ContentRow &row);
     bool removeFavorite(const QString &type, int xtreamId);
     [[nodiscard]] bool isFavorite(const QString &type, int xtreamId) const;
@@ -264,6 +273,9 @@ private:
     int m_playlistId = 0;
     QString m_publicId;
     CategoryFilter m_filter;
+    // Notes whether a failed write was refused for want of room; answers ok.
+    bool noteWrite(bool ok, const QSqlQuery &query);
+    bool m_lastWriteDiskFull = false;
     mutable CachedCount m_programmeCount;
     mutable CachedCount m_channelCount;
     struct CachedCategories {

@@ -126,6 +126,16 @@ std::optional<bool> PlaylistDb::holdsFinishedSync(const QString &publicId)
     return *at > 0;
 }
 
+bool PlaylistDb::reloadRequested() const
+{
+    return !getMeta(QLatin1String(kReloadRequestedKey)).isEmpty();
+}
+
+bool PlaylistDb::setReloadRequested()
+{
+    return setMeta(QLatin1String(kReloadRequestedKey), QStringLiteral("1"));
+}
+
 qint64 PlaylistDb::lastFullSyncAt() const
 {
     return toEpoch(getMeta(kLastFullSyncKey));

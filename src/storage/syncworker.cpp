@@ -214,6 +214,12 @@ bool SyncWorker::doMarkFullSync()
             << u"mark full sync failed error=\"%1\""_s.arg(errorText(query));
         return false;
     }
+    QSqlQuery done(m_db);
+    done.prepare(u"DELETE FROM meta WHERE key = ?"_s);
+    done.addBindValue(QLatin1String(PlaylistDb::kReloadRequestedKey));
+    if (!done.exec())
+        qCWarning(logger::lcDatabase()).noquote()
+            << u"reload request clear failed error=\"%1\""_s.arg(errorText(done));
     return true;
 }
 

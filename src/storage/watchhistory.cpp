@@ -27,7 +27,7 @@ bool PlaylistDb::recordWatchHistory(const ContentRow &row, int keepPerType)
     if (!isOpen() || row.type.isEmpty() || key.isEmpty())
         return false;
     QSqlQuery upsert(m_db);
-    if (!detail::run(
+    if (!noteWrite(detail::run(
             upsert, "recordWatchHistory",
             QStringLiteral(
                 "INSERT INTO watch_history (type, xtream_id, series_id, dedup_key, name, folded_name, icon_url, url, "
@@ -37,7 +37,8 @@ bool PlaylistDb::recordWatchHistory(const ContentRow &row, int keepPerType)
                 "category = excluded.category, played_at = excluded.played_at"),
             {row.type, row.xtreamId, row.seriesId, key, notNull(row.name),
              foldForSearch(row.name + QLatin1Char(' ') + row.categoryName), notNull(row.iconUrl), notNull(row.url),
-             notNull(row.categoryName), detail::nowMs()}))
+             notNull(row.categoryName), detail::nowMs()}),
+                   upsert))
         return false;
     if (keepPerType > 0) {
         QSqlQuery prune(m_db);
@@ -107,12 +108,11 @@ bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int series
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return false;
     QSqlQuery query(m_db);
-    return detail::run(
-        query, "saveWatchProgress",
-        QStringLiteral(
-            "INSERT OR REPLACE INTO watch_progress (type, xtream_id, series_id, position_secs, duration_secs, "
-            "updated_at) VALUES (?, ?, ?, ?, ?, ?)"),
-        {type, xtreamId, seriesId, positionSecs, durationSecs, detail::nowMs()});
+    return noteWrite(detail::run(query, "saveWatchProgress",
+                                 QStringLiteral("INSERT OR REPLACE INTO watch_progress (type, xtream_id, series_id, "
+                                                "position_secs, duration_secs, updated_at) VALUES (?, ?, ?, ?, ?, ?)"),
+                                 {type, xtreamId, seriesId, positionSecs, durationSecs, detail::nowMs()}),
+                     query);
 }
 
 std::optional<WatchProgress> PlaylistDb::watchProgress(const QString &type, int xtreamId) const

@@ -85,6 +85,9 @@ private slots:
     void completeAnswerIsNotTimedOutWhileDecoded();
     void unreadableAnswerKeepsCatalogue_data();
     void unreadableAnswerKeepsCatalogue();
+    void failedUpdateServesSavedCatalogue_data();
+    void failedUpdateServesSavedCatalogue();
+    void failedFirstSyncShowsTheError();
     void emptyListEmptiesKind();
     void changedCatalogueReportsDifferences();
     void resetDropsLateSteps();
@@ -704,7 +707,8 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
         m_panel->setBody(endpoint, body);
     }
 
-    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    // The stored catalogue is served, the failure told over it.
+    QSignalSpy failed(m_session.get(), &PlaylistSession::updateFailed);
     QSignalSpy finished(m_session.get(), &PlaylistSession::finished);
     m_session->reset();
     m_session->open(panelPlaylist(), true);
@@ -746,6 +750,80 @@ void TstPlaylistSession::verifyCatalogueKept(const PlaylistDb::ContentCountsByTy
     const QList<storage::ContentRow> favourites = m_session->store()->favoritesFor(u"live"_s);
     QCOMPARE(favourites.size(), 1);
     QVERIFY(!favourites.first().categoryName.isEmpty());
+}
+
+void TstPlaylistSession::failedUpdateServesSavedCatalogue_data()
+{
+    QTest::addColumn<bool>("reload"); // "Reload cache", else refresh on every open
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<int>("fault");
+    QTest::newRow("reload, no channels") << true << u"get_live_streams"_s << int(PanelFault::EmptyList);
+    QTest::newRow("every open, 500 on movies") << false << u"get_vod_streams"_s << int(PanelFault::InternalError);
+    QTest::newRow("reload, HTML for series") << true << u"get_series"_s << int(PanelFault::HtmlErrorPage);
+    QTest::newRow("reload, no answer") << true << u"get_vod_categories"_s << int(PanelFault::Stall);
+    QTest::newRow("reload, account check fails") << true << QString() << int(PanelFault::DropConnection);
+}
+
+// Whatever fails in an update, a playlist with a complete stored catalogue
+// opens on it, the failure told over it; every later opening does the same,
+// and the time of the last finished sync stays.
+void TstPlaylistSession::failedUpdateServesSavedCatalogue()
+{
+    QFETCH(bool, reload);
+    QFETCH(QString, endpoint);
+    QFETCH(int, fault);
+    PlaylistSession::Timings t = fastTimings();
+    t.phaseTimeoutMs = 400;
+    t.prevalidatedMaxAgeMs = 0; // every opening asks for the account
+    m_session->setTimings(t);
+    openAndFinish(panelPlaylist());
+    addLiveFavourite();
+    const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
+    const qint64 syncedAt = m_session->store()->lastFullSyncAt();
+    QVERIFY(syncedAt > 0);
+    m_session->reset();
+    if (reload)
+        QVERIFY(PlaylistSession::markForReload(1, u"panel-1"_s));
+    else
+        setCache(true, false);
+    m_panel->setFault(endpoint, PanelFault(fault));
+
+    for (int opening = 0; opening < 2; ++opening) {
+        QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+        QSignalSpy updateFailed(m_session.get(), &PlaylistSession::updateFailed);
+        QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+        m_session->reset();
+        m_session->open(panelPlaylist(), true);
+        QVERIFY(updateFailed.wait(kWaitMs));
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(!updateFailed.first().at(0).toString().isEmpty());
+        QCOMPARE(updateFailed.first().at(2).toLongLong(), syncedAt);
+        QVERIFY(m_session->store()->isOpen());
+        verifyCatalogueKept(before);
+        QCOMPARE(PlaylistDb::lastFinishedSyncAt(u"panel-1"_s), std::optional<qint64>(syncedAt));
+    }
+
+    // Once the panel answers, the update runs and the request is done.
+    m_panel->clearOverrides();
+    m_session->setTimings(fastTimings());
+    openAndFinish(panelPlaylist());
+    QVERIFY(m_session->store()->lastFullSyncAt() >= syncedAt);
+    QVERIFY(!m_session->store()->reloadRequested());
+}
+
+// With nothing stored there is nothing to open on: the error page.
+void TstPlaylistSession::failedFirstSyncShowsTheError()
+{
+    m_panel->setFault(u"get_live_streams"_s, PanelFault::InternalError);
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    QSignalSpy updateFailed(m_session.get(), &PlaylistSession::updateFailed);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QVERIFY(failed.wait(kWaitMs));
+    QCOMPARE(ready.size(), 0);
+    QCOMPARE(updateFailed.size(), 0);
 }
 
 void TstPlaylistSession::emptyListEmptiesKind()
@@ -1017,10 +1095,11 @@ void TstPlaylistSession::m3uBadBodiesKeepCatalogue()
     else
         m_panel->setBody(u"get.php"_s, body, "audio/x-mpegurl");
 
-    QSignalSpy failed(m_session.get(), &PlaylistSession::failed);
+    QSignalSpy failed(m_session.get(), &PlaylistSession::updateFailed);
     m_session->reset();
     m_session->open(playlist, false);
     QVERIFY(failed.wait(kWaitMs));
+    QCOMPARE(failed.first().at(2).toLongLong(), syncedAt);
     if (!message.isEmpty())
         QCOMPARE(failed.first().first().toString(), message);
     QVERIFY(!failed.first().first().toString().isEmpty());

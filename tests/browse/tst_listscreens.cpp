@@ -18,7 +18,9 @@
 #include "storage/readerhold.h"
 #include "storage/storagefixture.h"
 #include "support/layerresponder.h"
+#include "support/fulldisk.h"
 #include "support/logcapture.h"
+#include "support/toasttexts.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -96,6 +99,7 @@ private slots:
     void emptySearchSettlesAtOnce();
     void searchBuildsOnlyWhatIsSeen();
     void searchHeartTogglesFavourite();
+    void searchHeartOnAFullDisk();
     void pressOutsideTakesFieldFocus();
     void chipActivationEmitsNextTurn();
     void searchAnswersFromTheReader();
@@ -398,6 +402,27 @@ void TstListScreens::searchHeartTogglesFavourite()
     QVERIFY(!m_db->isFavorite(u"live"_s, 1));
     QVERIFY(log.has("database", u"favorite added name=\"Garden 00001\""_s));
     QVERIFY(log.has("database", u"favorite removed name=\"Garden 00001\""_s));
+}
+
+// On a full disk the store refuses the favourite: the heart stays as the
+// store holds it and a warning names the full disk; nothing says "added".
+void TstListScreens::searchHeartOnAFullDisk()
+{
+    addLive(2, u"Garden"_s);
+    auto *view = new ovui::SearchView(m_db.get());
+    show(view);
+    typeSearch(*view, u"garden"_s);
+    const QList<ovui::ResultChip *> chips = chipsOf(view->column(0));
+    QCOMPARE(chips.size(), 2);
+    QVERIFY(fillLikeAFullDisk(m_db->connectionName()));
+    const auto freed = qScopeGuard([this] { freeTheDisk(m_db->connectionName()); });
+    LogCapture log;
+    QTest::mouseClick(chips.at(0), Qt::LeftButton, {}, chips.at(0)->actionArea().center());
+    QVERIFY(!chips.at(0)->isFavorite());
+    QVERIFY(!m_db->isFavorite(u"live"_s, 1));
+    QVERIFY(m_db->lastWriteFoundDiskFull());
+    QCOMPARE(toastTexts(view), QStringList{u"The disk is full: the favourite could not be saved."_s});
+    QVERIFY(!log.has("database", u"favorite added name=\"Garden 00001\""_s));
 }
 
 void TstListScreens::pressOutsideTakesFieldFocus()

@@ -18,6 +18,7 @@
 #include "ovui/kit/text.h"
 #include "ovui/kit/toast.h"
 #include "shell/pagestack.h"
+#include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
 #include "support/blockedfolder.h"
 #include "support/fakevideoengine.h"
@@ -109,6 +110,7 @@ private slots:
     void m3uOpenShowsCategoriesAndChannels();
     void failedOpenThenTryAgain();
     void storeThatCannotBeMadeShowsTheError();
+    void failedUpdateOpensOnTheSavedCatalogue();
     void prewarmRunsInShortParts();
     void callDuringPrewarmFindsItWhole_data();
     void callDuringPrewarmFindsItWhole();
@@ -808,6 +810,42 @@ void TstPlaylistPage::callDuringPrewarmFindsItWhole()
     }
     QVERIFY(m_page->browser()->isBuilt());
     QVERIFY(!m_page->prewarmBrowserPart());
+}
+
+// An update that fails over a stored catalogue opens the browser on it with
+// a notice saying what failed and when the catalogue was saved; Try again
+// there runs the update.
+void TstPlaylistPage::failedUpdateOpensOnTheSavedCatalogue()
+{
+    m_page->prepareBrowser();
+    m_page->startLoad(panelPlaylist(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
+    m_page->continueButton()->click();
+    QWidget *notice = m_page->updateNotice();
+    QVERIFY(notice->isHidden());
+    iptv::playlist_settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = true;
+    iptv::playlist_settings::saveCache(u"panel-1"_s, cache);
+    m_panel->setFault(u"get_vod_streams"_s, PanelFault::InternalError);
+
+    m_page->reset();
+    m_page->startLoad(panelPlaylist(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), kWaitMs);
+    QCOMPARE(m_page->state(), State::Browsing);
+    QCOMPARE(m_page->currentPane(), m_page->browser());
+    QTRY_VERIFY_WITH_TIMEOUT(m_page->browser()->categoryList()->count() > 1, kWaitMs);
+    auto *message = notice->findChild<QLabel *>(u"PlaylistUpdateNoticeMessage"_s);
+    auto *saved = notice->findChild<QLabel *>(u"PlaylistUpdateNoticeSaved"_s);
+    QVERIFY2(message->text().contains(u"HTTP 500"_s), qPrintable(message->text()));
+    QCOMPARE(message->textFormat(), Qt::PlainText);
+    QVERIFY2(saved->text().startsWith(u"Showing the catalogue saved on "_s), qPrintable(saved->text()));
+    QVERIFY(!message->toolTip().contains(u"s3cret"_s));
+    QVERIFY(!m_env->saveScreenshot(m_window.get(), u"browse_page_update_failed"_s).isEmpty());
+
+    m_panel->clearOverrides();
+    notice->findChild<QPushButton *>(u"PlaylistUpdateNoticeRetry"_s)->click();
+    QVERIFY(notice->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
 }
 
 void TstPlaylistPage::screenshots()

@@ -7,13 +7,18 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 using orvanto::test::GuideEncoding;
 using orvanto::test::HttpFault;
@@ -26,6 +31,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kSignature = QStringLiteral("internal|");
+const char kChildArgument[] = "--stalling-child";
 constexpr int kDefaultProgrammes = 10 * 6; // the local panel's default catalogue
 
 // A worker on the test's thread with spies on everything it reports.
@@ -90,6 +96,12 @@ class TestEpgWorker : public QObject, private orvanto::test::GuideFixture {
         const QFileInfo file(m_db->filePath());
         return file.absoluteDir().entryList({file.fileName() + QStringLiteral(".guide-*")},
                                             QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    // The stored guide's digest and length, for verifyFirstGuideKept.
+    [[nodiscard]] QPair<QString, QString> storedRecord() const
+    {
+        return {meta("epg_content_hash"), meta("epg_content_length")};
     }
 
     // After a failed or cancelled attempt the first guide and its record are untouched.
@@ -276,41 +288,66 @@ private slots:
         }
     }
 
-    // A body cut short with no guide stored gives the programmes read before
-    // the cut; a fault inside a body (not its end) replaces the stored guide
-    // with the programmes before it, the reader's error only logged; a
-    // well-formed guide without programmes empties it.
-    void partialAndEmptyDocuments()
+    void brokenAndEmptyGuides_data()
     {
-        Run run(m_db->filePath());
+        QTest::addColumn<int>("stored");       // programmes of a good guide stored first; 0: none
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("keptAtLeast");  // programmes stored afterwards, within [keptAtLeast, keptAtMost]
+        QTest::addColumn<int>("keptAtMost");
+        QTest::addColumn<QString>("failure");
         const QByteArray full = guideWith(100);
-        m_panel->setBody(QStringLiteral("xmltv.php"), full.left(full.size() / 2), "application/xml");
-        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
-        QVERIFY(run.waitOutcome(0));
-        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
-        QCOMPARE(run.completed.last().at(0).toBool(), true);
-        int kept = storedGuide().second;
-        QVERIFY(kept > 10 && kept < 100);
-        QCOMPARE(meta("epg_status"), QStringLiteral("complete"));
+        const qsizetype twoThirds = full.indexOf("</programme>\n", full.size() * 2 / 3) + 13;
+        const QByteArray broken = full.left(twoThirds) + "<programme start=\"x\" & channel=\"ch1\">" + full.mid(twoThirds);
+        const QByteArray empty = "<?xml version=\"1.0\"?><tv></tv>";
+        // With nothing stored, the part read beats no guide at all.
+        QTest::newRow("cut short, nothing stored") << 0 << full.left(full.size() / 2) << 11 << 99 << "broken";
+        QTest::newRow("broken over a larger guide") << 100 << broken << 100 << 100 << "stored guide is kept";
+        QTest::newRow("broken over a smaller guide") << 20 << broken << 21 << 99 << "broken";
+        QTest::newRow("empty over a stored guide") << 100 << empty << 100 << 100 << "no programmes; the stored guide is kept";
+        QTest::newRow("empty, nothing stored") << 0 << empty << 0 << 0 << "no programmes";
+    }
 
-        const qsizetype middle = full.indexOf("</programme>\n", full.size() / 3) + 13;
-        const QByteArray faulty = full.left(middle) + "<programme start=\"x\" & channel=\"ch1\">" + full.mid(middle);
-        m_panel->setBody(QStringLiteral("xmltv.php"), faulty, "application/xml");
-        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+    // A guide read with an error or without a programme is never a complete
+    // guide: it replaces only a smaller stored one, is reported as a failure
+    // naming where it broke, and its digest is not kept, so the next check
+    // reads it again.
+    void brokenAndEmptyGuides()
+    {
+        QFETCH(int, stored);
+        QFETCH(QByteArray, body);
+        QFETCH(int, keptAtLeast);
+        QFETCH(int, keptAtMost);
+        QFETCH(QString, failure);
+        Run run(m_db->filePath());
+        if (stored > 0) {
+            m_panel->setBody(QStringLiteral("xmltv.php"), guideWith(stored), "application/xml");
+            run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+            QVERIFY(run.waitOutcome(0));
+            QCOMPARE(storedGuide().second, stored);
+            m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        }
+        const QString hashBefore = meta("epg_content_hash");
+        m_panel->setBody(QStringLiteral("xmltv.php"), body, "application/xml");
+        const qsizetype before = run.outcomes();
         run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
-        QVERIFY(run.waitOutcome(1));
-        QCOMPARE(run.completed.last().at(0).toBool(), true);
-        kept = storedGuide().second;
-        QVERIFY(kept > 10 && kept < 50);
-        QCOMPARE(meta("epg_content_hash"), sha256(faulty));
+        QVERIFY(run.waitOutcome(before));
+        QCOMPARE(run.completed.size(), stored > 0 ? 1 : 0);
+        QVERIFY2(run.lastFailure().contains(failure), qPrintable(run.lastFailure()));
+        if (failure == QLatin1String("broken"))
+            QVERIFY2(run.lastFailure().contains(QStringLiteral(" line ")), qPrintable(run.lastFailure()));
+        const int kept = storedGuide().second;
+        QVERIFY2(kept >= keptAtLeast && kept <= keptAtMost, qPrintable(QString::number(kept)));
+        QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
+        QCOMPARE(meta("epg_last_error"), run.lastFailure());
+        QVERIFY(meta("epg_content_hash") != sha256(body));
+        if (kept == stored)
+            QCOMPARE(meta("epg_content_hash"), hashBefore);
 
-        m_panel->setBody(QStringLiteral("xmltv.php"), "<?xml version=\"1.0\"?><tv></tv>", "application/xml");
-        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        // The next check reads the same document again rather than taking it as known.
         run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
-        QVERIFY(run.waitOutcome(2));
-        QCOMPARE(run.completed.last().at(0).toBool(), true);
-        QCOMPARE(storedGuide().second, 0);
-        QCOMPARE(meta("epg_content_hash"), sha256("<?xml version=\"1.0\"?><tv></tv>"));
+        QVERIFY(run.waitOutcome(before + 1));
+        QCOMPARE(run.failed.size(), 2);
+        QCOMPARE(storedGuide().second, kept);
     }
 
     void trailingBytesAfterGzip()
@@ -412,18 +449,143 @@ private slots:
         QCOMPARE(meta("epg_content_hash"), hash);
     }
 
-    // Killed mid-download: the start-up clean discards the guide.
-    void startupCleanAfterInterruptedRun()
+    void killedMidRun_data()
     {
-        Run run(m_db->filePath());
-        storeFirstGuide(run);
+        QTest::addColumn<QByteArray>("stage");
+        QTest::newRow("while downloading") << QByteArray("download");
+        QTest::newRow("while storing") << QByteArray("store");
+    }
+
+    // A process killed at either stage leaves the stored guide whole: the
+    // next start removes its files and keeps the guide, and the next check
+    // downloads again.
+    void killedMidRun()
+    {
+        QFETCH(QByteArray, stage);
+        {
+            Run run(m_db->filePath());
+            storeFirstGuide(run);
+        }
+        const auto [hash, length] = storedRecord();
+        HttpResponse body = HttpResponse::ok(guideWith(12000, 1767225600 + 86400), "application/xml");
+        if (stage == "download")
+            body.withDrip(4096, 20);
+        m_panel->setResponse(QStringLiteral("xmltv.php"), body);
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kChildArgument), QString::fromLatin1(stage), m_db->filePath(), guideUrl()});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += child.readAllStandardOutput()).contains("stalled"), 30000);
+        QVERIFY(!spools().isEmpty());
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(meta("epg_status"), QStringLiteral("in_progress"));
+        // The next start sweeps the files of the killed download, and only them.
+        const QString folder = QFileInfo(m_db->filePath()).absolutePath();
+        QFile other(folder + QStringLiteral("/notes.guide-kept"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        QCOMPARE(guide::EpgWorker::removeLeftoverDownloads(folder), 2); // the spool and its row file
+        QCOMPARE(spools(), QStringList());
+        QVERIFY(QFile::exists(m_db->filePath()));
+        QVERIFY(other.remove());
+
+        Run next(m_db->filePath());
+        next.worker->cleanIfDirty();
+        verifyFirstGuideKept(hash, length);
+        QCOMPARE(spools(), QStringList());
+        QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
+        QVERIFY(!meta("epg_last_error").isEmpty());
+        QCOMPARE(next.windows.size(), 1);
+
+        m_panel->setResponse(QStringLiteral("xmltv.php"), HttpResponse::ok(guideWith(20), "application/xml"));
+        next.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(next.waitOutcome(0));
+        QVERIFY2(next.failed.isEmpty(), qPrintable(next.lastFailure()));
+        QCOMPARE(storedGuide().second, 20);
+    }
+
+    // Nothing stored before the interrupted download: nothing to keep.
+    void interruptedFirstDownload()
+    {
         m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("in_progress"));
         Run next(m_db->filePath());
         next.worker->cleanIfDirty();
-        QCOMPARE(storedGuide().second, 0);
         QCOMPARE(meta("epg_status"), QStringLiteral("none"));
-        QVERIFY(meta("epg_content_hash").isEmpty());
-        QCOMPARE(meta("epg_source_signature"), kSignature);
+        QCOMPARE(storedGuide().second, 0);
+    }
+
+    void fullDisk_data()
+    {
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<int>("gets"); // GET requests sent
+        const qint64 reserve = guide::EpgWorker::kFreeSpaceReserveBytes;
+        QTest::newRow("no room to download") << reserve / 2 << 0;
+        // Room for the document, not for storing it beside the stored guide.
+        QTest::newRow("no room to store") << reserve + (qint64(1) << 20) << 1;
+    }
+
+    // A disk without room refuses the download with words saying so, before
+    // the disk fills: the stored guide stays and nothing is left behind.
+    void fullDisk()
+    {
+        QFETCH(qint64, free);
+        QFETCH(int, gets);
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        const auto [hash, length] = storedRecord();
+        m_panel->setBody(QStringLiteral("xmltv.php"), guideWith(12000, 1767225600 + 86400), "application/xml");
+        m_panel->server().clearRequests();
+        QStringList asked;
+        run.worker->setFreeSpaceQuery([&asked, free](const QString &folder) {
+            asked << folder;
+            return free;
+        });
+        m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed"));
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(1));
+        QCOMPARE(run.failed.size(), 1);
+        QVERIFY2(run.lastFailure().startsWith(QStringLiteral("The disk is full")), qPrintable(run.lastFailure()));
+        QCOMPARE(m_panel->server().requestsTo(QStringLiteral("/xmltv.php")).size(), gets);
+        QCOMPARE(asked.first(), QFileInfo(m_db->filePath()).absolutePath());
+        verifyFirstGuideKept(hash, length);
+        QCOMPARE(meta("epg_last_error"), run.lastFailure());
+        QCOMPARE(spools(), QStringList());
+    }
+
+    // A first open that fails (the folder is not there yet) leaves nothing
+    // half-made: the open that succeeds later gets the store's settings.
+    void reopenAfterFailedOpen()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/later");
+        Run run(folder + QStringLiteral("/guide.sqlite"));
+        run.worker->cleanIfDirty();
+        QCOMPARE(run.windows.size(), 0);
+        QVERIFY(QDir().mkpath(folder));
+        run.worker->refreshOnAir(0);
+        QCOMPARE(run.windows.size(), 1);
+        QString name;
+        for (const QString &connection : QSqlDatabase::connectionNames()) {
+            if (connection.startsWith(QLatin1String(storage::PlaylistDb::kEpgWorkerPrefix))
+                && QSqlDatabase::database(connection, false).databaseName().startsWith(folder))
+                name = connection;
+        }
+        QVERIFY(!name.isEmpty());
+        QSqlQuery q(QSqlDatabase::database(name, false));
+        const auto pragma = [&q](const char *what) {
+            return q.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(what))) && q.next() ? q.value(0).toString()
+                                                                                          : QString();
+        };
+        QCOMPARE(pragma("journal_mode"), QStringLiteral("wal"));
+        QCOMPARE(pragma("foreign_keys"), QStringLiteral("1"));
+        QCOMPARE(pragma("synchronous"), QStringLiteral("1"));
+        q.finish();
     }
 
     void sourceChangeDiscardsFirst()
@@ -654,5 +816,43 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEpgWorker)
+// The child of killedMidRun: downloads the guide into the given store and
+// stops dead at the given stage, to be killed there.
+int runStallingChild(const QByteArray &stage, const QString &dbPath, const QString &url)
+{
+    guide::EpgWorker worker;
+    worker.setDatabasePath(dbPath);
+    worker.setPlaylistKey(QStringLiteral("guidetest"));
+    worker.setCancelFlag(std::make_shared<std::atomic_bool>(false));
+    const auto stall = [] {
+        std::fputs("stalled\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    };
+    if (stage == "download")
+        QObject::connect(&worker, &guide::EpgWorker::progress, &worker, [stall](qlonglong received) {
+            if (received > 0)
+                stall();
+        });
+    else
+        QObject::connect(&worker, &guide::EpgWorker::saveProgress, &worker, [stall](int done) {
+            if (done > 0)
+                stall();
+        });
+    QObject::connect(&worker, &guide::EpgWorker::completed, qApp, [] { QCoreApplication::exit(1); });
+    QObject::connect(&worker, &guide::EpgWorker::failed, qApp, [] { QCoreApplication::exit(2); });
+    worker.checkAndFetch(url, kSignature, 3600);
+    return QCoreApplication::exec();
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], kChildArgument) == 0)
+        return runStallingChild(argv[2], QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    TestEpgWorker test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_epgworker.moc"

@@ -1,5 +1,6 @@
 #include "ovui/browse/livechannelmenu.h"
 
+#include "ovui/browse/private/favouritetoggle.h"
 #include "logger/logger.h"
 #include "ovui/browse/epgguidedrawer.h"
 #include "ovui/kit/inlinepopupmenu.h"
@@ -133,14 +134,9 @@ InlinePopupMenu *build(QWidget *list, const storage::ContentRow &row, const Live
     menu->addAction(QStringLiteral(":/icons/heart.svg"),
                     facts.isFavorite ? QCoreApplication::translate("ovui::LivePane", "Remove from favorites")
                                      : QCoreApplication::translate("ovui::LivePane", "Add to favorites"),
-                    [db = targets.db, fn = targets.favoritesChanged, wasFavorite = facts.isFavorite, row] {
-                        if (db) {
-                            if (wasFavorite)
-                                db->removeFavorite(row.type, row.xtreamId);
-                            else
-                                db->addFavorite(row);
-                        }
-                        if (fn)
+                    [db = targets.db, fn = targets.favoritesChanged, wasFavorite = facts.isFavorite, row,
+                     host = QPointer<QWidget>(list)] {
+                        if (favourite_toggle::toggle(db, row, wasFavorite, host) && fn)
                             fn();
                     })
         ->setObjectName(QStringLiteral("menuFavorite"));

@@ -1,5 +1,6 @@
 #include "ovui/browse/livepane.h"
 
+#include "ovui/browse/private/favouritetoggle.h"
 #include "app/parentalcontent.h"
 #include "app/sleeptimer.h"
 #include "i18n/humantext.h"
@@ -1186,15 +1187,9 @@ void LivePane::toggleNowPlayingFavorite()
 {
     if (!m_db || m_nowPlaying.xtreamId < 1)
         return;
-    if (m_db->isFavorite(m_nowPlaying.type, m_nowPlaying.xtreamId)) {
-        m_db->removeFavorite(m_nowPlaying.type, m_nowPlaying.xtreamId);
-        qCInfo(logger::lcDatabase()).noquote()
-            << QStringLiteral("favorite removed name=\"%1\"").arg(m_nowPlaying.name);
-    } else {
-        m_db->addFavorite(m_nowPlaying);
-        qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("favorite added name=\"%1\"").arg(m_nowPlaying.name);
-    }
-    emit favoritesChanged();
+    const bool wasFavorite = m_db->isFavorite(m_nowPlaying.type, m_nowPlaying.xtreamId);
+    if (favourite_toggle::toggle(m_db, m_nowPlaying, wasFavorite, this))
+        emit favoritesChanged();
 }
 
 void LivePane::openNowPlayingGuide()

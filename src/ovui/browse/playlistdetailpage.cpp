@@ -13,6 +13,7 @@
 #include "ovui/kit/button.h"
 #include "ovui/kit/card.h"
 #include "ovui/kit/dialogheader.h"
+#include "ovui/kit/metrics.h"
 #include "ovui/kit/progress.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toast.h"
@@ -22,6 +23,8 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 
+#include <QDateTime>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -58,6 +61,8 @@ PlaylistDetailPage::PlaylistDetailPage(ApiClient *api, QWidget *parent)
     m_contentLayout = new QVBoxLayout(m_contentColumn);
     m_contentLayout->setContentsMargins(16, 0, 16, 20);
     m_contentLayout->setSpacing(20);
+    m_updateNotice = buildUpdateNotice();
+    m_contentLayout->addWidget(m_updateNotice);
     m_stack = new QStackedWidget(m_contentColumn);
     m_contentLayout->addWidget(m_stack, 1);
     root->addWidget(m_contentColumn, 1);
@@ -83,6 +88,7 @@ void PlaylistDetailPage::connectSession()
             m_silentSyncActive = false;
             emit silentSyncActiveChanged(false);
         }
+        m_updateNotice->hide();
         setState(PageState::Loading);
         if (m_browser)
             m_browser->setGuideShiftHours(guideShiftHours());
@@ -123,6 +129,7 @@ void PlaylistDetailPage::connectSession()
                 showSummary(before, after, diff, elapsedMs, isXtreamKind);
             });
     connect(m_session, &S::failed, this, &PlaylistDetailPage::onFailed);
+    connect(m_session, &S::updateFailed, this, &PlaylistDetailPage::onUpdateFailed);
     connect(m_session, &S::silentSyncStarted, this, [this] {
         m_silentSyncActive = true;
         emit silentSyncActiveChanged(true);
@@ -181,6 +188,48 @@ QWidget *PlaylistDetailPage::buildLoadingPane()
     col->addWidget(m_playlistLine);
     col->addSpacing(24);
     return pane;
+}
+
+QWidget *PlaylistDetailPage::buildUpdateNotice()
+{
+    auto *notice = new QFrame(m_contentColumn);
+    notice->setObjectName(QStringLiteral("PlaylistUpdateNotice"));
+    notice->setAttribute(Qt::WA_StyledBackground);
+    theme::bindStyleSheet(notice, [] {
+        const theme::Palette &p = theme::palette();
+        return QStringLiteral("QFrame#PlaylistUpdateNotice { background: %1; border: 1px solid %2; border-radius: %3px; }")
+            .arg(p.warningSoft, p.warningBorder)
+            .arg(metrics().radius.card);
+    });
+    auto *row = new QHBoxLayout(notice);
+    row->setContentsMargins(16, 10, 12, 10);
+    row->setSpacing(12);
+    row->addWidget(tintedIconLabel(notice, QStringLiteral(":/icons/triangle-alert.svg"), 20, 20,
+                                   &theme::Palette::warningText),
+                   0, Qt::AlignVCenter);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    m_noticeMessage = new Text(QString(), Text::BodyStrong, notice);
+    m_noticeMessage->setObjectName(QStringLiteral("PlaylistUpdateNoticeMessage"));
+    m_noticeMessage->setTextFormat(Qt::PlainText);
+    m_noticeMessage->setWordWrap(true);
+    texts->addWidget(m_noticeMessage);
+    m_noticeSaved = new Text(QString(), Text::BodySmall, Text::Muted, notice);
+    m_noticeSaved->setObjectName(QStringLiteral("PlaylistUpdateNoticeSaved"));
+    m_noticeSaved->setTextFormat(Qt::PlainText);
+    m_noticeSaved->setWordWrap(true);
+    texts->addWidget(m_noticeSaved);
+    row->addLayout(texts, 1);
+    m_noticeRetry = new Button(QString(), Button::Outlined, Button::Small, notice);
+    m_noticeRetry->setObjectName(QStringLiteral("PlaylistUpdateNoticeRetry"));
+    connect(m_noticeRetry, &QPushButton::clicked, this, &PlaylistDetailPage::onRetryClicked);
+    row->addWidget(m_noticeRetry, 0, Qt::AlignVCenter);
+    m_noticeDismiss = new Button(QString(), Button::Ghost, Button::Small, notice);
+    m_noticeDismiss->setObjectName(QStringLiteral("PlaylistUpdateNoticeDismiss"));
+    connect(m_noticeDismiss, &QPushButton::clicked, notice, &QWidget::hide);
+    row->addWidget(m_noticeDismiss, 0, Qt::AlignVCenter);
+    notice->hide();
+    return notice;
 }
 
 QWidget *PlaylistDetailPage::buildErrorPane()
@@ -247,6 +296,10 @@ void PlaylistDetailPage::retranslate()
     m_errorHeadline->setText(tr("Something went wrong"));
     m_back->setText(tr("Back to playlists"));
     m_retry->setText(tr("Try again"));
+    m_noticeRetry->setText(tr("Try again"));
+    m_noticeDismiss->setText(tr("Dismiss"));
+    if (m_noticeSavedAtMs > 0)
+        m_noticeSaved->setText(savedCatalogueText(m_noticeSavedAtMs));
     m_logs->setText(tr("Show app logs"));
     m_summaryTitle->setText(tr("Playlist updated"));
     m_viewDetails->setText(tr("View details"));
@@ -463,6 +516,25 @@ void PlaylistDetailPage::onFailed(const QString &message, const QString &technic
     m_technical->setText(tech);
     m_technical->setVisible(!tech.isEmpty());
     setState(PageState::Error);
+}
+
+QString PlaylistDetailPage::savedCatalogueText(qint64 savedAtMs)
+{
+    const QLocale locale(i18n::currentLanguage());
+    return tr("Showing the catalogue saved on %1.")
+        .arg(locale.toString(QDateTime::fromMSecsSinceEpoch(savedAtMs), QLocale::ShortFormat));
+}
+
+void PlaylistDetailPage::onUpdateFailed(const QString &message, const QString &technical, qlonglong savedAtMs)
+{
+    m_parseTicker.stop();
+    m_noticeSavedAtMs = savedAtMs;
+    m_noticeMessage->setText(tr("The update failed: %1").arg(message));
+    m_noticeSaved->setText(savedCatalogueText(savedAtMs));
+    // Addresses in a reply's error text carry credentials in the path too.
+    const QString tech = human::redactCredentials(technical.trimmed());
+    m_noticeMessage->setToolTip(tech);
+    m_updateNotice->show();
 }
 
 void PlaylistDetailPage::onSilentSyncFinished(const storage::SyncContentDiff &diff)

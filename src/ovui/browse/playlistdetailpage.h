@@ -121,6 +121,7 @@ public:
     [[nodiscard]] QString errorMessage() const;
     [[nodiscard]] QLabel *technicalLabel() const { return m_technical; }
     [[nodiscard]] Button *retryButton() const { return m_retry; }
+    [[nodiscard]] QWidget *updateNotice() const { return m_updateNotice; }
     [[nodiscard]] Button *continueButton() const { return m_continue; }
     [[nodiscard]] QLabel *changeSentence() const { return m_sentence; }
     [[nodiscard]] Link *viewDetailsLink() const { return m_viewDetails; }
@@ -187,6 +188,8 @@ private:
     void createBrowser(bool inParts);
     QWidget *buildLoadingPane();
     QWidget *buildErrorPane();
+    QWidget *buildUpdateNotice();
+    [[nodiscard]] static QString savedCatalogueText(qint64 savedAtMs);
     QWidget *buildSummaryPane();
     QWidget *buildSummaryRow(const QString &iconPath, const QString &title, const QString &totalText,
                              const storage::SyncTypeDiff &diff);
@@ -199,6 +202,7 @@ private:
     void onParseTick();
     void onReadyToBrowse();
     void onFailed(const QString &message, const QString &technical);
+    void onUpdateFailed(const QString &message, const QString &technical, qlonglong savedAtMs);
     void onSilentSyncFinished(const storage::SyncContentDiff &diff);
     void onRetryClicked();
     void onAccountEpgConfigChanged();
@@ -249,6 +253,12 @@ private:
     QLabel *m_technical = nullptr;
     QPushButton *m_back = nullptr;
     Button *m_retry = nullptr;
+    QWidget *m_updateNotice = nullptr; // over the stored catalogue after a failed update
+    Text *m_noticeMessage = nullptr;
+    Text *m_noticeSaved = nullptr;
+    Button *m_noticeRetry = nullptr;
+    Button *m_noticeDismiss = nullptr;
+    qint64 m_noticeSavedAtMs = 0;
     Link *m_logs = nullptr;
     // Summary pane.
     Text *m_summaryTitle = nullptr;

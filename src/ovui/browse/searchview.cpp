@@ -1,5 +1,6 @@
 #include "ovui/browse/searchview.h"
 
+#include "ovui/browse/private/favouritetoggle.h"
 #include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "ovui/browse/private/listscreen.h"
@@ -250,14 +251,8 @@ void SearchView::toggleFavorite(const storage::ContentRow &row, ResultChip *chip
     if (!m_store)
         return;
     const bool wasFavorite = m_store->isFavorite(row.type, row.xtreamId);
-    if (wasFavorite)
-        (void)m_store->removeFavorite(row.type, row.xtreamId);
-    else
-        (void)m_store->addFavorite(row);
-    qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("favorite %1 name=\"%2\"")
-                                                   .arg(wasFavorite ? QStringLiteral("removed") : QStringLiteral("added"),
-                                                        row.name);
-    chip->setFavorite(!wasFavorite);
+    // A refused write leaves the mark as the store holds it.
+    chip->setFavorite(favourite_toggle::toggle(m_store, row, wasFavorite, this).value_or(wasFavorite));
 }
 
 void SearchView::finishFill()

@@ -26,6 +26,15 @@ inline QString errorText(const QSqlQuery &query)
     return errorText(query.lastError());
 }
 
+// Whether SQLite refused the statement for want of room (SQLITE_FULL, in
+// its primary or extended form): the disk, or the file's page limit, is full.
+inline bool isDiskFull(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && (code & 0xff) == 13;
+}
+
 // The warning of a failed read or write: "<operation> failed error=...".
 inline void warn(const QString &operation, const QSqlQuery &query)
 {
