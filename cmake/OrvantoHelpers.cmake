@@ -81,8 +81,8 @@ endfunction()
 # Runs the offscreen test <area>.<name> once per part, each with its part's name
 # in ORVANTO_TEST_PART (tests/support/testpart.h): <area>.<name> runs the first
 # part, <area>.<name>_<part> each other one, with the same time-out and
-# environment. A heavy case table split this way stays far from its time-out
-# on a loaded machine.
+# environment (as set so far: call it last). A heavy case table split this way
+# stays far from its time-out on a loaded machine.
 function(orvanto_split_test area name)
     cmake_parse_arguments(ARG "" "" "PARTS" ${ARGN})
     set(test ${area}.${name})

@@ -26,6 +26,7 @@
 #include "settings/keys/player.h"
 #include "support/fakevideoengine.h"
 #include "support/logcapture.h"
+#include "support/testpart.h"
 #include "support/widgettestenv.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -198,6 +200,16 @@ void TestPlayer::cleanupTestCase()
 
 void TestPlayer::init()
 {
+    // Two parts, each a CTest case of its own: the chrome and input named
+    // here, and every other function with the first part ("engine").
+    static const QSet<QByteArray> kChrome = {
+        "autoHideInFullScreenHidesCursor", "inlineWithoutAutoHideNeverFades", "destroyedPlayerRestoresCursor",
+        "keepChromeWhileInactiveInLivePreset", "frozenLayoutIgnoresResizes", "skipButtonGeometry",
+        "fullscreenMarginIsZero", "keys", "resumeCardBlocksShortcuts", "seekStepGrows", "wheelVolume",
+        "doubleClickAndRightClick", "oneCardAtATime", "infoButtonToggles", "settingsFromMenuReturnsToMenu",
+        "endedCardRules", "posterAndNotice", "castButton"};
+    if (!orvanto::test::inTestPart(kChrome.contains(QTest::currentTestFunction()) ? "chrome" : "engine"))
+        QSKIP("runs in another part");
     m_env.resetSettings();
     player::setTimerScaleForTests(1.0);
     player::setClockForTests({});

@@ -27,12 +27,14 @@
 #include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/logcapture.h"
+#include "support/testpart.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -144,6 +146,14 @@ void TestStartup::cleanupTestCase()
 
 void TestStartup::init()
 {
+    // Two parts, each a CTest case of its own: the sessions named here, and
+    // every other function with the first part ("updates").
+    static const QSet<QByteArray> kSession = {
+        "storedTokenStart", "prewarmTakesManyTurns", "prewarmLeavesNoLayoutPending", "signOutAndSignInAgain",
+        "tokenRejectedDuringFullscreen", "signOutClearsTheSwitcher", "switchingOnlyForASwitch",
+        "sidebarFromSignInIsSignedOut", "browserSignInRaisesWindow", "demoServiceKeepsSignInsAcrossRestart"};
+    if (!orvanto::test::inTestPart(kSession.contains(QTest::currentTestFunction()) ? "session" : "updates"))
+        QSKIP("runs in another part");
     m_fx.reset();
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
