@@ -2,7 +2,9 @@
 // Prints the body size, the resident growth at its peak while decoding
 // (the body itself already counted before) and their ratio. Run it on the
 // Release build: the sanitizers' own memory hides the figure.
-//   bench_replymemory [live|vod] [megabytes]
+//   bench_replymemory [live|vod] [megabytes] [bad-utf8]
+// bad-utf8 puts one invalid byte in a name: the body then takes the slower
+// way through the JSON reader, which repairs it.
 
 #include "xtreamcodes/decoders.h"
 
@@ -78,7 +80,9 @@ int main(int argc, char **argv)
 {
     const bool live = argc < 2 || std::strcmp(argv[1], "vod") != 0;
     const qint64 megabytes = argc > 2 ? QByteArray(argv[2]).toLongLong() : 100;
-    const QByteArray body = makeBody(live, megabytes * 1000 * 1000);
+    QByteArray body = makeBody(live, megabytes * 1000 * 1000);
+    if (argc > 3 && std::strcmp(argv[3], "bad-utf8") == 0)
+        body[body.indexOf("Channel") >= 0 ? body.indexOf("Channel") : body.indexOf("Movie")] = '\xff';
     resetPeak();
     const qint64 before = residentKb();
     qsizetype items = 0;

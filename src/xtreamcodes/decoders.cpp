@@ -1,5 +1,6 @@
 #include "xtreamcodes/decoders.h"
 
+#include "logger/logger.h"
 #include "xtreamcodes/private/convert.h"
 #include "xtreamcodes/private/listscanner.h"
 
@@ -56,13 +57,92 @@ ParseResult<T> decodeObjectDocument(const QByteArray &body, const ParseOptions &
     return decodeDocument<T>(body, options, documentObject, reader);
 }
 
+// The body cut into pieces of about a megabyte, each cut between two ASCII
+// bytes: no UTF-8 sequence, sound or broken, spans a cut.
+template <typename F>
+void forEachPiece(QByteArrayView body, F &&f)
+{
+    constexpr qsizetype kPiece = 1024 * 1024;
+    qsizetype from = 0;
+    while (from < body.size()) {
+        qsizetype to = std::min(body.size(), from + kPiece);
+        while (to < body.size() && (uchar(body[to]) >= 0x80 || uchar(body[to - 1]) >= 0x80))
+            ++to;
+        if (!f(from, body.sliced(from, to - from)))
+            return;
+        from = to;
+    }
+}
+
+// Where the first byte that starts no sound UTF-8 sequence is; -1 for none.
+qsizetype firstInvalidUtf8(QByteArrayView body)
+{
+    qsizetype found = -1;
+    forEachPiece(body, [&found](qsizetype offset, QByteArrayView piece) {
+        if (piece.isValidUtf8())
+            return true;
+        for (qsizetype i = 0; i < piece.size();) {
+            const uchar c = uchar(piece[i]);
+            const qsizetype length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (i + length > piece.size() || !piece.sliced(i, length).isValidUtf8()) {
+                found = offset + i;
+                return false;
+            }
+            i += length;
+        }
+        return false;
+    });
+    return found;
+}
+
+// QString::fromUtf8(body).toUtf8() piece by piece: the same bytes, without a
+// UTF-16 copy of twice the body's size.
+QByteArray repairedUtf8(QByteArrayView body)
+{
+    QByteArray out;
+    out.reserve(body.size());
+    forEachPiece(body, [&out](qsizetype, QByteArrayView piece) {
+        out += QString::fromUtf8(piece).toUtf8();
+        return true;
+    });
+    return out;
+}
+
+// A list holding bytes that are no UTF-8 (a name in Latin-1) is repaired and
+// read directly, as the tree reading reads it after its warning; the tree of
+// a big list costs several times the body. False, with nothing raised, when
+// the repaired body is no list the scanner reads: the tree reading decides.
+template <typename Item, typename ScanReader>
+bool scanRepairedList(const QByteArray &body, const ParseOptions &options, ScanReader scanReader,
+                      ParseResult<QList<Item>> &result)
+{
+    const qsizetype bad = firstInvalidUtf8(body);
+    if (bad < 0)
+        return false;
+    ParseResult<QList<Item>> scanned;
+    if (!detail::scanList<Item>(repairedUtf8(body), ParseOptions{}, scanReader, scanned))
+        return false;
+    // Sound JSON once repaired, so every bad byte sits in a text, where the
+    // JSON reader stops at the first one: its warning, at that offset (in
+    // strict mode it throws here, as there).
+    ParseContext ctx{options, {}};
+    addWarning(ctx, warningcode::kInvalidJson, rootPath(), qint64(bad), detail::message(detail::kMsgInvalidUtf8));
+    qCWarning(logger::lcPlaylists()).noquote()
+        << u"json decode replaced invalid utf-8 path=\"%1\""_s.arg(rootPath().toString());
+    result.value = std::move(scanned.value);
+    result.warnings = std::move(ctx.warnings);
+    result.warnings.append(std::move(scanned.warnings));
+    return true;
+}
+
 // The direct scanner reads a list first; what it declines goes through the tree.
 template <typename Item, typename ScanReader, typename TreeReader>
 ParseResult<QList<Item>> decodeListDocument(const QByteArray &body, const ParseOptions &options,
                                             ScanReader scanReader, TreeReader treeReader)
 {
     ParseResult<QList<Item>> scanned;
-    if (detail::scanList<Item>(body, options, scanReader, scanned))
+    if (detail::scanList<Item>(body, options, scanReader, scanned)
+        || scanRepairedList<Item>(body, options, scanReader, scanned))
         return scanned;
     return decodeDocument<QList<Item>>(body, options, valueToObjectList, treeReader);
 }

@@ -153,6 +153,8 @@ private slots:
     void strictMode_data();
     void strictMode();
     void invalidUtf8KeepsCatalogue();
+    void repairedListMatchesTree_data();
+    void repairedListMatchesTree();
     void directListReadingMatchesTree_data();
     void directListReadingMatchesTree();
 };
@@ -696,6 +698,58 @@ void TstDecoders::invalidUtf8KeepsCatalogue()
     QCOMPARE(r.value.last().streamId, 51);
     QVERIFY(r.value.last().name->startsWith(u"M\uFFFDnchen"_s));
     QCOMPARE(codesAndPaths(r.warnings), QStringList{u"invalid_json $"_s});
+}
+
+void TstDecoders::repairedListMatchesTree_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("latin-1 name") << QByteArray("[{\"name\":\"M\xfcnchen\",\"num\":1},{\"name\":\"b\"}]");
+    QTest::newRow("cut-off sequence before a quote") << QByteArray("[{\"name\":\"a\xc3\"}]");
+    QTest::newRow("cut-off sequence before text") << QByteArray("[{\"name\":\"a\xe2\x82x\"}]");
+    QTest::newRow("stray continuation and overlong") << QByteArray("[{\"name\":\"\x80\xc0\xaf\xed\xa0\x80\"}]");
+    QTest::newRow("after an escape and sound text") << QByteArray("[{\"plot\":\"\\n\xc3\xa9\",\"name\":\"\\u00e9\xff\"}]");
+    QTest::newRow("in a key") << QByteArray("[{\"na\xffme\":\"x\",\"num\":\"n/a\"}]");
+    QTest::newRow("several, with item warnings") << QByteArray("[{\"num\":\"x\",\"name\":\"\xff\"},{\"name\":\"\xfe\xfd\"}]");
+    QTest::newRow("outside a text") << QByteArray("[{\"num\":1}\xff]");
+    QTest::newRow("syntax error after it") << QByteArray("[{\"name\":\"\xff\"},]");
+    QByteArray many("[");
+    for (int i = 0; many.size() < 5 * 1024 * 1024 / 2; ++i)
+        many += "{\"num\":" + QByteArray::number(i) + ",\"name\":\"caf\xe9 " + QByteArray(200, 'x') + "\xc3\xa9\"},";
+    QTest::newRow("past a piece of the repair") << many + "{}]";
+}
+
+// A list with bytes that are no UTF-8 is repaired and read without a tree:
+// the same records, warnings (with the offset of the first bad byte) and
+// strict-mode stop as the tree reading.
+void TstDecoders::repairedListMatchesTree()
+{
+    QFETCH(QByteArray, body);
+    const auto direct = decodeSeriesList(body, {});
+    // A byte-order mark sends the body down the tree path; its offset counts the mark.
+    auto tree = decodeSeriesList("\xEF\xBB\xBF" + body, {});
+    QVERIFY(!tree.warnings.isEmpty());
+    QCOMPARE(tree.warnings.first().code, u"invalid_json"_s);
+    if (tree.warnings.first().message != u"JSON body held invalid UTF-8."_s) {
+        // Not read as text at all: a syntax error, whose value is the body.
+        QCOMPARE(direct.warnings.size(), tree.warnings.size());
+        QCOMPARE(direct.warnings.first().message, tree.warnings.first().message);
+        return;
+    }
+    tree.warnings.first().value = tree.warnings.first().value.toLongLong() - 3;
+    QCOMPARE(seriesListText(direct), seriesListText(tree));
+    QString directStop;
+    QString treeStop;
+    try {
+        (void)decodeSeriesList(body, strict());
+    } catch (const ParseError &e) {
+        directStop = e.warning().code + e.warning().path + QString::number(e.warning().value.toLongLong());
+    }
+    try {
+        (void)decodeSeriesList("\xEF\xBB\xBF" + body, strict());
+    } catch (const ParseError &e) {
+        treeStop = e.warning().code + e.warning().path + QString::number(e.warning().value.toLongLong() - 3);
+    }
+    QCOMPARE(directStop, treeStop);
 }
 
 void TstDecoders::directListReadingMatchesTree_data()
