@@ -47,6 +47,8 @@ private slots:
     void fetchMeEndsRevokedSession();
     void logoutTellsServiceAndClears();
     void logoutWhileUnreachable();
+    void sessionEndDropsItsAnswers_data();
+    void sessionEndDropsItsAnswers();
 
 private:
     [[nodiscard]] QJsonObject lastBody()
@@ -374,6 +376,62 @@ void TestSignIn::logoutWhileUnreachable()
     QVERIFY(log.has("auth", "backend unreachable, skipping logout request"));
     QCoreApplication::processEvents();
     QCOMPARE(m_fx.service.server().requestCount(), requests);
+}
+
+void TestSignIn::sessionEndDropsItsAnswers_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("sign-out") << "logout" << true;
+    QTest::newRow("session cleared") << "clear" << true;
+    QTest::newRow("another sign-in") << "other" << true;
+    QTest::newRow("the same token again") << "same" << false;
+}
+
+// A list asked for in one session and answered after it ended is neither
+// delivered nor taken as a failure; the sign-out request itself still goes.
+void TestSignIn::sessionEndDropsItsAnswers()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, ends);
+    ApiClient client;
+    const QString token = m_fx.service.openSession(m_user);
+    client.setAccessToken(token);
+    const std::shared_ptr<orvanto::test::HttpHold> held = m_fx.service.holdPlaylists();
+    QSignalSpy listed(&client, &ApiClient::playlistsListed);
+    QSignalSpy failed(&client, &ApiClient::playlistsFailed);
+    QSignalSpy unreachable(&client, &ApiClient::backendUnreachable);
+    QSignalSpy ended(&client, &ApiClient::sessionEnded);
+    client.listPlaylists();
+    QTRY_COMPARE(held->waiting(), 1);
+    const quint64 generation = client.sessionGeneration();
+    const int sessions = m_fx.service.sessionCount();
+
+    LogCapture log;
+    if (end == "logout")
+        client.logout();
+    else if (end == "clear")
+        client.clearAccessToken();
+    else
+        client.setAccessToken(end == "same" ? token : m_fx.service.openSession(m_user));
+    QCOMPARE(ended.count(), ends ? 1 : 0);
+    QCOMPARE(client.isCurrentSession(generation, u"test"), !ends);
+    m_fx.service.releasePlaylists();
+    if (ends) {
+        QVERIFY(log.has("auth", "late answer dropped what=playlists.list"));
+        // Released first: a list still listened for would be in before this answer.
+        QSignalSpy version(&client, &ApiClient::appVersionFetched);
+        client.fetchAppVersion();
+        QVERIFY(version.wait());
+        QCOMPARE(listed.count(), 0);
+    } else {
+        QVERIFY(listed.wait());
+    }
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(unreachable.count(), 0);
+    QVERIFY(client.isBackendUp());
+    if (end == "logout")
+        QTRY_COMPARE(m_fx.service.sessionCount(), sessions - 1);
 }
 
 QTEST_GUILESS_MAIN(TestSignIn)
