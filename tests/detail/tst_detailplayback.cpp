@@ -15,10 +15,13 @@
 #include "settings/keys/playlist.h"
 #include "settings/playlistgroup.h"
 #include "support/fakevideoengine.h"
+#include "support/fulldisk.h"
 #include "support/logcapture.h"
+#include "support/toasttexts.h"
 
 #include <QLayout>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +56,7 @@ private slots:
     void progressTick_data();
     void progressTick();
     void tickRunsEvery5000msWhilePlaying();
+    void progressOnAFullDisk();
     void userSeek_data();
     void userSeek();
     void historyAfterMinimum_data();
@@ -200,6 +204,21 @@ void TstDetailPlayback::progressTick()
         QVERIFY(chip->isHidden()); // the movie chip goes to 0
     else if (after && after->first != 35)
         QVERIFY(!chip->isHidden());
+}
+
+// A position the full disk refuses is not shown as kept, and the reason is
+// told once for the play, not at every tick.
+void TstDetailPlayback::progressOnAFullDisk()
+{
+    openMovie(2);
+    QVERIFY(fillLikeAFullDisk(m_f.store()->connectionName()));
+    const auto freed = qScopeGuard([this] { freeTheDisk(m_f.store()->connectionName()); });
+    playAt(40.7, 5400);
+    tick();
+    tick();
+    QCOMPARE(progressOf(m_f.store(), u"movie"_s, 2), Progress());
+    QVERIFY(m_f.page->contentPanel()->movieInfoPanel()->progressChip()->isHidden());
+    QCOMPARE(toastTexts(m_f.page), QStringList{u"The disk is full: the watch position is not being saved."_s});
 }
 
 void TstDetailPlayback::tickRunsEvery5000msWhilePlaying()

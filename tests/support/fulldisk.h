@@ -9,10 +9,11 @@
 namespace orvanto::test {
 
 // Makes a store's file behave as on a full disk: SQLite's page limit is set
-// to the pages it has and the favourites are filled to the last byte, so the
-// next write that needs room fails with SQLITE_FULL, as a full disk makes it
-// fail. Filler rows are movie favourites with negative ids, out of any
-// catalogue's way. False unless the last filler was refused for want of room.
+// to the pages it has, then the favourites and the watch positions are
+// filled to their last byte, so the next write of either that needs room
+// fails with SQLITE_FULL, as a full disk makes it fail. Fillers use negative
+// ids, out of any catalogue's way. False unless each filling ended on a
+// refusal for want of room.
 inline bool fillLikeAFullDisk(const QString &connectionName)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
@@ -24,25 +25,27 @@ inline bool fillLikeAFullDisk(const QString &connectionName)
     if (!q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)))
         return false;
     q.finish();
-    int id = -1;
-    bool refused = false;
-    for (const int size : {4000, 400, 40, 4, 0}) {
-        for (int i = 0; i < 100000; ++i, --id) {
+    int id = 0; // one run of ids over every filling: no filler meets another
+    const auto fill = [&db, &id](const QString &sql, int textSize) {
+        for (const int last = id - 100000; --id > last;) {
             QSqlQuery insert(db);
-            insert.prepare(QStringLiteral("INSERT INTO favorites (type, xtream_id, name, icon_url, url, added_at) "
-                                          "VALUES ('movie', ?, ?, '', '', 0)"));
+            insert.prepare(sql);
             insert.addBindValue(id);
-            insert.addBindValue(QString(size, QLatin1Char('x')));
-            if (!insert.exec()) {
-                // SQLITE_FULL, primary or extended
-                refused = (insert.lastError().nativeErrorCode().toInt() & 0xff) == 13;
-                if (!refused)
-                    return false;
-                break;
-            }
+            insert.addBindValue(QString(textSize, QLatin1Char('x')));
+            if (!insert.exec())
+                return (insert.lastError().nativeErrorCode().toInt() & 0xff) == 13; // SQLITE_FULL
         }
+        return false;
+    };
+    const QString favourite = QStringLiteral(
+        "INSERT INTO favorites (type, xtream_id, name, icon_url, url, added_at) VALUES ('movie', ?, ?, '', '', 0)");
+    for (const int size : {4000, 400, 40, 4, 0}) {
+        if (!fill(favourite, size))
+            return false;
     }
-    return refused;
+    return fill(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, series_id, position_secs, duration_secs, "
+                               "updated_at) VALUES ('movie', ?, length(?), 0, 0, 0)"),
+                0);
 }
 
 // Lifts the limit again.

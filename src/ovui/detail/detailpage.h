@@ -39,6 +39,9 @@ class QStackedWidget;
 class QTimer;
 class QVariantAnimation;
 
+namespace storage {
+class PlaylistDb;
+}
 namespace app {
 class PlaylistSession;
 }
@@ -204,6 +207,7 @@ private:
     void beginPlayback(const player::PlaybackContext &request);
     void tickProgress();
     void handleUserSeek(double positionSec);
+    void showProgressRefused(const storage::PlaylistDb &store);
     void forgetProgress();
     void updateProgressDisplay(qint64 positionSecs, qint64 durationSecs);
     void handlePlaybackStateChanged(int state);
@@ -291,6 +295,7 @@ private:
     int m_contentSeriesId = 0;
     storage::ContentRow m_nowPlayingRow;
     bool m_historyRecorded = false;
+    bool m_progressRefusalShown = false; // this play's refused watch position was told
     qint64 m_movieDurationSecs = 0;
     qint64 m_savedPositionSecs = 0;
     qint64 m_savedDurationSecs = 0;

@@ -97,6 +97,7 @@ void DetailPage::playMovie(double startSecs, bool autoResume)
     m_nowPlayingRow.type = storage::mediaKindText(storage::MediaKind::Movie);
     m_nowPlayingRow.url = url;
     m_historyRecorded = false;
+    m_progressRefusalShown = false;
 
     if (startSecs >= 0)
         request.resumePositionSec = startSecs;
@@ -153,6 +154,7 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     m_nowPlayingRow.categoryName =
         (season > 0 || number > 0) ? tr("%1 · S%2 E%3").arg(series.name).arg(season).arg(number) : series.name;
     m_historyRecorded = false;
+    m_progressRefusalShown = false;
     m_player->setCurrentEpisode(m_currentEpisodeId);
     if (m_nowPlayingPanel) {
         m_nowPlayingPanel->setEpisode(episode, m_seasonNameByEpisodeId.value(m_currentEpisodeId));
@@ -255,8 +257,21 @@ void DetailPage::tickProgress()
         updateProgressDisplay(0, 0);
         return;
     }
-    store->saveWatchProgress(m_contentType, m_contentId, m_contentSeriesId, position, duration);
+    if (!store->saveWatchProgress(m_contentType, m_contentId, m_contentSeriesId, position, duration))
+        return showProgressRefused(*store);
     updateProgressDisplay(position, duration);
+}
+
+void DetailPage::showProgressRefused(const storage::PlaylistDb &store)
+{
+    // The bar keeps the position last stored; the reason is told once per play.
+    if (m_progressRefusalShown)
+        return;
+    m_progressRefusalShown = true;
+    Toast::show(this,
+                store.lastWriteFoundDiskFull() ? tr("The disk is full: the watch position is not being saved.")
+                                               : tr("The watch position could not be saved."),
+                Toast::Warning, 4000);
 }
 
 void DetailPage::handleUserSeek(double positionSec)
@@ -273,7 +288,8 @@ void DetailPage::handleUserSeek(double positionSec)
         updateProgressDisplay(0, 0);
         return;
     }
-    store->saveWatchProgress(m_contentType, m_contentId, m_contentSeriesId, target, duration);
+    if (!store->saveWatchProgress(m_contentType, m_contentId, m_contentSeriesId, target, duration))
+        return showProgressRefused(*store);
     updateProgressDisplay(target, duration);
 }
 
