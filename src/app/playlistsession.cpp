@@ -1,6 +1,7 @@
 #include "app/playlistsession.h"
 
 #include "app/offlinemode.h"
+#include "app/streamoptions.h"
 #include "guide/epgmanager.h"
 #include "guide/timeconv.h"
 #include "i18n/humantext.h"
@@ -10,6 +11,8 @@
 #include "player/engines/vlcoptions.h"
 #include "playlist/m3uparser.h"
 #include "settings/categoryhide.h"
+#include "settings/forcedua.h"
+#include "settings/keys/forced_ua.h"
 #include "settings/parental.h"
 #include "settings/playlistsettings.h"
 #include "settings/videosettingsgroup.h"
@@ -338,9 +341,13 @@ void PlaylistSession::openStore(const QString &kind, bool created)
     m_diff = storage::SyncContentDiff();
     m_syncClock.invalidate();
 
+    // Offline, or serving the saved copy, nothing may ask the network.
+    const bool offline = OfflineMode::instance()->isEnabled() || m_savedCopyOnly;
+    m_guide->setOffline(offline);
     m_guide->attach(playlist, m_store->filePath());
     guide::setCurrentPlaylist(playlist.publicId);
     imagecache::Service::instance()->setPlaylistKey(playlist.publicId);
+    imagecache::Service::instance()->setOffline(offline);
 
     emit loadStarted();
     if (m_isXtreamKind)
@@ -363,6 +370,7 @@ void PlaylistSession::reset()
     m_guide->detach();
     guide::clearCurrentPlaylist();
     imagecache::Service::instance()->setPlaylistKey(QString());
+    imagecache::Service::instance()->setOffline(false);
 
     qCDebug(logger::lcPlaylists()).noquote() << "reset releasing sync worker connection";
     m_worker->attach(QString());
@@ -528,6 +536,19 @@ QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, storage::M
 QStringList PlaylistSession::mediaOptions() const
 {
     return player::vlcMediaOptions(m_playlist.publicId);
+}
+
+QStringList PlaylistSession::mediaOptionsFor(const storage::ContentRow &row) const
+{
+    QStringList options = mediaOptions();
+    if (m_isXtreamKind || row.url.isEmpty() || !m_store || !m_store->isOpen() || !m_store->holdsM3u())
+        return options;
+    const std::optional<storage::M3uChannelRow> entry = m_store->m3uChannel(row.xtreamId >= 1 ? row.xtreamId : row.id);
+    // A row kept from an older import may name another entry's id now.
+    if (!entry || entry->url != row.url)
+        return options;
+    const bool forced = !iptv::forced_ua::value(QLatin1String(settings::forced_ua::kPlayer)).isEmpty();
+    return withEntryMediaOptions(options, m3uEntryMediaOptions(*entry), forced);
 }
 
 bool PlaylistSession::clearCache(int playlistId, const QString &publicId, bool keepEpg)

@@ -81,6 +81,9 @@ public:
     [[nodiscard]] QString streamUrlFor(const storage::ContentRow &row, storage::MediaKind kind) const;
     // The playlist's libVLC media options (":key=value").
     [[nodiscard]] QStringList mediaOptions() const;
+    // The options to play one row with: the playlist's, with an M3U entry's
+    // own allowed options (user agent, referrer, caching) laid over them.
+    [[nodiscard]] QStringList mediaOptionsFor(const storage::ContentRow &row) const;
 
     // Called by the main window for a playlist that is not open (or released).
     static bool clearCache(int playlistId, const QString &publicId, bool keepEpg);

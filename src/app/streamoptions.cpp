@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,13 @@ bool clean(const QString &value)
     return !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) && !value.contains(QChar(0));
 }
 
+// The name of a ":name=value" option.
+QString optionName(const QString &option)
+{
+    const qsizetype equals = option.indexOf(QLatin1Char('='));
+    return option.mid(1, equals < 0 ? -1 : equals - 1);
+}
+
 } // namespace
 
 QStringList m3uEntryMediaOptions(const storage::M3uChannelRow &row)
@@ -47,6 +55,26 @@ QStringList m3uEntryMediaOptions(const storage::M3uChannelRow &row)
             out << u":%1=%2"_s.arg(QLatin1String(safe.option), value.toString());
     }
     return out;
+}
+
+QStringList withEntryMediaOptions(const QStringList &playlistOptions, const QStringList &entryOptions,
+                                  bool agentForced)
+{
+    const QString agent = QStringLiteral("http-user-agent");
+    QStringList own;
+    QSet<QString> names;
+    for (const QString &option : entryOptions) {
+        const QString name = optionName(option);
+        if (agentForced && name == agent)
+            continue;
+        own << option;
+        names.insert(name);
+    }
+    QStringList out;
+    for (const QString &option : playlistOptions)
+        if (!names.contains(optionName(option)))
+            out << option;
+    return out + own;
 }
 
 } // namespace app

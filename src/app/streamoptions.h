@@ -16,4 +16,10 @@ namespace app {
 
 [[nodiscard]] QStringList m3uEntryMediaOptions(const storage::M3uChannelRow &row);
 
+// The playlist's options with an entry's own laid over them: an option the
+// entry sets replaces the playlist's of the same name, except the user agent
+// while one is forced (agentForced), which stays the playlist's.
+[[nodiscard]] QStringList withEntryMediaOptions(const QStringList &playlistOptions, const QStringList &entryOptions,
+                                                bool agentForced);
+
 } // namespace app

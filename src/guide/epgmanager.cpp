@@ -367,6 +367,10 @@ void EpgManager::checkFreshness()
         qCDebug(logger::lcEpg()).noquote() << "refresh request ignored disabled or worker missing";
         return;
     }
+    if (m_offline) {
+        qCDebug(logger::lcEpg()).noquote() << "refresh request ignored offline";
+        return;
+    }
     if (m_inFlight) {
         qCDebug(logger::lcEpg()).noquote() << "refresh request ignored fetch already in flight";
         return;
@@ -390,6 +394,10 @@ void EpgManager::refreshNow()
     }
     if (!m_settings.enabled) {
         qCInfo(logger::lcEpg()).noquote() << "manual refresh ignored disabled for this playlist";
+        return;
+    }
+    if (m_offline) {
+        qCInfo(logger::lcEpg()).noquote() << "manual refresh ignored offline";
         return;
     }
     if (!m_worker) {

@@ -53,6 +53,10 @@ public:
     // so that attach only reads them. Any thread: it touches no manager.
     static void seedSettings(const ApiClient::Playlist &playlist);
     void start();
+    // While offline nothing is fetched, by schedule or by hand; the worker
+    // still keeps the on-air table from the stored guide.
+    void setOffline(bool offline) { m_offline = offline; }
+    [[nodiscard]] bool isOffline() const { return m_offline; }
     void detach();
     void refreshNow();
     void cancel();
@@ -133,6 +137,7 @@ private:
     QPointer<EpgWorker> m_worker;
     bool m_attached = false;
     bool m_inFlight = false;
+    bool m_offline = false;
     int m_firstValidationMs = kFirstValidationMs;
     int m_periodicMs = kPeriodicCheckMs;
     qint64 m_maxDownload = 0;

@@ -278,6 +278,11 @@ void Service::enqueueOrStart(const QString &url, Kind kind, bool firm)
     const QString key = cacheKey(url, kind);
     if (m_downloads.contains(key) || m_queued.contains(key))
         return;
+    if (m_offline) {
+        trace([&] { return QStringLiteral("skipped reason=offline url=%1").arg(redacted(url)); });
+        emit imageFailed(url);
+        return;
+    }
     if (m_downloads.size() >= kMaxConcurrentDownloads) {
         trace([&] { return QStringLiteral("queued reason=concurrency-limit url=%1").arg(redacted(url)); });
         const quint64 ticket = m_nextTicket++;

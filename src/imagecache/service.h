@@ -68,6 +68,10 @@ public:
     // The open playlist's public identifier (empty when none): picks the user
     // agent and time-out of downloads started afterwards.
     void setPlaylistKey(const QString &key);
+    // While offline a picture in neither memory nor the disk cache is not
+    // downloaded: its fetch fails at once (imageFailed inside the call).
+    void setOffline(bool offline) { m_offline = offline; }
+    [[nodiscard]] bool isOffline() const { return m_offline; }
     // Drops queued fetches and aborts downloads in flight; each aborted one
     // emits imageFailed, then each dropped one fetchDropped, before this
     // returns. Disk loads and decodes still answer.
@@ -121,6 +125,7 @@ private:
     QString m_cacheRoot;
     QString m_playlistKey;
     qint64 m_diskLimitBytes = 0;
+    bool m_offline = false;
     QCache<QString, QImage> m_memory;
     QHash<QString, QNetworkReply *> m_downloads;
     QSet<QString> m_pending;

@@ -56,6 +56,11 @@ struct PlaybackContext {
     bool autoResume = false;     // seek to the resume position instead of offering it
     QString settingsScope;       // scope of the per-playlist video settings
     QStringList mediaOptions;    // ":key=value" engine options of this media
+    // Timeshift: the guide programme replayed, UTC seconds; the time line then
+    // spans it. A stop not after the start: no programme, the archive window.
+    qint64 programmeStartUtc = 0;
+    qint64 programmeStopUtc = 0;
+    QString programmeTitle;
 };
 
 // The stream type the stream-information card shows: 0 Live, 1 Movie,
@@ -224,6 +229,10 @@ public:
     [[nodiscard]] bool isPresentationDecided() const { return m_presentationDecided; }
     [[nodiscard]] bool isFinitePresentation() const;
     [[nodiscard]] bool isDvrPresentation() const { return m_dvrPresentation; }
+    // A catch-up programme replays: the time line is its own (position in it, its length).
+    [[nodiscard]] bool isProgrammePresentation() const;
+    // UTC second the archive plays at; 0 unless a Timeshift request plays.
+    [[nodiscard]] qint64 playPointUtc() const;
     [[nodiscard]] double dvrWindowSec() const { return m_dvrWindowSec; }
     [[nodiscard]] bool isSeekable() const { return m_seekable; }
     [[nodiscard]] bool autoPlayNextEpisode() const { return m_autoPlayNextEpisode; }

@@ -564,6 +564,16 @@ void PlayerControlBar::updateLiveDvr(double windowSec, double behindSec, double 
     m_goLiveButton->setVisible(!atLive);
 }
 
+void PlayerControlBar::updateProgramme(double lengthSec, double positionSec)
+{
+    if (m_seekMode != 0 || !m_seekBar)
+        return;
+    setDuration(lengthSec);
+    setPosition(positionSec);
+    m_durationLabel->show();
+    m_goLiveButton->show();
+}
+
 QString PlayerControlBar::positionText(double seconds) const
 {
     if (m_seekMode == 2 && m_seekBar) {

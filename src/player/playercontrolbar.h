@@ -71,6 +71,8 @@ public:
     void setPosition(double seconds);
     void setLiveElapsed(double seconds);
     void updateLiveDvr(double windowSec, double behindSec, double watchedSec);
+    // The finite time line of a replayed programme, with the way back to live.
+    void updateProgramme(double lengthSec, double positionSec);
     void resetTimeline();
     [[nodiscard]] QString positionText(double seconds) const;
 

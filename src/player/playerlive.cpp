@@ -30,6 +30,19 @@ bool Player::isFinitePresentation() const
     return m_presentationDecided && m_finitePresentation;
 }
 
+bool Player::isProgrammePresentation() const
+{
+    return m_dvrPresentation && m_request.kind == storage::MediaKind::Timeshift
+        && m_request.programmeStopUtc > m_request.programmeStartUtc && m_request.programmeStartUtc > 0;
+}
+
+qint64 Player::playPointUtc() const
+{
+    if (m_request.kind != storage::MediaKind::Timeshift || m_request.id < 1)
+        return 0;
+    return m_request.id + qint64(m_position);
+}
+
 void Player::resetSeekPresentation()
 {
     m_presentationDecided = false;
@@ -95,7 +108,7 @@ void Player::presentLive()
         // However long the provider's archive, the window is at most one day.
         m_dvrWindowSec = m_request.archiveDays > 0 ? std::min(m_request.archiveDays * kDaySec, kDaySec) : kDaySec;
         if (m_controlBar)
-            m_controlBar->setSeekMode(2);
+            m_controlBar->setSeekMode(isProgrammePresentation() ? 0 : 2);
         updateDvrClock();
     } else if (m_controlBar) {
         m_controlBar->setSeekMode(1);
@@ -103,14 +116,19 @@ void Player::presentLive()
     }
     m_clockTimer->start(timerInterval(1000));
     updateSkipButtons();
-    qCDebug(logger::lcPlayer).noquote()
-        << QStringLiteral("seek presentation kind=%1").arg(QLatin1String(m_dvrPresentation ? "live-dvr" : "live"));
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("seek presentation kind=%1")
+                                                .arg(QLatin1String(isProgrammePresentation() ? "programme"
+                                                                   : m_dvrPresentation       ? "live-dvr"
+                                                                                             : "live"));
 }
 
 // A real duration makes the presentation finite, except for a plain live
-// channel, which never becomes seekable through a stray duration.
+// channel, which never becomes seekable through a stray duration, and a
+// replayed programme, whose time line is the programme's, not the stream's.
 void Player::maybePresentFinite()
 {
+    if (isProgrammePresentation())
+        return;
     if (m_duration > kFiniteDuration && (m_request.catchUp || m_request.kind != storage::MediaKind::Live))
         presentFinite();
 }
@@ -173,6 +191,17 @@ void Player::onDvrSeek(double seconds)
         m_seekTimeLabel->hide();
     if (m_shutDown)
         return;
+    if (isProgrammePresentation()) {
+        const qint64 target = m_request.programmeStartUtc + qint64(std::max(0.0, seconds));
+        if (clockMs() / 1000 - target < qint64(kGoLiveWithinSec)) {
+            qCInfo(logger::lcPlayer) << "programme seek to live";
+            emit goLiveRequested();
+            return;
+        }
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("programme timeshift seek targetUtc=%1").arg(target);
+        emit timeshiftSeekRequested(target);
+        return;
+    }
     if (m_dvrPresentation) {
         const double behind = m_dvrWindowSec - seconds;
         if (behind < kGoLiveWithinSec) {
@@ -212,6 +241,12 @@ void Player::updateDvrClock()
 {
     if (!m_controlBar || !m_dvrPresentation)
         return;
+    if (isProgrammePresentation()) {
+        if (!m_seekInteraction)
+            m_controlBar->updateProgramme(double(m_request.programmeStopUtc - m_request.programmeStartUtc),
+                                          std::max(0.0, double(playPointUtc() - m_request.programmeStartUtc)));
+        return;
+    }
     const qint64 now = clockMs();
     double behind = 0;
     if (m_request.kind == storage::MediaKind::Timeshift && m_request.id >= 1)

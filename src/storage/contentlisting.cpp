@@ -411,6 +411,25 @@ QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int sort, int of
                                       offset, limit, readM3uChannel);
 }
 
+std::optional<M3uChannelRow> PlaylistDb::m3uChannel(int id) const
+{
+    if (!isOpen() || id < 1)
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // The columns in readM3uChannel's order.
+    if (!detail::run(query, "m3uChannel",
+                     QStringLiteral("SELECT id, category_id, sort_index, duration, name, url, kind, season_number, "
+                                    "episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, tvg_language, "
+                                    "tvg_country, tvg_url, group_title, ext_grp, extras_json, http_user_agent, "
+                                    "http_referrer, http_cookie, http_headers_json, kodi_props_json "
+                                    "FROM m3u_channels WHERE id = ?"),
+                     {id})
+        || !query.next())
+        return std::nullopt;
+    return readM3uChannel(query);
+}
+
 namespace {
 
 // One page read from a known row on (see detail::seekParts): each stretch of

@@ -186,6 +186,8 @@ public:
     [[nodiscard]] QList<SeriesRow> seriesFor(int categoryId, int sort, int offset, int limit) const;
     [[nodiscard]] QList<M3uChannelRow> m3uChannelsFor(int categoryId, int sort, int offset,
                                                       int limit) const;
+    // One stored M3U entry by its m3u_channels.id; none when absent or unreadable.
+    [[nodiscard]] std::optional<M3uChannelRow> m3uChannel(int id) const;
     // The whole sort key of one listed row, as the store read it: where a
     // keyed page starts. Opaque to callers, and meant only for the listing
     // (category, kind, order, filter) it came from.

@@ -1,6 +1,7 @@
 #include "app/offlinemode.h"
 #include "app/playlistsession.h"
 #include "guide/epgmanager.h"
+#include "imagecache/service.h"
 #include "settings/keys/net.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
@@ -80,6 +81,7 @@ private slots:
     void offline();
     void offlineOpeningFollowsApiSupport_data();
     void offlineOpeningFollowsApiSupport();
+    void offlineOpeningAsksThePanelNothing();
     void timeoutEndsRunAndRetryRunsOnce();
     void slowSteadyAnswerFinishes();
     void completeAnswerIsNotTimedOutWhileDecoded();
@@ -513,6 +515,47 @@ void TstPlaylistSession::offlineOpeningFollowsApiSupport()
     QTest::qWait(50);
     QCOMPARE(m_panel->server().requestCount(), 0);
     app::OfflineMode::instance()->setEnabled(false);
+}
+
+// Offline, the guide's schedule and its manual refresh and a poster missing
+// from the disk cache each send nothing to the panel.
+void TstPlaylistSession::offlineOpeningAsksThePanelNothing()
+{
+    openAndFinish(panelPlaylist());
+    guide::EpgManager *guide = m_session->guideManager();
+    guide->setTimings(50, 100);
+    app::OfflineMode::instance()->setEnabled(true);
+    auto online = qScopeGuard([] { app::OfflineMode::instance()->setEnabled(false); });
+    m_session->reset();
+    m_panel->server().clearRequests();
+    QSignalSpy ready(m_session.get(), &PlaylistSession::readyToBrowse);
+    m_session->open(panelPlaylist(), false);
+    QCOMPARE(ready.size(), 1);
+    QVERIFY(guide->isWorkerRunning());
+
+    imagecache::Service *images = imagecache::Service::instance();
+    QSignalSpy imageFailed(images, &imagecache::Service::imageFailed);
+    const QString poster = m_panel->url(u"/images/offline-poster.jpg"_s).toString();
+    images->fetch(poster, imagecache::Kind::Poster);
+    QCOMPARE(imageFailed.size(), 1); // at once, without a download
+    QCOMPARE(imageFailed.first().first().toString(), poster);
+
+    QSignalSpy fetchStarted(guide, &guide::EpgManager::started);
+    QSignalSpy ticks(guide, &guide::EpgManager::periodicTick);
+    // The first check (50 ms) and three periodic ones have passed.
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 3, kWaitMs);
+    guide->refreshNow();
+    QVERIFY(!guide->isInFlight());
+    QCOMPARE(fetchStarted.size(), 0);
+    QCOMPARE(actionsAsked(m_panel->server()), QStringList());
+
+    // Online again, the next opening's guide and posters reach the panel.
+    online.dismiss();
+    app::OfflineMode::instance()->setEnabled(false);
+    m_session->reset();
+    m_session->open(panelPlaylist(), true);
+    QVERIFY(!images->isOffline());
+    QVERIFY(!guide->isOffline());
 }
 
 void TstPlaylistSession::timeoutEndsRunAndRetryRunsOnce()

@@ -80,16 +80,18 @@ bool searched(LivePane &pane)
     return QTest::qWaitFor([&] { return !pane.isSearching(); }, kWaitMs) && fillToEnd(pane);
 }
 
-// The store's search in the pane's order: its own, or stable by name.
-QList<storage::ContentRow> storeMatches(const storage::PlaylistDb &db, const QString &text, int sort)
+// The store's search in the pane's order (its own, or stable by name), as
+// far as the pages listed reach.
+QList<storage::ContentRow> storeMatches(const storage::PlaylistDb &db, const QString &text, int sort,
+                                        int pages = 1)
 {
-    QList<storage::ContentRow> rows = db.searchContent(text, u"live"_s, LivePane::kSearchLimit);
+    QList<storage::ContentRow> rows = db.searchContent(text, u"live"_s, 0);
     if (sort == 5 || sort == 6)
         std::stable_sort(rows.begin(), rows.end(), [sort](const storage::ContentRow &a, const storage::ContentRow &b) {
             const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
             return sort == 5 ? c < 0 : c > 0;
         });
-    return rows;
+    return rows.mid(0, pages * LivePane::kPageSize);
 }
 
 } // namespace
@@ -105,6 +107,8 @@ private slots:
     void allChannelsPaging();
     void allChannelsSearchFindsPastTheFirstPage();
     void allChannelsSearchShowsTheGuide();
+    void allChannelsSearchPagesToEveryMatch_data();
+    void allChannelsSearchPagesToEveryMatch();
     void searchOnTheReader_data();
     void searchOnTheReader();
     void supersededKeystrokeDropped();
@@ -324,6 +328,55 @@ void TstLivePane::allChannelsSearchShowsTheGuide()
     QCOMPARE(item->data(LiveChannelDelegate::EpgChannelIdRole).toString(), u"ch10002.tv"_s);
     QVERIFY(item->data(LiveChannelDelegate::HasNowRole).toBool());
     QCOMPARE(item->data(LiveChannelDelegate::NowTitleRole).toString(), u"Tagesschau"_s);
+}
+
+void TstLivePane::allChannelsSearchPagesToEveryMatch_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::newRow("own order") << 0;
+    QTest::newRow("Z-A over every match, not over the first page") << 6;
+}
+
+// More matches than a page: scrolling lists the next page of matches, as the
+// unfiltered list pages, until every one is reached.
+void TstLivePane::allChannelsSearchPagesToEveryMatch()
+{
+    QFETCH(int, sort);
+    category(1, 2600);
+    m_raw->exec(u"UPDATE live_streams SET name = 'Other', folded_name = 'other' WHERE stream_id > 12550"_s);
+    auto pane = makePane();
+    pane->show(); // the list lays out its rows: the scroll reaches its end
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    storage::CategoryRow all;
+    all.id = -1;
+    pane->showCategory(all);
+    while (pane->sortCode() != sort)
+        pane->cycleSort();
+    pane->searchField()->setText(u"channel"_s);
+    QVERIFY(searched(*pane));
+    QCOMPARE(pane->searchMatchCount(), 2550);
+    QCOMPARE(pane->list()->count(), 1000);
+    QVERIFY(pane->isPaging());
+    QCOMPARE(listedIds(*pane), xtreamIds(storeMatches(*m_db, u"channel"_s, sort)));
+    QScrollBar *bar = pane->list()->verticalScrollBar();
+    int laidOut = 0;
+    for (const int expected : {2000, 2550}) {
+        QTRY_VERIFY(bar->maximum() > laidOut); // the rows listed so far are laid out
+        laidOut = bar->maximum();
+        bar->setValue(bar->maximum());
+        QVERIFY(fillToEnd(*pane));
+        QCOMPARE(pane->list()->count(), expected);
+    }
+    QVERIFY(!pane->isPaging());
+    QCOMPARE(pane->searchMatchesListed(), 2550);
+    QCOMPARE(listedIds(*pane), xtreamIds(storeMatches(*m_db, u"channel"_s, sort, 3)));
+    QCOMPARE(pane->list()->item(0)->text(), sort == 6 ? u"Channel 2550"_s : u"Channel 0001"_s);
+    // The next key starts over from the first page of its own matches.
+    pane->searchField()->setText(u"channel 1"_s);
+    QVERIFY(searched(*pane));
+    QCOMPARE(pane->searchMatchCount(), 1000);
+    QCOMPARE(pane->searchMatchesListed(), 1000);
+    QVERIFY(!pane->isPaging());
 }
 
 void TstLivePane::searchOnTheReader_data()

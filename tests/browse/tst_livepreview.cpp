@@ -3,6 +3,7 @@
 // F key, the sleep timer, the latency badge and the header fed from the
 // playing channel.
 #include "app/sleeptimer.h"
+#include "guide/epgmanager.h"
 #include "ovui/browse/epgnownextstrip.h"
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/browse/livechanneloverlay.h"
@@ -84,6 +85,7 @@ private slots:
     void latencyBadgePaintAndPlace();
     void headerFollowsTheChannel();
     void headerActions();
+    void guideButtonFollowsTheRenewedGuide();
     void channelMenuReadsThePlayingRow();
     void channelOverlayFromThePlayer();
     void cardOpeningOutlivedByPane_data();
@@ -495,6 +497,32 @@ void TstLivePreview::headerFollowsTheChannel()
     QCOMPARE(pane->titleLabel()->text(), u"Select a channel"_s);
     QCOMPARE(pane->nowPlayingRow().xtreamId, 0);
     QVERIFY(!pane->favoriteButton()->isEnabled());
+}
+
+// The guide renewed under a channel that plays on: the button and the strip
+// follow without another channel being chosen.
+void TstLivePreview::guideButtonFollowsTheRenewedGuide()
+{
+    guide::EpgManager guide; // not attached: its answers come from the store
+    auto pane = makePane();
+    pane->setGuide(&guide);
+    play(*pane, 10003);
+    QVERIFY(!pane->guideButton()->isVisibleTo(pane.get()));
+    QVERIFY(!pane->nowNextStrip()->isVisibleTo(pane.get()));
+
+    m_raw->programme(u"ch10003.tv"_s, kNow - 600, kNow + 1200, u"Arrived Later"_s);
+    emit guide.onAirChanged();
+    QVERIFY(pane->guideButton()->isVisibleTo(pane.get()));
+    QVERIFY(pane->nowNextStrip()->isVisibleTo(pane.get()));
+    QCOMPARE(pane->nowNextStrip()->now().title, u"Arrived Later"_s);
+    QTRY_COMPARE(pane->list()->item(2)->data(LiveChannelDelegate::NowTitleRole).toString(), u"Arrived Later"_s);
+
+    // The guide discarded: both go again.
+    QCOMPARE(m_raw->exec(u"DELETE FROM epg_programmes"_s), QString());
+    emit guide.onAirChanged();
+    QVERIFY(!pane->guideButton()->isVisibleTo(pane.get()));
+    QVERIFY(!pane->nowNextStrip()->isVisibleTo(pane.get()));
+    pane->setGuide(nullptr);
 }
 
 void TstLivePreview::headerActions()

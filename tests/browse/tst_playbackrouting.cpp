@@ -3,15 +3,21 @@
 #include "app/offlinemode.h"
 #include "app/playlistsession.h"
 #include "ovui/browse/categorybrowserview.h"
+#include "ovui/browse/epgguidedrawer.h"
+#include "ovui/browse/epgnownextstrip.h"
 #include "ovui/browse/livepane.h"
 #include "ovui/browse/playlistdetailpage.h"
 #include "ovui/detail/detailpage.h"
 #include "ovui/dialogs/streamprobedialog.h"
 #include "ovui/kit/button.h"
+#include "ovui/kit/iconbutton.h"
 #include "ovui/kit/layer.h"
 #include "ovui/kit/segmentedcontrol.h"
 #include "ovui/kit/toast.h"
 #include "player/player.h"
+#include "player/playercontrolbar.h"
+#include "settings/forcedua.h"
+#include "settings/parental.h"
 #include "player/windows/fullscreenwindow.h" // completes the multi-screen window's members
 #include "player/windows/multiscreenwindow.h"
 #include "storage/playlistdb.h"
@@ -33,6 +39,9 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
 #include <QThread>
@@ -90,10 +99,14 @@ private slots:
     void archiveSeekAsksPanelWallTime_data();
     void archiveSeekAsksPanelWallTime();
     void goLiveAfterCatchupPlaysCatchupChannel();
+    void catchupShowsTheReplayedProgramme();
     void archiveRequestsIgnored_data();
     void archiveRequestsIgnored();
     void throwingTimeshiftLeavesPlayback();
     void m3uChannelPlaysItsOwnAddress();
+    void m3uEntryOwnOptionsReachTheStream_data();
+    void m3uEntryOwnOptionsReachTheStream();
+    void offlinePanelPlaylistKeepsItsLocks();
     void serverOffset_data();
     void serverOffset();
     void emptyAddressToasts_data();
@@ -122,6 +135,8 @@ private:
     // The panel was asked for the action with that parameter.
     [[nodiscard]] bool journalAsked(const QString &action, const QString &key, const QString &value) const;
     Overlay *openOverlay();
+    // Opens an M3U playlist through its summary: the first live category's rows; none on a time-out.
+    QList<storage::ContentRow> openM3u(int id, const QString &publicId, const QUrl &url);
 
     std::unique_ptr<WidgetTestEnv> m_env;
     std::unique_ptr<LocalPanel> m_panel;
@@ -246,6 +261,25 @@ bool TstPlaybackRouting::journalAsked(const QString &action, const QString &key,
     return false;
 }
 
+QList<storage::ContentRow> TstPlaybackRouting::openM3u(int id, const QString &publicId, const QUrl &url)
+{
+    m_page->reset();
+    ApiClient::Playlist p;
+    p.id = id;
+    p.publicId = publicId;
+    p.name = u"List"_s;
+    p.url = url.toString();
+    p.apiSupport = false;
+    m_page->startLoad(p, false);
+    if (!QTest::qWaitFor([this] { return m_page->state() == PlaylistDetailPage::PageState::Summary; }, kWaitMs))
+        return {};
+    m_page->continueButton()->click();
+    storage::PlaylistDb *store = m_page->session()->store();
+    const QList<storage::CategoryRow> categories = store->categoriesFor(u"live"_s);
+    return categories.isEmpty() ? QList<storage::ContentRow>()
+                                : store->contentFor(categories.first().id, u"live"_s, 0, 0, 10);
+}
+
 Overlay *TstPlaybackRouting::openOverlay()
 {
     Overlay *overlay = m_page->acquireOverlay();
@@ -339,6 +373,81 @@ void TstPlaybackRouting::goLiveAfterCatchupPlaysCatchupChannel()
     QVERIFY(journalHas(expected));
 }
 
+// Replaying a programme from the guide: the line under the player names it
+// (not the one on air), the time line is the programme's, and the guide
+// marks it; a seek inside it keeps all that, one outside leaves it.
+void TstPlaybackRouting::catchupShowsTheReplayedProgramme()
+{
+    const storage::ContentRow row = liveRow(4);
+    QVERIFY(row.hasArchive);
+    QVERIFY(!row.epgChannelId.isEmpty());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 start23 = now - 3 * 3600;
+    const qint64 start24 = start23 + 3600;
+    {
+        QSqlQuery insert(QSqlDatabase::database(m_page->session()->store()->connectionName()));
+        QVERIFY(insert.prepare(u"INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)"_s));
+        // The third is on air.
+        const QList<std::pair<qint64, QString>> programmes{
+            {start23, u"Programme 23"_s}, {start24, u"Programme 24"_s}, {start24 + 3600, u"Programme 25"_s}};
+        for (const auto &[start, title] : programmes) {
+            insert.addBindValue(row.epgChannelId);
+            insert.addBindValue(start);
+            insert.addBindValue(start + (title.endsWith(u'5') ? 7200 : 3600));
+            insert.addBindValue(title);
+            QVERIFY(insert.exec());
+        }
+    }
+    ovui::LivePane *pane = browser()->livePane();
+    // The guide's kept table was read before these programmes were stored: the store answers.
+    pane->setGuide(nullptr);
+    emit browser()->contentSelected(row);
+    QVERIFY(pane->guideButton()->isVisibleTo(pane));
+
+    emit browser()->catchupRequested(row, start23);
+    QCOMPARE(played().kind, storage::MediaKind::Timeshift);
+    QCOMPARE(played().programmeStartUtc, start23);
+    QCOMPARE(played().programmeStopUtc, start24);
+    QCOMPARE(played().programmeTitle, u"Programme 23"_s);
+    QCOMPARE(pane->nowNextStrip()->now().title, u"Programme 23"_s);
+    QCOMPARE(pane->nowNextStrip()->next().title, u"Programme 24"_s);
+    player::Player *player = pane->inlinePlayer();
+    QVERIFY(player->isProgrammePresentation());
+    QCOMPARE(player->controlBar()->durationLabel()->text(), u"1:00:00"_s);
+    QCOMPARE(player->controlBar()->positionLabel()->text(), u"00:00"_s);
+
+    // The guide opened from the pane marks the programme that plays.
+    QTest::mouseClick(pane->guideButton(), Qt::LeftButton);
+    auto *drawer = m_window->findChild<ovui::EpgGuideDrawer *>();
+    QVERIFY(drawer);
+    QTRY_VERIFY_WITH_TIMEOUT(drawer->isContentShown() && drawer->model()->rowCount() > 0, kWaitMs);
+    QStringList marked;
+    for (int i = 0; i < drawer->model()->rowCount(); ++i)
+        if (drawer->model()->index(i).data(ovui::EpgProgrammeModel::ReplayedRole).toBool())
+            marked << drawer->model()->index(i).data(ovui::EpgProgrammeModel::TitleRole).toString();
+    QCOMPARE(marked, QStringList{u"Programme 23"_s});
+    drawer->closeDrawer();
+    QTRY_VERIFY(!drawer->isOpen());
+    QVERIFY(!m_env->saveScreenshot(m_window.get(), u"browse_catchup_replay"_s).isEmpty());
+
+    // Ten minutes into it: still its programme and its time line.
+    emit browser()->timeshiftSeekRequested(start23 + 600);
+    QCOMPARE(played().programmeStartUtc, start23);
+    QVERIFY(player->isProgrammePresentation());
+    QCOMPARE(player->controlBar()->positionLabel()->text(), u"10:00"_s);
+    QCOMPARE(pane->nowNextStrip()->now().title, u"Programme 23"_s);
+
+    // Into the next programme: the archive window again, the line follows.
+    emit browser()->timeshiftSeekRequested(start24 + 60);
+    QCOMPARE(played().programmeStartUtc, 0);
+    QVERIFY(!player->isProgrammePresentation());
+    QCOMPARE(pane->nowNextStrip()->now().title, u"Programme 24"_s);
+
+    emit browser()->goLiveRequested();
+    QCOMPARE(played().kind, storage::MediaKind::Live);
+    QVERIFY(!player->isProgrammePresentation());
+}
+
 void TstPlaybackRouting::archiveRequestsIgnored_data()
 {
     QTest::addColumn<QString>("request");
@@ -392,20 +501,8 @@ void TstPlaybackRouting::throwingTimeshiftLeavesPlayback()
 
 void TstPlaybackRouting::m3uChannelPlaysItsOwnAddress()
 {
-    m_page->reset();
-    ApiClient::Playlist p;
-    p.id = 2;
-    p.publicId = u"m3u-1"_s;
-    p.name = u"List"_s;
-    p.url = m_panel->url(u"/get.php?username=user&password="_s + kPassword + u"&type=m3u_plus"_s).toString();
-    p.apiSupport = false;
-    m_page->startLoad(p, false);
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), PlaylistDetailPage::PageState::Summary, kWaitMs);
-    m_page->continueButton()->click();
-    storage::PlaylistDb *store = m_page->session()->store();
-    const QList<storage::CategoryRow> categories = store->categoriesFor(u"live"_s);
-    QVERIFY(!categories.isEmpty());
-    const QList<storage::ContentRow> rows = store->contentFor(categories.first().id, u"live"_s, 0, 0, 10);
+    const QList<storage::ContentRow> rows =
+        openM3u(2, u"m3u-1"_s, m_panel->url(u"/get.php?username=user&password="_s + kPassword + u"&type=m3u_plus"_s));
     QVERIFY(!rows.isEmpty());
     const storage::ContentRow row = rows.first();
     QVERIFY(!row.url.isEmpty());
@@ -422,6 +519,118 @@ void TstPlaybackRouting::m3uChannelPlaysItsOwnAddress()
     QVERIFY(journalHas(QUrl(row.url).path()));
     m_page->reset();
     storage::PlaylistDb::deleteCacheFile(u"m3u-1"_s);
+}
+
+void TstPlaybackRouting::m3uEntryOwnOptionsReachTheStream_data()
+{
+    QTest::addColumn<QString>("entryLines"); // between #EXTINF and the address
+    QTest::addColumn<QString>("suffix");     // after the address
+    QTest::addColumn<QString>("forcedAgent");
+    QTest::addColumn<QStringList>("expected"); // options the stream gets besides the playlist's
+    QTest::addColumn<QString>("agent");
+
+    QTest::newRow("#EXTVLCOPT agent, referrer and caching; stream output refused")
+        << u"#EXTVLCOPT:http-user-agent=Entry Agent/2\n#EXTVLCOPT:http-referrer=http://ref.example/\n"
+           "#EXTVLCOPT:network-caching=3000\n#EXTVLCOPT:sout=#file{dst=/tmp/x.ts}\n"_s
+        << u""_s << u""_s
+        << QStringList{u":http-referrer=http://ref.example/"_s, u":network-caching=3000"_s}
+        << u"Entry Agent/2"_s;
+    QTest::newRow("address suffix") << u""_s << u"|User-Agent=Pipe%20Agent&Referer=http://pipe.example/"_s << u""_s
+                                    << QStringList{u":http-referrer=http://pipe.example/"_s} << u"Pipe Agent"_s;
+    QTest::newRow("a forced agent still wins")
+        << u"#EXTVLCOPT:http-user-agent=Entry Agent/2\n#EXTVLCOPT:http-referrer=http://ref.example/\n"_s << u""_s
+        << u"Forced/9"_s << QStringList{u":http-referrer=http://ref.example/"_s} << u"Forced/9"_s;
+    QTest::newRow("no options of its own") << u""_s << u""_s << u""_s << QStringList{} << QString();
+}
+
+void TstPlaybackRouting::m3uEntryOwnOptionsReachTheStream()
+{
+    QFETCH(QString, entryLines);
+    QFETCH(QString, suffix);
+    QFETCH(QString, forcedAgent);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, agent);
+    m_page->reset();
+    iptv::forced_ua::ForcedUserAgents forced;
+    forced.player = forcedAgent;
+    iptv::forced_ua::store(forced);
+    const QString stream = m_panel->url(u"/live/user/"_s + kPassword + u"/3.ts"_s).toString();
+    const QString text = u"#EXTM3U\n#EXTINF:-1 tvg-id=\"own.tv\" group-title=\"Own\",Own Channel\n"_s + entryLines
+                         + stream + suffix + u"\n"_s;
+    m_panel->server().addRoute("GET", u"/own.m3u"_s, HttpResponse::ok(text.toUtf8(), "audio/x-mpegurl"));
+    const QList<storage::ContentRow> rows = openM3u(3, u"m3u-own"_s, m_panel->url(u"/own.m3u"_s));
+    QCOMPARE(rows.size(), 1);
+
+    emit browser()->contentSelected(rows.first());
+    QCOMPARE(played().url, stream);
+    // What the engine is handed: the playlist's options with the entry's laid over them.
+    auto *player = browser()->livePane()->inlinePlayer();
+    QTRY_VERIFY(player->findChild<FakeVideoEngine *>());
+    auto *engine = player->findChild<FakeVideoEngine *>();
+    QTRY_VERIFY(engine->calls().join(u'\n').contains(u"open("_s + stream));
+    QString opened;
+    for (const QString &call : engine->calls())
+        if (call.startsWith(u"open("_s + stream))
+            opened = call;
+    const QStringList options = played().mediaOptions;
+    // The player adds its own picture options after them.
+    QVERIFY2(opened.startsWith(u"open("_s + QStringList(QStringList{stream} + options).join(u", "_s)),
+             qPrintable(opened));
+    for (const QString &option : expected)
+        QVERIFY2(options.contains(option), qPrintable(options.join(u' ')));
+    QStringList agents;
+    for (const QString &option : options) {
+        QVERIFY2(!option.startsWith(u":sout"_s), qPrintable(option));
+        if (option.startsWith(u":http-user-agent="_s))
+            agents << option.mid(17);
+    }
+    QCOMPARE(agents.size(), 1); // one agent, or libVLC would pick by order
+    if (!agent.isEmpty())
+        QCOMPARE(agents.first(), agent);
+    else
+        QCOMPARE(options, m_page->session()->mediaOptions());
+
+    iptv::forced_ua::store({});
+    m_page->reset();
+    storage::PlaylistDb::deleteCacheFile(u"m3u-own"_s);
+}
+
+// Opened offline (the provider check never runs), a panel playlist's locked
+// category is still found by its panel id: its channels leave no history.
+void TstPlaybackRouting::offlinePanelPlaylistKeepsItsLocks()
+{
+    const storage::ContentRow locked = liveRow(3);
+    const storage::ContentRow open = liveRow(8);
+    storage::PlaylistDb *store = m_page->session()->store();
+    const QList<storage::CategoryRow> lockedCategories = store->categoriesForContent(u"live"_s, locked.xtreamId);
+    QVERIFY(!lockedCategories.isEmpty());
+    for (const storage::CategoryRow &c : store->categoriesForContent(u"live"_s, open.xtreamId))
+        QVERIFY2(c.xtreamId != lockedCategories.first().xtreamId, "the open channel shares the locked category");
+    const storage::CategoryRow &category = lockedCategories.first();
+    iptv::parental::setCategoryLocked(
+        u"panel-1"_s, true, iptv::parental::categoryKey(u"live"_s, category.xtreamId, category.name, true), true);
+
+    m_page->reset();
+    app::OfflineMode::instance()->setEnabled(true);
+    m_panel->server().clearRequests();
+    m_page->startLoad(panelPlaylist(*m_panel), false); // the dashboard's offline opening
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), PlaylistDetailPage::PageState::Browsing, kWaitMs);
+    QVERIFY(m_page->session()->isXtreamKind());
+    store = m_page->session()->store();
+    store->clearWatchHistory(u"live"_s);
+
+    ovui::LivePane *pane = browser()->livePane();
+    for (const storage::ContentRow &row : {locked, open}) {
+        emit browser()->contentSelected(row);
+        QCOMPARE(pane->nowPlayingRow().xtreamId, row.xtreamId);
+        pane->runHistoryCheck();
+    }
+    QStringList watched;
+    for (const storage::ContentRow &row : store->watchHistory(u"live"_s, QString(), 0))
+        watched << row.name;
+    QCOMPARE(watched, QStringList{open.name});
+    QCOMPARE(m_panel->server().requestsTo(u"/player_api.php"_s).size(), 0);
+    app::OfflineMode::instance()->setEnabled(false);
 }
 
 void TstPlaybackRouting::serverOffset_data()

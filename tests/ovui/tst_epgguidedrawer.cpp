@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace orvanto::test;
+using namespace Qt::StringLiterals;
 using ovui::EpgGuideDrawer;
 using ovui::EpgProgrammeModel;
 
@@ -52,7 +53,10 @@ private slots:
     void dayStrip();
     void catchupMarksByAge_data();
     void catchupMarksByAge();
+    void archiveDaysOfferedInDayStrip_data();
+    void archiveDaysOfferedInDayStrip();
     void releaseOnPlayButtonAsksCatchup();
+    void replayedProgrammeMarkedAndShownFirst();
     void secondOpenWhileOpenReloadsInPlace();
     void descriptionLines_data();
     void descriptionLines();
@@ -196,7 +200,9 @@ void TestEpgGuideDrawer::catchupMarksByAge_data()
     QTest::addColumn<bool>("archive");
     QTest::addColumn<int>("days");
     QTest::addColumn<QStringList>("marked");
-    QTest::newRow("a week of archive still gives one day") << true << 7 << QStringList{"23h ago", "airing"};
+    QTest::newRow("a week of archive reaches past yesterday") << true << 7
+                                                              << QStringList{"25h ago", "23h ago", "airing"};
+    QTest::newRow("one day of archive") << true << 1 << QStringList{"23h ago", "airing"};
     QTest::newRow("archive without a day count") << true << 0 << QStringList{"23h ago", "airing"};
     QTest::newRow("no archive") << false << 7 << QStringList{};
 }
@@ -237,6 +243,41 @@ void TestEpgGuideDrawer::catchupMarksByAge()
     QCOMPARE(seen, marked);
 }
 
+void TestEpgGuideDrawer::archiveDaysOfferedInDayStrip_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("a week of archive") << true << 7
+                                       << QStringList{"Sat, Mar 7", "Yesterday", "Today", "Tomorrow"};
+    QTest::newRow("one day of archive") << true << 1 << QStringList{"Yesterday", "Today", "Tomorrow"};
+    QTest::newRow("no archive") << false << 7 << QStringList{"Today", "Tomorrow"};
+}
+
+void TestEpgGuideDrawer::archiveDaysOfferedInDayStrip()
+{
+    QFETCH(bool, archive);
+    QFETCH(int, days);
+    QFETCH(QStringList, labels);
+    m_now = utc(10, 12);
+    addProgrammes({{"Beyond the archive", utc(2, 9), utc(2, 10)},
+                   {"Three days ago", utc(7, 9), utc(7, 10)},
+                   {"Yesterday afternoon", utc(9, 14), utc(9, 15)},
+                   {"Now", utc(10, 11), utc(10, 13)},
+                   {"Tomorrow", utc(11, 9), utc(11, 10)}});
+    openAndWait(channel(QStringLiteral("Archive"), archive, days));
+    QCOMPARE(dayLabels(), labels);
+    // Today is shown first, however many archive days lead.
+    QTRY_COMPARE(shownTitles(), QStringList{"Now"});
+    QCOMPARE(m_drawer->dayStrip()->currentValue().toString(), QStringLiteral("2026-03-10"));
+
+    // The oldest archive day's programmes play from the archive.
+    clickDay(0);
+    const QString oldest = archive ? (days == 7 ? u"Three days ago"_s : u"Yesterday afternoon"_s) : u"Now"_s;
+    QTRY_COMPARE(shownTitles(), QStringList{oldest});
+    QCOMPARE(m_drawer->model()->index(0).data(EpgProgrammeModel::CatchupRole).toBool(), archive);
+}
+
 void TestEpgGuideDrawer::releaseOnPlayButtonAsksCatchup()
 {
     m_now = utc(10, 12);
@@ -264,6 +305,33 @@ void TestEpgGuideDrawer::releaseOnPlayButtonAsksCatchup()
     QCOMPARE(asks.at(0).at(1).toLongLong(), utc(10, 8));
     QTRY_COMPARE(closed.count(), 1);
     QVERIFY(!m_drawer->isOpen());
+}
+
+// The programme a replay plays is marked, and its day is the one shown first.
+void TestEpgGuideDrawer::replayedProgrammeMarkedAndShownFirst()
+{
+    m_now = utc(10, 12);
+    addProgrammes({{"Sunday film", utc(8, 20), utc(8, 22)},
+                   {"Sunday late", utc(8, 22), utc(8, 23)},
+                   {"Now", utc(10, 11), utc(10, 13)}});
+    const auto marked = [this] {
+        QStringList out;
+        for (int i = 0; i < m_drawer->model()->rowCount(); ++i)
+            if (m_drawer->model()->index(i).data(EpgProgrammeModel::ReplayedRole).toBool())
+                out << m_drawer->model()->index(i).data(EpgProgrammeModel::TitleRole).toString();
+        return out;
+    };
+    m_drawer->setReplayedProgramme(utc(8, 20));
+    openAndWait(channel(QStringLiteral("Archive"), true, 7));
+    QCOMPARE(m_drawer->dayStrip()->currentValue().toString(), QStringLiteral("2026-03-08"));
+    QTRY_COMPARE(shownTitles(), (QStringList{"Sunday film", "Sunday late"}));
+    QCOMPARE(marked(), QStringList{"Sunday film"});
+
+    // Back to live: nothing is marked and today leads again.
+    m_drawer->setReplayedProgramme(0);
+    m_drawer->openForChannel(channel(QStringLiteral("Archive"), true, 7));
+    QTRY_COMPARE(shownTitles(), QStringList{"Now"});
+    QCOMPARE(marked(), QStringList{});
 }
 
 void TestEpgGuideDrawer::secondOpenWhileOpenReloadsInPlace()
@@ -350,6 +418,8 @@ void TestEpgGuideDrawer::screenshots()
                    {"Markets", utc(10, 13), utc(10, 14)},
                    {"Evening", utc(11, 18), utc(11, 19)},
                    {"Weekend", utc(14, 9), utc(14, 10)}});
+    // "World Report" replays from the archive: the card wears the mark.
+    m_drawer->setReplayedProgramme(utc(10, 11));
     openAndWait(channel(QStringLiteral("Example News HD"), true, 7));
     QTRY_COMPARE(m_drawer->model()->rowCount(), 4);
     QTRY_VERIFY(!m_drawer->slideAnimation() || m_drawer->slideAnimation()->state() != QAbstractAnimation::Running);

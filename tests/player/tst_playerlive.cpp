@@ -10,7 +10,10 @@
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTimer>
 
 using orvanto::test::BehaviourRig;
@@ -61,6 +64,8 @@ private slots:
     void staleReconnectDropped();
     void dvrSeeks_data();
     void dvrSeeks();
+    void replayedProgrammeHasItsOwnTimeLine_data();
+    void replayedProgrammeHasItsOwnTimeLine();
     void presentation_data();
     void presentation();
     void pendingSeekWaitsForSeekable();
@@ -246,6 +251,61 @@ void TestPlayerLive::dvrSeeks()
     }
     // The engine itself is never sought in a DVR window.
     QCOMPARE(rig.callsSince(mark).filter(QStringLiteral("setPosition")).size(), 0);
+}
+
+void TestPlayerLive::replayedProgrammeHasItsOwnTimeLine_data()
+{
+    QTest::addColumn<qlonglong>("into"); // seconds into the programme the archive starts at
+    QTest::addColumn<QString>("first");  // the position shown before the stream moves
+    QTest::addColumn<QString>("later");  // after 75 s of play
+    QTest::newRow("from its start") << qlonglong(0) << "00:00" << "01:15";
+    QTest::newRow("sought 10 minutes in") << qlonglong(600) << "10:00" << "11:15";
+}
+
+// A programme replayed from the guide shows where in it the replay is and
+// how long it runs, not the distance to live nor the stream's own clock.
+void TestPlayerLive::replayedProgrammeHasItsOwnTimeLine()
+{
+    QFETCH(qlonglong, into);
+    QFETCH(QString, first);
+    QFETCH(QString, later);
+    const qint64 start = kNowSec - 3 * 3600;
+    BehaviourRig rig(Player::Config::livePreset());
+    player::PlaybackContext c = playRequest(QStringLiteral("http://example.test/timeshift/8.ts"), 3);
+    c.liveDvr = true;
+    c.archiveDays = 7;
+    c.id = start + into;
+    c.programmeStartUtc = start;
+    c.programmeStopUtc = start + 3600;
+    c.programmeTitle = QStringLiteral("Programme 23");
+    QVERIFY(rig.start(c));
+    rig.picture();
+    QVERIFY(rig.player->isProgrammePresentation());
+    player::PlayerControlBar *bar = rig.player->controlBar();
+    QCOMPARE(bar->seekMode(), 0);
+    QCOMPARE(bar->positionLabel()->text(), first);
+    QCOMPARE(bar->durationLabel()->text(), QStringLiteral("1:00:00"));
+    QVERIFY(bar->durationLabel()->isVisibleTo(bar));
+    QVERIFY(bar->goLiveButton()->isVisibleTo(bar));
+
+    // The stream's own duration and clock do not replace the programme's.
+    emit rig.engine->seekableChanged(true);
+    emit rig.engine->durationChanged(14400);
+    emit rig.engine->positionChanged(75);
+    QVERIFY(!rig.player->isFinitePresentation());
+    QCOMPARE(rig.player->playPointUtc(), start + into + 75);
+    QTRY_COMPARE(bar->positionLabel()->text(), later);
+    QCOMPARE(bar->durationLabel()->text(), QStringLiteral("1:00:00"));
+
+    // A seek on its bar asks the archive at that point of the programme; near live, live.
+    QSignalSpy live(rig.player, &Player::goLiveRequested);
+    QSignalSpy timeshift(rig.player, &Player::timeshiftSeekRequested);
+    emit bar->seekReleased(1800);
+    QCOMPARE(timeshift.size(), 1);
+    QCOMPARE(timeshift.at(0).at(0).toLongLong(), start + 1800);
+    QCOMPARE(live.size(), 0);
+    emit bar->goLiveClicked();
+    QCOMPARE(live.size(), 1);
 }
 
 void TestPlayerLive::presentation_data()

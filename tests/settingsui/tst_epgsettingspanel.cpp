@@ -62,6 +62,7 @@ private slots:
     void statusValues();
     void countsText_data();
     void countsText();
+    void cachedCountsFollowTheGuide();
     void chipWithoutSource();
     void chipFollowsTheManager();
     void progressTexts_data();
@@ -251,6 +252,24 @@ void TestEpgSettingsPanel::countsText()
     QFETCH(int, channels);
     QFETCH(QString, text);
     QCOMPARE(EpgSettingsPanel::formatCacheCounts(programmes, channels), text);
+}
+
+// The guide replaced or discarded under an open panel: the counts follow it.
+void TestEpgSettingsPanel::cachedCountsFollowTheGuide()
+{
+    setStatus(QStringLiteral("complete"), QDateTime::currentSecsSinceEpoch() - 60);
+    storeProgrammes(2, 3);
+    m_panel->setPlaylist(kId, true);
+    m_panel->bindGuide(m_manager.get(), m_db.get());
+    QCOMPARE(m_panel->cachedValue()->text(), EpgSettingsPanel::formatCacheCounts(6, 2));
+
+    storeProgrammes(5, 4); // another guide written beside the old one
+    emit m_manager->onAirChanged();
+    QCOMPARE(m_panel->cachedValue()->text(), EpgSettingsPanel::formatCacheCounts(26, 5));
+
+    QSqlQuery(QSqlDatabase::database(m_db->connectionName())).exec(QStringLiteral("DELETE FROM epg_programmes"));
+    emit m_manager->onAirChanged();
+    QCOMPARE(m_panel->cachedValue()->text(), QStringLiteral("-"));
 }
 
 void TestEpgSettingsPanel::chipWithoutSource()

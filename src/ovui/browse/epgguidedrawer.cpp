@@ -85,6 +85,15 @@ bool airsAt(const storage::EpgProgrammeRow &p, qint64 now)
     return p.startUtc <= now && (!p.stopUtc || now < *p.stopUtc);
 }
 
+// How far back the panel's timeshift addresses reach for the channel: its
+// archive days, one day when the panel gives no count; none without archive.
+qint64 archiveWindowSecs(const storage::ContentRow &channel)
+{
+    if (!channel.hasArchive)
+        return 0;
+    return channel.archiveDays > 0 ? qint64(channel.archiveDays) * kDaySecs : kDaySecs;
+}
+
 } // namespace
 
 // ---- model -----------------------------------------------------------------
@@ -112,6 +121,8 @@ QVariant EpgProgrammeModel::data(const QModelIndex &index, int role) const
         return airsAt(p, m_nowUtc);
     case CatchupRole:
         return m_hasArchive && m_nowUtc - m_catchupWindowSecs <= p.startUtc && p.startUtc <= m_nowUtc;
+    case ReplayedRole:
+        return m_replayedStart > 0 && p.startUtc == m_replayedStart;
     default:
         return {};
     }
@@ -144,6 +155,15 @@ void EpgProgrammeModel::setCatchupWindow(bool hasArchive, qint64 windowSecs)
     m_catchupWindowSecs = windowSecs;
     if (!m_programmes.isEmpty())
         emit dataChanged(index(0), index(int(m_programmes.size()) - 1), {CatchupRole});
+}
+
+void EpgProgrammeModel::setReplayedStart(qint64 startUtc)
+{
+    if (startUtc == m_replayedStart)
+        return;
+    m_replayedStart = startUtc;
+    if (!m_programmes.isEmpty())
+        emit dataChanged(index(0), index(int(m_programmes.size()) - 1), {ReplayedRole});
 }
 
 // ---- delegate --------------------------------------------------------------
@@ -209,7 +229,9 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const guide::GuideZone zone = model ? model->zone() : guide::GuideZone{};
     const int shift = zone.shiftHours;
     const int tz = zone.tzOffsetMinutes;
-    const bool isNow = index.data(EpgProgrammeModel::IsNowRole).toBool();
+    // The programme replayed wears the highlight; the one on air keeps it otherwise.
+    const bool replayed = index.data(EpgProgrammeModel::ReplayedRole).toBool();
+    const bool isNow = replayed || index.data(EpgProgrammeModel::IsNowRole).toBool();
     const bool catchup = index.data(EpgProgrammeModel::CatchupRole).toBool();
 
     QPainterPath path;
@@ -221,7 +243,7 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->fillPath(path, wash);
     }
     QColor outline = isNow ? accentBase : theme::parseColor(pal.border);
-    if (isNow)
+    if (isNow && !replayed)
         outline.setAlpha(110);
     painter->setPen(QPen(outline, 1, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
@@ -274,7 +296,7 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     }
 
     if (catchup) {
-        const bool hovered = index.row() == hoveredRow;
+        const bool hovered = replayed || index.row() == hoveredRow;
         QColor fill = accentBase;
         if (!hovered)
             fill.setAlpha(30);
@@ -442,10 +464,8 @@ void EpgGuideDrawer::openForChannel(const storage::ContentRow &channel)
     m_channel = channel;
     m_openZone = m_zone;
     m_emptyReason = GuideEmpty::None;
-    // One day back, whatever the archive keeps.
-    const qint64 window = channel.archiveDays > 0 ? std::min(qint64(channel.archiveDays) * kDaySecs, kDaySecs)
-                                                  : kDaySecs;
-    m_model->setCatchupWindow(channel.hasArchive, window);
+    m_model->setCatchupWindow(channel.hasArchive, archiveWindowSecs(channel));
+    m_model->setReplayedStart(m_replayedStart);
     m_subtitleLabel->setText(channel.name.isEmpty() ? QCoreApplication::translate("ovui::EpgGuideDrawer", "Channel")
                                                     : channel.name);
     m_dayStrip->setSegments({}, {});
@@ -486,8 +506,9 @@ void EpgGuideDrawer::loadWeek()
         return;
     }
     const qint64 nowUtc = now();
+    // The archive's days come first; the week ahead is read from now.
     const QList<storage::EpgProgrammeRow> programmes
-        = m_db->programmesFor(m_channel.epgChannelId, nowUtc, nowUtc + kWeekSecs);
+        = m_db->programmesFor(m_channel.epgChannelId, nowUtc - archiveWindowSecs(m_channel), nowUtc + kWeekSecs);
     const int shift = m_openZone.shiftHours;
     const int tz = m_openZone.tzOffsetMinutes;
     const QDate today = guide::localDateOf(nowUtc, shift, tz);
@@ -496,8 +517,14 @@ void EpgGuideDrawer::loadWeek()
     QStringList labels;
     QVariantList keys;
     QSet<QString> seen;
+    QVariant shownFirst; // the day of the first programme not yet over
+    QVariant replayedDay; // or the replayed programme's, which comes first
     for (const storage::EpgProgrammeRow &p : programmes) {
         const QString key = guide::localDateOf(p.startUtc, shift, tz).toString(Qt::ISODate);
+        if (!shownFirst.isValid() && (!p.stopUtc || *p.stopUtc > nowUtc))
+            shownFirst = key;
+        if (m_replayedStart > 0 && p.startUtc == m_replayedStart)
+            replayedDay = key;
         if (seen.contains(key))
             continue;
         seen.insert(key);
@@ -522,8 +549,14 @@ void EpgGuideDrawer::loadWeek()
         return;
     }
     m_dayStrip->setSegments(labels, keys);
-    m_dayStrip->setCurrentValue(keys.first());
-    renderDay(guide::dayStartUtc(QDate::fromString(keys.first().toString(), Qt::ISODate), shift, tz));
+    if (replayedDay.isValid())
+        shownFirst = replayedDay;
+    if (!shownFirst.isValid())
+        shownFirst = keys.last();
+    m_dayStrip->setCurrentValue(shownFirst);
+    if (QWidget *button = m_dayStrip->buttonFor(shownFirst))
+        m_carousel->ensureVisible(button);
+    renderDay(guide::dayStartUtc(QDate::fromString(shownFirst.toString(), Qt::ISODate), shift, tz));
 }
 
 void EpgGuideDrawer::chooseDay(const QVariant &key)
@@ -559,12 +592,14 @@ void EpgGuideDrawer::renderDay(qint64 dayStartUtc)
         return;
     }
     const qint64 nowUtc = now();
-    int nowIndex = -1;
+    int nowIndex = -1; // the row scrolled into view: the replayed one, else the one on air
     for (int i = 0; i < programmes.size(); ++i) {
-        if (airsAt(programmes.at(i), nowUtc)) {
+        if (m_replayedStart > 0 && programmes.at(i).startUtc == m_replayedStart) {
             nowIndex = i;
             break;
         }
+        if (nowIndex < 0 && airsAt(programmes.at(i), nowUtc))
+            nowIndex = i;
     }
     crossfade([this, programmes, nowUtc, nowIndex] {
         m_emptyReason = GuideEmpty::None;

@@ -39,6 +39,7 @@ public:
         DescriptionRole = Qt::UserRole + 4, // empty without one
         IsNowRole = Qt::UserRole + 5,       // airing at the time the list was made
         CatchupRole = Qt::UserRole + 6,     // playable from the archive
+        ReplayedRole = Qt::UserRole + 7,    // the programme the player replays from the archive
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -51,6 +52,9 @@ public:
     void clear();
     // Announces CatchupRole for every row when either value changed.
     void setCatchupWindow(bool hasArchive, qint64 windowSecs);
+    // The start of the programme replayed now; 0: none. Announces ReplayedRole.
+    void setReplayedStart(qint64 startUtc);
+    [[nodiscard]] qint64 replayedStart() const { return m_replayedStart; }
 
     [[nodiscard]] int shiftHours() const { return m_zone.shiftHours; }
     [[nodiscard]] const guide::GuideZone &zone() const { return m_zone; }
@@ -62,6 +66,7 @@ private:
     guide::GuideZone m_zone;
     bool m_hasArchive = false;
     qint64 m_catchupWindowSecs = 0;
+    qint64 m_replayedStart = 0;
 };
 
 // Paints one programme card: times, title, description and the catch-up button.
@@ -83,9 +88,10 @@ public:
     int hoveredRow = -1;
 };
 
-// The week's guide of one live channel in a side drawer: a day strip and the
-// chosen day's programmes; a programme of an archived channel that began
-// within the last day plays from the archive through catchupRequested.
+// The guide of one live channel in a side drawer, from the oldest day of its
+// archive to a week ahead: a day strip and the chosen day's programmes; a
+// programme of an archived channel that began within its archive days plays
+// from the archive through catchupRequested.
 class EpgGuideDrawer : public SlideOverDrawer {
     Q_OBJECT
 public:
@@ -102,6 +108,9 @@ public:
     [[nodiscard]] const guide::GuideZone &guideZone() const { return m_zone; }
 
     void openForChannel(const storage::ContentRow &channel);
+    // The start (UTC seconds) of the channel's programme the player replays,
+    // marked and shown first at the next opening; 0: live, nothing marked.
+    void setReplayedProgramme(qint64 startUtc) { m_replayedStart = startUtc; }
 
     [[nodiscard]] const storage::ContentRow &channel() const { return m_channel; }
     [[nodiscard]] GuideEmpty emptyReason() const { return m_emptyReason; }
@@ -138,6 +147,7 @@ private:
     guide::GuideZone m_zone;     // as the session last set it
     guide::GuideZone m_openZone; // the one this opening shows
     int m_hoveredRow = -1;
+    qint64 m_replayedStart = 0;
     GuideEmpty m_emptyReason = GuideEmpty::None;
     quint64 m_loadGeneration = 0; // the spinner's 300 ms and deferred renders check it
     std::function<qint64()> m_clock;

@@ -3,6 +3,7 @@
 #include "ovui/browse/private/favouritetoggle.h"
 #include "app/parentalcontent.h"
 #include "app/sleeptimer.h"
+#include "guide/epgmanager.h"
 #include "i18n/humantext.h"
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
@@ -39,6 +40,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -225,6 +227,8 @@ void LivePane::buildPreview(QHBoxLayout *root)
     header->addWidget(m_catchup, 0, Qt::AlignVCenter);
 
     m_strip = new EpgNowNextStrip(m_preview);
+    // The strip's programme and its progress follow what plays: the archive's moment during a replay.
+    m_strip->setClock([this] { return playPointUtc(); });
 
     m_favorite = new FavoriteButton(m_preview);
     m_favorite->setIconOnly(true, 36, 22);
@@ -281,11 +285,16 @@ void LivePane::buildPreview(QHBoxLayout *root)
 void LivePane::setClock(std::function<qint64()> nowUtc)
 {
     m_nowUtc = nowUtc;
-    m_delegate->setClock(nowUtc);
-    m_strip->setClock(std::move(nowUtc));
+    m_delegate->setClock(std::move(nowUtc));
 }
 
 qint64 LivePane::nowUtc() const { return m_nowUtc ? m_nowUtc() : QDateTime::currentSecsSinceEpoch(); }
+
+qint64 LivePane::playPointUtc() const
+{
+    const qint64 archive = m_player ? m_player->playPointUtc() : 0;
+    return archive > 0 ? archive : nowUtc();
+}
 
 QString LivePane::filterText() const { return m_searchText.trimmed(); }
 
@@ -335,6 +344,20 @@ void LivePane::setPlaylistContext(const QString &publicId, bool xtream)
 {
     m_publicId = publicId;
     m_xtream = xtream;
+}
+
+void LivePane::setGuide(const guide::EpgManager *guide)
+{
+    m_onAir.setGuide(guide);
+    disconnect(m_guideChanged);
+    if (!guide)
+        return;
+    m_guideChanged = connect(guide, &guide::EpgManager::onAirChanged, this, [this] {
+        if (m_list->count() > 0)
+            refreshRowEpg();
+        updateNowNextStrip();
+        updateGuideButton();
+    });
 }
 
 void LivePane::setShowEpgOnCards(bool show)
@@ -450,6 +473,7 @@ void LivePane::resetChannelList()
     m_fillTimer.stop();
     m_guideTimer.stop();
     m_pending.clear();
+    dropMatches();
     dropLogoWaiters();
     emptyList();
     m_list->setUpdatesEnabled(false);
@@ -548,11 +572,11 @@ struct AllChannelMatches {
     QList<storage::ContentRow> rows;
 };
 
-// The store's search, in the pane's order: its own, or by name (stable, so
-// equal names keep the search's order).
+// Every match of the store's search, in the pane's order: its own, or by name
+// (stable, so equal names keep the search's order).
 QList<storage::ContentRow> allChannelMatches(const storage::PlaylistDb &db, const QString &filter, int sort)
 {
-    QList<storage::ContentRow> matches = db.searchContent(filter, QStringLiteral("live"), LivePane::kSearchLimit);
+    QList<storage::ContentRow> matches = db.searchContent(filter, QStringLiteral("live"), 0);
     if (sort == 5 || sort == 6) {
         const bool ascending = sort == 5;
         std::stable_sort(matches.begin(), matches.end(),
@@ -672,6 +696,7 @@ void LivePane::beginAllChannels(int total)
     m_allTotal = total;
     m_allLoaded = 0;
     m_allPager.reset(); // keys of the listing as it was
+    dropMatches();
     setChannelCount(m_allTotal);
     refreshNowProgrammes();
 }
@@ -700,18 +725,47 @@ bool LivePane::searchAllChannelsOnReader(const QString &filter, quint64 ticket)
                 loadAllChannels();
                 return;
             }
-            listAllChannelMatches(answer->total, answer->rows);
+            listAllChannelMatches(answer->total, std::move(answer->rows));
         });
     return true;
 }
 
-void LivePane::listAllChannelMatches(int total, const QList<storage::ContentRow> &matches)
+void LivePane::listAllChannelMatches(int total, QList<storage::ContentRow> matches)
 {
     beginAllChannels(total);
-    m_paging = false;
-    queueRows(matches);
-    refreshPlayingRow();
+    m_matches = std::make_shared<const QList<storage::ContentRow>>(std::move(matches));
+    m_paging = true;
+    listNextMatches(kPageSize);
     finishAllChannels();
+}
+
+void LivePane::listNextMatches(int pageSize)
+{
+    const qsizetype count = std::min<qsizetype>(pageSize, m_matches->size() - m_matchesListed);
+    if (count > 0) {
+        queueRows(m_matches->mid(m_matchesListed, count));
+        m_matchesListed += int(count);
+    }
+    if (m_matchesListed >= m_matches->size())
+        m_paging = false;
+    refreshPlayingRow();
+}
+
+// Tens of thousands of rows take longer to free than a turn may last: the
+// pool lets go of the last reference.
+void LivePane::dropMatches()
+{
+    m_matchesListed = 0;
+    if (!m_matches)
+        return;
+    if (m_matches->size() > kPageSize)
+        QThreadPool::globalInstance()->start([matches = std::move(m_matches)]() mutable { matches.reset(); });
+    m_matches.reset();
+}
+
+bool LivePane::hasMoreToPage() const
+{
+    return m_matches ? m_matchesListed < m_matches->size() : m_allLoaded < m_allTotal;
 }
 
 // A store closed under a read takes its answer along.
@@ -736,8 +790,12 @@ void LivePane::loadNextChannelPage(int pageSize)
 {
     // One page at a time: the next is asked once this one is listed, so the
     // pages meet without a gap or a repeat.
-    if (!m_paging || !m_db || m_allLoaded >= m_allTotal || !m_pending.isEmpty() || m_pageReading)
+    if (!m_paging || !m_db || !hasMoreToPage() || !m_pending.isEmpty() || m_pageReading)
         return;
+    if (m_matches) {
+        listNextMatches(pageSize);
+        return;
+    }
     const int count = std::min(pageSize, m_allTotal - m_allLoaded);
     // The first page here, so the list shows at once; the later ones off this thread.
     if (m_allLoaded > 0 && readPageOnReader(m_allLoaded, count))
@@ -791,7 +849,7 @@ void LivePane::listChannelPage(const QList<storage::ContentRow> &rows)
 void LivePane::onListScrolled()
 {
     const QScrollBar *bar = m_list->verticalScrollBar();
-    if (!m_paging || !m_pending.isEmpty() || m_pageReading || bar->maximum() <= 0 || m_allLoaded >= m_allTotal)
+    if (!m_paging || !m_pending.isEmpty() || m_pageReading || bar->maximum() <= 0 || !hasMoreToPage())
         return;
     if (double(bar->value()) / double(bar->maximum()) >= 0.85)
         loadNextChannelPage(kPageSize);
@@ -974,8 +1032,10 @@ void LivePane::refreshEpg()
     refreshRowEpg();
     updateNowNextStrip();
     updateGuideButton();
-    if (m_nowPlaying.id != 0 && m_drawer && m_drawer->isOpen())
+    if (m_nowPlaying.id != 0 && m_drawer && m_drawer->isOpen()) {
+        markReplayInDrawer();
         m_drawer->openForChannel(m_nowPlaying);
+    }
 }
 
 void LivePane::reloadFavoriteKeys()
@@ -1033,6 +1093,7 @@ void LivePane::playInline(const player::PlaybackContext &ctx, const storage::Con
         m_delegate->setPlayingState(m_playingId, LiveChannelDelegate::Connecting);
     }
     m_player->play(ctx);
+    updateNowNextStrip(); // the programme at the moment that now plays
     if (!m_search->hasFocus())
         setFocus(Qt::OtherFocusReason);
 }
@@ -1048,8 +1109,28 @@ void LivePane::setNowPlaying(const storage::ContentRow &row)
     m_catchup->setVisible(row.hasArchive);
     updateGuideButton();
     updateNowNextStrip();
-    if (m_drawer && m_drawer->isOpen())
+    if (m_drawer && m_drawer->isOpen()) {
+        markReplayInDrawer();
         m_drawer->openForChannel(row);
+    }
+}
+
+// The guide marks the programme a replay plays, the one at its moment.
+void LivePane::markReplayInDrawer()
+{
+    if (!m_drawer)
+        return;
+    const qint64 archive = m_player ? m_player->playPointUtc() : 0;
+    const QString guideId = m_nowPlaying.epgChannelId.trimmed();
+    qint64 start = 0;
+    if (archive > 0 && !guideId.isEmpty() && m_played.kind == storage::MediaKind::Timeshift) {
+        if (m_played.programmeStartUtc > 0 && archive >= m_played.programmeStartUtc
+            && archive < m_played.programmeStopUtc)
+            start = m_played.programmeStartUtc;
+        else if (const guide::NowNext at = m_onAir.nowNextFor(guideId, archive); at.now)
+            start = at.now->startUtc;
+    }
+    m_drawer->setReplayedProgramme(start);
 }
 
 void LivePane::onPlaybackStateChanged(player::Player::PlaybackState state)
@@ -1197,6 +1278,7 @@ void LivePane::openNowPlayingGuide()
     if (!m_drawer || m_nowPlaying.id == 0)
         return;
     qCDebug(logger::lcEpg()).noquote() << QStringLiteral("guide opened name=\"%1\"").arg(m_nowPlaying.name);
+    markReplayInDrawer();
     m_drawer->openForChannel(m_nowPlaying);
 }
 
@@ -1425,7 +1507,7 @@ void LivePane::updateNowNextStrip()
         m_strip->clear();
         return;
     }
-    const guide::NowNext programmes = m_onAir.nowNextFor(guideId, nowUtc());
+    const guide::NowNext programmes = m_onAir.nowNextFor(guideId, playPointUtc());
     if (!programmes.now) {
         m_strip->clear();
         return;

@@ -65,8 +65,8 @@ public:
     static constexpr int kFreeSlice = 500;
     static constexpr int kFreeBudgetMs = 4;
     static constexpr int kGuideIntervalMs = 60000;
+    // All Channels and its search matches are listed a page at a time.
     static constexpr int kPageSize = 1000;
-    static constexpr int kSearchLimit = 1000;
     static constexpr int kHistoryMinSecsDefault = 10;
     static constexpr int kPlayerMinWidth = 320;
     static constexpr int kPlayerMinHeight = 280;
@@ -84,7 +84,9 @@ public:
     void setPlaylistContext(const QString &publicId, bool xtream);
     // The guide whose kept table answers the rows and the strip before the
     // store; null: the store alone.
-    void setGuide(const guide::EpgManager *guide) { m_onAir.setGuide(guide); }
+    // Its renewed table (a new guide, a discarded one, time passing) reaches
+    // the rows, the strip and the guide button at once.
+    void setGuide(const guide::EpgManager *guide);
     // Stands in for the guide's table of every channel's programme on air.
     void setOnAirSource(OnAirSource source) { m_onAir.setTable(std::move(source)); }
     // Shift and zone of the playlist's guide times, for the strip.
@@ -146,6 +148,9 @@ public:
     [[nodiscard]] int sortCode() const { return m_sort; }
     [[nodiscard]] int channelCount() const { return m_channelCount; }
     [[nodiscard]] int allChannelsLoaded() const { return m_allLoaded; }
+    // Every match of the All Channels search, and how many of them are listed.
+    [[nodiscard]] int searchMatchCount() const { return m_matches ? int(m_matches->size()) : 0; }
+    [[nodiscard]] int searchMatchesListed() const { return m_matchesListed; }
     [[nodiscard]] bool isPaging() const { return m_paging; }
     [[nodiscard]] bool isFilling() const { return m_fillTimer.isActive(); }
     // An All Channels search is out on the store's reader; its matches replace the rows on arrival.
@@ -226,7 +231,10 @@ private:
     void beginAllChannels(int total);
     void finishAllChannels();
     bool searchAllChannelsOnReader(const QString &filter, quint64 ticket);
-    void listAllChannelMatches(int total, const QList<storage::ContentRow> &matches);
+    void listAllChannelMatches(int total, QList<storage::ContentRow> matches);
+    void listNextMatches(int pageSize);
+    void dropMatches();
+    [[nodiscard]] bool hasMoreToPage() const;
     void loadNextChannelPage(int pageSize);
     bool readPageOnReader(int offset, int count);
     void listChannelPage(const QList<storage::ContentRow> &rows);
@@ -246,6 +254,9 @@ private:
     void setChannelCount(int count);
     void retranslate();
     [[nodiscard]] qint64 nowUtc() const;
+    // The moment that plays: the archive's during a replay, else now.
+    [[nodiscard]] qint64 playPointUtc() const;
+    void markReplayInDrawer();
     [[nodiscard]] QString filterText() const;
 
     storage::PlaylistDb *m_db = nullptr; // not owned
@@ -265,6 +276,9 @@ private:
     bool m_firstPageReading = false;
     int m_revealWhenListed = 0; // a reveal asked while the first page is read
     bool m_paging = false;
+    // The All Channels search's matches, listed a page at a time from here.
+    std::shared_ptr<const QList<storage::ContentRow>> m_matches;
+    int m_matchesListed = 0;
     quint64 m_listTicket = 0; // the All Channels search whose answer is wanted
     bool m_searching = false;
     QPointer<QObject> m_watchedReader; // the store reader whose end ends a search out
@@ -299,6 +313,7 @@ private:
     player::PlaybackContext m_played;
     int m_revealed = 0;
     guide::OnAirReader m_onAir; // now and next for the rows, the strip and the guide button
+    QMetaObject::Connection m_guideChanged;
     storage::ContentRow m_nowPlaying;
     int m_playingId = -1;
     bool m_stoppedMark = false;

@@ -490,7 +490,8 @@ void PlaylistDetailPage::onReadyToBrowse()
         db->open(pl.id, pl.publicId);
     m_browser->setXtreamMode(m_session->isXtreamKind());
     m_browser->setEpgManager(m_session->guideManager(), db);
-    m_browser->setPlaylistContext(pl.publicId, m_session->apiSupport(), m_session->generalInformation(), pl.url);
+    // The kind, not apiSupport: offline the provider check never runs.
+    m_browser->setPlaylistContext(pl.publicId, m_session->isXtreamKind(), m_session->generalInformation(), pl.url);
     m_browser->setGuideShiftHours(guideShiftHours());
     m_browser->setPlayerSettingsScope(pl.publicId);
     m_browser->restorePosition(pl.id);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -225,6 +226,8 @@ private:
     ApiClient *m_api = nullptr; // not owned
     QPointer<QWidget> m_overlayHost;
     storage::ContentRow m_liveRow;
+    // The guide programme a catch-up replays; archive seeks inside it keep it.
+    std::optional<storage::EpgProgrammeRow> m_catchupProgramme;
     std::vector<std::unique_ptr<DetailOverlay>> m_overlays;
     PageState m_state = PageState::Loading;
     bool m_settled = false;

@@ -90,6 +90,7 @@ void PlaylistDetailPage::playLive(const storage::ContentRow &row)
     if (url.isEmpty())
         return;
     m_liveRow = row;
+    m_catchupProgramme.reset();
     player::PlaybackContext ctx;
     ctx.url = url;
     ctx.title = row.name;
@@ -99,7 +100,7 @@ void PlaylistDetailPage::playLive(const storage::ContentRow &row)
     ctx.liveDvr = row.hasArchive;
     ctx.archiveDays = row.archiveDays;
     ctx.settingsScope = m_session->playlist().publicId;
-    ctx.mediaOptions = m_session->mediaOptions();
+    ctx.mediaOptions = m_session->mediaOptionsFor(row);
     qCInfo(logger::lcPlayer()).noquote()
         << QStringLiteral("play name=\"%1\" dvr=%2").arg(row.name, flag(row.hasArchive));
     closeAllOverlays();
@@ -133,6 +134,15 @@ void PlaylistDetailPage::onTimeshiftSeekRequested(qlonglong targetUtcSec)
     ctx.liveDvr = true;
     ctx.archiveDays = m_liveRow.archiveDays;
     ctx.id = targetUtcSec;
+    // A seek outside the replayed programme leaves it for the archive window.
+    if (m_catchupProgramme && m_catchupProgramme->stopUtc
+        && (targetUtcSec < m_catchupProgramme->startUtc || targetUtcSec >= *m_catchupProgramme->stopUtc))
+        m_catchupProgramme.reset();
+    if (m_catchupProgramme) {
+        ctx.programmeStartUtc = m_catchupProgramme->startUtc;
+        ctx.programmeStopUtc = m_catchupProgramme->stopUtc.value_or(0);
+        ctx.programmeTitle = m_catchupProgramme->title;
+    }
     ctx.settingsScope = m_session->playlist().publicId;
     ctx.mediaOptions = m_session->mediaOptions();
     qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("timeshift seek name=\"%1\" startUtc=%2 serverOffsetSec=%3")
@@ -151,6 +161,11 @@ void PlaylistDetailPage::onCatchupRequested(const storage::ContentRow &channel, 
     qCInfo(logger::lcPlayer()).noquote()
         << QStringLiteral("catchup name=\"%1\" startUtc=%2").arg(channel.name).arg(startUtc);
     m_liveRow = channel;
+    m_catchupProgramme.reset();
+    if (storage::PlaylistDb *store = m_session->store(); store && !channel.epgChannelId.isEmpty())
+        for (const storage::EpgProgrammeRow &p : store->programmesFor(channel.epgChannelId, startUtc, startUtc + 1))
+            if (p.startUtc == startUtc && p.stopUtc && *p.stopUtc > p.startUtc)
+                m_catchupProgramme = p;
     onTimeshiftSeekRequested(startUtc);
 }
 
@@ -173,7 +188,7 @@ void PlaylistDetailPage::onMultiScreenRequested(const storage::ContentRow &row)
     request.name = row.name;
     request.playlistTitle = m_session->playlist().name;
     request.playlistKey = m_session->playlist().publicId;
-    request.mediaOptions = m_session->mediaOptions();
+    request.mediaOptions = m_session->mediaOptionsFor(row);
     qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("multiscreen sending name=\"%1\"").arg(row.name);
     switch (player::MultiScreenWindow::openStream(request)) {
     case player::MultiScreenWindow::Added:

@@ -87,7 +87,7 @@ void DetailPage::playMovie(double startSecs, bool autoResume)
     request.kind = storage::MediaKind::Movie;
     request.autoResume = autoResume;
     request.settingsScope = publicId();
-    request.mediaOptions = m_session->mediaOptions();
+    request.mediaOptions = m_session->mediaOptionsFor(row);
 
     m_currentEpisodeId = 0;
     m_contentType = storage::mediaKindText(storage::MediaKind::Movie);

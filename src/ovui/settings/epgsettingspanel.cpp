@@ -501,6 +501,8 @@ void EpgSettingsPanel::bindGuide(guide::EpgManager *manager, storage::PlaylistDb
                                       });
         m_guideConnections << connect(manager, &EpgManager::saveProgress, this,
                                       [this](int done, int total) { showSaveProgress(done, total); });
+        // The stored guide replaced or discarded: the counts follow.
+        m_guideConnections << connect(manager, &EpgManager::onAirChanged, this, [this] { refreshGuideStatus(); });
         m_guideConnections << connect(manager, &EpgManager::periodicTick, this, [this] {
             m_retryCountdown = retrySeconds();
             refreshStatusChip();
