@@ -65,6 +65,7 @@ struct Run {
     double longestStallMs = 0;
     double p99StallMs = 0;
     int turnsOver16 = 0;
+    double longestWaitMs = 0;
     int progressSignals = 0;
     qint64 totalMs = 0;
     bool ok = false;
@@ -109,6 +110,7 @@ Run runOnce(LocalPanel &panel, const ApiClient::Playlist &playlist, bool apiSupp
     run.longestStallMs = stalls.longestStallMs();
     run.p99StallMs = stalls.p99StallMs();
     run.turnsOver16 = stalls.turnsOver(16.0);
+    run.longestWaitMs = stalls.longestWaitMs();
     session.reset();
     return run;
 }
@@ -136,6 +138,7 @@ void report(benchmark::State &state, const Run &run, double peakMb, double baseM
     state.counters["longest_stall_ms"] = run.longestStallMs;
     state.counters["p99_stall_ms"] = run.p99StallMs;
     state.counters["turns_over_16ms"] = run.turnsOver16;
+    state.counters["longest_wait_ms"] = run.longestWaitMs; // slept inside a turn: a lock, a future, the disk
     state.counters["progress_signals"] = run.progressSignals;
     state.counters["peak_added_MB"] = peakMb - baseMb;
     if (!run.ok)

@@ -30,7 +30,9 @@ namespace {
 
 using benchfixture::measure;
 
-const QString kQueries[] = {QStringLiteral("ab"), QStringLiteral("oce"), QStringLiteral("nigh"),
+// Each matches rows of every kind (rows counts them): a query without a
+// match would time only the empty path.
+const QString kQueries[] = {QStringLiteral("an"), QStringLiteral("oce"), QStringLiteral("nigh"),
                             QStringLiteral("drago"), QStringLiteral("shadow")};
 
 void setLimit(const char *key, int value)
@@ -59,8 +61,8 @@ void BM_ListScreens_SearchOneKind(benchmark::State &state)
     storage::PlaylistDb &db = benchfixture::fixture().db;
     const char *const kinds[] = {"live", "movie", "series"};
     const char *kind = kinds[state.range(0)];
-    measure(state, [&] { return db.searchContent(QStringLiteral("ab"), QLatin1String(kind), 100).size(); });
-    state.SetLabel(std::string("ab ") + kind);
+    measure(state, [&] { return db.searchContent(kQueries[0], QLatin1String(kind), 100).size(); });
+    state.SetLabel(kQueries[0].toStdString() + ' ' + kind);
 }
 BENCHMARK(BM_ListScreens_SearchOneKind)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
 

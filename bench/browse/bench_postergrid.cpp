@@ -269,6 +269,9 @@ void BM_PosterGridDragThenPosters(benchmark::State &state)
             row.iconUrl = base + QStringLiteral("%1.jpg").arg(i);
             rows << row;
         }
+        // Downloads other benchmarks of this program left queued (a search's
+        // icons) would come first and hold every poster of this one back.
+        imagecache::Service::instance()->cancelPending();
         model->setRows(std::move(rows));
         grid->scrollToTop();
         QCoreApplication::processEvents();
@@ -290,6 +293,8 @@ void BM_PosterGridDragThenPosters(benchmark::State &state)
                                    [&](const QString &url) { return delegate->hasCachedPoster(url); });
             });
         state.counters["posters_fetched"] = double(server->requestCount());
+        if (server->requestCount() == 0)
+            state.SkipWithError("no poster was fetched: the figures would time an empty wait");
         imagecache::Service::instance()->cancelPending();
         QCoreApplication::processEvents();
     }

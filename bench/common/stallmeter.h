@@ -3,7 +3,12 @@
 // A 5 ms heartbeat on the GUI thread. Each beat that comes late by more than
 // its interval measures one turn the thread spent elsewhere; the longest and
 // the 99th percentile of those are what a user feels as a stall.
+// Each beat also splits its time: what the thread ran, what it waited for a
+// core (the machine's load), and the rest, beyond the beat's own idle wait,
+// is time it slept inside a turn: on a lock, a future, another thread or the
+// disk. A GUI thread that never waits on another thread keeps that near 0.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QTimer>
 
@@ -13,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,7 +35,15 @@ public:
         m_beat.setInterval(kBeatMs);
         QObject::connect(&m_beat, &QTimer::timeout, context, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_turnsMs.push_back(std::max(0.0, double(now - m_last) / 1e6 - kBeatMs));
+            const double turnMs = std::max(0.0, double(now - m_last) / 1e6 - kBeatMs);
+            m_turnsMs.push_back(turnMs);
+            const qint64 cpu = threadCpuNs();
+            const qint64 queued = runQueueNs();
+            const double ranMs = double(cpu - m_lastCpuNs) / 1e6;
+            const double queuedMs = queued < 0 || m_lastQueuedNs < 0 ? 0.0 : double(queued - m_lastQueuedNs) / 1e6;
+            m_waitsMs.push_back(std::max(0.0, turnMs - ranMs - queuedMs));
+            m_lastCpuNs = cpu;
+            m_lastQueuedNs = queued;
             m_last = now;
             if (m_onBeat)
                 m_onBeat();
@@ -41,6 +55,8 @@ public:
     {
         m_clock.start();
         m_last = 0;
+        m_lastCpuNs = threadCpuNs();
+        m_lastQueuedNs = runQueueNs();
         m_beat.start();
     }
     void stop() { m_beat.stop(); }
@@ -52,7 +68,18 @@ public:
         m_turnsMs.push_back(std::max(0.0, double(now - m_last) / 1e6 - kBeatMs));
         m_last = now;
     }
-    void reset() { m_turnsMs.clear(); }
+    void reset()
+    {
+        m_turnsMs.clear();
+        m_waitsMs.clear();
+    }
+
+    // The longest time the thread slept inside one turn, neither running nor
+    // waiting for a core, in ms (0 where the kernel gives no run-queue time).
+    [[nodiscard]] double longestWaitMs() const
+    {
+        return m_waitsMs.empty() ? 0.0 : *std::max_element(m_waitsMs.begin(), m_waitsMs.end());
+    }
 
     [[nodiscard]] double longestStallMs() const
     {
@@ -80,13 +107,36 @@ public:
         state.counters[prefix + "longest_stall_ms"] = longestStallMs();
         state.counters[prefix + "p99_stall_ms"] = p99StallMs();
         state.counters[prefix + "turns_over_16ms"] = turnsOver(16.0);
+        state.counters[prefix + "longest_wait_ms"] = longestWaitMs();
     }
 
 private:
+    // Read on the meter's thread, which is the thread it measures.
+    static qint64 threadCpuNs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    // Time this thread waited for a core (second field of its schedstat), or -1.
+    static qint64 runQueueNs()
+    {
+        QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        const QList<QByteArray> fields = stat.readAll().split(' ');
+        bool ok = false;
+        const qint64 ns = fields.size() > 1 ? fields.at(1).toLongLong(&ok) : -1;
+        return ok ? ns : -1;
+    }
+
     QTimer m_beat;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     std::vector<double> m_turnsMs;
+    std::vector<double> m_waitsMs; // per beat: slept inside the turn, in ms
+    qint64 m_lastCpuNs = 0;
+    qint64 m_lastQueuedNs = -1;
     std::function<void()> m_onBeat;
 };
 

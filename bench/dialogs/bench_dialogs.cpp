@@ -1,10 +1,11 @@
 // The log window under load. A flood of 100,000 entries logged from four
 // threads into an open window that follows the tail: the longest flush on the
-// GUI thread, the longest stall of the GUI thread as a whole (the queued
-// notifications included), how long after the flood's end its last entry is
+// GUI thread, the longest stall of the GUI thread as a whole (the logger's
+// hand-overs included) and the turns over 16 ms the stall meter counts, how long after the flood's end its last entry is
 // in the list, and the most rows and pending entries held at once. Then the
 // single operations over a full list: loading 5,000 entries, a search change,
 // Copy all, and painting one row.
+#include "common/stallmeter.h"
 #include "ovui/dialogs/logdelegate.h"
 #include "ovui/dialogs/logfilterproxy.h"
 #include "ovui/dialogs/logmodel.h"
@@ -87,6 +88,8 @@ struct FloodFigures {
     int maxRows = 0;
     int maxPending = 0;
     int newCount = 0;
+    double longestTurnMs = 0;
+    int turnsOver16 = 0;
 };
 
 // scrolledUp: the user reads older lines while the flood comes in.
@@ -139,9 +142,13 @@ FloodFigures flood(bool scrolledUp)
         lastTick = now;
     });
 
+    QObject context;
+    benchfixture::StallMeter meter(&context);
+
     clock.start();
     flushTimer.start();
     stallProbe.start();
+    meter.start();
     for (auto &thread : threads)
         thread->start();
     QElapsedTimer guard;
@@ -155,6 +162,9 @@ FloodFigures flood(bool scrolledUp)
             break;
         }
     }
+    meter.stop();
+    f.longestTurnMs = meter.longestStallMs();
+    f.turnsOver16 = meter.turnsOver(16.0);
     for (auto &thread : threads)
         thread->wait();
     f.newCount = w->newCount();
@@ -162,7 +172,7 @@ FloodFigures flood(bool scrolledUp)
     return f;
 }
 
-void BM_Flood(benchmark::State &state)
+void BM_LogsWindowFlood(benchmark::State &state)
 {
     FloodFigures f;
     for (auto _ : state)
@@ -174,8 +184,10 @@ void BM_Flood(benchmark::State &state)
     state.counters["max_rows"] = f.maxRows;
     state.counters["max_pending"] = f.maxPending;
     state.counters["new_logs_pill"] = f.newCount; // scrolled up: every entry the filter shows
+    state.counters["longest_stall_ms"] = f.longestTurnMs;
+    state.counters["turns_over_16ms"] = f.turnsOver16;
 }
-BENCHMARK(BM_Flood)->ArgName("scrolled_up")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogsWindowFlood)->ArgName("scrolled_up")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SetEntries5000(benchmark::State &state)
 {

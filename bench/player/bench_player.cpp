@@ -1,7 +1,7 @@
 // The frame path: one decoded NV12 picture from libVLC's buffer to a drawn
 // picture, on the CPU path and on the OpenGL path, beside a bare memcpy of the
 // same frame (the floor). The OpenGL cases need an X server with OpenGL
-// (xvfb-run); elsewhere they are skipped. Under Mesa's llvmpipe the GPU work
+// (xvfb-run); elsewhere they are left out. Under Mesa's llvmpipe the GPU work
 // runs on the CPU too: LP_NUM_THREADS=0 keeps it on this thread, so the figures
 // are one core's time and an upper bound of a real GPU's cost.
 
@@ -30,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -316,13 +317,31 @@ BENCHMARK(BM_ControlBarPaintUncached)->Arg(1920)->Arg(3840)->Unit(benchmark::kMi
 BENCHMARK(BM_ControlBarRenderWithButtons)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memcpy)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CpuPath)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenGLUpload)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_OpenGLPath)->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Whether this display gives an OpenGL context at all (offscreen it does not).
+bool openGLAvailable()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext ctx;
+    return ctx.create() && ctx.makeCurrent(&surface);
+}
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     theme::initialize();
+    // Without OpenGL the cases are left out, not run as errors; the note goes
+    // to stderr so the JSON output stays readable.
+    if (openGLAvailable()) {
+        benchmark::RegisterBenchmark("BM_OpenGLUpload", BM_OpenGLUpload)
+            ->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond)->UseRealTime();
+        benchmark::RegisterBenchmark("BM_OpenGLPath", BM_OpenGLPath)
+            ->Arg(1080)->Arg(2160)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    } else {
+        fprintf(stderr, "BM_OpenGLUpload and BM_OpenGLPath left out: they need an X server with OpenGL "
+                        "(run under xvfb-run -a -s '-screen 0 1920x1080x24')\n");
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

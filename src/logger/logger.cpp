@@ -18,6 +18,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace logger {
 
@@ -39,6 +40,10 @@ struct State {
     std::deque<Entry> entries;
     std::unique_ptr<QFile> file;
     qint64 headEnd = 0; // where the session's first lines end once the head is full
+    // Entries handled since the last batch was handed to the notifier's thread.
+    QList<Entry> batch;
+    int batchDropped = 0;
+    bool deliveryPosted = false;
 };
 
 // One noisy stream must not fill the disk: past the cap the file keeps its
@@ -278,6 +283,22 @@ void capFile(State &s)
         s.file->write(*it);
 }
 
+// On the notifier's thread: everything handled since the delivery was posted.
+void deliverBatch(Notifier *n)
+{
+    QList<Entry> batch;
+    int dropped = 0;
+    {
+        QMutexLocker lock(&g_mutex);
+        State &s = state();
+        batch = std::exchange(s.batch, {});
+        dropped = std::exchange(s.batchDropped, 0);
+        s.deliveryPosted = false;
+    }
+    if (!batch.isEmpty() || dropped > 0)
+        emit n->entriesAdded(std::move(batch), dropped);
+}
+
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     Entry entry;
@@ -289,12 +310,19 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     const QByteArray line = formatLine(entry);
     const bool urgent = level == EntryLevel::Warn || level == EntryLevel::Error;
 
+    bool postDelivery = false;
     {
         QMutexLocker lock(&g_mutex);
         State &s = state();
         if (s.entries.size() >= kMaxEntries)
             s.entries.pop_front();
         s.entries.push_back(entry);
+        if (s.batch.size() >= kMaxEntries) {
+            s.batch.removeFirst();
+            ++s.batchDropped;
+        }
+        s.batch.append(entry);
+        postDelivery = !std::exchange(s.deliveryPosted, true);
         if (s.file) {
             s.file->write(line);
             capFile(s);
@@ -303,6 +331,10 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         }
     }
 
+    if (postDelivery) {
+        Notifier *n = notifier();
+        QMetaObject::invokeMethod(n, [n] { deliverBatch(n); }, Qt::QueuedConnection);
+    }
     emit notifier()->entryAdded(entry);
     passOn(g_previousHandler.load(), type, context, message);
 }
@@ -310,6 +342,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 void registerEntryType()
 {
     qRegisterMetaType<logger::Entry>("logger::Entry");
+    qRegisterMetaType<QList<logger::Entry>>("QList<logger::Entry>");
 }
 
 // A process that ends without shutdown() still gets the lines the flush timer
@@ -453,6 +486,8 @@ bool clear()
         QMutexLocker lock(&g_mutex);
         State &s = state();
         s.entries.clear();
+        s.batch.clear();
+        s.batchDropped = 0;
         if (s.file) {
             s.file->flush();
             // No new byte-order mark or banner: the next line starts the file.

@@ -30,7 +30,12 @@ struct Entry {
     QString message;
 };
 
-// Process-wide notifier; signals are emitted on the logging thread.
+// Process-wide notifier. entryAdded is emitted on the logging thread, once per
+// entry. entriesAdded hands the same entries over in batches on the
+// notifier's own (GUI) thread: one delivery is posted at a time and every
+// entry handled before it runs joins it, so a flood from many threads costs
+// the GUI thread a few turns, not one per line. At most 5000 entries wait;
+// dropped counts the older ones a flood pushed out before they were handed over.
 class Notifier : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +43,7 @@ public:
 signals:
     void entryAdded(logger::Entry entry);
     void cleared();
+    void entriesAdded(QList<logger::Entry> entries, int dropped);
 };
 
 const QLoggingCategory &lcApp();

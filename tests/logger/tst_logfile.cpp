@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace orvanto;
 
@@ -153,6 +154,9 @@ private slots:
     void shutdownStopsAndInitRestarts();
     void concurrentWritersKeepLinesWhole();
     void entryAddedCrossesThreads();
+    void floodArrivesInOneBoundedBatch_data();
+    void floodArrivesInOneBoundedBatch();
+    void clearDropsEntriesNotHandedOver();
     void unopenableFileKeepsNothing();
     void processEndWithoutShutdownKeepsLines();
     void fileAndFolderAreOwnerOnly();
@@ -442,6 +446,71 @@ void LogFileTest::entryAddedCrossesThreads()
     QVERIFY(QMetaType::fromName("logger::Entry").isValid());
     QCOMPARE(received.at(2).message, QStringLiteral("writer=7 seq=2"));
     QCOMPARE(received.at(2).category, QStringLiteral("network"));
+}
+
+void LogFileTest::floodArrivesInOneBoundedBatch_data()
+{
+    QTest::addColumn<int>("perWriter");
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("few") << 3 << 0;
+    QTest::newRow("past the cap") << 1500 << 1000;
+}
+
+// The GUI thread is blocked while four threads log: everything they logged
+// reaches it in one delivery, on its own thread, newest kept, each thread's
+// lines in their order.
+void LogFileTest::floodArrivesInOneBoundedBatch()
+{
+    QFETCH(int, perWriter);
+    QFETCH(int, dropped);
+    QList<logger::Entry> received;
+    QList<int> droppedCounts;
+    QObject receiver;
+    connect(logger::notifier(), &logger::Notifier::entriesAdded, &receiver,
+            [&](const QList<logger::Entry> &entries, int d) {
+                QCOMPARE(QThread::currentThread(), receiver.thread());
+                received.append(entries);
+                droppedCounts.append(d);
+            });
+    std::vector<std::unique_ptr<Writer>> writers;
+    for (int id = 0; id < 4; ++id)
+        writers.push_back(std::make_unique<Writer>(id, perWriter));
+    for (auto &w : writers)
+        w->start();
+    for (auto &w : writers)
+        QVERIFY(w->wait());
+    const int total = 4 * perWriter;
+    QTRY_COMPARE(received.size(), total - dropped);
+    QCoreApplication::sendPostedEvents(logger::notifier());
+    QCOMPARE(droppedCounts, QList<int>{dropped});
+    QCOMPARE(received.last().message, logger::entries().last().message);
+    QList<int> next(4, -1);
+    for (const logger::Entry &e : received) {
+        const int writer = e.message.section(QLatin1String("writer="), 1).section(' ', 0, 0).toInt();
+        const int seq = e.message.section(QLatin1String("seq="), 1).toInt();
+        QVERIFY2(seq > next[writer], qPrintable(e.message));
+        next[writer] = seq;
+    }
+    for (int last : next)
+        QCOMPARE(last, perWriter - 1);
+}
+
+void LogFileTest::clearDropsEntriesNotHandedOver()
+{
+    int deliveries = 0;
+    QList<logger::Entry> received;
+    QObject receiver;
+    connect(logger::notifier(), &logger::Notifier::entriesAdded, &receiver,
+            [&](const QList<logger::Entry> &entries, int) {
+                ++deliveries;
+                received.append(entries);
+            });
+    qCInfo(logger::lcApp()) << "before";
+    QVERIFY(logger::clear());
+    qCInfo(logger::lcApp()) << "after";
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first().message, QStringLiteral("after"));
+    QCOMPARE(deliveries, 1);
 }
 
 void LogFileTest::unopenableFileKeepsNothing()

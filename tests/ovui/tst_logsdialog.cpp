@@ -51,8 +51,7 @@ logger::Entry entry(int level, const QString &category, const QString &message,
 // As the logger would announce them from any thread.
 void announce(const QList<logger::Entry> &entries)
 {
-    for (const logger::Entry &e : entries)
-        emit logger::notifier()->entryAdded(e);
+    emit logger::notifier()->entriesAdded(entries, 0);
 }
 
 QList<logger::Entry> numbered(int count, int level = 1)

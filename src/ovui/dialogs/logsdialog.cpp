@@ -508,7 +508,7 @@ void LogsDialog::showEvent(QShowEvent *event)
     if (!m_started) {
         m_started = true;
         m_model->setEntries(logger::entries());
-        connect(logger::notifier(), &logger::Notifier::entryAdded, this, &LogsDialog::onEntryAdded,
+        connect(logger::notifier(), &logger::Notifier::entriesAdded, this, &LogsDialog::onEntriesAdded,
                 Qt::QueuedConnection);
         m_flushTimer->start();
         updatePillLabels();
@@ -531,16 +531,19 @@ bool LogsDialog::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void LogsDialog::onEntryAdded(const logger::Entry &entry)
+void LogsDialog::onEntriesAdded(const QList<logger::Entry> &entries, int dropped)
 {
     // A flood between two flushes keeps only what the list could hold; what
-    // is dropped still counts for the new-logs pill.
-    if (m_pending.size() >= LogModel::kMaxEntries) {
-        if (m_proxy->accepts(m_pending.constFirst()))
-            ++m_droppedVisible;
-        m_pending.removeFirst();
+    // is dropped still counts for the new-logs pill. Lines the logger itself
+    // pushed out before handing them over cannot be filtered any more: they count.
+    m_droppedVisible += dropped;
+    m_pending.append(entries);
+    const qsizetype excess = m_pending.size() - LogModel::kMaxEntries;
+    if (excess > 0) {
+        m_droppedVisible += int(std::count_if(m_pending.cbegin(), m_pending.cbegin() + excess,
+                                              [this](const logger::Entry &e) { return m_proxy->accepts(e); }));
+        m_pending.remove(0, excess);
     }
-    m_pending.append(entry);
 }
 
 void LogsDialog::flushPending()

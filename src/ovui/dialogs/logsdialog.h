@@ -92,7 +92,7 @@ private:
     void onLevelToggled();
     void applySearch();
     void scrollToBottomIfFollowing();
-    void onEntryAdded(const logger::Entry &entry);
+    void onEntriesAdded(const QList<logger::Entry> &entries, int dropped);
     void onScrolled(int value);
     void onNewLogsPillClicked();
     void positionNewLogsPill();
