@@ -21,7 +21,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -87,24 +87,20 @@ public:
         : m_ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free)
     {
         m_ok = m_ctx && EVP_DigestInit_ex(m_ctx.get(), EVP_sha256(), nullptr) == 1;
-        m_buffer.reserve(kFlushBytes + 4096);
-        bytes(kImportFormat);
+        bytes(kImportFormat.data(), kImportFormat.size());
     }
 
     void add(const playlist::Channel &e)
     {
-        number(qint64(std::bit_cast<quint64>(e.duration)));
+        const qint32 numbers[] = {e.kind, e.seasonNumber, e.episodeNumber};
+        raw(numbers, sizeof numbers);
+        raw(&e.duration, sizeof e.duration);
         for (const QString *text : {&e.name, &e.url, &e.tvgId, &e.tvgName, &e.tvgLogo, &e.tvgChno, &e.tvgShift,
                                     &e.tvgLanguage, &e.tvgCountry, &e.tvgUrl, &e.groupTitle, &e.extGrp,
                                     &e.httpUserAgent, &e.httpReferrer, &e.httpCookie})
             add(*text);
         for (const QHash<QString, QString> *map : {&e.extras, &e.httpHeaders, &e.kodiProps})
             add(*map);
-        number(e.kind);
-        number(e.seasonNumber);
-        number(e.episodeNumber);
-        if (m_buffer.size() >= kFlushBytes)
-            flush();
     }
 
     // Hex text; empty when the hashing failed.
@@ -119,22 +115,30 @@ public:
     }
 
 private:
-    static constexpr qsizetype kFlushBytes = 64 * 1024;
-
-    void number(qint64 value) { m_buffer.append(reinterpret_cast<const char *>(&value), sizeof value); }
-    void bytes(QByteArrayView data)
+    void raw(const void *data, std::size_t size)
     {
-        number(data.size());
-        m_buffer.append(data);
+        if (m_used + size > sizeof m_buffer) {
+            flush();
+            if (size > sizeof m_buffer) {
+                m_ok = m_ok && EVP_DigestUpdate(m_ctx.get(), data, size) == 1;
+                return;
+            }
+        }
+        std::memcpy(m_buffer + m_used, data, size);
+        m_used += size;
     }
-    void add(const QString &text)
+    void bytes(const void *data, qsizetype size)
     {
-        bytes(QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t))));
+        const quint64 length = quint64(size);
+        raw(&length, sizeof length);
+        raw(data, std::size_t(size));
     }
+    void add(const QString &text) { bytes(text.utf16(), text.size() * qsizetype(sizeof(char16_t))); }
     // A map's order of iteration differs between runs: keys go in sorted.
     void add(const QHash<QString, QString> &map)
     {
-        number(map.size());
+        const quint64 count = quint64(map.size());
+        raw(&count, sizeof count);
         if (map.isEmpty())
             return;
         QStringList keys = map.keys();
@@ -146,12 +150,13 @@ private:
     }
     void flush()
     {
-        m_ok = m_ok && EVP_DigestUpdate(m_ctx.get(), m_buffer.constData(), size_t(m_buffer.size())) == 1;
-        m_buffer.clear();
+        m_ok = m_ok && EVP_DigestUpdate(m_ctx.get(), m_buffer, m_used) == 1;
+        m_used = 0;
     }
 
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> m_ctx;
-    QByteArray m_buffer;
+    char m_buffer[64 * 1024];
+    std::size_t m_used = 0;
     bool m_ok = false;
 };
 
