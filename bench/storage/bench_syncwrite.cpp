@@ -3,7 +3,8 @@
 // rewrite holds its write transaction (listing page and search, p99). Each
 // rewrite is set against a bare insert of the same rows (a table with the
 // same columns and nothing else, the same statements) in the same run:
-// bare_ratio is the rewrite's time over the bare one's. Beside them an
+// bare_ratio is the rewrite's time over the bare one's, bare_cpu_ratio the
+// same in CPU time. Beside them an
 // unchanged M3U refresh against the parse of its document.
 #include "playlist/m3uparser.h"
 #include "storage/folding.h"
@@ -143,6 +144,14 @@ struct WriterFile {
         worker.setImportPauseMs(0);
     }
 };
+
+// CPU time of every thread of the process, in ms.
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 template <typename T>
 T wait(QFuture<T> future)
@@ -345,25 +354,34 @@ void BM_Rewrite(benchmark::State &state)
     };
     double seconds = 0;
     double bareSeconds = 0;
+    double cpuMs = 0;
+    double bareCpuMs = 0;
     double rows = 0;
     for (auto _ : state) {
         const int which = ++round % 2;
         QElapsedTimer t;
         t.start();
+        double cpu0 = processCpuMs();
         if (!once(which))
             state.SkipWithError("rewrite failed");
         seconds += double(t.nsecsElapsed()) / 1e9;
+        cpuMs += processCpuMs() - cpu0;
         rows += double(count(which));
         state.PauseTiming();
+        cpu0 = processCpuMs();
         const double b = bare(which);
         if (b < 0)
             state.SkipWithError("bare insert failed");
         bareSeconds += b;
+        bareCpuMs += processCpuMs() - cpu0;
         state.ResumeTiming();
     }
     state.counters["rows_per_s"] = rows / seconds;
     state.counters["bare_rows_per_s"] = bareSeconds > 0 ? rows / bareSeconds : 0;
     state.counters["bare_ratio"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
+    // The same from the process's CPU time, which a loaded machine disturbs
+    // less than the clock (the bare figure includes its file's set-up).
+    state.counters["bare_cpu_ratio"] = bareCpuMs > 0 ? cpuMs / bareCpuMs : 0;
 }
 
 // Rounds alternate between two lists one entry apart, so that each one
@@ -395,14 +413,6 @@ QString m3uDocument(int count)
                    .arg(c.tvgId, c.name, c.tvgLogo, c.groupTitle, c.url);
     }
     return out;
-}
-
-// CPU time of every thread of the process, in ms.
-double processCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 // A refresh that downloads the very playlist stored last: the document's
