@@ -3,7 +3,9 @@
 // rewrite holds its write transaction (listing page and search, p99). Each
 // rewrite is set against a bare insert of the same rows (a table with the
 // same columns and nothing else, the same statements) in the same run:
-// bare_ratio is the rewrite's time over the bare one's.
+// bare_ratio is the rewrite's time over the bare one's, bare_cpu_ratio the
+// same in CPU time. Beside them an
+// unchanged M3U refresh against the parse of its document.
 #include "playlist/m3uparser.h"
 #include "storage/folding.h"
 #include "storage/playlistdb.h"
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -140,6 +144,14 @@ struct WriterFile {
         worker.setImportPauseMs(0);
     }
 };
+
+// CPU time of every thread of the process, in ms.
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 template <typename T>
 T wait(QFuture<T> future)
@@ -342,41 +354,103 @@ void BM_Rewrite(benchmark::State &state)
     };
     double seconds = 0;
     double bareSeconds = 0;
+    double cpuMs = 0;
+    double bareCpuMs = 0;
     double rows = 0;
     for (auto _ : state) {
         const int which = ++round % 2;
         QElapsedTimer t;
         t.start();
+        double cpu0 = processCpuMs();
         if (!once(which))
             state.SkipWithError("rewrite failed");
         seconds += double(t.nsecsElapsed()) / 1e9;
+        cpuMs += processCpuMs() - cpu0;
         rows += double(count(which));
         state.PauseTiming();
+        cpu0 = processCpuMs();
         const double b = bare(which);
         if (b < 0)
             state.SkipWithError("bare insert failed");
         bareSeconds += b;
+        bareCpuMs += processCpuMs() - cpu0;
         state.ResumeTiming();
     }
     state.counters["rows_per_s"] = rows / seconds;
     state.counters["bare_rows_per_s"] = bareSeconds > 0 ? rows / bareSeconds : 0;
     state.counters["bare_ratio"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
+    // The same from the process's CPU time, which a loaded machine disturbs
+    // less than the clock (the bare figure includes its file's set-up).
+    state.counters["bare_cpu_ratio"] = bareCpuMs > 0 ? cpuMs / bareCpuMs : 0;
 }
 
+// Rounds alternate between two lists one entry apart, so that each one
+// writes the whole catalogue (an unchanged list is kept as stored).
 void BM_ImportM3u(benchmark::State &state)
 {
     WriterFile file(QStringLiteral("bench-import"));
-    const QList<playlist::Channel> list = channels(kM3uRows);
-    wait(file.worker.importM3uPlaylist(list));
+    std::array<QList<playlist::Channel>, 2> lists{channels(kM3uRows), channels(kM3uRows)};
+    lists[1][kM3uRows / 2].name += QStringLiteral(" (renamed)");
+    wait(file.worker.importM3uPlaylist(lists[0]));
     double seconds = 0;
+    int round = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        if (!wait(file.worker.importM3uPlaylist(list)).ok)
+        if (!wait(file.worker.importM3uPlaylist(lists[size_t(++round % 2)])).ok)
             state.SkipWithError("import failed");
         seconds += double(t.nsecsElapsed()) / 1e9;
     }
     state.counters["rows_per_s"] = double(kM3uRows) * double(state.iterations()) / seconds;
+}
+
+// The playlist document of channels(count), as a provider serves it.
+QString m3uDocument(int count)
+{
+    QString out = QStringLiteral("#EXTM3U\n");
+    for (const playlist::Channel &c : channels(count)) {
+        out += QStringLiteral("#EXTINF:-1 tvg-id=\"%1\" tvg-name=\"%2\" tvg-logo=\"%3\" group-title=\"%4\",%2\n%5\n")
+                   .arg(c.tvgId, c.name, c.tvgLogo, c.groupTitle, c.url);
+    }
+    return out;
+}
+
+// A refresh that downloads the very playlist stored last: the document's
+// parse, then the import of its entries. total_ms is both together,
+// parse_ms the parse alone, parse_ratio the one over the other; the cpu_
+// figures are the same from the process's CPU time (parse and writer
+// thread), which a loaded machine disturbs less than the clock.
+void BM_M3uRefreshUnchanged(benchmark::State &state)
+{
+    WriterFile file(QStringLiteral("bench-refresh"));
+    const QString document = m3uDocument(kM3uRows);
+    if (!wait(file.worker.importM3uPlaylist(playlist::parse(document).entries)).ok)
+        state.SkipWithError("first import failed");
+    double totalMs = 0;
+    double parseMs = 0;
+    double totalCpuMs = 0;
+    double parseCpuMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = processCpuMs();
+        playlist::Playlist parsed = playlist::parse(document);
+        const double parsing = double(t.nsecsElapsed()) / 1e6;
+        const double parsingCpu = processCpuMs() - cpu0;
+        if (!wait(file.worker.importM3uPlaylist(std::move(parsed.entries))).ok)
+            state.SkipWithError("import failed");
+        totalMs += double(t.nsecsElapsed()) / 1e6;
+        totalCpuMs += processCpuMs() - cpu0;
+        parseMs += parsing;
+        parseCpuMs += parsingCpu;
+    }
+    const double n = double(state.iterations());
+    state.counters["total_ms"] = totalMs / n;
+    state.counters["parse_ms"] = parseMs / n;
+    state.counters["parse_ratio"] = parseMs > 0 ? totalMs / parseMs : 0;
+    state.counters["total_cpu_ms"] = totalCpuMs / n;
+    state.counters["parse_cpu_ms"] = parseCpuMs / n;
+    state.counters["cpu_ratio"] = parseCpuMs > 0 ? totalCpuMs / parseCpuMs : 0;
 }
 
 // The GUI connection's listing page and search, timed while the writer
@@ -416,4 +490,5 @@ void BM_ReadsDuringRewrite(benchmark::State &state)
 
 BENCHMARK(BM_Rewrite)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportM3u)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_M3uRefreshUnchanged)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadsDuringRewrite)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -150,11 +150,13 @@ void decodeList(benchmark::State &state, Kind kind, Shape shape)
     state.counters["peakMB"] = double(peakKb) / 1024.0;
     state.counters["bodyMB"] = double(b.size()) / (1024.0 * 1024.0);
     state.counters["warnings"] = double(warnings);
-    std::printf("ratio %s/%s/%d: %.2f cpu %.2f (decode %.1f ms, fromJson %.1f ms)\n",
-                kind == kLive ? "live" : "vod",
-                shape == kClean ? "clean" : shape == kStrings ? "strings" : "warnings", count,
-                parseMs > 0 ? decodeMs / parseMs : 0.0, parseCpuMs > 0 ? decodeCpuMs / parseCpuMs : 0.0,
-                decodeMs / n, parseMs / n);
+    // A summary for a person reading along; stdout carries only the
+    // benchmark's own report, so its JSON form stays readable.
+    std::fprintf(stderr, "ratio %s/%s/%d: %.2f cpu %.2f (decode %.1f ms, fromJson %.1f ms)\n",
+                 kind == kLive ? "live" : "vod",
+                 shape == kClean ? "clean" : shape == kStrings ? "strings" : "warnings", count,
+                 parseMs > 0 ? decodeMs / parseMs : 0.0, parseCpuMs > 0 ? decodeCpuMs / parseCpuMs : 0.0,
+                 decodeMs / n, parseMs / n);
 }
 
 void sizes(benchmark::internal::Benchmark *b)

@@ -585,8 +585,10 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         return fail(u"insert failed table=%1 error=\"%2\""_s.arg(
             table, !insert.valid() ? insert.errorText() : link.errorText()));
     }
+    // Rows edited in place go into the search index as they are written; a
+    // table filled whole is indexed in one statement once it is complete.
     std::optional<RunStatement> search;
-    if (aidsOk) {
+    if (aidsOk && inPlace) {
         search.emplace(m_db, u"INSERT INTO %1 (rowid, folded_name) VALUES "_s.arg(detail::searchIndexTable(linkType)),
                        2, kRowsPerStatement);
         if (!search->valid()) {
@@ -646,7 +648,7 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
                 return false;
             }
         }
-        for (int i = 0; aidsOk && i < pendingCount; ++i) {
+        for (int i = 0; search && aidsOk && i < pendingCount; ++i) {
             detail::RawStatement &q = full ? search->many : search->one;
             const int base = full ? i * 2 : 0;
             q.bind(base, ids[i]);
@@ -720,6 +722,10 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
             addLink(xtreamId, categoryId);
     }
     storeLinks();
+    if (aidsOk && !inPlace && !detail::fillSearchIndex(m_db, linkType)) {
+        detail::logReadAidsFailure(linkType);
+        aidsOk = false;
+    }
     if (!restoreIndexes(indexes, op)) {
         m_db.rollback();
         return result;

@@ -1,6 +1,7 @@
 // Writer-thread body of the M3U import: the whole catalogue is replaced by
 // the playlist's groups and entries in one transaction, live favourites are
-// pointed at the new rows by address.
+// pointed at the new rows by address. A refresh that brings the very list
+// the catalogue was last imported from keeps the stored rows as they are.
 
 #include "logger/logger.h"
 #include "playlist/m3uparser.h"
@@ -17,7 +18,11 @@
 #include <QThread>
 #include <QVariant>
 
+#include <openssl/evp.h>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +70,151 @@ QString mapText(const QHash<QString, QString> &map)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+// The meta key of the last import's digest and the state it left. Stored in
+// files: never rename.
+constexpr QLatin1StringView kImportDigestKey{"m3u_import_digest"};
+// Part of every digest: change it whenever the import stores an entry
+// differently (another column, another fold), so no older digest matches.
+constexpr QByteArrayView kImportFormat{"m3u-import-1"};
+
+// SHA-256 of every value the import stores from the entries, in list order;
+// each value behind its length, so no two lists share a digest by how their
+// texts split. Values are gathered into a buffer first: one hash call per
+// value would cost more than the hashing.
+class EntryDigest {
+public:
+    EntryDigest()
+        : m_ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free)
+    {
+        m_ok = m_ctx && EVP_DigestInit_ex(m_ctx.get(), EVP_sha256(), nullptr) == 1;
+        bytes(kImportFormat.data(), kImportFormat.size());
+    }
+
+    void add(const playlist::Channel &e)
+    {
+        const qint32 numbers[] = {e.kind, e.seasonNumber, e.episodeNumber};
+        raw(numbers, sizeof numbers);
+        raw(&e.duration, sizeof e.duration);
+        for (const QString *text : {&e.name, &e.url, &e.tvgId, &e.tvgName, &e.tvgLogo, &e.tvgChno, &e.tvgShift,
+                                    &e.tvgLanguage, &e.tvgCountry, &e.tvgUrl, &e.groupTitle, &e.extGrp,
+                                    &e.httpUserAgent, &e.httpReferrer, &e.httpCookie})
+            add(*text);
+        for (const QHash<QString, QString> *map : {&e.extras, &e.httpHeaders, &e.kodiProps})
+            add(*map);
+    }
+
+    // Hex text; empty when the hashing failed.
+    QString result()
+    {
+        flush();
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_ctx.get(), digest, &size) != 1)
+            return {};
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(size)).toHex());
+    }
+
+private:
+    void raw(const void *data, std::size_t size)
+    {
+        if (m_used + size > sizeof m_buffer) {
+            flush();
+            if (size > sizeof m_buffer) {
+                m_ok = m_ok && EVP_DigestUpdate(m_ctx.get(), data, size) == 1;
+                return;
+            }
+        }
+        std::memcpy(m_buffer + m_used, data, size);
+        m_used += size;
+    }
+    void bytes(const void *data, qsizetype size)
+    {
+        const quint64 length = quint64(size);
+        raw(&length, sizeof length);
+        raw(data, std::size_t(size));
+    }
+    void add(const QString &text) { bytes(text.utf16(), text.size() * qsizetype(sizeof(char16_t))); }
+    // A map's order of iteration differs between runs: keys go in sorted.
+    void add(const QHash<QString, QString> &map)
+    {
+        const quint64 count = quint64(map.size());
+        raw(&count, sizeof count);
+        if (map.isEmpty())
+            return;
+        QStringList keys = map.keys();
+        keys.sort();
+        for (const QString &key : std::as_const(keys)) {
+            add(key);
+            add(map.value(key));
+        }
+    }
+    void flush()
+    {
+        m_ok = m_ok && EVP_DigestUpdate(m_ctx.get(), m_buffer, m_used) == 1;
+        m_used = 0;
+    }
+
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> m_ctx;
+    char m_buffer[64 * 1024];
+    std::size_t m_used = 0;
+    bool m_ok = false;
+};
+
+QString entriesDigest(const QList<playlist::Channel> &channels)
+{
+    EntryDigest digest;
+    for (const playlist::Channel &e : channels)
+        digest.add(e);
+    return digest.result();
+}
+
+// What the catalogue tables hold, in a form that any write to them changes:
+// ids are never reused, so a row deleted or added moves the highest id or
+// the count. Empty when it cannot be read, or when panel content is stored
+// (an import leaves none).
+QString catalogueState(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(u"SELECT (SELECT IFNULL(MAX(id), 0) FROM m3u_channels), (SELECT COUNT(*) FROM m3u_channels), "
+                "(SELECT IFNULL(MAX(id), 0) FROM categories), (SELECT COUNT(*) FROM categories), "
+                "EXISTS (SELECT 1 FROM live_streams) OR EXISTS (SELECT 1 FROM vod_streams) "
+                "OR EXISTS (SELECT 1 FROM series) OR EXISTS (SELECT 1 FROM content_categories)"_s)
+        || !q.next() || q.value(4).toBool())
+        return {};
+    return u"%1 %2 %3 %4"_s.arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                q.value(3).toString());
+}
+
+// The digest of the list the stored catalogue was imported from, with the
+// state that import left; empty when there is none.
+QString storedImportMarker(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.prepare(u"SELECT value FROM meta WHERE key = ?"_s);
+    q.addBindValue(QString(kImportDigestKey));
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+// Gives each live favourite the id of a stored channel with its address and
+// drops those without an address. Failures are warned and go on.
+void remapFavourites(const QSqlDatabase &db)
+{
+    // OR IGNORE: a favourite whose new id another favourite already holds
+    // (two favourites of one address) keeps its id, instead of failing the
+    // statement and leaving every favourite pointing at a stale id.
+    QSqlQuery remap(db);
+    if (!remap.exec(u"UPDATE OR IGNORE favorites SET xtream_id = (SELECT MIN(c.id) FROM m3u_channels c "
+                    "WHERE c.url = favorites.url) WHERE type = 'live' AND url <> '' AND EXISTS "
+                    "(SELECT 1 FROM m3u_channels c WHERE c.url = favorites.url)"_s)) {
+        qCWarning(logger::lcDatabase()).noquote() << u"favorites remap failed error=\"%1\""_s.arg(errorText(remap));
+    }
+    QSqlQuery prune(db);
+    if (!prune.exec(u"DELETE FROM favorites WHERE type = 'live' AND url = ''"_s)) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << u"favorites legacy prune failed error=\"%1\""_s.arg(errorText(prune));
+    }
+}
+
 } // namespace
 
 M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels)
@@ -74,25 +224,34 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
     if (!ensureOpen())
         return result;
 
-    QHash<QString, SyncChangeEntry> incoming;
     QStringList groups; // in order of first occurrence; also the categories written
-    {
-        QSet<QString> seen;
+    QSet<QString> seen;
+    for (const playlist::Channel &entry : channels) {
+        if (entry.url.trimmed().isEmpty())
+            continue;
+        const QString group = groupName(entry);
+        if (!seen.contains(group)) {
+            seen.insert(group);
+            groups << group;
+        }
+    }
+    const QString digest = entriesDigest(channels);
+    const QString state = digest.isEmpty() ? QString() : catalogueState(m_db);
+    // The stored rows are the ones this list would write: every address is
+    // stored already, so no channel comes or goes.
+    const bool unchanged = !state.isEmpty() && storedImportMarker(m_db) == digest + u' ' + state;
+    if (!unchanged) {
+        QHash<QString, SyncChangeEntry> incoming;
         for (const playlist::Channel &entry : channels) {
             const QString url = entry.url.trimmed();
             if (url.isEmpty())
                 continue;
             const QString name = entry.name.trimmed();
-            const QString group = groupName(entry);
-            incoming.insert(url, SyncChangeEntry{name.isEmpty() ? url : name, group});
-            if (!seen.contains(group)) {
-                seen.insert(group);
-                groups << group;
-            }
+            incoming.insert(url, SyncChangeEntry{name.isEmpty() ? url : name, groupName(entry)});
         }
         result.channels = diffM3uChannels(readM3uIdentities(m_db), incoming);
-        result.categories = diffNames(readLiveCategoryNames(m_db), seen);
     }
+    result.categories = diffNames(readLiveCategoryNames(m_db), seen);
     qCInfo(logger::lcPlaylists()).noquote()
         << u"m3u diff channelsAdded=%1 channelsRemoved=%2 categoriesAdded=%3 categoriesRemoved=%4"_s
                .arg(result.channels.added.size())
@@ -111,6 +270,25 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
     emit phaseChanged(tr("Clearing old cache"));
     if (pauseMs > 0)
         QThread::msleep(pauseMs);
+    if (unchanged) {
+        // The steps are shown as a rewrite shows them, for about as long;
+        // nothing is written but the favourites' ids.
+        qCInfo(logger::lcDatabase()).noquote()
+            << u"m3u list unchanged since the last import, catalogue kept channels=%1"_s.arg(channels.size());
+        const int count = int(groups.size());
+        emit phaseChanged(tr("Saving categories"));
+        emit progress(u"cats"_s, 0, count);
+        const int pause = pauseMs / std::max(1, count);
+        if (pause > 0)
+            QThread::msleep(ulong(pause) * ulong(count));
+        emit progress(u"cats"_s, count, count);
+        emit phaseChanged(tr("Saving channels"));
+        emit progress(u"m3u"_s, 0, int(channels.size()));
+        emit progress(u"m3u"_s, int(channels.size()), int(channels.size()));
+        remapFavourites(m_db);
+        result.ok = commitOrRollBack("importM3uPlaylist");
+        return result;
+    }
     // See the content rewrites: a large list goes into the bare table.
     const QStringList indexes =
         channels.size() >= kBulkRows ? dropIndexes(u"m3u_channels"_s) : QStringList();
@@ -236,22 +414,17 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
         emit progress(u"m3u"_s, total, total);
     }
 
-    {
-        // OR IGNORE: a favourite whose new id another favourite already holds
-        // (two favourites of one address) keeps its id, instead of failing the
-        // statement and leaving every favourite pointing at a stale id.
-        QSqlQuery remap(m_db);
-        if (!remap.exec(u"UPDATE OR IGNORE favorites SET xtream_id = (SELECT MIN(c.id) FROM m3u_channels c "
-                        "WHERE c.url = favorites.url) WHERE type = 'live' AND url <> '' AND EXISTS "
-                        "(SELECT 1 FROM m3u_channels c WHERE c.url = favorites.url)"_s)) {
-            qCWarning(logger::lcDatabase()).noquote()
-                << u"favorites remap failed error=\"%1\""_s.arg(errorText(remap));
-        }
-        QSqlQuery prune(m_db);
-        if (!prune.exec(u"DELETE FROM favorites WHERE type = 'live' AND url = ''"_s)) {
-            qCWarning(logger::lcDatabase()).noquote()
-                << u"favorites legacy prune failed error=\"%1\""_s.arg(errorText(prune));
-        }
+    remapFavourites(m_db);
+    // The next import of this very list can keep what is stored now.
+    const QString stored = digest.isEmpty() ? QString() : catalogueState(m_db);
+    QSqlQuery marker(m_db);
+    marker.prepare(u"INSERT INTO meta (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = "
+                   "excluded.value"_s);
+    marker.addBindValue(QString(kImportDigestKey));
+    marker.addBindValue(stored.isEmpty() ? QString() : digest + u' ' + stored);
+    if (!marker.exec()) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << u"m3u import digest write failed error=\"%1\""_s.arg(errorText(marker));
     }
 
     result.ok = commitOrRollBack("importM3uPlaylist");

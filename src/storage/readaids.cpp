@@ -20,8 +20,13 @@ struct AidKind {
     const char *searchTable;
 };
 
-// FTS5's own default, restored once a rewrite's index is complete.
+// FTS5's own defaults, restored once a rewrite's index is complete.
 constexpr int kDefaultAutomerge = 4;
+constexpr int kDefaultHashBytes = 1024 * 1024;
+// While an index is filled whole, its terms are gathered in memory up to
+// this size before a piece is written: at FTS5's 1 MB a large catalogue
+// makes hundreds of pieces that the final merge reads and writes again.
+constexpr int kFillHashBytes = 64 * 1024 * 1024;
 
 // Only these names are ever written into statements.
 constexpr AidKind kKinds[] = {
@@ -112,7 +117,8 @@ bool clearReadAids(QSqlDatabase db, const QString &kind)
     // The index is filled whole before anyone reads it: merging its pieces
     // as it grows costs more than one merge at the end (markReadAids).
     const bool ok = exec(db, u"INSERT INTO %1(%1) VALUES('delete-all')"_s.arg(search))
-        && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', 0)"_s.arg(search));
+        && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', 0)"_s.arg(search))
+        && exec(db, u"INSERT INTO %1(%1, rank) VALUES('hashsize', %2)"_s.arg(search).arg(kFillHashBytes));
     if (!ok)
         logReadAidsFailure(kind);
     return ok;
@@ -126,7 +132,8 @@ void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &l
     const QString search = QLatin1String(k->searchTable);
     bool ok = !refilled
         || (exec(db, u"INSERT INTO %1(%1) VALUES('optimize')"_s.arg(search))
-            && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', %2)"_s.arg(search).arg(kDefaultAutomerge)));
+            && exec(db, u"INSERT INTO %1(%1, rank) VALUES('automerge', %2)"_s.arg(search).arg(kDefaultAutomerge))
+            && exec(db, u"INSERT INTO %1(%1, rank) VALUES('hashsize', %2)"_s.arg(search).arg(kDefaultHashBytes)));
     if (ok) {
         QSqlQuery insert(db);
         ok = insert.prepare(u"INSERT INTO category_link_counts (type, category_id, n) VALUES (?, ?, ?)"_s);
@@ -146,6 +153,14 @@ void markReadAids(QSqlDatabase db, const QString &kind, const QHash<int, int> &l
     }
 }
 
+bool fillSearchIndex(QSqlDatabase db, const QString &kind)
+{
+    const AidKind *k = kindFor(kind);
+    return k
+        && exec(db, u"INSERT INTO %1(rowid, folded_name) SELECT id, IFNULL(folded_name, '') FROM %2"_s.arg(
+                        QLatin1String(k->searchTable), QLatin1String(k->table)));
+}
+
 void refreshReadAids(QSqlDatabase db, const QString &kind)
 {
     const AidKind *k = kindFor(kind);
@@ -155,9 +170,7 @@ void refreshReadAids(QSqlDatabase db, const QString &kind)
     QSqlQuery q(db);
     q.prepare(u"SELECT category_id, COUNT(*) FROM content_categories WHERE type = ? GROUP BY category_id"_s);
     q.addBindValue(kind);
-    const bool ok = exec(db, u"INSERT INTO %1(rowid, folded_name) SELECT id, IFNULL(folded_name, '') FROM %2"_s.arg(
-                                 QLatin1String(k->searchTable), QLatin1String(k->table)))
-        && q.exec();
+    const bool ok = fillSearchIndex(db, kind) && q.exec();
     while (ok && q.next())
         counts.insert(q.value(0).toInt(), q.value(1).toInt());
     if (!ok) {

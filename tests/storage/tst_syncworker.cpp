@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 #include <functional>
@@ -68,6 +69,24 @@ QList<std::pair<QString, int>> progressOf(const QSignalSpy &spy, const QString &
     return out;
 }
 
+// Every row of the catalogue tables (ids included) and the id counters, as text.
+QString catalogueDump(const RawDb &raw)
+{
+    QString out;
+    for (const char *table : {"m3u_channels", "categories", "favorites", "sqlite_sequence", "live_streams"}) {
+        QSqlQuery q(raw.db());
+        if (!q.exec(u"SELECT * FROM %1 ORDER BY 1"_s.arg(QLatin1String(table))))
+            return u"unreadable %1"_s.arg(QLatin1String(table));
+        while (q.next()) {
+            out += QLatin1String(table);
+            for (int c = 0; c < q.record().count(); ++c)
+                out += u'|' + (q.isNull(c) ? u"NULL"_s : q.value(c).toString());
+            out += u'\n';
+        }
+    }
+    return out;
+}
+
 QStringList steps(const QSignalSpy &spy, const QString &phase)
 {
     QStringList out;
@@ -114,6 +133,8 @@ private slots:
     void m3uImport();
     void m3uFavouritesSurviveDuplicates();
     void m3uEmptyList();
+    void m3uRefresh_data();
+    void m3uRefresh();
 
 private:
     std::unique_ptr<SyncWorker> m_worker;
@@ -525,6 +546,103 @@ void TstSyncWorker::m3uEmptyList()
     QCOMPARE(steps(spy, u"m3u"_s), (QStringList{u"0/0"_s, u"0/0"_s}));
     QCOMPARE(m_db->totalContentCount(), 0);
     QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM categories"_s).toInt(), 0);
+}
+
+// A refresh of the list the catalogue was imported from keeps every row and
+// id; any other list, or a catalogue changed behind the import, is written
+// anew.
+void TstSyncWorker::m3uRefresh_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("same list") << u"none"_s << true;
+    QTest::newRow("one logo differs") << u"logo"_s << false;
+    QTest::newRow("one header differs") << u"header"_s << false;
+    QTest::newRow("entries swapped") << u"order"_s << false;
+    QTest::newRow("texts moved between fields") << u"shift"_s << false;
+    QTest::newRow("entry without address added") << u"blank"_s << false;
+    QTest::newRow("row deleted behind the writer") << u"deleted"_s << false;
+    QTest::newRow("panel rows stored since") << u"panel"_s << false;
+}
+
+void TstSyncWorker::m3uRefresh()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    QList<playlist::Channel> channels;
+    for (int i = 0; i < 6; ++i) {
+        playlist::Channel c = entry(u"Ch %1"_s.arg(i), u"http://h/%1"_s.arg(i), u"G%1"_s.arg(i % 2));
+        c.tvgLogo = u"http://logo/%1"_s.arg(i);
+        c.httpHeaders = {{u"origin"_s, u"o"_s}, {u"x-a"_s, QString::number(i)}};
+        channels << c;
+    }
+    QVERIFY(resultOf(m_worker->importM3uPlaylist(channels)).ok);
+    QCOMPARE(m_raw->exec(u"INSERT INTO favorites (type, xtream_id, name, url) SELECT 'live', id, 'F', url "
+                         "FROM m3u_channels WHERE url = 'http://h/3'"_s),
+             QString());
+
+    QList<playlist::Channel> next = channels;
+    if (change == u"logo"_s)
+        next[4].tvgLogo += u"?v=2"_s;
+    else if (change == u"header"_s)
+        next[2].httpHeaders[u"x-a"_s] = u"changed"_s;
+    else if (change == u"order"_s)
+        next.swapItemsAt(1, 2);
+    else if (change == u"shift"_s) {
+        next[0].name += next[0].tvgLogo;
+        next[0].tvgLogo.clear();
+    } else if (change == u"blank"_s)
+        next << entry(u"No address"_s, QString());
+    else if (change == u"deleted"_s)
+        QCOMPARE(m_raw->exec(u"DELETE FROM m3u_channels WHERE sort_index = 6"_s), QString());
+    else if (change == u"panel"_s)
+        m_raw->live(1, u"Panel channel"_s, 1);
+    const QString before = catalogueDump(*m_raw);
+
+    QSignalSpy phases(m_worker.get(), &SyncWorker::phaseChanged);
+    QSignalSpy spy(m_worker.get(), &SyncWorker::progress);
+    const storage::M3uImportResult result = resultOf(m_worker->importM3uPlaylist(next));
+    QVERIFY(result.ok);
+    // The steps show as they do for a rewrite.
+    QCOMPARE(phases.size(), 3);
+    QCOMPARE(steps(spy, u"cats"_s).constLast(), u"2/2"_s);
+    QCOMPARE(steps(spy, u"m3u"_s).constLast(), u"%1/%1"_s.arg(next.size()));
+    QVERIFY(result.categories.added.isEmpty() && result.categories.removed.isEmpty());
+    const QString after = catalogueDump(*m_raw);
+    if (kept) {
+        QCOMPARE(after, before);
+        QVERIFY(result.channels.added.isEmpty() && result.channels.removed.isEmpty());
+    } else {
+        QVERIFY(after != before);
+    }
+    // Either way the store holds exactly the list, in order, and the
+    // favourite follows its address.
+    QStringList stored;
+    QSqlQuery q(m_raw->db());
+    QVERIFY(q.exec(u"SELECT m.sort_index, m.name, IFNULL(m.url, ''), IFNULL(m.tvg_logo, ''), "
+                   "IFNULL(m.http_headers_json, ''), c.name FROM m3u_channels m LEFT JOIN categories c "
+                   "ON c.id = m.category_id ORDER BY m.id"_s));
+    while (q.next())
+        stored << u"%1 %2 %3 %4 %5 %6"_s.arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                             q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
+    QStringList wanted;
+    for (int i = 0; i < next.size(); ++i) {
+        const playlist::Channel &c = next.at(i);
+        const QString headers = c.httpHeaders.isEmpty()
+            ? QString()
+            : u"{\"origin\":\"o\",\"x-a\":\"%1\"}"_s.arg(c.httpHeaders.value(u"x-a"_s));
+        const QString group = c.url.isEmpty() ? QString() : c.groupTitle.isEmpty() ? u"Uncategorized"_s : c.groupTitle;
+        wanted << u"%1 %2 %3 %4 %5 %6"_s.arg(QString::number(i + 1), c.name, c.url, c.tvgLogo, headers, group);
+    }
+    QCOMPARE(stored, wanted);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM live_streams"_s).toInt(), 0);
+    QCOMPARE(m_raw->scalar(u"SELECT xtream_id FROM favorites"_s).toInt(),
+             m_raw->scalar(u"SELECT id FROM m3u_channels WHERE url = 'http://h/3'"_s).toInt());
+
+    // The list imported last is the one a refresh compares with.
+    const QString settled = catalogueDump(*m_raw);
+    QVERIFY(resultOf(m_worker->importM3uPlaylist(next)).ok);
+    QCOMPARE(catalogueDump(*m_raw), settled);
 }
 
 QTEST_GUILESS_MAIN(TstSyncWorker)

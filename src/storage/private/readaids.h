@@ -24,11 +24,13 @@ bool ensureReadAids(QSqlDatabase db);
 
 // Writer side, inside the rewrite's transaction, kind "live", "movie" or
 // "series". The rewrite replaces every row of the kind, so it empties the
-// aids first (which unmarks them), feeds the search index the rows it
-// writes (searchIndexTable) and hands the per-category counts of the links
+// aids first (which unmarks them), fills the search index from the rows it
+// wrote (fillSearchIndex) and hands the per-category counts of the links
 // it wrote to markReadAids, which stores them and marks the aids current.
 // A failure is logged and leaves the kind unmarked, so reads fall back.
 [[nodiscard]] bool clearReadAids(QSqlDatabase db, const QString &kind);
+// Indexes every row of the kind's table in one statement; after a clear.
+[[nodiscard]] bool fillSearchIndex(QSqlDatabase db, const QString &kind);
 // A rewrite that changes only some rows keeps the search index and edits it
 // row by row instead: it only unmarks the aids and drops the counts.
 [[nodiscard]] bool unmarkReadAids(QSqlDatabase db, const QString &kind);
