@@ -31,6 +31,7 @@
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
+#include "support/testpart.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -40,6 +41,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -212,6 +214,11 @@ void TestAppWindowDialogs::cleanupTestCase()
 
 void TestAppWindowDialogs::init()
 {
+    // Two parts, each a CTest case of its own: the data actions named here,
+    // and every other function with the first part ("dialogs").
+    static const QSet<QByteArray> kData = {"cacheActions", "dataActionsOnTheOpenPlaylist"};
+    if (!orvanto::test::inTestPart(kData.contains(QTest::currentTestFunction()) ? "data" : "dialogs"))
+        QSKIP("runs in another part");
     m_fx.reset();
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
