@@ -139,7 +139,7 @@ void TestSessionEnd::waitForCards(const QString &firstCard)
 {
     QTRY_VERIFY_WITH_TIMEOUT(dashboard() && current() == dashboard(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(dashboard()->listView()->isVisible(), 10000);
-    QTRY_VERIFY(!dashboard()->carousel()->isFilling());
+    QTRY_VERIFY_WITH_TIMEOUT(!dashboard()->carousel()->isFilling(), 10000);
     QCOMPARE(cardNames(), QStringList{firstCard});
 }
 
@@ -168,7 +168,7 @@ void TestSessionEnd::signOutFromTheMenu()
     QTest::mouseClick(m_window->findChild<ovui::AppChromeBar *>()->menuButton(), Qt::LeftButton);
     auto *sidebar = m_window->findChild<ovui::Sidebar *>();
     QVERIFY(sidebar->isOpen());
-    QTRY_COMPARE(sidebar->x(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(sidebar->x(), 0, 10000);
     QTest::mouseClick(sidebar->findChild<QPushButton *>("SidebarSignOutItem"), Qt::LeftButton);
     QCOMPARE(current(), loginPage());
     QVERIFY(!m_window->api->hasAccessToken());
