@@ -368,8 +368,9 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist_data()
     QTest::addColumn<bool>("personalKept");
     QTest::addColumn<QString>("doneLine");
     QTest::addColumn<QString>("syncLine"); // the card's, right after; empty: not looked at
+    // A reload asks for a sync; the last one that finished is still the card's age.
     QTest::newRow("reload cache") << "reload" << QStringList{"cache"} << true << true << true
-                                  << "cache marked for reload" << "";
+                                  << "cache marked for reload" << "Synced just now";
     QTest::newRow("delete cache") << "cache" << QStringList{"cache"} << false << false << true << "cache cleared"
                                   << "Never synced";
     QTest::newRow("delete settings") << "settings"

@@ -407,7 +407,7 @@ void TestPlaylistOpening::brokenPanelKeepsCatalogue_data()
 }
 
 // A synchronised playlist, then "Reload cache" with the panel broken: the
-// catalogue and its favourites stay, and the error is shown.
+// catalogue and its favourites stay and are served, the error told over them.
 void TestPlaylistOpening::brokenPanelKeepsCatalogue()
 {
     QFETCH(QString, endpoint);
@@ -429,11 +429,17 @@ void TestPlaylistOpening::brokenPanelKeepsCatalogue()
 
     m_panel.setFault(endpoint, PanelFault(fault));
     QSignalSpy failed(session(), &app::PlaylistSession::failed);
+    QSignalSpy updateFailed(session(), &app::PlaylistSession::updateFailed);
     emit dashboard()->carousel()->reloadCacheRequested(playlist.id, playlist.publicId);
-    QVERIFY(failed.wait(kWaitMs));
+    QVERIFY(updateFailed.wait(kWaitMs));
     m_panel.clearOverrides();
-    QCOMPARE(failed.first().first().toString(), message);
-    QCOMPARE(playlistPage()->currentPane(), playlistPage()->errorPane());
+    QCOMPARE(updateFailed.first().first().toString(), message);
+    QCOMPARE(failed.size(), 0);
+    // The page opens on the stored catalogue with the failure told over it.
+    QCOMPARE(playlistPage()->currentPane(), playlistPage()->browser());
+    QVERIFY(playlistPage()->updateNotice()->isVisible());
+    // The card goes by the last sync that finished, not "Never synced".
+    QVERIFY(storage::PlaylistDb::lastFinishedSyncAt(playlist.publicId).value_or(0) > 0);
     const Held after = heldBy(playlist);
     QCOMPARE(after.content, before.content);
     QCOMPARE(after.favourites, 1);
