@@ -951,6 +951,33 @@ Username and password query parameters are required.</source>
         <source>Empty EPG response.</source>
         <translation>استجابة EPG فارغة.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>دليل البرامج من المزوّد تالف (%1) ولم يُستخدم؛ سيُحتفظ بالدليل المحفوظ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>دليل البرامج من المزوّد تالف (%1)؛ لم يُحفظ أي برنامج قبله (%n).</numerusform>
+            <numerusform>دليل البرامج من المزوّد تالف (%1)؛ لم يُحفظ سوى برنامج واحد قبله (%n).</numerusform>
+            <numerusform>دليل البرامج من المزوّد تالف (%1)؛ لم يُحفظ سوى برنامجين قبله (%n).</numerusform>
+            <numerusform>دليل البرامج من المزوّد تالف (%1)؛ لم يُحفظ سوى %n برامج قبله.</numerusform>
+            <numerusform>دليل البرامج من المزوّد تالف (%1)؛ لم يُحفظ سوى %n برنامجًا قبله.</numerusform>
+            <numerusform>دليل البرامج من المزوّد تالف (%1)؛ لم يُحفظ سوى %n برنامج قبله.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>لا يحتوي دليل المزوّد على أي برامج؛ سيُحتفظ بالدليل المحفوظ.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>لا يحتوي دليل المزوّد على أي برامج.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>القرص ممتلئ: المساحة الحرة %1، ويلزم نحو %2 لحفظ دليل البرامج. سيُحتفظ بالدليل المحفوظ.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1703,6 +1730,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · الموسم %2 الحلقة %3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>القرص ممتلئ: لا يُحفظ موضع المشاهدة.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>تعذّر حفظ موضع المشاهدة.</translation>
     </message>
 </context>
 <context>
@@ -3291,6 +3326,18 @@ Username and password query parameters are required.</source>
             <numerusform>%1 فئةً</numerusform>
             <numerusform>%1 فئة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>يُعرض الكتالوج المحفوظ في %1.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>فشل التحديث: %1</translation>
     </message>
 </context>
 <context>

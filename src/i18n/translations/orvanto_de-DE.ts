@@ -943,6 +943,29 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <source>Empty EPG response.</source>
         <translation>Leere EPG-Antwort.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>Der Programmführer des Anbieters ist fehlerhaft (%1) und wurde nicht verwendet; der gespeicherte Programmführer bleibt erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>Der Programmführer des Anbieters ist fehlerhaft (%1); nur die %n Sendung davor ist gespeichert.</numerusform>
+            <numerusform>Der Programmführer des Anbieters ist fehlerhaft (%1); nur die %n Sendungen davor sind gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>Der Programmführer des Anbieters enthält keine Sendungen; der gespeicherte Programmführer bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>Der Programmführer des Anbieters enthält keine Sendungen.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>Der Datenträger ist voll: %1 frei, etwa %2 nötig, um den Programmführer zu speichern. Der gespeicherte Programmführer bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1691,6 +1714,14 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · S%2 E%3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>Der Datenträger ist voll: Die Wiedergabeposition wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>Die Wiedergabeposition konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -3227,6 +3258,18 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
             <numerusform>%1 Kategorie</numerusform>
             <numerusform>%1 Kategorien</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>Angezeigt wird der am %1 gespeicherte Katalog.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>

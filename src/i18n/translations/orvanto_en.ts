@@ -173,4 +173,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>guide::EpgWorker</name>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>The provider&apos;s guide is broken (%1); only the %n programme before it is stored.</numerusform>
+            <numerusform>The provider&apos;s guide is broken (%1); only the %n programmes before it are stored.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

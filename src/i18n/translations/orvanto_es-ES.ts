@@ -943,6 +943,29 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <source>Empty EPG response.</source>
         <translation>Respuesta de EPG vacía.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>La guía de programación del proveedor está dañada (%1) y no se ha usado; se conserva la guía guardada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>La guía de programación del proveedor está dañada (%1); solo se guarda el %n programa anterior.</numerusform>
+            <numerusform>La guía de programación del proveedor está dañada (%1); solo se guardan los %n programas anteriores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>La guía de programación del proveedor no contiene programas; se conserva la guía guardada.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>La guía de programación del proveedor no contiene programas.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>El disco está lleno: %1 libres, se necesitan unos %2 para guardar la guía de programación. Se conserva la guía guardada.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1691,6 +1714,14 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · T%2 E%3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>El disco está lleno: la posición de reproducción no se está guardando.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>No se ha podido guardar la posición de reproducción.</translation>
     </message>
 </context>
 <context>
@@ -3227,6 +3258,18 @@ Se necesitan los parámetros de consulta username y password.</translation>
             <numerusform>%1 categoría</numerusform>
             <numerusform>%1 categorías</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>Se muestra el catálogo guardado el %1.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>La actualización ha fallado: %1</translation>
     </message>
 </context>
 <context>

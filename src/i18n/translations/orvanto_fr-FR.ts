@@ -943,6 +943,29 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <source>Empty EPG response.</source>
         <translation>Réponse EPG vide.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>Le guide du fournisseur est défectueux (%1) et n&apos;a pas été utilisé ; le guide enregistré est conservé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>Le guide du fournisseur est défectueux (%1) ; seul le %n programme qui le précède est enregistré.</numerusform>
+            <numerusform>Le guide du fournisseur est défectueux (%1) ; seuls les %n programmes qui le précèdent sont enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>Le guide du fournisseur ne contient aucun programme ; le guide enregistré est conservé.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>Le guide du fournisseur ne contient aucun programme.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>Le disque est plein : %1 libres, environ %2 nécessaires pour enregistrer le guide des programmes. Le guide enregistré est conservé.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1691,6 +1714,14 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · S%2 E%3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>Le disque est plein : la position de lecture n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>La position de lecture n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -3227,6 +3258,18 @@ Les paramètres de requête username et password sont obligatoires.</translation
             <numerusform>%1 catégorie</numerusform>
             <numerusform>%1 catégories</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>Affichage du catalogue enregistré le %1.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>La mise à jour a échoué : %1</translation>
     </message>
 </context>
 <context>

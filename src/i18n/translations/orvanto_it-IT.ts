@@ -943,6 +943,29 @@ Sono necessari i parametri di query username e password.</translation>
         <source>Empty EPG response.</source>
         <translation>Risposta EPG vuota.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>La guida TV del provider è danneggiata (%1) e non è stata usata; la guida salvata viene mantenuta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>La guida TV del provider è danneggiata (%1); è salvato solo il %n programma che la precede.</numerusform>
+            <numerusform>La guida TV del provider è danneggiata (%1); sono salvati solo i %n programmi che la precedono.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>La guida TV del provider non contiene programmi; la guida salvata viene mantenuta.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>La guida TV del provider non contiene programmi.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>Il disco è pieno: %1 liberi, circa %2 necessari per salvare la guida TV. La guida salvata viene mantenuta.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1691,6 +1714,14 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · S%2 E%3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>Il disco è pieno: la posizione di riproduzione non viene salvata.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>Impossibile salvare la posizione di riproduzione.</translation>
     </message>
 </context>
 <context>
@@ -3227,6 +3258,18 @@ Sono necessari i parametri di query username e password.</translation>
             <numerusform>%1 categoria</numerusform>
             <numerusform>%1 categorie</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>Viene mostrato il catalogo salvato il %1.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>Aggiornamento non riuscito: %1</translation>
     </message>
 </context>
 <context>

@@ -945,6 +945,30 @@ Wymagane są parametry zapytania username i password.</translation>
         <source>Empty EPG response.</source>
         <translation>Pusta odpowiedź EPG.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>Przewodnik TV dostawcy jest uszkodzony (%1) i nie został użyty; zapisany przewodnik zostaje zachowany.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>Przewodnik TV dostawcy jest uszkodzony (%1); zapisano tylko %n wcześniejszy program.</numerusform>
+            <numerusform>Przewodnik TV dostawcy jest uszkodzony (%1); zapisano tylko %n wcześniejsze programy.</numerusform>
+            <numerusform>Przewodnik TV dostawcy jest uszkodzony (%1); zapisano tylko %n wcześniejszych programów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>Przewodnik TV dostawcy nie zawiera żadnych programów; zapisany przewodnik zostaje zachowany.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>Przewodnik TV dostawcy nie zawiera żadnych programów.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>Dysk jest pełny: wolne %1, do zapisania przewodnika TV potrzeba około %2. Zapisany przewodnik zostaje zachowany.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1694,6 +1718,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · S%2 E%3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>Dysk jest pełny: pozycja odtwarzania nie jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>Nie udało się zapisać pozycji odtwarzania.</translation>
     </message>
 </context>
 <context>
@@ -3243,6 +3275,18 @@ Wymagane są parametry zapytania username i password.</translation>
             <numerusform>%1 kategorie</numerusform>
             <numerusform>%1 kategorii</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>Wyświetlany jest katalog zapisany %1.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>Aktualizacja nie powiodła się: %1</translation>
     </message>
 </context>
 <context>

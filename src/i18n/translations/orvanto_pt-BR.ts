@@ -943,6 +943,29 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <source>Empty EPG response.</source>
         <translation>Resposta de EPG vazia.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>O guia de programação do provedor está corrompido (%1) e não foi usado; o guia salvo foi mantido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>O guia de programação do provedor está corrompido (%1); apenas o %n programa anterior foi salvo.</numerusform>
+            <numerusform>O guia de programação do provedor está corrompido (%1); apenas os %n programas anteriores foram salvos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>O guia de programação do provedor não contém programas; o guia salvo foi mantido.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>O guia de programação do provedor não contém programas.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>O disco está cheio: %1 livres, cerca de %2 necessários para salvar o guia de programação. O guia salvo foi mantido.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1691,6 +1714,14 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · T%2 E%3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>O disco está cheio: a posição de reprodução não está sendo salva.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>Não foi possível salvar a posição de reprodução.</translation>
     </message>
 </context>
 <context>
@@ -3227,6 +3258,18 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
             <numerusform>%1 categoria</numerusform>
             <numerusform>%1 categorias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>Mostrando o catálogo salvo em %1.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>A atualização falhou: %1</translation>
     </message>
 </context>
 <context>

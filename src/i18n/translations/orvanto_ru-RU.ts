@@ -945,6 +945,30 @@ Username and password query parameters are required.</source>
         <source>Empty EPG response.</source>
         <translation>Пустой ответ EPG.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>Телегид поставщика повреждён (%1) и не использован; сохранённый телегид оставлен.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>Телегид поставщика повреждён (%1); сохранена только %n передача до ошибки.</numerusform>
+            <numerusform>Телегид поставщика повреждён (%1); сохранены только %n передачи до ошибки.</numerusform>
+            <numerusform>Телегид поставщика повреждён (%1); сохранены только %n передач до ошибки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>В телегиде поставщика нет передач; сохранённый телегид оставлен.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>В телегиде поставщика нет передач.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>Диск заполнен: свободно %1, для сохранения телегида нужно около %2. Сохранённый телегид оставлен.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1694,6 +1718,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · S%2 E%3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>Диск заполнен: позиция просмотра не сохраняется.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>Не удалось сохранить позицию просмотра.</translation>
     </message>
 </context>
 <context>
@@ -3243,6 +3275,18 @@ Username and password query parameters are required.</source>
             <numerusform>%1 категории</numerusform>
             <numerusform>%1 категорий</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>Показан каталог, сохранённый %1.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>Не удалось обновить: %1</translation>
     </message>
 </context>
 <context>

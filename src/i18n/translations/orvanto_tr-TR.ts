@@ -941,6 +941,28 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <source>Empty EPG response.</source>
         <translation>Boş EPG yanıtı.</translation>
     </message>
+    <message>
+        <source>The provider&apos;s guide is broken (%1) and was not used; the stored guide is kept.</source>
+        <translation>Sağlayıcının yayın akışı bozuk (%1) ve kullanılmadı; kayıtlı yayın akışı korunuyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The provider&apos;s guide is broken (%1); only the %n programme(s) before it are stored.</source>
+        <translation>
+            <numerusform>Sağlayıcının yayın akışı bozuk (%1); yalnızca öncesindeki %n program kaydedildi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes; the stored guide is kept.</source>
+        <translation>Sağlayıcının yayın akışında hiç program yok; kayıtlı yayın akışı korunuyor.</translation>
+    </message>
+    <message>
+        <source>The provider&apos;s guide lists no programmes.</source>
+        <translation>Sağlayıcının yayın akışında hiç program yok.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
+        <translation>Disk dolu: %1 boş, yayın akışını kaydetmek için yaklaşık %2 gerekiyor. Kayıtlı yayın akışı korunuyor.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1688,6 +1710,14 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>%1 · S%2 E%3</source>
         <translation>%1 · S%2 B%3</translation>
+    </message>
+    <message>
+        <source>The disk is full: the watch position is not being saved.</source>
+        <translation>Disk dolu: izleme konumu kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>The watch position could not be saved.</source>
+        <translation>İzleme konumu kaydedilemedi.</translation>
     </message>
 </context>
 <context>
@@ -3211,6 +3241,18 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>
             <numerusform>%1 kategori</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Showing the catalogue saved on %1.</source>
+        <translation>%1 tarihinde kaydedilen katalog gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The update failed: %1</source>
+        <translation>Güncelleme başarısız oldu: %1</translation>
     </message>
 </context>
 <context>
