@@ -815,7 +815,7 @@ void PlaylistSession::runItemsPhase(const char *debugPhase, const QString &phase
                           }
                           qCCritical(logger::lcDatabase()).noquote()
                               << QString::fromLatin1(failLog).arg(m_playlist.name);
-                          endWithFailure(failText);
+                          endWithFailure(written.diskFull ? diskFullText() : failText);
                       });
                   });
               })
@@ -946,6 +946,11 @@ void PlaylistSession::failSync(const QString &text, const QString &technical)
         << u"sync failed name=\"%1\" error=%2"_s.arg(m_playlist.name, technical);
     m_phaseTimer->stop();
     endWithFailure(text, technical);
+}
+
+QString PlaylistSession::diskFullText()
+{
+    return tr("The disk is full, so the catalogue could not be saved. Free some space and try again.");
 }
 
 void PlaylistSession::endWithFailure(const QString &text, const QString &technical)
@@ -1148,8 +1153,10 @@ void PlaylistSession::onM3uParsed(QFutureWatcher<playlist::Playlist> *watcher, q
                 if (!result.ok) {
                     qCCritical(logger::lcDatabase()).noquote()
                         << u"m3u import failed name=\"%1\""_s.arg(m_playlist.name);
-                    endWithFailure(tr("Couldn't import the playlist. The cache file may be locked or the disk may "
-                                   "be full."));
+                    endWithFailure(result.diskFull
+                                       ? diskFullText()
+                                       : tr("Couldn't import the playlist. The cache file may be locked or the disk "
+                                            "may be full."));
                     return;
                 }
                 appendDiff(m_diff.channels, result.channels);

@@ -182,6 +182,8 @@ private:
     // Every failure after the decision to synchronise: the error page only
     // for a playlist with nothing stored, else updateFailed over the catalogue.
     void endWithFailure(const QString &text, const QString &technical = QString());
+    // A write the store refused for want of room.
+    [[nodiscard]] static QString diskFullText();
     void onPhaseTimeout();
     void onBodyProgress(qint64 received, bool complete);
     [[nodiscard]] bool current(quint64 generation) const { return generation == m_generation; }

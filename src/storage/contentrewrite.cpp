@@ -750,19 +750,32 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     return result;
 }
 
+namespace {
+
+template <typename Write>
+SyncWriteResult notingDiskFull(Write write)
+{
+    detail::diskFullSeen() = false;
+    SyncWriteResult result = write();
+    result.diskFull = !result.ok && detail::diskFullSeen();
+    return result;
+}
+
+} // namespace
+
 SyncWriteResult SyncWorker::doInsertLive(const QList<LiveStreamRow> &rows)
 {
-    return rewrite(kLive, rows);
+    return notingDiskFull([&] { return rewrite(kLive, rows); });
 }
 
 SyncWriteResult SyncWorker::doInsertVod(const QList<VodStreamRow> &rows)
 {
-    return rewrite(kMovies, rows);
+    return notingDiskFull([&] { return rewrite(kMovies, rows); });
 }
 
 SyncWriteResult SyncWorker::doInsertSeries(const QList<SeriesRow> &rows)
 {
-    return rewrite(kSeries, rows);
+    return notingDiskFull([&] { return rewrite(kSeries, rows); });
 }
 
 } // namespace storage

@@ -1,5 +1,7 @@
 #include "storage/private/rawstatement.h"
 
+#include "storage/private/sqlutil.h"
+
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
@@ -129,10 +131,17 @@ bool RawStatement::exec()
     // reset() repeats the step's error code; the message is read first.
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
     if (!ok)
-        m_error = qtWording(sqliteMessage(m_db), "Unable to fetch row");
+        noteFailure(rc);
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
     return ok;
+}
+
+void RawStatement::noteFailure(int rc)
+{
+    m_error = qtWording(sqliteMessage(m_db), "Unable to fetch row");
+    if ((rc & 0xff) == SQLITE_FULL)
+        diskFullSeen() = true;
 }
 
 bool RawStatement::next()
@@ -144,7 +153,7 @@ bool RawStatement::next()
         return true;
     m_failed = rc != SQLITE_DONE;
     if (m_failed)
-        m_error = qtWording(sqliteMessage(m_db), "Unable to fetch row");
+        noteFailure(rc);
     sqlite3_reset(m_stmt);
     return false;
 }

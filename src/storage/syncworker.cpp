@@ -94,7 +94,12 @@ QFuture<bool> SyncWorker::replaceCategoriesForType(const QString &type, QList<Ca
 QFuture<M3uImportResult> SyncWorker::importM3uPlaylist(QList<playlist::Channel> channels)
 {
     return post<M3uImportResult>(
-        [this, channels = std::move(channels)] { return doImportM3u(channels); });
+        [this, channels = std::move(channels)] {
+            detail::diskFullSeen() = false;
+            M3uImportResult result = doImportM3u(channels);
+            result.diskFull = !result.ok && detail::diskFullSeen();
+            return result;
+        });
 }
 
 QFuture<bool> SyncWorker::markFullSync()

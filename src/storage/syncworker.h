@@ -47,13 +47,15 @@ struct RewriteKind;
 
 // Result of one content rewrite.
 struct SyncWriteResult {
-    bool ok = false;   // true only when the rewrite was committed
+    bool ok = false;       // true only when the rewrite was committed
+    bool diskFull = false; // not committed for want of room on the disk
     SyncTypeDiff diff; // computed before anything is written; filled even when ok is false
 };
 
 // Result of one M3U import.
 struct M3uImportResult {
     bool ok = false;         // true only when the import was committed
+    bool diskFull = false;   // not committed for want of room on the disk
     SyncTypeDiff channels;   // by address
     SyncTypeDiff categories; // by group name
 };

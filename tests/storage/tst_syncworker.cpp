@@ -49,6 +49,20 @@ QList<LiveStreamRow> liveRows(int count, int firstId = 1)
     return rows;
 }
 
+// Runs fn on the writer thread with each of its connections.
+void onWriterConnection(SyncWorker *worker, const std::function<void(QSqlDatabase)> &fn)
+{
+    QMetaObject::invokeMethod(
+        worker,
+        [&fn] {
+            for (const QString &name : QSqlDatabase::connectionNames()) {
+                if (name.startsWith(u"iptv_sync_worker_"_s))
+                    fn(QSqlDatabase::database(name, false));
+            }
+        },
+        Qt::BlockingQueuedConnection);
+}
+
 playlist::Channel entry(const QString &name, const QString &url, const QString &group = {}, int kind = 1)
 {
     playlist::Channel c;
@@ -127,6 +141,7 @@ private slots:
     void emptyListEmptiesKind();
     void failingRowRollsBack();
     void failingCommitRollsBack();
+    void fullDiskIsNamed();
     void bulkRewriteKeepsIndexes();
     void movieAndSeriesRewrites();
     void categoryRewrite();
@@ -188,17 +203,8 @@ void TstSyncWorker::pathChangesAndRelease()
 
 void TstSyncWorker::reopenedConnectionGetsItsSettings()
 {
-    // Runs on the writer thread, where its connection lives.
     const auto onWriterConnection = [this](const std::function<void(QSqlDatabase)> &fn) {
-        QMetaObject::invokeMethod(
-            m_worker.get(),
-            [&fn] {
-                for (const QString &name : QSqlDatabase::connectionNames()) {
-                    if (name.startsWith(u"iptv_sync_worker_"_s))
-                        fn(QSqlDatabase::database(name, false));
-                }
-            },
-            Qt::BlockingQueuedConnection);
+        ::onWriterConnection(m_worker.get(), fn);
     };
     QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(1))).ok);
     onWriterConnection([](QSqlDatabase db) { db.close(); }); // as a driver failure leaves it
@@ -359,6 +365,50 @@ void TstSyncWorker::failingRowRollsBack()
     QVERIFY(!result.ok);
     QCOMPARE(result.diff.added.size(), 20);
     QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM live_streams"_s).toString(), u"900"_s);
+}
+
+void TstSyncWorker::fullDiskIsNamed()
+{
+    const auto stored = resultOf(m_worker->insertLiveStreams(liveRows(1, 900)));
+    QVERIFY(stored.ok);
+    QVERIFY(!stored.diskFull);
+
+    // Another failure is not taken for a full disk.
+    QCOMPARE(m_raw->exec(u"CREATE TRIGGER refuse_tenth BEFORE INSERT ON live_streams WHEN NEW.stream_id = 10 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s),
+             QString());
+    const auto refused = resultOf(m_worker->insertLiveStreams(liveRows(20)));
+    QVERIFY(!refused.ok);
+    QVERIFY(!refused.diskFull);
+    QCOMPARE(m_raw->exec(u"DROP TRIGGER refuse_tenth"_s), QString());
+
+    // The file may not grow: as a full disk refuses, SQLite refuses with SQLITE_FULL.
+    onWriterConnection(m_worker.get(), [](QSqlDatabase db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(u"PRAGMA page_count"_s) && q.next());
+        const qint64 pages = q.value(0).toLongLong();
+        q.finish();
+        QVERIFY(q.exec(u"PRAGMA max_page_count = %1"_s.arg(pages)));
+    });
+    const auto live = resultOf(m_worker->insertLiveStreams(liveRows(20000)));
+    QVERIFY(!live.ok);
+    QVERIFY(live.diskFull);
+    QList<playlist::Channel> channels;
+    for (int i = 0; i < 20000; ++i)
+        channels << entry(u"Channel %1"_s.arg(i), u"http://example.test/%1.ts"_s.arg(i), u"News"_s);
+    const auto imported = resultOf(m_worker->importM3uPlaylist(channels));
+    QVERIFY(!imported.ok);
+    QVERIFY(imported.diskFull);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM live_streams"_s).toString(), u"900"_s);
+
+    // Room again: the flag of the last task does not stick to the next.
+    onWriterConnection(m_worker.get(), [](QSqlDatabase db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(u"PRAGMA max_page_count = 1073741823"_s));
+    });
+    const auto again = resultOf(m_worker->insertLiveStreams(liveRows(20000)));
+    QVERIFY(again.ok);
+    QVERIFY(!again.diskFull);
 }
 
 void TstSyncWorker::failingCommitRollsBack()

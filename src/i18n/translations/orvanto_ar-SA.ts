@@ -885,6 +885,10 @@ Username and password query parameters are required.</source>
             <numerusform>جارٍ حفظ الفئات: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>القرص ممتلئ، لذا تعذّر حفظ الكتالوج. أفرغ بعض المساحة وحاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

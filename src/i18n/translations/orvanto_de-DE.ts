@@ -877,6 +877,10 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
             <numerusform>%1 Kategorien werden gespeichert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>Der Datenträger ist voll, daher konnte der Katalog nicht gespeichert werden. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -877,6 +877,10 @@ Se necesitan los parámetros de consulta username y password.</translation>
             <numerusform>Guardando %1 categorías</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>El disco está lleno: no se ha podido guardar el catálogo. Libera espacio e inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

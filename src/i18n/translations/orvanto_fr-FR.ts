@@ -877,6 +877,10 @@ Les paramètres de requête username et password sont obligatoires.</translation
             <numerusform>Enregistrement de %1 catégories</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>Le disque est plein : le catalogue n&apos;a pas pu être enregistré. Libérez de l&apos;espace et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -877,6 +877,10 @@ Sono necessari i parametri di query username e password.</translation>
             <numerusform>Salvataggio di %1 categorie</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>Il disco è pieno: impossibile salvare il catalogo. Libera spazio e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -879,6 +879,10 @@ Wymagane są parametry zapytania username i password.</translation>
             <numerusform>Zapisywanie kategorii: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>Dysk jest pełny, więc nie udało się zapisać katalogu. Zwolnij trochę miejsca i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

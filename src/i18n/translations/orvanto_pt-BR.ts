@@ -877,6 +877,10 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
             <numerusform>Salvando %1 categorias</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>O disco está cheio, então o catálogo não pôde ser salvo. Libere espaço e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -879,6 +879,10 @@ Username and password query parameters are required.</source>
             <numerusform>Сохранение категорий: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>Диск заполнен, поэтому каталог не удалось сохранить. Освободите место и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -875,6 +875,10 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
             <numerusform>%1 kategori kaydediliyor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The disk is full, so the catalogue could not be saved. Free some space and try again.</source>
+        <translation>Disk dolu, bu yüzden katalog kaydedilemedi. Biraz yer açıp yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>

@@ -61,6 +61,8 @@ public:
     [[nodiscard]] QString errorText() const { return m_error; }
 
 private:
+    void noteFailure(int rc);
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     QString m_error;

@@ -15,17 +15,6 @@
 
 namespace storage::detail {
 
-// The driver's error text of a failed query or connection, for log lines.
-inline QString errorText(const QSqlError &error)
-{
-    return error.text().trimmed();
-}
-
-inline QString errorText(const QSqlQuery &query)
-{
-    return errorText(query.lastError());
-}
-
 // Whether SQLite refused the statement for want of room (SQLITE_FULL, in
 // its primary or extended form): the disk, or the file's page limit, is full.
 inline bool isDiskFull(const QSqlError &error)
@@ -34,6 +23,30 @@ inline bool isDiskFull(const QSqlError &error)
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok && (code & 0xff) == 13;
 }
+
+// Set on this thread whenever a refusal for want of room is described (every
+// failure is worded through errorText() before it is logged). A writer clears
+// it before a task and reads it after, so the screen can name the full disk
+// instead of guessing at the cause.
+inline bool &diskFullSeen()
+{
+    thread_local bool seen = false;
+    return seen;
+}
+
+// The driver's error text of a failed query or connection, for log lines.
+inline QString errorText(const QSqlError &error)
+{
+    if (isDiskFull(error))
+        diskFullSeen() = true;
+    return error.text().trimmed();
+}
+
+inline QString errorText(const QSqlQuery &query)
+{
+    return errorText(query.lastError());
+}
+
 
 // The warning of a failed read or write: "<operation> failed error=...".
 inline void warn(const QString &operation, const QSqlQuery &query)
