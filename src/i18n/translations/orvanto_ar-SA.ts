@@ -1182,6 +1182,17 @@ Username and password query parameters are required.</source>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>خطأ في الخادم (HTTP %1). حاول مرة أخرى لاحقًا.</translation>
     </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانية.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانية.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانيتين.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثوانٍ.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانية.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانية.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -3222,18 +3233,6 @@ Username and password query parameters are required.</source>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> أُضيفت، و </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> أُزيلت</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> أُضيفت</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>منذ آخر تحديث: %1.</translation>
     </message>
@@ -3290,6 +3289,72 @@ Username and password query parameters are required.</source>
             <numerusform>%1 فئات</numerusform>
             <numerusform>%1 فئةً</numerusform>
             <numerusform>%1 فئة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4543,6 +4608,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Trailer</source>
         <translation>الإعلان</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>فُتح الإعلان التشويقي في متصفح الويب.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>تعذّر تشغيل الإعلان التشويقي هنا أو فتحه في متصفح ويب.</translation>
     </message>
 </context>
 <context>

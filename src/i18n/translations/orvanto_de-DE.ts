@@ -1174,6 +1174,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Serverfehler (HTTP %1). Versuche es später erneut.</translation>
     </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von %1 Sekunde geantwortet.</numerusform>
+            <numerusform>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -3178,18 +3185,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> hinzugefügt und </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> entfernt</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> hinzugefügt</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Seit der letzten Aktualisierung: %1.</translation>
     </message>
@@ -3226,6 +3221,48 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>
             <numerusform>%1 Kategorie</numerusform>
             <numerusform>%1 Kategorien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 Sender hinzugefügt</numerusform>
+            <numerusform>%1 Sender hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 Sender entfernt</numerusform>
+            <numerusform>%1 Sender entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 Film hinzugefügt</numerusform>
+            <numerusform>%1 Filme hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 Film entfernt</numerusform>
+            <numerusform>%1 Filme entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 Serie hinzugefügt</numerusform>
+            <numerusform>%1 Serien hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 Serie entfernt</numerusform>
+            <numerusform>%1 Serien entfernt</numerusform>
         </translation>
     </message>
 </context>
@@ -4467,6 +4504,14 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Trailer</source>
         <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Der Trailer wurde in Ihrem Webbrowser geöffnet.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Der Trailer konnte weder hier abgespielt noch in einem Webbrowser geöffnet werden.</translation>
     </message>
 </context>
 <context>

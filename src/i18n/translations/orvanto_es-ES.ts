@@ -1174,6 +1174,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Error del servidor (HTTP %1). Inténtalo más tarde.</translation>
     </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Se agotó el tiempo de descarga. El servidor no respondió en %1 segundo.</numerusform>
+            <numerusform>Se agotó el tiempo de descarga. El servidor no respondió en %1 segundos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -3178,18 +3185,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> más y </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> menos</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> más</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Desde la última actualización: %1.</translation>
     </message>
@@ -3226,6 +3221,48 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>
             <numerusform>%1 categoría</numerusform>
             <numerusform>%1 categorías</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 canal añadido</numerusform>
+            <numerusform>%1 canales añadidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 canal eliminado</numerusform>
+            <numerusform>%1 canales eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 película añadida</numerusform>
+            <numerusform>%1 películas añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 película eliminada</numerusform>
+            <numerusform>%1 películas eliminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 serie añadida</numerusform>
+            <numerusform>%1 series añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 serie eliminada</numerusform>
+            <numerusform>%1 series eliminadas</numerusform>
         </translation>
     </message>
 </context>
@@ -4467,6 +4504,14 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Trailer</source>
         <translation>Tráiler</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>El tráiler se abrió en tu navegador web.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>El tráiler no se pudo reproducir aquí ni abrir en un navegador web.</translation>
     </message>
 </context>
 <context>

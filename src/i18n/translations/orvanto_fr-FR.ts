@@ -1174,6 +1174,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Erreur du serveur (HTTP %1). Réessayez plus tard.</translation>
     </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Délai de téléchargement dépassé. Le serveur n’a pas répondu en %1 seconde.</numerusform>
+            <numerusform>Délai de téléchargement dépassé. Le serveur n’a pas répondu en %1 secondes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -3178,18 +3185,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> en plus et </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> en moins</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> en plus</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Depuis la dernière mise à jour : %1.</translation>
     </message>
@@ -3226,6 +3221,48 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>
             <numerusform>%1 catégorie</numerusform>
             <numerusform>%1 catégories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 chaîne ajoutée</numerusform>
+            <numerusform>%1 chaînes ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 chaîne supprimée</numerusform>
+            <numerusform>%1 chaînes supprimées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 film ajouté</numerusform>
+            <numerusform>%1 films ajoutés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 film supprimé</numerusform>
+            <numerusform>%1 films supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 série ajoutée</numerusform>
+            <numerusform>%1 séries ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 série supprimée</numerusform>
+            <numerusform>%1 séries supprimées</numerusform>
         </translation>
     </message>
 </context>
@@ -4467,6 +4504,14 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Trailer</source>
         <translation>Bande-annonce</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>La bande-annonce s’est ouverte dans votre navigateur web.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>La bande-annonce n’a pu être ni lue ici ni ouverte dans un navigateur web.</translation>
     </message>
 </context>
 <context>

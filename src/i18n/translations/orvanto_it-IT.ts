@@ -1174,6 +1174,13 @@ Sono necessari i parametri di query username e password.</translation>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Errore del server (HTTP %1). Riprova più tardi.</translation>
     </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Download scaduto. Il server non ha risposto entro %1 secondo.</numerusform>
+            <numerusform>Download scaduto. Il server non ha risposto entro %1 secondi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -3178,18 +3185,6 @@ Sono necessari i parametri di query username e password.</translation>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> in più e </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> in meno</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> in più</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Dall&apos;ultimo aggiornamento: %1.</translation>
     </message>
@@ -3226,6 +3221,48 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>
             <numerusform>%1 categoria</numerusform>
             <numerusform>%1 categorie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 canale aggiunto</numerusform>
+            <numerusform>%1 canali aggiunti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 canale rimosso</numerusform>
+            <numerusform>%1 canali rimossi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 film aggiunto</numerusform>
+            <numerusform>%1 film aggiunti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 film rimosso</numerusform>
+            <numerusform>%1 film rimossi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 serie aggiunta</numerusform>
+            <numerusform>%1 serie aggiunte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 serie rimossa</numerusform>
+            <numerusform>%1 serie rimosse</numerusform>
         </translation>
     </message>
 </context>
@@ -4467,6 +4504,14 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Trailer</source>
         <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Il trailer è stato aperto nel browser web.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Il trailer non può essere riprodotto qui né aperto in un browser web.</translation>
     </message>
 </context>
 <context>

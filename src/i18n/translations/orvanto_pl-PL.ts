@@ -1176,6 +1176,14 @@ Wymagane są parametry zapytania username i password.</translation>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Błąd serwera (HTTP %1). Spróbuj ponownie później.</translation>
     </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Przekroczono czas pobierania. Serwer nie odpowiedział w ciągu %1 sekundy.</numerusform>
+            <numerusform>Przekroczono czas pobierania. Serwer nie odpowiedział w ciągu %1 sekund.</numerusform>
+            <numerusform>Przekroczono czas pobierania. Serwer nie odpowiedział w ciągu %1 sekund.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -3189,18 +3197,6 @@ Wymagane są parametry zapytania username i password.</translation>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> dodano, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> usunięto</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> dodano</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Od ostatniej aktualizacji: %1.</translation>
     </message>
@@ -3242,6 +3238,54 @@ Wymagane są parametry zapytania username i password.</translation>
             <numerusform>%1 kategoria</numerusform>
             <numerusform>%1 kategorie</numerusform>
             <numerusform>%1 kategorii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>dodano %1 kanał</numerusform>
+            <numerusform>dodano %1 kanały</numerusform>
+            <numerusform>dodano %1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>usunięto %1 kanał</numerusform>
+            <numerusform>usunięto %1 kanały</numerusform>
+            <numerusform>usunięto %1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>dodano %1 film</numerusform>
+            <numerusform>dodano %1 filmy</numerusform>
+            <numerusform>dodano %1 filmów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>usunięto %1 film</numerusform>
+            <numerusform>usunięto %1 filmy</numerusform>
+            <numerusform>usunięto %1 filmów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>dodano %1 serial</numerusform>
+            <numerusform>dodano %1 seriale</numerusform>
+            <numerusform>dodano %1 seriali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>usunięto %1 serial</numerusform>
+            <numerusform>usunięto %1 seriale</numerusform>
+            <numerusform>usunięto %1 seriali</numerusform>
         </translation>
     </message>
 </context>
@@ -4486,6 +4530,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Trailer</source>
         <translation>Zwiastun</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Zwiastun otwarto w przeglądarce internetowej.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Nie udało się odtworzyć zwiastuna tutaj ani otworzyć go w przeglądarce internetowej.</translation>
     </message>
 </context>
 <context>

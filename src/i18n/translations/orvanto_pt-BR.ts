@@ -1174,6 +1174,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Erro do servidor (HTTP %1). Tente novamente mais tarde.</translation>
     </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>O download expirou. O servidor não respondeu em %1 segundo.</numerusform>
+            <numerusform>O download expirou. O servidor não respondeu em %1 segundos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -3178,18 +3185,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> adicionados e </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> removidos</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> adicionados</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Desde a última atualização: %1.</translation>
     </message>
@@ -3226,6 +3221,48 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>
             <numerusform>%1 categoria</numerusform>
             <numerusform>%1 categorias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 canal adicionado</numerusform>
+            <numerusform>%1 canais adicionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 canal removido</numerusform>
+            <numerusform>%1 canais removidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 filme adicionado</numerusform>
+            <numerusform>%1 filmes adicionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 filme removido</numerusform>
+            <numerusform>%1 filmes removidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 série adicionada</numerusform>
+            <numerusform>%1 séries adicionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 série removida</numerusform>
+            <numerusform>%1 séries removidas</numerusform>
         </translation>
     </message>
 </context>
@@ -4467,6 +4504,14 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Trailer</source>
         <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>O trailer foi aberto no seu navegador.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Não foi possível reproduzir o trailer aqui nem abri-lo em um navegador.</translation>
     </message>
 </context>
 <context>

@@ -1172,6 +1172,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Sunucu hatası (HTTP %1). Daha sonra tekrar deneyin.</translation>
     </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>İndirme zaman aşımına uğradı. Sunucu %1 saniye içinde yanıt vermedi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -3167,18 +3173,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> eklendi, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> kaldırıldı</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> eklendi</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Son güncellemeden bu yana: %1.</translation>
     </message>
@@ -3210,6 +3204,42 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <source>%1 category(ies)</source>
         <translation>
             <numerusform>%1 kategori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 kanal eklendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 kanal kaldırıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 film eklendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 film kaldırıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 dizi eklendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 dizi kaldırıldı</numerusform>
         </translation>
     </message>
 </context>
@@ -4448,6 +4478,14 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Trailer</source>
         <translation>Fragman</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Fragman web tarayıcınızda açıldı.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Fragman burada oynatılamadı ve bir web tarayıcısında da açılamadı.</translation>
     </message>
 </context>
 <context>
