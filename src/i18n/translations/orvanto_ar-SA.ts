@@ -392,6 +392,14 @@ Provider message: %1</source>
             <numerusform>إجمالي قوائم التشغيل لديك: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>أُغلق الاتصال</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>تعذّر التحقق من حساب قائمة التشغيل هذه لأن الاتصال أُغلق قبل اكتمال ردّ الخادم. حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -950,6 +958,10 @@ Username and password query parameters are required.</source>
     <message>
         <source>Empty EPG response.</source>
         <translation>استجابة EPG فارغة.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>حجم دليل البرامج بعد فك ضغطه أكبر من %1.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,14 @@ Nachricht des Anbieters: %1</translation>
             <numerusform>Du hast insgesamt %1 Playlists.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Wir konnten das Konto dieser Playlist nicht prüfen, weil die Verbindung getrennt wurde, bevor die Antwort des Servers vollständig war. Versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -942,6 +950,10 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Empty EPG response.</source>
         <translation>Leere EPG-Antwort.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Der Programmführer ist entpackt größer als %1.</translation>
     </message>
 </context>
 <context>

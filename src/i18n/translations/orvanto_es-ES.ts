@@ -388,6 +388,14 @@ Mensaje del proveedor: %1</translation>
             <numerusform>Tienes %1 listas en total.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Conexión cerrada</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>No pudimos verificar la cuenta de esta lista porque la conexión se cerró antes de que la respuesta del servidor estuviera completa. Inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -942,6 +950,10 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Empty EPG response.</source>
         <translation>Respuesta de EPG vacía.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>La guía de programación descomprimida supera %1.</translation>
     </message>
 </context>
 <context>

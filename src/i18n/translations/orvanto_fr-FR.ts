@@ -388,6 +388,14 @@ Message du fournisseur : %1</translation>
             <numerusform>Vous avez %1 playlists au total.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connexion fermée</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Nous n’avons pas pu vérifier le compte de cette playlist, car la connexion s’est fermée avant que la réponse du serveur soit complète. Réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -942,6 +950,10 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Empty EPG response.</source>
         <translation>Réponse EPG vide.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Une fois décompressé, le guide des programmes dépasse %1.</translation>
     </message>
 </context>
 <context>

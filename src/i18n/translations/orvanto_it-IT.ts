@@ -388,6 +388,14 @@ Messaggio del provider: %1</translation>
             <numerusform>Hai %1 playlist in totale.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connessione chiusa</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Non è stato possibile verificare l’account di questa playlist perché la connessione si è chiusa prima che la risposta del server fosse completa. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -942,6 +950,10 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Empty EPG response.</source>
         <translation>Risposta EPG vuota.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Una volta decompressa, la guida TV supera %1.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,14 @@ Wiadomość od dostawcy: %1</translation>
             <numerusform>Masz łącznie %1 playlist.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Połączenie zamknięte</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Nie udało się sprawdzić konta tej playlisty, ponieważ połączenie zostało zamknięte, zanim odpowiedź serwera była kompletna. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -944,6 +952,10 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Empty EPG response.</source>
         <translation>Pusta odpowiedź EPG.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Po rozpakowaniu przewodnik TV jest większy niż %1.</translation>
     </message>
 </context>
 <context>

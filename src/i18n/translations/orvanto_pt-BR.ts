@@ -388,6 +388,14 @@ Mensagem do provedor: %1</translation>
             <numerusform>Você tem %1 playlists no total.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Conexão encerrada</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Não foi possível verificar a conta desta playlist porque a conexão foi encerrada antes de a resposta do servidor estar completa. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -942,6 +950,10 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Empty EPG response.</source>
         <translation>Resposta de EPG vazia.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Descompactado, o guia de programação é maior que %1.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,14 @@ Provider message: %1</source>
             <numerusform>Всего у вас %1 плейлистов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Соединение закрыто</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Не удалось проверить учётную запись этого плейлиста: соединение закрылось до того, как ответ сервера был получен полностью. Попробуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -944,6 +952,10 @@ Username and password query parameters are required.</source>
     <message>
         <source>Empty EPG response.</source>
         <translation>Пустой ответ EPG.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>В распакованном виде телегид больше %1.</translation>
     </message>
 </context>
 <context>

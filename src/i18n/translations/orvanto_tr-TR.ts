@@ -387,6 +387,14 @@ Sağlayıcı mesajı: %1</translation>
             <numerusform>Toplam %1 oynatma listesi var.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Bağlantı kapandı</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Sunucunun yanıtı tamamlanmadan bağlantı kapandığı için bu oynatma listesinin hesabı doğrulanamadı. Yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -940,6 +948,10 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Empty EPG response.</source>
         <translation>Boş EPG yanıtı.</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Yayın akışı açıldığında %1 boyutundan büyük.</translation>
     </message>
 </context>
 <context>
