@@ -656,9 +656,14 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
                                               << notList << false << u"a JSON object"_s;
     QTest::newRow("HTML page instead of categories") << u"get_live_categories"_s << int(PanelFault::HtmlErrorPage)
                                                      << QByteArray() << page << false << QString();
-    QTest::newRow("connection drops mid-body")
-        << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
-        << u"The connection closed before the panel's answer was complete. Try again."_s << false << QString();
+    const QString cutShort = u"The connection closed before the panel's answer was complete. Try again."_s;
+    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
+                                               << cutShort << false << QString();
+    // Every kind's list says the same of the same fault.
+    QTest::newRow("movies cut short") << u"get_vod_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
+                                      << cutShort << false << QString();
+    QTest::newRow("series cut short") << u"get_series"_s << int(PanelFault::BreakMidBody) << QByteArray()
+                                      << cutShort << false << QString();
     QTest::newRow("HTML 403 page") << u"get_vod_streams"_s << int(PanelFault::HtmlForbidden) << QByteArray()
                                    << u"The panel answered with an error (HTTP 403). Try again later."_s << false
                                    << QString();
