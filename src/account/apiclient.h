@@ -179,6 +179,8 @@ public:
     // loginFailed, or in their cancelled signal.
     void startGoogleSignIn();
     void cancelGoogleSignIn();
+    // Whether Google sign-in has a client id to sign in with.
+    [[nodiscard]] static bool googleSignInConfigured();
     void completeGoogleSignIn(const QString &idToken);
     void startAppleSignIn();
     void cancelAppleSignIn();

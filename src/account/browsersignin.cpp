@@ -43,6 +43,11 @@ void ApiClient::sendBrowserSignIn(const char *endpoint, const QString &path, con
          });
 }
 
+bool ApiClient::googleSignInConfigured()
+{
+    return GoogleOAuth::isConfigured();
+}
+
 void ApiClient::startGoogleSignIn()
 {
     qCInfo(logger::lcAuth()).noquote() << QStringLiteral("google sign in started");

@@ -37,6 +37,11 @@ QString base64Url(const QByteArray &bytes)
 
 GoogleOAuth::GoogleOAuth(QObject *parent) : QObject(parent) {}
 
+bool GoogleOAuth::isConfigured()
+{
+    return !setting(settings::oauth::kGoogleClientId, settings::oauth::kGoogleClientIdDefault).trimmed().isEmpty();
+}
+
 GoogleOAuth::~GoogleOAuth()
 {
     dropTokenReply();

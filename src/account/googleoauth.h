@@ -28,6 +28,10 @@ public:
     explicit GoogleOAuth(QObject *parent = nullptr);
     ~GoogleOAuth() override;
 
+    // False when no client id is set (the build's default is empty): Google
+    // would only show its own error page, so the sign-in is not offered.
+    [[nodiscard]] static bool isConfigured();
+
     void start();
     // Ends a waiting flow or a pending exchange with cancelled(); nothing otherwise.
     void cancel();

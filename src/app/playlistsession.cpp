@@ -79,9 +79,19 @@ bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why, 
         if (w.code == code::kInvalidJson
             || (root && (w.code == code::kInvalidList || w.code == code::kSingleObjectListNormalized
                          || w.code == code::kMapValuesListNormalized))) {
-            *why = w.message;
+            const bool refusal = refusedAccount(w.value);
+            // The parser's own words about a normalised object describe what
+            // it did, not what the panel sent.
+            if (w.code == code::kInvalidJson)
+                *why = w.message;
+            else if (refusal)
+                *why = u"The answer is the account's state (user_info.auth 0), not the list that was asked for."_s;
+            else if (w.code == code::kInvalidList)
+                *why = w.message;
+            else
+                *why = u"The answer is a JSON object, not the list that was asked for."_s;
             if (refused)
-                *refused = refusedAccount(w.value);
+                *refused = refusal;
             if (notJson)
                 *notJson = w.code == code::kInvalidJson;
             return true;

@@ -465,8 +465,12 @@ void EpgWorker::consume(QNetworkReply *reply)
         }
     }
     if (dl->gzip) {
-        if (!dl->inflater->feed(data))
-            return stop(dl->inflater->error());
+        if (!dl->inflater->feed(data)) {
+            // The limit in the program's sizes; zlib's own complaints stay technical.
+            return stop(dl->inflater->overLimit()
+                            ? tr("The program guide is larger than %1 once unpacked.").arg(human::formatBytes(m_maxInflated))
+                            : dl->inflater->error());
+        }
         if (!dl->abortReason.isEmpty())
             return (void)reply->abort();
     } else if (!dl->write(data.constData(), data.size())) {

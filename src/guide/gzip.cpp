@@ -69,6 +69,7 @@ bool GzipInflater::feed(const char *data, qsizetype size)
             if (produced > 0) {
                 if (m_produced + produced > m_limit) {
                     m_error = limitText(m_limit);
+                    m_overLimit = true;
                     return false;
                 }
                 m_produced += produced;

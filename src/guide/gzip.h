@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool ended() const { return m_ended; }
     [[nodiscard]] bool failed() const { return !m_error.isEmpty(); }
     [[nodiscard]] QString error() const { return m_error; }
+    // The stream failed because its output would pass the limit.
+    [[nodiscard]] bool overLimit() const { return m_overLimit; }
     [[nodiscard]] qint64 outputSize() const { return m_produced; }
 
 private:
@@ -50,6 +52,7 @@ private:
     qint64 m_limit;
     qint64 m_produced = 0;
     bool m_ended = false;
+    bool m_overLimit = false;
     QString m_error;
 };
 

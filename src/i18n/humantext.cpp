@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace human {
 
 namespace {
@@ -58,6 +60,8 @@ constexpr StatusText kStatusTexts[] = {
     {510, QT_TRANSLATE_NOOP("human", "The server requires further request extensions (HTTP 510).")},
     {511, QT_TRANSLATE_NOOP("human", "Network authentication required (HTTP 511).")},
 };
+
+constexpr int kStandardTimeoutMs = 30000;
 
 const char *const kRequestFailed = QT_TRANSLATE_NOOP("human", "Network request failed.");
 
@@ -189,7 +193,17 @@ QString networkErrorText(QNetworkReply *reply)
     const int status = statusAttr.toInt(&ok);
     if (statusAttr.isValid() && ok && status >= 400)
         return httpStatusText(status);
-    return translated(networkErrorSource(reply->error()));
+    // The sentence names 30 seconds; a request with another limit says its own.
+    const QNetworkReply::NetworkError error = reply->error();
+    const int limitMs = reply->request().transferTimeout();
+    if ((error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError) && limitMs > 0
+        && limitMs != kStandardTimeoutMs) {
+        const int seconds = std::max(1, (limitMs + 500) / 1000);
+        return QCoreApplication::translate("human", "Download timed out. The server didn't respond within %1 second(s).",
+                                           nullptr, seconds)
+            .arg(formatCount(seconds));
+    }
+    return translated(networkErrorSource(error));
 }
 
 } // namespace human

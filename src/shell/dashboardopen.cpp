@@ -47,7 +47,9 @@ QString undecodableDetail(const xtreamcodes::ApiResult<xtreamcodes::GeneralInfor
     for (const xtreamcodes::ParseWarning &w : result.warnings)
         if (w.code == xtreamcodes::warningcode::kInvalidJson)
             return w.message;
-    return QString();
+    // Readable but empty ({}, [], a user_info without auth or status): nothing
+    // was refused, so it is no verdict on the credentials either.
+    return QStringLiteral("The answer holds no account state (user_info.auth, user_info.status).");
 }
 
 } // namespace
@@ -235,7 +237,12 @@ void DashboardPage::showNoAnswer(const ApiClient::Playlist &playlist, const QStr
     QString title = tr("Couldn't reach server");
     QString text = tr("We couldn't verify this playlist's account because the server didn't respond. Check your "
                       "network and try again.");
-    if (httpStatus == kNotAPanel) {
+    if (httpStatus >= 200 && httpStatus < 300) {
+        // Qt reports a body cut short with the success status it began with.
+        title = tr("Connection closed");
+        text = tr("We couldn't verify this playlist's account because the connection closed before the server's "
+                  "answer was complete. Try again.");
+    } else if (httpStatus == kNotAPanel) {
         title = tr("Unexpected answer");
         text = tr("We couldn't verify this playlist's account because the server's answer is not a panel's (an "
                   "error or sign-in page, for example). Try again later.");

@@ -166,6 +166,9 @@ QWidget *LoginWindow::buildFormColumn()
     m_googleButton->setObjectName(QStringLiteral("GoogleSignInButton"));
     col->addWidget(m_googleButton);
     col->addSpacing(8);
+    // A build without a Google client id would send the browser to Google's
+    // error page and wait for a callback that never comes.
+    m_googleButton->setVisible(ApiClient::googleSignInConfigured());
     m_appleButton = new ovui::OAuthButton(QString(), kAppleIcon, form);
     m_appleButton->setObjectName(QStringLiteral("AppleSignInButton"));
     col->addWidget(m_appleButton);

@@ -138,7 +138,15 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
                 message = QStringLiteral("Request to %1 failed with status code %2.")
                               .arg(address, QString::number(status));
             } else {
-                const QString errorText = scrubErrorText(reply->errorString(), url, address);
+                // Qt ends a request past its transfer limit as "Operation canceled";
+                // nothing else here cancels one that still delivers.
+                const QNetworkReply::NetworkError error = reply->error();
+                const int limitMs = reply->request().transferTimeout();
+                const bool timedOut = limitMs > 0
+                    && (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError);
+                const QString errorText = timedOut
+                    ? QStringLiteral("no answer within %1 s (timed out)").arg(double(limitMs) / 1000.0)
+                    : scrubErrorText(reply->errorString(), url, address);
                 qCWarning(logger::lcNetwork()).noquote()
                     << QStringLiteral("request failed error=\"%1\" duration=%2ms")
                            .arg(errorText, QString::number(elapsed));

@@ -688,46 +688,58 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("message"); // empty: not compared
     QTest::addColumn<bool>("endless"); // an answer without end, past the reply cap
+    QTest::addColumn<QString>("detailHas"); // empty: not compared
 
     const QString page = u"The panel sent something other than its answer (an error or sign-in page, for example). "
                          "Try again later."_s;
     const QString notList = u"The panel's answer was not the list that was asked for. Try again later."_s;
     QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray()
-                                                << page << false;
+                                                << page << false << QString();
     QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)")
-                                   << page << false;
-    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null") << page << false;
+                                   << page << false << QString();
+    QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null") << page << false << QString();
     QTest::newRow("object instead of movies") << u"get_vod_streams"_s << -1 << QByteArray(R"({"total":3})")
-                                              << notList << false;
+                                              << notList << false << u"a JSON object"_s;
     QTest::newRow("HTML page instead of categories") << u"get_live_categories"_s << int(PanelFault::HtmlErrorPage)
-                                                     << QByteArray() << page << false;
-    QTest::newRow("connection drops mid-body")
-        << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
-        << u"The connection closed before the panel's answer was complete. Try again."_s << false;
+                                                     << QByteArray() << page << false << QString();
+    const QString cutShort = u"The connection closed before the panel's answer was complete. Try again."_s;
+    QTest::newRow("connection drops mid-body") << u"get_live_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
+                                               << cutShort << false << QString();
+    // Every kind's list says the same of the same fault.
+    QTest::newRow("movies cut short") << u"get_vod_streams"_s << int(PanelFault::BreakMidBody) << QByteArray()
+                                      << cutShort << false << QString();
+    QTest::newRow("series cut short") << u"get_series"_s << int(PanelFault::BreakMidBody) << QByteArray()
+                                      << cutShort << false << QString();
     QTest::newRow("HTML 403 page") << u"get_vod_streams"_s << int(PanelFault::HtmlForbidden) << QByteArray()
-                                   << u"The panel answered with an error (HTTP 403). Try again later."_s << false;
+                                   << u"The panel answered with an error (HTTP 403). Try again later."_s << false
+                                   << QString();
     QTest::newRow("connection dropped")
         << u"get_series"_s << int(PanelFault::DropConnection) << QByteArray()
-        << u"The panel stopped answering or could not be reached. Check your connection or try again."_s << false;
+        << u"The panel stopped answering or could not be reached. Check your connection or try again."_s << false
+        << QString();
     QTest::newRow("no channels") << u"get_live_streams"_s << int(PanelFault::EmptyList) << QByteArray()
-                                 << u"The panel sent no channels; the saved ones are kept."_s << false;
+                                 << u"The panel sent no channels; the saved ones are kept."_s << false << QString();
     QTest::newRow("no movies") << u"get_vod_streams"_s << int(PanelFault::EmptyList) << QByteArray()
-                               << u"The panel sent no movies; the saved ones are kept."_s << false;
+                               << u"The panel sent no movies; the saved ones are kept."_s << false << QString();
     QTest::newRow("no series") << u"get_series"_s << int(PanelFault::EmptyList) << QByteArray()
-                               << u"The panel sent no series; the saved ones are kept."_s << false;
+                               << u"The panel sent no series; the saved ones are kept."_s << false << QString();
     QTest::newRow("refused line instead of movies")
         << u"get_vod_streams"_s << int(PanelFault::RefusedObject) << QByteArray()
-        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s << false;
+        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s << false
+        << u"user_info.auth 0"_s;
     QTest::newRow("refused line instead of categories")
         << u"get_live_categories"_s << int(PanelFault::RefusedObject) << QByteArray()
-        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s << false;
+        << u"The panel refused this playlist's account while syncing. The saved catalogue is kept."_s << false
+        << u"user_info.auth 0"_s;
     QTest::newRow("object instead of channels")
         << u"get_live_streams"_s << -1 << QByteArray(R"({"stream_id":1,"name":"A"})")
-        << u"The panel's answer was not the list that was asked for. Try again later."_s << false;
+        << u"The panel's answer was not the list that was asked for. Try again later."_s << false
+        << u"a JSON object"_s;
     QTest::newRow("object of objects instead of series")
         << u"get_series"_s << -1 << QByteArray(R"({"error":{"code":5}})")
-        << u"The panel's answer was not the list that was asked for. Try again later."_s << false;
-    QTest::newRow("endless items") << u"get_vod_streams"_s << -1 << QByteArray() << QString() << true;
+        << u"The panel's answer was not the list that was asked for. Try again later."_s << false
+        << u"a JSON object"_s;
+    QTest::newRow("endless items") << u"get_vod_streams"_s << -1 << QByteArray() << QString() << true << QString();
 }
 
 void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
@@ -737,6 +749,7 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     QFETCH(QByteArray, body);
     QFETCH(QString, message);
     QFETCH(bool, endless);
+    QFETCH(QString, detailHas);
     openAndFinish(panelPlaylist());
     addLiveFavourite();
     const PlaylistDb::ContentCountsByType before = m_session->store()->contentCounts();
@@ -759,6 +772,9 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue()
     if (!message.isEmpty())
         QCOMPARE(failed.first().first().toString(), message);
     QVERIFY(!failed.first().at(1).toString().isEmpty()); // the reply's own words, under Details
+    // What the panel sent, not what the lenient reader made of it.
+    QVERIFY2(failed.first().at(1).toString().contains(detailHas), qPrintable(failed.first().at(1).toString()));
+    QVERIFY(!failed.first().at(1).toString().contains(u"normalized"_s));
     QVERIFY(!failed.first().at(1).toString().contains(u"s3cret"_s));
     QTest::qWait(50);
     QCOMPARE(finished.size(), 0);

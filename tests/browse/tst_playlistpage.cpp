@@ -454,13 +454,13 @@ void TstPlaylistPage::describeChanges_data()
     mixed.series = changes(1, 0);
     mixed.movies = changes(0, 4);
     QTest::newRow("two added kinds and one removed")
-        << mixed << u"Since the last update, 2 channels and 1 series added and 4 movies removed."_s;
+        << mixed << u"Since the last update, 2 channels added, 1 series added, and 4 movies removed."_s;
     storage::SyncContentDiff three;
     three.live = changes(1, 0);
     three.movies = changes(1200, 0);
     three.series = changes(3, 0);
     QTest::newRow("three added kinds")
-        << three << u"Since the last update, 1 channel, 1,200 movies, and 3 series added."_s;
+        << three << u"Since the last update, 1 channel added, 1,200 movies added, and 3 series added."_s;
     storage::SyncContentDiff removedOnly;
     removedOnly.series = changes(0, 2);
     QTest::newRow("removed only") << removedOnly << u"Since the last update, 2 series removed."_s;
@@ -482,13 +482,16 @@ void TstPlaylistPage::countsTakeTheNounFormOfTheirNumber_data()
     QTest::addColumn<int>("liveAdded");
     QTest::addColumn<int>("seriesRemoved");
     QTest::addColumn<QString>("sentence");
-    // Russian and Polish have three forms, so one word per count cannot be right for every number.
+    // Russian and Polish have three forms, so one word per count cannot be right for every number;
+    // the verb is counted with its noun, as Russian makes it agree ("1 канал добавлен").
     QTest::newRow("en 1 and 1") << u"en-US"_s << 1 << 1 << u"Since the last update, 1 channel added and 1 series removed."_s;
-    QTest::newRow("ru 1 and 2") << u"ru-RU"_s << 1 << 2 << u"С последнего обновления: 1 канал добавлено, 2 сериала удалено."_s;
-    QTest::newRow("ru 3 and 5") << u"ru-RU"_s << 3 << 5 << u"С последнего обновления: 3 канала добавлено, 5 сериалов удалено."_s;
-    QTest::newRow("ru 21 and 11") << u"ru-RU"_s << 21 << 11 << u"С последнего обновления: 21 канал добавлено, 11 сериалов удалено."_s;
-    QTest::newRow("pl 2 and 12") << u"pl-PL"_s << 2 << 12 << u"Od ostatniej aktualizacji: 2 kanały dodano, 12 seriali usunięto."_s;
+    QTest::newRow("ru 1 and 2") << u"ru-RU"_s << 1 << 2 << u"С последнего обновления: 1 канал добавлен и 2 сериала удалено."_s;
+    QTest::newRow("ru 3 and 5") << u"ru-RU"_s << 3 << 5 << u"С последнего обновления: 3 канала добавлено и 5 сериалов удалено."_s;
+    QTest::newRow("ru 21 and 11") << u"ru-RU"_s << 21 << 11 << u"С последнего обновления: 21 канал добавлен и 11 сериалов удалено."_s;
+    QTest::newRow("pl 2 and 12") << u"pl-PL"_s << 2 << 12 << u"Od ostatniej aktualizacji: dodano 2 kanały i usunięto 12 seriali."_s;
     QTest::newRow("de 1 and 2") << u"de-DE"_s << 1 << 2 << u"Seit der letzten Aktualisierung: 1 Sender hinzugefügt und 2 Serien entfernt."_s;
+    QTest::newRow("fr 1 and 2") << u"fr-FR"_s << 1 << 2
+                                << u"Depuis la dernière mise à jour : 1 chaîne ajoutée et 2 séries supprimées."_s;
 }
 
 void TstPlaylistPage::countsTakeTheNounFormOfTheirNumber()

@@ -619,8 +619,8 @@ private slots:
                              "application/gzip");
             run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
             QVERIFY(run.waitOutcome(0));
-            QVERIFY2(run.lastFailure().startsWith(QStringLiteral("Decompressed guide exceeds")),
-                     qPrintable(run.lastFailure()));
+            // The limit as the program writes sizes, not a count of bytes.
+            QCOMPARE(run.lastFailure(), QStringLiteral("The program guide is larger than 1.0 MB once unpacked."));
             QCOMPARE(meta("epg_status"), QStringLiteral("failed"));
             // A refused download leaves nothing on disk: a guide that keeps
             // failing must not fill it a spool at a time.

@@ -1,15 +1,23 @@
 #include "i18n/humantext.h"
+#include "i18n/i18n.h"
 
 #include <QNetworkReply>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 // A finished reply with a chosen error and status, without any network.
 class CannedReply : public QNetworkReply {
 public:
-    CannedReply(QNetworkReply::NetworkError error, int status)
+    CannedReply(QNetworkReply::NetworkError error, int status, int timeoutMs = 0)
     {
+        if (timeoutMs > 0) {
+            QNetworkRequest request;
+            request.setTransferTimeout(timeoutMs);
+            setRequest(request);
+        }
         setError(error, QString());
         if (status > 0)
             setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
@@ -37,6 +45,8 @@ private slots:
     void httpStatusText();
     void networkErrorText_data();
     void networkErrorText();
+    void timeoutNamesTheRequestsLimit_data();
+    void timeoutNamesTheRequestsLimit();
 };
 
 void HumanTextTest::formatBytes_data()
@@ -172,6 +182,33 @@ void HumanTextTest::networkErrorText()
     QFETCH(int, status);
     QFETCH(QString, expected);
     CannedReply reply(QNetworkReply::NetworkError(error), status);
+    QCOMPARE(human::networkErrorText(&reply), expected);
+}
+
+void HumanTextTest::timeoutNamesTheRequestsLimit_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<QString>("expected");
+    const int timeout = QNetworkReply::TimeoutError, cancelled = QNetworkReply::OperationCanceledError;
+    const QString standard = u"Download timed out. The server didn't respond within 30 seconds."_s;
+    QTest::newRow("guide's 20 s") << timeout << 20000
+                                  << u"Download timed out. The server didn't respond within 20 seconds."_s;
+    QTest::newRow("cancelled at 20 s") << cancelled << 20000
+                                       << u"Download timed out. The server didn't respond within 20 seconds."_s;
+    QTest::newRow("one second") << timeout << 1000 << u"Download timed out. The server didn't respond within 1 second."_s;
+    QTest::newRow("rounded") << timeout << 2500 << u"Download timed out. The server didn't respond within 3 seconds."_s;
+    QTest::newRow("standard 30 s") << timeout << 30000 << standard;
+    QTest::newRow("no limit on the request") << timeout << 0 << standard;
+}
+
+void HumanTextTest::timeoutNamesTheRequestsLimit()
+{
+    QFETCH(int, error);
+    QFETCH(int, timeoutMs);
+    QFETCH(QString, expected);
+    QVERIFY(i18n::installEnglishPlurals());
+    CannedReply reply(QNetworkReply::NetworkError(error), 0, timeoutMs);
     QCOMPARE(human::networkErrorText(&reply), expected);
 }
 

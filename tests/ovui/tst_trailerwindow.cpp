@@ -4,6 +4,7 @@
 #include "ovui/dialogs/trailerwindow.h"
 #include "ovui/dialogs/webpage.h"
 #include "ovui/kit/spinner.h"
+#include "ovui/kit/toast.h"
 #include "player/overlays/playertimers.h"
 #include "support/browserrecorder.h"
 #include "support/logcapture.h"
@@ -171,13 +172,18 @@ void TstTrailerWindow::noRuntime_data()
     QTest::addColumn<bool>("browserOpens");
     QTest::addColumn<QString>("opened"); // empty: nothing handed to the browser
     QTest::addColumn<bool>("failureLogged");
-    QTest::newRow("bare id") << u"dQw4w9WgXcQ"_s << true << u"https://www.youtube.com/watch?v=dQw4w9WgXcQ"_s << false;
-    QTest::newRow("https address") << u"https://cdn.example/t.mp4"_s << true << u"https://cdn.example/t.mp4"_s << false;
-    QTest::newRow("http address") << u"http://cdn.example/t.mp4"_s << true << u"http://cdn.example/t.mp4"_s << false;
-    QTest::newRow("no scheme") << u"cdn.example/t.mp4"_s << true << u"https://cdn.example/t.mp4"_s << false;
-    QTest::newRow("other scheme") << u"ftp://user:secret@cdn.example/t.mp4"_s << true << QString() << true;
+    QTest::addColumn<int>("toastKind");
+    const int told = ovui::Toast::Info, failed = ovui::Toast::Error;
+    QTest::newRow("bare id") << u"dQw4w9WgXcQ"_s << true << u"https://www.youtube.com/watch?v=dQw4w9WgXcQ"_s << false
+                             << told;
+    QTest::newRow("https address") << u"https://cdn.example/t.mp4"_s << true << u"https://cdn.example/t.mp4"_s << false
+                                   << told;
+    QTest::newRow("http address") << u"http://cdn.example/t.mp4"_s << true << u"http://cdn.example/t.mp4"_s << false
+                                  << told;
+    QTest::newRow("no scheme") << u"cdn.example/t.mp4"_s << true << u"https://cdn.example/t.mp4"_s << false << told;
+    QTest::newRow("other scheme") << u"ftp://user:secret@cdn.example/t.mp4"_s << true << QString() << true << failed;
     QTest::newRow("browser refuses") << u"https://cdn.example/t.mp4"_s << false << u"https://cdn.example/t.mp4"_s
-                                     << true;
+                                     << true << failed;
 }
 
 void TstTrailerWindow::noRuntime()
@@ -186,10 +192,12 @@ void TstTrailerWindow::noRuntime()
     QFETCH(bool, browserOpens);
     QFETCH(QString, opened);
     QFETCH(bool, failureLogged);
+    QFETCH(int, toastKind);
     ScriptedWebView engine(false);
     BrowserRecorder browser(browserOpens);
     LogCapture log;
     QWidget owner;
+    owner.resize(800, 500);
     QPointer<ovui::TrailerWindow> window = new ovui::TrailerWindow(&owner);
     window->open(address, u"Film"_s);
     QVERIFY(!window->isVisible());
@@ -200,6 +208,11 @@ void TstTrailerWindow::noRuntime()
     QCOMPARE(log.warned("ui", u"trailer browser fallback failed url="_s), failureLogged);
     for (const QString &line : log.lines())
         QVERIFY2(!line.contains(u"secret"_s), qPrintable(line));
+    // The user is told where the trailer went, or that it went nowhere.
+    const auto toasts = owner.findChildren<ovui::Toast *>();
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(int(toasts.first()->kind()), toastKind);
+    QVERIFY(!toasts.first()->text().contains(u"secret"_s));
     QTRY_VERIFY(window.isNull());
 }
 

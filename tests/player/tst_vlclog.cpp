@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcTest, "vlc")
@@ -85,6 +87,60 @@ private slots:
         QCOMPARE(m_written.at(1).text, QStringLiteral("same warning repeated=99"));
         QCOMPARE(m_written.at(1).level, 3);
         QCOMPARE(m_written.at(2).text, QStringLiteral("other"));
+    }
+
+    void lineLevels_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("logged");
+        // libVLC probing an output it then replaces, while the picture plays.
+        QTest::newRow("vout probe") << 4 << "failed to create video output" << 0;
+        QTest::newRow("format probe") << 4 << "video format setup failure (no pictures)" << 0;
+        QTest::newRow("probe as warning") << 3 << "failed to create video output" << 0;
+        // Real failures and everything else keep their level.
+        QTest::newRow("input refused") << 4 << "Your input can't be opened" << 4;
+        QTest::newRow("no decoder") << 4 << "Codec `hevc' (MPEG-H Part2/HEVC (H.265)) is not supported." << 4;
+        QTest::newRow("http refusal") << 4 << "HTTP 403 error" << 4;
+        QTest::newRow("timestamps") << 4 << "Timestamp conversion failed for 4229912: no reference clock" << 4;
+        QTest::newRow("probe text inside another") << 4 << "decoder: failed to create video output" << 4;
+        QTest::newRow("notice") << 2 << "using video output module \"xcb_x11\"" << 2;
+    }
+
+    void lineLevels()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, text);
+        QFETCH(int, logged);
+        QCOMPARE(player::vlcLogLevel(level, text), logged);
+    }
+
+    void recurringLinesAreFolded()
+    {
+        // Catch-up's timestamp complaint, three times a second, each with
+        // another number and other lines between them.
+        auto t = throttle();
+        auto complaint = [](int n) {
+            return QStringLiteral("module=main msg=\"Timestamp conversion failed for %1: no reference clock\"").arg(n);
+        };
+        for (int i = 0; i < 30; ++i) {
+            t->log(4, lcTest(), complaint(1000 + i));
+            t->log(2, lcTest(), QStringLiteral("buffering"));
+            m_now += 333;
+        }
+        const auto count = [this](const QString &part) {
+            return std::count_if(m_written.cbegin(), m_written.cend(),
+                                 [&](const Line &l) { return l.text.contains(part); });
+        };
+        // 30 complaints over ten seconds: one, then one carrying the skipped count.
+        QCOMPARE(count(QStringLiteral("Timestamp conversion failed")), 1);
+        m_now += 1000;
+        t->log(4, lcTest(), complaint(7));
+        QCOMPARE(m_written.last().text, complaint(7) + QStringLiteral(" repeated=29"));
+        QCOMPARE(m_written.last().level, 4);
+        // A different error is written at once.
+        t->log(4, lcTest(), QStringLiteral("module=http msg=\"HTTP 403 error\""));
+        QCOMPARE(m_written.last().text, QStringLiteral("module=http msg=\"HTTP 403 error\""));
     }
 
     void errorTextIsPerStream()

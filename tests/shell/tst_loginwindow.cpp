@@ -8,6 +8,7 @@
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
 #include "product/product.h"
+#include "settings/keys/oauth.h"
 #include "shell/splitlayout.h"
 #include "support/browserrecorder.h"
 #include "support/layerresponder.h"
@@ -24,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -104,6 +106,8 @@ private slots:
     void browserCompletion();
     void browserFlowFailure_data();
     void browserFlowFailure();
+    void googleOfferedOnlyWithClientId_data();
+    void googleOfferedOnlyWithClientId();
     void siteLinks_data();
     void siteLinks();
     void passwordVisibility();
@@ -574,6 +578,32 @@ void TestLoginWindow::browserFlowFailure()
     QCOMPARE(answer.seen().text, err.message); // the flow's own words
     QVERIFY(!err.message.isEmpty());
     QVERIFY(!h.page->isBusy());
+}
+
+void TestLoginWindow::googleOfferedOnlyWithClientId_data()
+{
+    QTest::addColumn<QVariant>("clientId"); // invalid: the setting is absent
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("client id set") << QVariant(QStringLiteral("123-abc.apps.example")) << true;
+    QTest::newRow("empty id") << QVariant(QString()) << false;
+    QTest::newRow("blank id") << QVariant(QStringLiteral("  ")) << false;
+    QTest::newRow("absent: the build's id")
+        << QVariant() << !QString::fromUtf8(product::kGoogleClientId).trimmed().isEmpty();
+}
+
+void TestLoginWindow::googleOfferedOnlyWithClientId()
+{
+    QFETCH(QVariant, clientId);
+    QFETCH(bool, offered);
+    const QString key = QLatin1String(settings::oauth::kGoogleClientId);
+    if (clientId.isValid())
+        QSettings().setValue(key, clientId);
+    else
+        QSettings().remove(key);
+    SignInHarness h;
+    QCOMPARE(h.child("GoogleSignInButton")->isVisibleTo(h.page), offered);
+    // Apple's sign-in is the service's own and stays either way.
+    QVERIFY(h.child("AppleSignInButton")->isVisibleTo(h.page));
 }
 
 void TestLoginWindow::siteLinks_data()

@@ -326,6 +326,17 @@ void TestProviderCheck::noAnswer_data()
                                       << "We couldn't verify this playlist's account because the server's answer "
                                          "is not a panel's (an error or sign-in page, for example). Try again later.";
     QTest::newRow("connection dropped") << "drop" << "" << "Couldn't reach server" << noReply;
+    // An empty answer refuses nothing: it is no panel's answer, not rejected credentials.
+    QTest::newRow("empty object") << "{}" << "user_info" << "Unexpected answer"
+                                  << "We couldn't verify this playlist's account because the server's answer "
+                                     "is not a panel's (an error or sign-in page, for example). Try again later.";
+    QTest::newRow("empty user_info") << R"({"user_info":{}})" << "user_info" << "Unexpected answer"
+                                     << "We couldn't verify this playlist's account because the server's answer "
+                                        "is not a panel's (an error or sign-in page, for example). Try again later.";
+    // Cut short of its Content-Length: Qt keeps the 200 it began with.
+    QTest::newRow("body cut short") << "cut" << "" << "Connection closed"
+                                    << "We couldn't verify this playlist's account because the connection closed "
+                                       "before the server's answer was complete. Try again.";
 }
 
 void TestProviderCheck::noAnswer()
@@ -342,6 +353,10 @@ void TestProviderCheck::noAnswer()
         m_panel.setFault(QString(), PanelFault::HtmlForbidden);
     else if (fault == "drop")
         m_panel.setFault(QString(), PanelFault::DropConnection);
+    else if (fault == "cut")
+        m_panel.setFault(QString(), PanelFault::BreakMidBody);
+    else if (fault.startsWith(u'{'))
+        m_panel.setBody(QString(), fault.toUtf8());
     else
         m_panel.setFault(QString(), PanelFault::HtmlErrorPage);
     DialogAnswerer dialogs(m_fx.window.get());

@@ -607,6 +607,8 @@ void TestClient::transferTimeout()
     QVERIFY2(message.startsWith(QStringLiteral("Request to %1 failed: ")
                                     .arg(address(QStringLiteral("action=get_series&password=***&username=***")))),
              qPrintable(message));
+    // Says what happened, not Qt's "Operation canceled".
+    QVERIFY2(message.endsWith(QStringLiteral("no answer within 1 s (timed out)")), qPrintable(message));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("seriesItems"));
 }

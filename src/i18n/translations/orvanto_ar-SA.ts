@@ -392,6 +392,14 @@ Provider message: %1</source>
             <numerusform>إجمالي قوائم التشغيل لديك: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>أُغلق الاتصال</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>تعذّر التحقق من حساب قائمة التشغيل هذه لأن الاتصال أُغلق قبل اكتمال ردّ الخادم. حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -982,6 +990,10 @@ Username and password query parameters are required.</source>
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>القرص ممتلئ: المساحة الحرة %1، ويلزم نحو %2 لحفظ دليل البرامج. سيُحتفظ بالدليل المحفوظ.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>حجم دليل البرامج بعد فك ضغطه أكبر من %1.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1212,6 +1224,17 @@ Username and password query parameters are required.</source>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>خطأ في الخادم (HTTP %1). حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانية.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانية.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانيتين.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثوانٍ.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانية.</numerusform>
+            <numerusform>انتهت مهلة التنزيل. لم يستجب الخادم خلال %1 ثانية.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3261,18 +3284,6 @@ Username and password query parameters are required.</source>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> أُضيفت، و </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> أُزيلت</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> أُضيفت</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>منذ آخر تحديث: %1.</translation>
     </message>
@@ -3342,6 +3353,72 @@ Username and password query parameters are required.</source>
     <message>
         <source>The update failed: %1</source>
         <translation>فشل التحديث: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+            <numerusform>القنوات المضافة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+            <numerusform>القنوات المحذوفة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+            <numerusform>الأفلام المضافة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+            <numerusform>الأفلام المحذوفة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+            <numerusform>المسلسلات المضافة: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+            <numerusform>المسلسلات المحذوفة: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4594,6 +4671,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Trailer</source>
         <translation>الإعلان</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>فُتح الإعلان التشويقي في متصفح الويب.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>تعذّر تشغيل الإعلان التشويقي هنا أو فتحه في متصفح ويب.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,14 @@ Nachricht des Anbieters: %1</translation>
             <numerusform>Du hast insgesamt %1 Playlists.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Wir konnten das Konto dieser Playlist nicht prüfen, weil die Verbindung getrennt wurde, bevor die Antwort des Servers vollständig war. Versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -970,6 +978,10 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>Der Datenträger ist voll: %1 frei, etwa %2 nötig, um den Programmführer zu speichern. Der gespeicherte Programmführer bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Der Programmführer ist entpackt größer als %1.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1200,6 +1212,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Serverfehler (HTTP %1). Versuche es später erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von %1 Sekunde geantwortet.</numerusform>
+            <numerusform>Zeitüberschreitung beim Download. Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3213,18 +3232,6 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> hinzugefügt und </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> entfernt</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> hinzugefügt</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Seit der letzten Aktualisierung: %1.</translation>
     </message>
@@ -3274,6 +3281,48 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>The update failed: %1</source>
         <translation>Die Aktualisierung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 Sender hinzugefügt</numerusform>
+            <numerusform>%1 Sender hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 Sender entfernt</numerusform>
+            <numerusform>%1 Sender entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 Film hinzugefügt</numerusform>
+            <numerusform>%1 Filme hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 Film entfernt</numerusform>
+            <numerusform>%1 Filme entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 Serie hinzugefügt</numerusform>
+            <numerusform>%1 Serien hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 Serie entfernt</numerusform>
+            <numerusform>%1 Serien entfernt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4514,6 +4563,14 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     <message>
         <source>Trailer</source>
         <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Der Trailer wurde in Ihrem Webbrowser geöffnet.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Der Trailer konnte weder hier abgespielt noch in einem Webbrowser geöffnet werden.</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,48 @@
             <numerusform>%1 entries without an address were skipped.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 channel added</numerusform>
+            <numerusform>%1 channels added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 channel removed</numerusform>
+            <numerusform>%1 channels removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 movie added</numerusform>
+            <numerusform>%1 movies added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 movie removed</numerusform>
+            <numerusform>%1 movies removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 series added</numerusform>
+            <numerusform>%1 series added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 series removed</numerusform>
+            <numerusform>%1 series removed</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ovui::ReportIssueDialog</name>
@@ -180,6 +222,16 @@
         <translation>
             <numerusform>The provider&apos;s guide is broken (%1); only the %n programme before it is stored.</numerusform>
             <numerusform>The provider&apos;s guide is broken (%1); only the %n programmes before it are stored.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>human</name>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Download timed out. The server didn&apos;t respond within %1 second.</numerusform>
+            <numerusform>Download timed out. The server didn&apos;t respond within %1 seconds.</numerusform>
         </translation>
     </message>
 </context>

@@ -388,6 +388,14 @@ Mensaje del proveedor: %1</translation>
             <numerusform>Tienes %1 listas en total.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Conexión cerrada</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>No pudimos verificar la cuenta de esta lista porque la conexión se cerró antes de que la respuesta del servidor estuviera completa. Inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -970,6 +978,10 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>El disco está lleno: %1 libres, se necesitan unos %2 para guardar la guía de programación. Se conserva la guía guardada.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>La guía de programación descomprimida supera %1.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1200,6 +1212,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Error del servidor (HTTP %1). Inténtalo más tarde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Se agotó el tiempo de descarga. El servidor no respondió en %1 segundo.</numerusform>
+            <numerusform>Se agotó el tiempo de descarga. El servidor no respondió en %1 segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3213,18 +3232,6 @@ Se necesitan los parámetros de consulta username y password.</translation>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> más y </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> menos</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> más</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Desde la última actualización: %1.</translation>
     </message>
@@ -3274,6 +3281,48 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>The update failed: %1</source>
         <translation>La actualización ha fallado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 canal añadido</numerusform>
+            <numerusform>%1 canales añadidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 canal eliminado</numerusform>
+            <numerusform>%1 canales eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 película añadida</numerusform>
+            <numerusform>%1 películas añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 película eliminada</numerusform>
+            <numerusform>%1 películas eliminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 serie añadida</numerusform>
+            <numerusform>%1 series añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 serie eliminada</numerusform>
+            <numerusform>%1 series eliminadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4514,6 +4563,14 @@ Se necesitan los parámetros de consulta username y password.</translation>
     <message>
         <source>Trailer</source>
         <translation>Tráiler</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>El tráiler se abrió en tu navegador web.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>El tráiler no se pudo reproducir aquí ni abrir en un navegador web.</translation>
     </message>
 </context>
 <context>

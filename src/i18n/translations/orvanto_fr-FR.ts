@@ -388,6 +388,14 @@ Message du fournisseur : %1</translation>
             <numerusform>Vous avez %1 playlists au total.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connexion fermée</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Nous n’avons pas pu vérifier le compte de cette playlist, car la connexion s’est fermée avant que la réponse du serveur soit complète. Réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -970,6 +978,10 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>Le disque est plein : %1 libres, environ %2 nécessaires pour enregistrer le guide des programmes. Le guide enregistré est conservé.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Une fois décompressé, le guide des programmes dépasse %1.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1200,6 +1212,13 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Erreur du serveur (HTTP %1). Réessayez plus tard.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Délai de téléchargement dépassé. Le serveur n’a pas répondu en %1 seconde.</numerusform>
+            <numerusform>Délai de téléchargement dépassé. Le serveur n’a pas répondu en %1 secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3213,18 +3232,6 @@ Les paramètres de requête username et password sont obligatoires.</translation
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> en plus et </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> en moins</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> en plus</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Depuis la dernière mise à jour : %1.</translation>
     </message>
@@ -3274,6 +3281,48 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>The update failed: %1</source>
         <translation>La mise à jour a échoué : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 chaîne ajoutée</numerusform>
+            <numerusform>%1 chaînes ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 chaîne supprimée</numerusform>
+            <numerusform>%1 chaînes supprimées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 film ajouté</numerusform>
+            <numerusform>%1 films ajoutés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 film supprimé</numerusform>
+            <numerusform>%1 films supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 série ajoutée</numerusform>
+            <numerusform>%1 séries ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 série supprimée</numerusform>
+            <numerusform>%1 séries supprimées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4514,6 +4563,14 @@ Les paramètres de requête username et password sont obligatoires.</translation
     <message>
         <source>Trailer</source>
         <translation>Bande-annonce</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>La bande-annonce s’est ouverte dans votre navigateur web.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>La bande-annonce n’a pu être ni lue ici ni ouverte dans un navigateur web.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,14 @@ Messaggio del provider: %1</translation>
             <numerusform>Hai %1 playlist in totale.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connessione chiusa</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Non è stato possibile verificare l’account di questa playlist perché la connessione si è chiusa prima che la risposta del server fosse completa. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -970,6 +978,10 @@ Sono necessari i parametri di query username e password.</translation>
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>Il disco è pieno: %1 liberi, circa %2 necessari per salvare la guida TV. La guida salvata viene mantenuta.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Una volta decompressa, la guida TV supera %1.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1200,6 +1212,13 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Errore del server (HTTP %1). Riprova più tardi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Download scaduto. Il server non ha risposto entro %1 secondo.</numerusform>
+            <numerusform>Download scaduto. Il server non ha risposto entro %1 secondi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3213,18 +3232,6 @@ Sono necessari i parametri di query username e password.</translation>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> in più e </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> in meno</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> in più</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Dall&apos;ultimo aggiornamento: %1.</translation>
     </message>
@@ -3274,6 +3281,48 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>The update failed: %1</source>
         <translation>Aggiornamento non riuscito: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 canale aggiunto</numerusform>
+            <numerusform>%1 canali aggiunti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 canale rimosso</numerusform>
+            <numerusform>%1 canali rimossi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 film aggiunto</numerusform>
+            <numerusform>%1 film aggiunti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 film rimosso</numerusform>
+            <numerusform>%1 film rimossi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 serie aggiunta</numerusform>
+            <numerusform>%1 serie aggiunte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 serie rimossa</numerusform>
+            <numerusform>%1 serie rimosse</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4514,6 +4563,14 @@ Sono necessari i parametri di query username e password.</translation>
     <message>
         <source>Trailer</source>
         <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Il trailer è stato aperto nel browser web.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Il trailer non può essere riprodotto qui né aperto in un browser web.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,14 @@ Wiadomość od dostawcy: %1</translation>
             <numerusform>Masz łącznie %1 playlist.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Połączenie zamknięte</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Nie udało się sprawdzić konta tej playlisty, ponieważ połączenie zostało zamknięte, zanim odpowiedź serwera była kompletna. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -973,6 +981,10 @@ Wymagane są parametry zapytania username i password.</translation>
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>Dysk jest pełny: wolne %1, do zapisania przewodnika TV potrzeba około %2. Zapisany przewodnik zostaje zachowany.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Po rozpakowaniu przewodnik TV jest większy niż %1.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1203,6 +1215,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Błąd serwera (HTTP %1). Spróbuj ponownie później.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Przekroczono czas pobierania. Serwer nie odpowiedział w ciągu %1 sekundy.</numerusform>
+            <numerusform>Przekroczono czas pobierania. Serwer nie odpowiedział w ciągu %1 sekund.</numerusform>
+            <numerusform>Przekroczono czas pobierania. Serwer nie odpowiedział w ciągu %1 sekund.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3225,18 +3245,6 @@ Wymagane są parametry zapytania username i password.</translation>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> dodano, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> usunięto</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> dodano</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Od ostatniej aktualizacji: %1.</translation>
     </message>
@@ -3291,6 +3299,54 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>The update failed: %1</source>
         <translation>Aktualizacja nie powiodła się: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>dodano %1 kanał</numerusform>
+            <numerusform>dodano %1 kanały</numerusform>
+            <numerusform>dodano %1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>usunięto %1 kanał</numerusform>
+            <numerusform>usunięto %1 kanały</numerusform>
+            <numerusform>usunięto %1 kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>dodano %1 film</numerusform>
+            <numerusform>dodano %1 filmy</numerusform>
+            <numerusform>dodano %1 filmów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>usunięto %1 film</numerusform>
+            <numerusform>usunięto %1 filmy</numerusform>
+            <numerusform>usunięto %1 filmów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>dodano %1 serial</numerusform>
+            <numerusform>dodano %1 seriale</numerusform>
+            <numerusform>dodano %1 seriali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>usunięto %1 serial</numerusform>
+            <numerusform>usunięto %1 seriale</numerusform>
+            <numerusform>usunięto %1 seriali</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4534,6 +4590,14 @@ Wymagane są parametry zapytania username i password.</translation>
     <message>
         <source>Trailer</source>
         <translation>Zwiastun</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Zwiastun otwarto w przeglądarce internetowej.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Nie udało się odtworzyć zwiastuna tutaj ani otworzyć go w przeglądarce internetowej.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,14 @@ Mensagem do provedor: %1</translation>
             <numerusform>Você tem %1 playlists no total.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Conexão encerrada</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Não foi possível verificar a conta desta playlist porque a conexão foi encerrada antes de a resposta do servidor estar completa. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -970,6 +978,10 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>O disco está cheio: %1 livres, cerca de %2 necessários para salvar o guia de programação. O guia salvo foi mantido.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Descompactado, o guia de programação é maior que %1.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1200,6 +1212,13 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Erro do servidor (HTTP %1). Tente novamente mais tarde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>O download expirou. O servidor não respondeu em %1 segundo.</numerusform>
+            <numerusform>O download expirou. O servidor não respondeu em %1 segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3213,18 +3232,6 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> adicionados e </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> removidos</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> adicionados</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Desde a última atualização: %1.</translation>
     </message>
@@ -3274,6 +3281,48 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>The update failed: %1</source>
         <translation>A atualização falhou: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 canal adicionado</numerusform>
+            <numerusform>%1 canais adicionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 canal removido</numerusform>
+            <numerusform>%1 canais removidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 filme adicionado</numerusform>
+            <numerusform>%1 filmes adicionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 filme removido</numerusform>
+            <numerusform>%1 filmes removidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 série adicionada</numerusform>
+            <numerusform>%1 séries adicionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 série removida</numerusform>
+            <numerusform>%1 séries removidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4514,6 +4563,14 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     <message>
         <source>Trailer</source>
         <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>O trailer foi aberto no seu navegador.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Não foi possível reproduzir o trailer aqui nem abri-lo em um navegador.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,14 @@ Provider message: %1</source>
             <numerusform>Всего у вас %1 плейлистов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Соединение закрыто</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Не удалось проверить учётную запись этого плейлиста: соединение закрылось до того, как ответ сервера был получен полностью. Попробуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -973,6 +981,10 @@ Username and password query parameters are required.</source>
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>Диск заполнен: свободно %1, для сохранения телегида нужно около %2. Сохранённый телегид оставлен.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>В распакованном виде телегид больше %1.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1203,6 +1215,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Ошибка сервера (HTTP %1). Повторите попытку позже.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>Время загрузки истекло. Сервер не ответил за %1 секунду.</numerusform>
+            <numerusform>Время загрузки истекло. Сервер не ответил за %1 секунды.</numerusform>
+            <numerusform>Время загрузки истекло. Сервер не ответил за %1 секунд.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3225,18 +3245,6 @@ Username and password query parameters are required.</source>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> добавлено, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> удалено</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> добавлено</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>С последнего обновления: %1.</translation>
     </message>
@@ -3291,6 +3299,54 @@ Username and password query parameters are required.</source>
     <message>
         <source>The update failed: %1</source>
         <translation>Не удалось обновить: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 канал добавлен</numerusform>
+            <numerusform>%1 канала добавлено</numerusform>
+            <numerusform>%1 каналов добавлено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 канал удалён</numerusform>
+            <numerusform>%1 канала удалено</numerusform>
+            <numerusform>%1 каналов удалено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 фильм добавлен</numerusform>
+            <numerusform>%1 фильма добавлено</numerusform>
+            <numerusform>%1 фильмов добавлено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 фильм удалён</numerusform>
+            <numerusform>%1 фильма удалено</numerusform>
+            <numerusform>%1 фильмов удалено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 сериал добавлен</numerusform>
+            <numerusform>%1 сериала добавлено</numerusform>
+            <numerusform>%1 сериалов добавлено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 сериал удалён</numerusform>
+            <numerusform>%1 сериала удалено</numerusform>
+            <numerusform>%1 сериалов удалено</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4534,6 +4590,14 @@ Username and password query parameters are required.</source>
     <message>
         <source>Trailer</source>
         <translation>Трейлер</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Трейлер открыт в веб-браузере.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Трейлер не удалось ни воспроизвести здесь, ни открыть в веб-браузере.</translation>
     </message>
 </context>
 <context>

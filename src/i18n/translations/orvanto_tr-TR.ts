@@ -387,6 +387,14 @@ Sağlayıcı mesajı: %1</translation>
             <numerusform>Toplam %1 oynatma listesi var.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Bağlantı kapandı</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t verify this playlist&apos;s account because the connection closed before the server&apos;s answer was complete. Try again.</source>
+        <translation>Sunucunun yanıtı tamamlanmadan bağlantı kapandığı için bu oynatma listesinin hesabı doğrulanamadı. Yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -967,6 +975,10 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <source>The disk is full: %1 free, about %2 needed to store the program guide. The stored guide is kept.</source>
         <translation>Disk dolu: %1 boş, yayın akışını kaydetmek için yaklaşık %2 gerekiyor. Kayıtlı yayın akışı korunuyor.</translation>
     </message>
+    <message>
+        <source>The program guide is larger than %1 once unpacked.</source>
+        <translation>Yayın akışı açıldığında %1 boyutundan büyük.</translation>
+    </message>
 </context>
 <context>
     <name>human</name>
@@ -1197,6 +1209,12 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
         <translation>Sunucu hatası (HTTP %1). Daha sonra tekrar deneyin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %1 second(s).</source>
+        <translation>
+            <numerusform>İndirme zaman aşımına uğradı. Sunucu %1 saniye içinde yanıt vermedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3201,18 +3219,6 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         </translation>
     </message>
     <message>
-        <source> added and </source>
-        <translation> eklendi, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> kaldırıldı</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> eklendi</translation>
-    </message>
-    <message>
         <source>Since the last update, %1.</source>
         <translation>Son güncellemeden bu yana: %1.</translation>
     </message>
@@ -3257,6 +3263,42 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>The update failed: %1</source>
         <translation>Güncelleme başarısız oldu: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) added</source>
+        <translation>
+            <numerusform>%1 kanal eklendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 channel(s) removed</source>
+        <translation>
+            <numerusform>%1 kanal kaldırıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) added</source>
+        <translation>
+            <numerusform>%1 film eklendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 movie(s) removed</source>
+        <translation>
+            <numerusform>%1 film kaldırıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series added</source>
+        <translation>
+            <numerusform>%1 dizi eklendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 series removed</source>
+        <translation>
+            <numerusform>%1 dizi kaldırıldı</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4494,6 +4536,14 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     <message>
         <source>Trailer</source>
         <translation>Fragman</translation>
+    </message>
+    <message>
+        <source>The trailer opened in your web browser.</source>
+        <translation>Fragman web tarayıcınızda açıldı.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be played here or opened in a web browser.</source>
+        <translation>Fragman burada oynatılamadı ve bir web tarayıcısında da açılamadı.</translation>
     </message>
 </context>
 <context>

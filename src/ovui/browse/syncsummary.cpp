@@ -60,6 +60,27 @@ QString countOf(Noun noun, qsizetype n, const QString &number)
 
 QString totalOf(Noun noun, qsizetype n) { return countOf(noun, n, human::formatCount(n)); }
 
+// The verb is in the counted message too: in Russian or French it agrees
+// with the noun's form for the number.
+QString changeOf(Noun noun, bool added, qsizetype n, const QString &number)
+{
+    const int count = int(std::min<qsizetype>(n, std::numeric_limits<int>::max()));
+    switch (noun) {
+    case Noun::Channel:
+        return added ? PlaylistDetailPage::tr("%1 channel(s) added", nullptr, count).arg(number)
+                     : PlaylistDetailPage::tr("%1 channel(s) removed", nullptr, count).arg(number);
+    case Noun::Movie:
+        return added ? PlaylistDetailPage::tr("%1 movie(s) added", nullptr, count).arg(number)
+                     : PlaylistDetailPage::tr("%1 movie(s) removed", nullptr, count).arg(number);
+    case Noun::Series:
+        return added ? PlaylistDetailPage::tr("%1 series added", nullptr, count).arg(number)
+                     : PlaylistDetailPage::tr("%1 series removed", nullptr, count).arg(number);
+    case Noun::Category: // a sync reports no category changes
+        break;
+    }
+    return number;
+}
+
 } // namespace
 
 QWidget *PlaylistDetailPage::buildSummaryPane()
@@ -214,26 +235,20 @@ QString PlaylistDetailPage::describeChanges(const storage::SyncContentDiff &diff
         {&diff.series, Noun::Series},
     };
     const theme::Palette &p = theme::palette();
-    const auto part = [](const QString &colour, qsizetype n, Noun noun) {
-        return countOf(noun, n,
-                       QStringLiteral("<span style='color:%1;'><b>%2</b></span>").arg(colour, human::formatCount(n)));
+    const auto part = [](const QString &colour, qsizetype n, Noun noun, bool added) {
+        return changeOf(noun, added, n,
+                        QStringLiteral("<span style='color:%1;'><b>%2</b></span>").arg(colour, human::formatCount(n)));
     };
-    QStringList added;
-    QStringList removed;
+    QStringList parts;
     for (const Kind &k : kinds) {
         if (const qsizetype n = k.diff->added.size(); n >= 1)
-            added << part(p.successText, n, k.noun);
-        if (const qsizetype m = k.diff->removed.size(); m >= 1)
-            removed << part(p.dangerText, m, k.noun);
+            parts << part(p.successText, n, k.noun, true);
     }
-    QString phrase;
-    if (!added.isEmpty() && !removed.isEmpty())
-        phrase = joinParts(added) + tr(" added and ") + joinParts(removed) + tr(" removed");
-    else if (!added.isEmpty())
-        phrase = joinParts(added) + tr(" added");
-    else if (!removed.isEmpty())
-        phrase = joinParts(removed) + tr(" removed");
-    return tr("Since the last update, %1.").arg(phrase);
+    for (const Kind &k : kinds) {
+        if (const qsizetype m = k.diff->removed.size(); m >= 1)
+            parts << part(p.dangerText, m, k.noun, false);
+    }
+    return tr("Since the last update, %1.").arg(parts.isEmpty() ? QString() : joinParts(parts));
 }
 
 void PlaylistDetailPage::onViewDetailsClicked()

@@ -4,6 +4,7 @@
 #include "logger/logger.h"
 #include "ovui/dialogs/webpage.h"
 #include "ovui/kit/spinner.h"
+#include "ovui/kit/toast.h"
 #include "ovui/kit/windowchrome.h"
 #include "player/overlays/playertimers.h"
 #include "theme/palette.h"
@@ -28,6 +29,7 @@ const QString kEmbedAddress = u"https://www.youtube-nocookie.com/embed/"_s;
 constexpr int kUncloakDelayMs = 120;
 constexpr int kLoadTimeoutMs = 8000;
 constexpr int kSpinnerSize = 44;
+constexpr int kNoticeMs = 4000;
 const QColor kCaption(20, 22, 25);
 const QColor kTrack(255, 255, 255, 38);
 
@@ -186,8 +188,14 @@ void TrailerWindow::open(const QString &url, const QString &title)
     qCWarning(logger::lcUi()).noquote() << "trailer webview unavailable, opening in browser";
     const QUrl address(target);
     const bool web = address.scheme() == u"http"_s || address.scheme() == u"https"_s;
-    if (!web || !account::openInBrowser(address))
+    // The window never shows here, so the owner says where the trailer went.
+    if (web && account::openInBrowser(address)) {
+        Toast::show(parentWidget(), tr("The trailer opened in your web browser."), Toast::Info, kNoticeMs);
+    } else {
         qCWarning(logger::lcUi()).noquote() << u"trailer browser fallback failed url=%1"_s.arg(logger::redactUrl(address));
+        Toast::show(parentWidget(), tr("The trailer could not be played here or opened in a web browser."),
+                    Toast::Error, kNoticeMs);
+    }
     QTimer::singleShot(0, this, &QObject::deleteLater);
 }
 

@@ -111,7 +111,7 @@ QString VlcControllerBase::takeErrorText(const QString &fallback)
 void VlcControllerBase::forwardVlcLog(int level, const QString &module, const QString &text)
 {
     captureVlcError(level, module, text);
-    throttledVlcLog(level, logger::lcVlc(),
+    throttledVlcLog(vlcLogLevel(level, text), logger::lcVlc(),
                     module.isNull() ? QStringLiteral("msg=\"%1\"").arg(text)
                                     : QStringLiteral("module=%1 msg=\"%2\"").arg(module, text));
 }

@@ -8,6 +8,42 @@
 
 namespace player {
 
+namespace {
+
+constexpr qint64 kRecurQuietMs = 10000;
+constexpr int kRecurMaxShapes = 256;
+
+// Lines libVLC logs as errors while it probes, with the picture playing.
+constexpr const char *kProbingLines[] = {
+    "failed to create video output",
+    "video format setup failure (no pictures)",
+};
+
+// The line with each run of digits as one '#'.
+QString lineShape(const QString &message)
+{
+    QString shape;
+    shape.reserve(message.size());
+    for (const QChar c : message) {
+        if (!c.isDigit())
+            shape.append(c);
+        else if (shape.isEmpty() || shape.back() != QLatin1Char('#'))
+            shape.append(QLatin1Char('#'));
+    }
+    return shape;
+}
+
+} // namespace
+
+int vlcLogLevel(int level, const QString &text)
+{
+    for (const char *probing : kProbingLines) {
+        if (text.startsWith(QLatin1String(probing)))
+            return 0;
+    }
+    return level;
+}
+
 VlcErrorText &VlcErrorText::instance()
 {
     static VlcErrorText text;
@@ -69,8 +105,28 @@ void VlcLogThrottle::flushRepeats()
     m_repeats = 0;
 }
 
-void VlcLogThrottle::log(int level, const QLoggingCategory &category, const QString &message)
+bool VlcLogThrottle::foldRecurring(int level, qint64 now, QString &message)
 {
+    // Below warning level the count limit already bounds the chatter.
+    if (level < 3)
+        return false;
+    const QString shape = lineShape(message);
+    auto it = m_recurring.find(shape);
+    if (it != m_recurring.end() && now - it->writtenAt < kRecurQuietMs) {
+        ++it->skipped;
+        return true;
+    }
+    if (it != m_recurring.end() && it->skipped > 0)
+        message = QStringLiteral("%1 repeated=%2").arg(message).arg(it->skipped);
+    if (it == m_recurring.end() && m_recurring.size() >= kRecurMaxShapes)
+        m_recurring.clear();
+    m_recurring.insert(shape, Recurring{now, 0});
+    return false;
+}
+
+void VlcLogThrottle::log(int level, const QLoggingCategory &category, const QString &text)
+{
+    QString message = text; // may gain the count of its skipped recurrences
     QMutexLocker lock(&m_lock);
     const qint64 now = m_clock();
     if (m_windowStart < 0 || now - m_windowStart >= 1000) {
@@ -90,7 +146,13 @@ void VlcLogThrottle::log(int level, const QLoggingCategory &category, const QStr
         return;
     }
     flushRepeats();
-    m_last = message;
+    if (foldRecurring(level, now, message)) {
+        // Counted with its kind; a run of it is counted there too.
+        m_last.clear();
+        m_lastCategory = nullptr;
+        return;
+    }
+    m_last = text;
     m_lastLevel = level;
     m_lastCategory = &category;
     if (level >= 3 || m_written < 20) {

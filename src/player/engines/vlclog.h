@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 
@@ -36,8 +37,16 @@ private:
 void captureVlcError(int level, const QString &module, const QString &text);
 void resetVlcErrorText(const QString &host);
 
+// The level a libVLC line is logged at: libVLC reports its own probing (a
+// decoder trying an output it then replaces) as errors while the picture
+// plays; those are debug lines. Every other line keeps its level. The error
+// text still sees the original level.
+[[nodiscard]] int vlcLogLevel(int level, const QString &text);
+
 // Folds repeats and limits chatter: within each 1000 ms window at most 20
 // lines below warning level are written; repeats become one "repeated=" line.
+// A warning or error that comes back with other numbers (a timestamp, a
+// packet) is written once per 10 s; the next one written carries the count.
 class VlcLogThrottle {
 public:
     using Clock = std::function<qint64()>; // milliseconds, monotonic
@@ -48,6 +57,14 @@ public:
 
 private:
     void flushRepeats();
+    // True when the line was counted as a recurrence instead of being written;
+    // a written line gets the skipped count appended.
+    bool foldRecurring(int level, qint64 now, QString &message);
+
+    struct Recurring {
+        qint64 writtenAt = 0;
+        int skipped = 0;
+    };
 
     QMutex m_lock;
     Clock m_clock;
@@ -60,6 +77,7 @@ private:
     int m_written = 0;
     int m_dropped = 0;
     int m_droppedLevel = 0;
+    QHash<QString, Recurring> m_recurring; // by the line with its digits masked
 };
 
 void throttledVlcLog(int level, const QLoggingCategory &category, const QString &message);
