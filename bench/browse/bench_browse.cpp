@@ -430,6 +430,15 @@ void BM_LivePane_RowPaint(benchmark::State &state)
     storage::CategoryRow all;
     all.id = -1;
     pane.showCategory(all);
+    // All Channels' first rows come from the store's reader: paint once they are there.
+    while (readingPage(pane))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    while (pane.isFilling())
+        pane.runFillTick();
+    if (pane.list()->count() == 0) {
+        state.SkipWithError("All Channels listed no row");
+        return;
+    }
     QImage logo(96, 96, QImage::Format_ARGB32);
     logo.fill(Qt::darkCyan);
     pane.list()->item(0)->setData(ovui::LiveChannelDelegate::LogoImageRole, logo);
