@@ -111,6 +111,8 @@ private slots:
     void failedOpenThenTryAgain();
     void storeThatCannotBeMadeShowsTheError();
     void failedUpdateOpensOnTheSavedCatalogue();
+    void reopenedLiveShowsNoPlayerUntilAChannelIsChosen_data();
+    void reopenedLiveShowsNoPlayerUntilAChannelIsChosen();
     void prewarmRunsInShortParts();
     void callDuringPrewarmFindsItWhole_data();
     void callDuringPrewarmFindsItWhole();
@@ -849,6 +851,59 @@ void TstPlaylistPage::failedUpdateOpensOnTheSavedCatalogue()
     notice->findChild<QPushButton *>(u"PlaylistUpdateNoticeRetry"_s)->click();
     QVERIFY(notice->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
+}
+
+void TstPlaylistPage::reopenedLiveShowsNoPlayerUntilAChannelIsChosen_data()
+{
+    QTest::addColumn<bool>("savedCopy");
+    QTest::newRow("the same playlist on its saved catalogue") << true;
+    QTest::newRow("another playlist") << false;
+}
+
+// A channel played before the page was left: the next opening starts on
+// "Select a channel" with no player beside it, and a channel chosen plays.
+void TstPlaylistPage::reopenedLiveShowsNoPlayerUntilAChannelIsChosen()
+{
+    QFETCH(bool, savedCopy);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto playFirstChannel = [this] {
+        ovui::LivePane *pane = m_page->browser()->livePane();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->list()->count() > 0, kWaitMs);
+        emit pane->list()->itemActivated(pane->list()->item(0));
+        QTRY_VERIFY_WITH_TIMEOUT(pane->inlinePlayer()->isVisible(), kWaitMs);
+        QVERIFY(pane->titleLabel()->text() != u"Select a channel"_s);
+    };
+    m_page->prepareBrowser();
+    m_page->startLoad(panelPlaylist(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
+    m_page->continueButton()->click();
+    QCOMPARE(m_page->browser()->currentTab(), 0);
+    playFirstChannel();
+
+    m_page->reset();
+    if (savedCopy) {
+        iptv::playlist_settings::CacheSettings cache;
+        cache.refreshOnEveryOpen = true;
+        iptv::playlist_settings::saveCache(u"panel-1"_s, cache);
+        m_panel->setFault(u"get_vod_streams"_s, PanelFault::InternalError);
+        m_page->startLoad(panelPlaylist(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->updateNotice()->isVisible(), kWaitMs);
+    } else {
+        ApiClient::Playlist other;
+        other.id = 2;
+        other.publicId = u"m3u-1"_s;
+        other.name = u"List"_s;
+        other.url = m_panel->url(u"/player_api.php?username=user&password=s3cret"_s).toString();
+        m_page->startLoad(other, false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->state(), State::Summary, kWaitMs);
+        m_page->continueButton()->click();
+    }
+    QCOMPARE(m_page->state(), State::Browsing);
+    ovui::LivePane *pane = m_page->browser()->livePane();
+    QTRY_VERIFY_WITH_TIMEOUT(pane->list()->count() > 0, kWaitMs);
+    QCOMPARE(pane->titleLabel()->text(), u"Select a channel"_s);
+    QVERIFY(!pane->inlinePlayer()->isVisible());
+    playFirstChannel();
 }
 
 void TstPlaylistPage::screenshots()

@@ -2,6 +2,7 @@
 #include "ovui/detail/seriesinfopanel.h"
 #include "ovui/detail/seriespanel.h"
 #include "ovui/kit/hcarousel.h"
+#include "ovui/kit/iconbutton.h"
 #include "ovui/kit/progress.h"
 #include "ovui/kit/segmentedcontrol.h"
 #include "ovui/kit/text.h"
@@ -56,6 +57,8 @@ private slots:
     void stickySeasonsBar();
     void cardClickRequestsPlay();
     void noEpisodesNoSeasons();
+    void seasonArrowsOnlyWithSeasonsToChoose_data();
+    void seasonArrowsOnlyWithSeasonsToChoose();
     void screenshots_data();
     void screenshots();
 
@@ -375,6 +378,42 @@ void TestSeriesPanel::noEpisodesNoSeasons()
     QCOMPARE(panel->shownPage(), nullptr);
     QCOMPARE(panel->fallbackThumbnailUrl(), QStringLiteral("http://127.0.0.1:9/cover.jpg"));
     QCOMPARE(panel->coverUrl(), QStringLiteral("http://127.0.0.1:9/cover.jpg"));
+}
+
+void TestSeriesPanel::seasonArrowsOnlyWithSeasonsToChoose_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("arrows");
+    QTest::newRow("one season") << QStringList{} << QStringList{"1"} << false;
+    QTest::newRow("two seasons") << QStringList{} << QStringList{"1", "2"} << true;
+    QTest::newRow("one season after eight") << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}
+                                            << QStringList{"1"} << false;
+    QTest::newRow("eight seasons after one") << QStringList{"1"} << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}
+                                             << true;
+}
+
+void TestSeriesPanel::seasonArrowsOnlyWithSeasonsToChoose()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, arrows);
+    DetailSeriesPanel *panel = makePanel();
+    QVERIFY(panel);
+    if (!before.isEmpty()) {
+        panel->setSeriesInfo(series::withKeys(before));
+        QCoreApplication::processEvents();
+    }
+    panel->setSeriesInfo(series::withKeys(keys));
+    QCoreApplication::processEvents();
+    const ovui::HCarousel *carousel = panel->carousel();
+    QVERIFY(carousel->isVisible());
+    QCOMPARE(carousel->leftArrow()->isVisibleTo(carousel), arrows);
+    QCOMPARE(carousel->rightArrow()->isVisibleTo(carousel), arrows);
+    // A language change lays the segments out again: the arrows stay as they are.
+    panel->refreshTexts();
+    QCoreApplication::processEvents();
+    QCOMPARE(carousel->rightArrow()->isVisibleTo(carousel), arrows);
 }
 
 void TestSeriesPanel::screenshots_data()

@@ -1450,6 +1450,9 @@ void LivePane::teardown()
     if (m_player) {
         qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("teardown releasing inline preview");
         m_player->resetToIdle();
+        // Idle keeps it presented: the next opening would show a black
+        // player beside "Select a channel" until a channel is chosen.
+        m_player->close();
     }
 }
 

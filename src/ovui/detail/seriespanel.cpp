@@ -285,6 +285,8 @@ void DetailSeriesPanel::refreshSeasonSegments()
         values << QVariant(key);
     }
     m_segments->setSegments(labels, values);
+    // One season has nowhere to scroll to: arrows would only sit there dimmed.
+    m_carousel->setArrowsShown(m_seasonKeys.size() > 1);
     if (current.isValid() && m_seasonKeys.contains(current.toString()))
         m_segments->setCurrentValue(current);
 }

@@ -181,12 +181,20 @@ void HCarousel::setTrailingMargin(int px)
     layout()->setContentsMargins(m);
 }
 
+void HCarousel::setArrowsShown(bool shown)
+{
+    if (shown == m_arrowsShown)
+        return;
+    m_arrowsShown = shown;
+    updateArrows();
+}
+
 void HCarousel::updateArrows()
 {
     const QScrollBar *bar = scrollBar();
     const bool range = bar->maximum() > bar->minimum();
-    m_left->setVisible(true);
-    m_right->setVisible(true);
+    m_left->setVisible(m_arrowsShown);
+    m_right->setVisible(m_arrowsShown);
     m_left->setEnabled(range && bar->value() > bar->minimum());
     m_right->setEnabled(range && bar->value() < bar->maximum());
 }

@@ -31,6 +31,10 @@ public:
     [[nodiscard]] int scrollStep() const { return m_step; }
     // Right margin of the row of arrows and viewport.
     void setTrailingMargin(int px);
+    // Shown by default, enabled only while there is somewhere to scroll; a
+    // row that can never grow past its space may leave them out.
+    void setArrowsShown(bool shown);
+    [[nodiscard]] bool arrowsShown() const { return m_arrowsShown; }
 
     [[nodiscard]] IconButton *leftArrow() const { return m_left; }
     [[nodiscard]] IconButton *rightArrow() const { return m_right; }
@@ -58,6 +62,7 @@ private:
     QHBoxLayout *m_trackLayout = nullptr;
     QPropertyAnimation *m_glide = nullptr;
     int m_step = 240;
+    bool m_arrowsShown = true;
 };
 
 } // namespace ovui
