@@ -4,6 +4,7 @@
 #include "settings/keys/playlist.h"
 #include "settings/playlistgroup.h"
 #include "settings/publicid.h"
+#include "settings/writecheck.h"
 
 #include <QSettings>
 
@@ -94,7 +95,7 @@ Preferences loadPreferences(const QString &publicId)
     return prefs;
 }
 
-void saveCard(const QString &publicId, Card card, const Preferences &values)
+bool saveCard(const QString &publicId, Card card, const Preferences &values)
 {
     QSettings s;
     for (const Field &field : kFields) {
@@ -102,7 +103,7 @@ void saveCard(const QString &publicId, Card card, const Preferences &values)
             continue;
         const QString key = settingKey(publicId, field.key);
         if (key.isEmpty())
-            return;
+            return true;
         std::visit(
             [&](auto member) {
                 using Value = std::remove_reference_t<decltype(values.*member)>;
@@ -113,6 +114,7 @@ void saveCard(const QString &publicId, Card card, const Preferences &values)
             },
             field.member);
     }
+    return settingsWritten(s, "customize");
 }
 
 } // namespace iptv::customize

@@ -35,7 +35,8 @@ enum class Card { Search, Dialogs, Playback, History };
 [[nodiscard]] Preferences loadPreferences(const QString &publicId);
 
 // Writes the card's keys from values (normalised as they would load) to
-// settingKey; a refused identifier writes nothing.
-void saveCard(const QString &publicId, Card card, const Preferences &values);
+// settingKey; a refused identifier writes nothing. False when the write did
+// not reach the file.
+bool saveCard(const QString &publicId, Card card, const Preferences &values);
 
 } // namespace iptv::customize

@@ -6,6 +6,7 @@
 #include "settings/playlistgroup.h"
 #include "settings/private/settingskeeper.h"
 #include "settings/publicid.h"
+#include "settings/writecheck.h"
 
 #include <QHash>
 #include <QMutex>
@@ -141,14 +142,15 @@ EpgSettings loadEpgSeeded(const QString &publicId, const EpgSettings &seed)
     return read;
 }
 
-void saveEpg(const QString &publicId, const EpgSettings &settings)
+bool saveEpg(const QString &publicId, const EpgSettings &settings)
 {
     if (!usable(publicId))
-        return;
+        return true;
     QSettings s;
     detail::keepParsed(s);
     for (const EpgField &f : kEpgFields)
         writeEpgField(s, publicId, f, settings);
+    return settingsWritten(s, "guide");
 }
 
 void removeEpg(const QString &publicId)
@@ -174,10 +176,10 @@ ConnectionSettings loadConnection(const QString &publicId)
     return out;
 }
 
-void saveConnection(const QString &publicId, const ConnectionSettings &settings)
+bool saveConnection(const QString &publicId, const ConnectionSettings &settings)
 {
     if (!usable(publicId))
-        return;
+        return true;
     QSettings s;
     detail::keepParsed(s);
     s.setValue(groupKey(publicId, keys::kConnection, keys::kStreamFormat), settings.streamFormat);
@@ -198,6 +200,7 @@ void saveConnection(const QString &publicId, const ConnectionSettings &settings)
         else
             s.remove(k);
     }
+    return settingsWritten(s, "connection");
 }
 
 void removeConnection(const QString &publicId)
@@ -221,15 +224,16 @@ CacheSettings loadCache(const QString &publicId)
     return out;
 }
 
-void saveCache(const QString &publicId, const CacheSettings &settings)
+bool saveCache(const QString &publicId, const CacheSettings &settings)
 {
     if (!usable(publicId))
-        return;
+        return true;
     QSettings s;
     detail::keepParsed(s);
     s.setValue(groupKey(publicId, keys::kCache, keys::kCacheRefreshHours), settings.refreshHours);
     s.setValue(groupKey(publicId, keys::kCache, keys::kRefreshOnEveryOpen), settings.refreshOnEveryOpen);
     s.setValue(groupKey(publicId, keys::kCache, keys::kSilentSync), settings.silentSync);
+    return settingsWritten(s, "cache");
 }
 
 void removeCache(const QString &publicId)

@@ -50,18 +50,20 @@ struct CacheSettings {
 // Every operation opens its own short-lived QSettings. An empty identifier
 // reads the defaults (or seed, or fallback) and writes nothing; an identifier
 // that is not a valid public identifier is refused the same way, with a warning.
+// A save is false when its write did not reach the file (a refused
+// identifier writes nothing and is not a failure).
 [[nodiscard]] EpgSettings loadEpg(const QString &publicId);
 // Reads with the seed as fallback and writes every guide key not yet stored.
 [[nodiscard]] EpgSettings loadEpgSeeded(const QString &publicId, const EpgSettings &seed);
-void saveEpg(const QString &publicId, const EpgSettings &settings);
+bool saveEpg(const QString &publicId, const EpgSettings &settings);
 void removeEpg(const QString &publicId);
 
 [[nodiscard]] ConnectionSettings loadConnection(const QString &publicId);
-void saveConnection(const QString &publicId, const ConnectionSettings &settings);
+bool saveConnection(const QString &publicId, const ConnectionSettings &settings);
 void removeConnection(const QString &publicId);
 
 [[nodiscard]] CacheSettings loadCache(const QString &publicId);
-void saveCache(const QString &publicId, const CacheSettings &settings);
+bool saveCache(const QString &publicId, const CacheSettings &settings);
 void removeCache(const QString &publicId);
 
 // The stored flag; when absent the fallback is stored and returned.

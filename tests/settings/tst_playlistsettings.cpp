@@ -1,7 +1,9 @@
 #include "platform/protect.h"
+#include "settings/customize.h"
 #include "settings/forcedua.h"
 #include "settings/playlistsettings.h"
 #include "support/testenv.h"
+#include "support/unwritablesettings.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -40,6 +42,23 @@ QString rawIniValue(const QString &settingsFile, const QString &key)
     }
     return {};
 }
+
+// Each save a settings screen runs, with the key it writes.
+struct SaveCase {
+    const char *name;
+    bool (*save)();
+    const char *key;
+};
+const SaveCase kSaves[] = {
+    {"guide", [] { return saveEpg("pl-1", EpgSettings{}); }, "orvanto/playlist/pl-1/epg/refresh_hours"},
+    {"connection", [] { return saveConnection("pl-1", ConnectionSettings{}); },
+     "orvanto/playlist/pl-1/connection/stream_format"},
+    {"cache", [] { return saveCache("pl-1", CacheSettings{}); },
+     "orvanto/playlist/pl-1/cache/refresh_hours"},
+    {"customize card",
+     [] { return iptv::customize::saveCard("pl-1", iptv::customize::Card::Search, {}); },
+     "orvanto/playlist/pl-1/customize/search_result_limit"},
+};
 
 EpgSettings customEpg()
 {
@@ -542,6 +561,30 @@ private slots:
         QVERIFY(!seen.contains("secret"));
         QVERIFY(!seen.contains("token"));
     }
+    void saveSaysWhetherTheWriteLanded_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kSaves)); ++i)
+            QTest::newRow(kSaves[i].name) << i;
+    }
+
+    void saveSaysWhetherTheWriteLanded()
+    {
+        QFETCH(int, index);
+        const SaveCase &c = kSaves[index];
+        QVERIFY(c.save());
+        QVERIFY(QSettings().contains(QString::fromLatin1(c.key)));
+
+        m_env.resetSettings();
+        {
+            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+            QVERIFY(blocked.isBlocked());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings not saved what=\\S+ status=access file="));
+            QVERIFY(!c.save());
+        }
+        QVERIFY(!QSettings().contains(QString::fromLatin1(c.key)));
+    }
+
 };
 
 QTEST_GUILESS_MAIN(TestPlaylistSettings)

@@ -16,6 +16,7 @@
 #include "player/engines/vlcoptions.h"
 #include "support/layerresponder.h"
 #include "support/logcapture.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -302,6 +303,25 @@ private slots:
         QCOMPARE(saved.delayMs, 3000);
         QVERIFY(clean(m_panel->reconnectFooter()));
         QVERIFY(!m_window->findChildren<ovui::Toast *>().isEmpty());
+    }
+
+    void liveReconnectThatDoesNotLandWarns()
+    {
+        m_panel->attemptsStepper()->setValue(5);
+        emit m_panel->attemptsStepper()->valueChanged(5);
+        {
+            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+            QVERIFY(blocked.isBlocked());
+            const orvanto::test::LogCapture log;
+            m_panel->reconnectFooter().saveButton->click();
+            QVERIFY(!log.has("player", "live reconnect saved"));
+        }
+        const QList<ovui::Toast *> toasts = m_window->findChildren<ovui::Toast *>();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first()->text(), QString("The settings could not be saved."));
+        QCOMPARE(toasts.first()->kind(), ovui::Toast::Warning);
+        QVERIFY(pending(m_panel->reconnectFooter()));
+        QCOMPARE(player::loadLiveReconnectSettings().maxAttempts, 3);
     }
 
     void wheelOverUnfocusedComboIsSwallowed()

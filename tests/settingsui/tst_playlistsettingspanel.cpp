@@ -13,6 +13,7 @@
 #include "storage/playlistdb.h"
 #include "support/layerresponder.h"
 #include "support/logcapture.h"
+#include "support/unwritablesettings.h"
 #include "panelchecks.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
@@ -54,6 +55,7 @@ private slots:
     void loading();
     void refreshOnOpenRule();
     void pendingAndSaveWritesOnlyTheCard();
+    void saveThatDoesNotLandWarns();
     void restoreDefaults();
     void continueWatchingOffCancelledThenConfirmed();
     void clearWatchHistory();
@@ -231,6 +233,32 @@ void TestPlaylistSettingsPanel::pendingAndSaveWritesOnlyTheCard()
                     "playlist data saved publicId=plset-1 refreshHours=-1 refreshOnEveryOpen=false silentSync=false"));
     // "Never" stays -1: the session skips the age check for it.
     QCOMPARE(iptv::playlist_settings::loadCache(kId).refreshHours, -1);
+}
+
+void TestPlaylistSettingsPanel::saveThatDoesNotLandWarns()
+{
+    m_panel->setPlaylist(kId);
+    QComboBox *combo = m_panel->refreshCombo();
+    combo->setCurrentIndex(combo->findData(-1));
+    QVERIFY(pending(m_panel->footer()));
+    {
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        QVERIFY(blocked.isBlocked());
+        const orvanto::test::LogCapture log;
+        m_panel->footer().saveButton->click();
+        QVERIFY(log.has("system", "settings not saved what=cache status=access"));
+        QVERIFY(!log.has("playlists", "playlist data saved"));
+    }
+    QCOMPARE(toasts().size(), 1);
+    QCOMPARE(toasts().first()->text(), QString("The settings could not be saved."));
+    QCOMPARE(toasts().first()->kind(), ovui::Toast::Warning);
+    // Still unsaved, so Save stays offered and a later one can land.
+    QVERIFY(pending(m_panel->footer()));
+    QVERIFY(!QSettings().contains(cacheKey("refresh_hours")));
+
+    m_panel->footer().saveButton->click();
+    QVERIFY(clean(m_panel->footer()));
+    QCOMPARE(QSettings().value(cacheKey("refresh_hours")), QVariant(-1));
 }
 
 void TestPlaylistSettingsPanel::restoreDefaults()

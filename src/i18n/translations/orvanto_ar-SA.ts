@@ -4778,6 +4778,10 @@ Username and password query parameters are required.</source>
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>تعذّر حفظ الإعدادات.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 ساعات</translation>
     </message>

@@ -4670,6 +4670,10 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 Stunden</translation>
     </message>

@@ -4670,6 +4670,10 @@ Se necesitan los parámetros de consulta username y password.</translation>
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>No se pudo guardar la configuración.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 horas</translation>
     </message>

@@ -4670,6 +4670,10 @@ Les paramètres de requête username et password sont obligatoires.</translation
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 heures</translation>
     </message>

@@ -4670,6 +4670,10 @@ Sono necessari i parametri di query username e password.</translation>
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>Impossibile salvare le impostazioni.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 ore</translation>
     </message>

@@ -4697,6 +4697,10 @@ Wymagane są parametry zapytania username i password.</translation>
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>Nie udało się zapisać ustawień.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 godzin</translation>
     </message>

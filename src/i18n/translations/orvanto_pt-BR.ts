@@ -4670,6 +4670,10 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>Não foi possível salvar as configurações.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 horas</translation>
     </message>

@@ -4697,6 +4697,10 @@ Username and password query parameters are required.</source>
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 часов</translation>
     </message>

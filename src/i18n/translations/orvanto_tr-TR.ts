@@ -4643,6 +4643,10 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
 <context>
     <name>ovui::account</name>
     <message>
+        <source>The settings could not be saved.</source>
+        <translation>Ayarlar kaydedilemedi.</translation>
+    </message>
+    <message>
         <source>6 hours</source>
         <translation>6 saat</translation>
     </message>

@@ -413,7 +413,10 @@ void ConnectionsPanel::saveStreaming()
     ConnectionSettings copy = m_saved;
     copy.streamFormat = currentFormat();
     copy.hostSource = currentHostValue();
-    iptv::playlist_settings::saveConnection(m_publicId, copy);
+    if (!iptv::playlist_settings::saveConnection(m_publicId, copy)) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("streaming settings saved publicId=%1 format=%2 host=%3")
                                                  .arg(m_publicId, copy.streamFormat, copy.hostSource);
     m_saved = copy;
@@ -427,7 +430,10 @@ void ConnectionsPanel::saveUserAgents()
     ConnectionSettings copy = m_saved;
     for (size_t i = 0; i < m_uaFields.size(); ++i)
         copy.*kRequestRows[i].userAgent = cleanUserAgent(m_uaFields[i]->text());
-    iptv::playlist_settings::saveConnection(m_publicId, copy);
+    if (!iptv::playlist_settings::saveConnection(m_publicId, copy)) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcNetwork()).noquote() << QStringLiteral("user agents saved publicId=%1").arg(m_publicId);
     m_saved = copy;
     updateUserAgentsPending();
@@ -440,7 +446,10 @@ void ConnectionsPanel::saveTimeouts()
     ConnectionSettings copy = m_saved;
     for (size_t i = 0; i < m_timeouts.size(); ++i)
         copy.*kRequestRows[i].timeout = m_timeouts[i]->value();
-    iptv::playlist_settings::saveConnection(m_publicId, copy);
+    if (!iptv::playlist_settings::saveConnection(m_publicId, copy)) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcNetwork()).noquote()
         << QStringLiteral("connection timeouts saved publicId=%1 xtream=%2 epg=%3 images=%4")
                .arg(m_publicId)

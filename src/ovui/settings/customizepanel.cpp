@@ -280,7 +280,10 @@ void CustomizePanel::updateAllPending()
 void CustomizePanel::save(CardIndex card)
 {
     const Preferences shown = shownValues();
-    iptv::customize::saveCard(m_publicId, libraryCard(card), shown);
+    if (!iptv::customize::saveCard(m_publicId, libraryCard(card), shown)) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     switch (card) {
     case SearchCard:
         m_stored.searchResultLimit = shown.searchResultLimit;

@@ -748,7 +748,10 @@ void EpgSettingsPanel::saveGuide()
     settings.url = m_customUrlDraft.trimmed();
     settings.refreshHours = m_refreshCombo->currentData().toInt();
     settings.shiftHours = m_shiftHours;
-    iptv::playlist_settings::saveEpg(m_publicId, settings);
+    if (!iptv::playlist_settings::saveEpg(m_publicId, settings)) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcEpg()).noquote()
         << QStringLiteral("program guide saved publicId=%1 enabled=%2 source=%3 refresh=%4 shift=%5")
                .arg(m_publicId, parts::flagText(settings.enabled), settings.source)
@@ -773,7 +776,10 @@ void EpgSettingsPanel::saveDisplay()
     EpgSettings settings = iptv::playlist_settings::loadEpg(m_publicId);
     settings.showOnCards = m_nowPlaying->isChecked();
     settings.tzOffsetMinutes = m_timezoneCombo->currentData().toInt();
-    iptv::playlist_settings::saveEpg(m_publicId, settings);
+    if (!iptv::playlist_settings::saveEpg(m_publicId, settings)) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcEpg()).noquote() << QStringLiteral("display settings saved publicId=%1 cards=%2 tz=%3")
                                              .arg(m_publicId, parts::flagText(settings.showOnCards))
                                              .arg(settings.tzOffsetMinutes);

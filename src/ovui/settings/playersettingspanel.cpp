@@ -539,7 +539,10 @@ void PlayerSettingsPanel::saveLiveReconnect()
     if (now.enabled == m_savedReconnect.enabled && now.maxAttempts == m_savedReconnect.maxAttempts &&
         now.delayMs == m_savedReconnect.delayMs)
         return;
-    player::saveLiveReconnectSettings(now);
+    if (!player::saveLiveReconnectSettings(now)) {
+        parts::reportNotSaved(this);
+        return;
+    }
     m_savedReconnect = now;
     qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("live reconnect saved enabled=%1 maxAttempts=%2 delay=%3ms")
                                                 .arg(parts::flagText(now.enabled))

@@ -235,7 +235,10 @@ void PlaylistSettingsPanel::savePlaylistData()
     settings.refreshHours = m_refreshCombo->currentData().toInt();
     settings.refreshOnEveryOpen = m_refreshOnOpen->isChecked();
     settings.silentSync = !settings.refreshOnEveryOpen && m_background->isChecked();
-    iptv::playlist_settings::saveCache(m_publicId, settings);
+    if (!iptv::playlist_settings::saveCache(m_publicId, settings)) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcPlaylists()).noquote()
         << QStringLiteral("playlist data saved publicId=%1 refreshHours=%2 refreshOnEveryOpen=%3 silentSync=%4")
                .arg(m_publicId)

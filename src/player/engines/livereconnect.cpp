@@ -1,6 +1,7 @@
 #include "player/engines/livereconnect.h"
 
 #include "settings/keys/player.h"
+#include "settings/writecheck.h"
 
 #include <QSettings>
 
@@ -30,13 +31,13 @@ LiveReconnectSettings loadLiveReconnectSettings()
     return r;
 }
 
-void saveLiveReconnectSettings(const LiveReconnectSettings &settings)
+bool saveLiveReconnectSettings(const LiveReconnectSettings &settings)
 {
     QSettings s;
     s.setValue(QLatin1String(kEnabled), settings.enabled);
     s.setValue(QLatin1String(kMaxAttempts), settings.maxAttempts);
     s.setValue(QLatin1String(kDelayMs), settings.delayMs);
-    s.sync();
+    return iptv::settingsWritten(s, "live reconnect");
 }
 
 } // namespace player

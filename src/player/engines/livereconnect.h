@@ -10,6 +10,7 @@ struct LiveReconnectSettings {
 
 [[nodiscard]] LiveReconnectSettings loadLiveReconnectSettings();
 // Stored as given; the bounds apply at the next load.
-void saveLiveReconnectSettings(const LiveReconnectSettings &settings);
+// False when the write did not reach the settings file.
+bool saveLiveReconnectSettings(const LiveReconnectSettings &settings);
 
 } // namespace player

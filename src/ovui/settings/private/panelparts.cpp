@@ -3,6 +3,7 @@
 #include "ovui/kit/gappedcombobox.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/textfield.h"
+#include "ovui/kit/toast.h"
 #include "theme/theme.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,13 @@ GappedComboBox *makeCombo(QWidget *parent, QObject *wheelFilter, int fixedWidth)
         combo->installEventFilter(wheelFilter);
     theme::bindStyleSheet(combo, [] { return theme::comboBoxStyleSheet(); });
     return combo;
+}
+
+void reportNotSaved(QWidget *panel)
+{
+    constexpr int kNotSavedToastMs = 5000; // longer than a success: the choice is still unsaved
+    Toast::show(panel, QCoreApplication::translate("ovui::account", "The settings could not be saved."), Toast::Warning,
+                kNotSavedToastMs);
 }
 
 void applyRowText(const account::RowTexts &row, const RowText &text, const char *context)

@@ -37,6 +37,10 @@ void applyRowText(const account::RowTexts &row, const RowText &text, const char 
 void fillIntervalChoices(QComboBox *combo, std::span<const account::IntervalChoice> table,
                          QString (*label)(int hours));
 
+// Tells the panel's user that a Save did not reach the settings file: a
+// warning toast over the panel, one text for every panel.
+void reportNotSaved(QWidget *panel);
+
 // Wires a card's footer: Save and Restore defaults run the panel's own steps.
 template <typename Panel>
 void connectFooter(const account::CardFooter &footer, Panel *panel, void (Panel::*save)(), void (Panel::*restore)())
