@@ -5700,4 +5700,23 @@ Username and password query parameters are required.</source>
         <translation>جارٍ حفظ القنوات</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>القرص ممتلئ: تعذّرت إزالة المفضلة.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>القرص ممتلئ: تعذّر حفظ المفضلة.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>تعذّرت إزالة المفضلة.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>تعذّر حفظ المفضلة.</translation>
+    </message>
+</context>
 </TS>

@@ -5592,4 +5592,23 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Sender werden gespeichert</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>Der Datenträger ist voll: Der Favorit konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>Der Datenträger ist voll: Der Favorit konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>Der Favorit konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>Der Favorit konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
 </TS>

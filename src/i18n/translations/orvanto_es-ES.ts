@@ -5592,4 +5592,23 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>Guardando canales</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>El disco está lleno: no se ha podido quitar el favorito.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>El disco está lleno: no se ha podido guardar el favorito.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>No se ha podido quitar el favorito.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>No se ha podido guardar el favorito.</translation>
+    </message>
+</context>
 </TS>

@@ -5592,4 +5592,23 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Enregistrement des chaînes</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>Le disque est plein : le favori n&apos;a pas pu être retiré.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>Le disque est plein : le favori n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>Le favori n&apos;a pas pu être retiré.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>Le favori n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
 </TS>

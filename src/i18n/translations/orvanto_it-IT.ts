@@ -5592,4 +5592,23 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Salvataggio dei canali</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>Il disco è pieno: impossibile rimuovere il preferito.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>Il disco è pieno: impossibile salvare il preferito.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>Impossibile rimuovere il preferito.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>Impossibile salvare il preferito.</translation>
+    </message>
+</context>
 </TS>

@@ -5619,4 +5619,23 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Zapisywanie kanałów</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>Dysk jest pełny: nie udało się usunąć ulubionego.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>Dysk jest pełny: nie udało się zapisać ulubionego.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>Nie udało się usunąć ulubionego.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>Nie udało się zapisać ulubionego.</translation>
+    </message>
+</context>
 </TS>

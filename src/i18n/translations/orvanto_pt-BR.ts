@@ -5592,4 +5592,23 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>Salvando canais</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>O disco está cheio: não foi possível remover o favorito.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>O disco está cheio: não foi possível salvar o favorito.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>Não foi possível remover o favorito.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>Não foi possível salvar o favorito.</translation>
+    </message>
+</context>
 </TS>

@@ -5619,4 +5619,23 @@ Username and password query parameters are required.</source>
         <translation>Сохранение каналов</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>Диск заполнен: не удалось удалить из избранного.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>Диск заполнен: не удалось добавить в избранное.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>Не удалось удалить из избранного.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>Не удалось добавить в избранное.</translation>
+    </message>
+</context>
 </TS>

@@ -5565,4 +5565,23 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>Kanallar kaydediliyor</translation>
     </message>
 </context>
+<context>
+    <name>ovui::Favourites</name>
+    <message>
+        <source>The disk is full: the favourite could not be removed.</source>
+        <translation>Disk dolu: favori kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>The disk is full: the favourite could not be saved.</source>
+        <translation>Disk dolu: favori kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed.</source>
+        <translation>Favori kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>The favourite could not be saved.</source>
+        <translation>Favori kaydedilemedi.</translation>
+    </message>
+</context>
 </TS>

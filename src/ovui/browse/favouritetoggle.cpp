@@ -35,11 +35,14 @@ std::optional<bool> toggle(storage::PlaylistDb *db, const storage::ContentRow &r
         << QStringLiteral("favorite change refused name=\"%1\" diskFull=%2")
                .arg(row.name, full ? QStringLiteral("true") : QStringLiteral("false"));
     if (toastHost) {
-        const QString message =
-            full ? (wasFavorite ? text("The disk is full: the favourite could not be removed.")
-                                : text("The disk is full: the favourite could not be saved."))
-                 : (wasFavorite ? text("The favourite could not be removed.") : text("The favourite could not be saved."));
-        Toast::show(toastHost, message, Toast::Warning, 4000);
+        // Marked so the catalogues extract them: translate() alone hides them.
+        const char *source = full ? (wasFavorite ? QT_TRANSLATE_NOOP("ovui::Favourites",
+                                                                     "The disk is full: the favourite could not be removed.")
+                                                 : QT_TRANSLATE_NOOP("ovui::Favourites",
+                                                                     "The disk is full: the favourite could not be saved."))
+                                  : (wasFavorite ? QT_TRANSLATE_NOOP("ovui::Favourites", "The favourite could not be removed.")
+                                                 : QT_TRANSLATE_NOOP("ovui::Favourites", "The favourite could not be saved."));
+        Toast::show(toastHost, text(source), Toast::Warning, 4000);
     }
     return std::nullopt;
 }
