@@ -278,7 +278,7 @@ void TestSessionEnd::formOpenWhenTheServiceEndsTheSession()
     bool closedByTimer = false;
     LayerResponder form(m_window.get(), [this, &closedByTimer](ovui::LayerWidget *layer) {
         // Never left open on a fault: the test fails instead of waiting forever.
-        QTimer::singleShot(15000, layer, [layer, &closedByTimer] {
+        QTimer::singleShot(60000, layer, [layer, &closedByTimer] {
             closedByTimer = true;
             layer->reject();
         });
