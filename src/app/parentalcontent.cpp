@@ -36,15 +36,15 @@ bool isInLockedCategory(storage::PlaylistDb *db, const storage::ContentRow &row,
     return false;
 }
 
-void recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row,
+bool recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row,
                         const QString &publicId, bool apiMode)
 {
     if (!db || row.type.isEmpty() || isInLockedCategory(db, row, publicId, apiMode))
-        return;
+        return true;
     const int keep = iptv::customize::settingValue(publicId, settings::customize::kHistoryRetention,
                                                    settings::customize::kHistoryRetentionDefault)
                            .toInt();
-    (void)db->recordWatchHistory(row, keep);
+    return db->recordWatchHistory(row, keep);
 }
 
 } // namespace iptv::parental

@@ -13,8 +13,10 @@ namespace iptv::parental {
 [[nodiscard]] bool isInLockedCategory(storage::PlaylistDb *db, const storage::ContentRow &row,
                                       const QString &publicId, bool apiMode);
 
-// Items of locked categories leave no trace in the history.
-void recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row,
+// Items of locked categories leave no trace in the history. False only when
+// the store refused the entry (its lastWriteFoundDiskFull says whether for
+// a full disk); a locked item, or no store, is no refusal.
+[[nodiscard]] bool recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row,
                         const QString &publicId, bool apiMode);
 
 } // namespace iptv::parental

@@ -116,13 +116,14 @@ private slots:
     void lockedItemsLeaveNoHistory()
     {
         iptv::parental::setCategoryLocked("pl", true, "series|x30", true);
-        iptv::parental::recordWatchHistory(m_db.get(), item("episode", 9001, 500), "pl", true);
-        iptv::parental::recordWatchHistory(m_db.get(), item("movie", 600), "pl", true);
+        // Leaving a locked item out is no refusal: the screen tells nothing.
+        QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item("episode", 9001, 500), "pl", true));
+        QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item("movie", 600), "pl", true));
         QCOMPARE(historyCount("episode"), 0);
         QCOMPARE(historyCount("movie"), 1);
 
         // The same episode in the m3u mode, where nothing is locked, is recorded.
-        iptv::parental::recordWatchHistory(m_db.get(), item("episode", 9001, 500), "pl", false);
+        QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item("episode", 9001, 500), "pl", false));
         QCOMPARE(historyCount("episode"), 1);
     }
 
@@ -148,7 +149,7 @@ private slots:
         if (playlist.isValid())
             s.setValue("orvanto/playlist/pl/customize/history_retention", playlist);
         for (int id = 1; id <= 120; ++id)
-            iptv::parental::recordWatchHistory(m_db.get(), item("live", 1000 + id), "pl", true);
+            QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item("live", 1000 + id), "pl", true));
         QCOMPARE(historyCount("live"), kept);
         QCOMPARE(historyCount("movie"), 0); // kept per kind
     }
@@ -157,11 +158,11 @@ private slots:
     {
         iptv::parental::setCategoryLocked("pl", true, "series|x30", true);
         QVERIFY(!iptv::parental::isInLockedCategory(nullptr, item("episode", 9001, 500), "pl", true));
-        iptv::parental::recordWatchHistory(nullptr, item("movie", 600), "pl", true);
+        QVERIFY(iptv::parental::recordWatchHistory(nullptr, item("movie", 600), "pl", true));
         QCOMPARE(historyCount("movie"), 0);
 
         // A row without a kind is not recorded either.
-        iptv::parental::recordWatchHistory(m_db.get(), item(QString(), 600), "pl", true);
+        QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item(QString(), 600), "pl", true));
         QCOMPARE(historyCount("movie"), 0);
     }
 };

@@ -19,7 +19,9 @@
 #include "player/player.h"
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
+#include "support/fulldisk.h"
 #include "support/handoverrecorder.h"
+#include "support/toasttexts.h"
 #include "support/widgettestenv.h"
 #include "browse/liverows.h"
 #include "browse/themedpage.h"
@@ -28,6 +30,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +77,7 @@ private slots:
     void rowFollowsThePlayer();
     void historyAfterMinimum_data();
     void historyAfterMinimum();
+    void historyOnAFullDisk();
     void sizeRule_data();
     void sizeRule();
     void fKey_data();
@@ -266,6 +270,22 @@ void TstLivePreview::historyAfterMinimum()
     QVERIFY(!pane->isHistoryRecorded());
     drive(m_engine, pane->inlinePlayer(), Start);
     QVERIFY(pane->historyTimer().isActive());
+}
+
+// Zapping on a full disk tells the refused history once, not at every channel.
+void TstLivePreview::historyOnAFullDisk()
+{
+    auto pane = makePane();
+    QVERIFY(fillLikeAFullDisk(m_db->connectionName(), true));
+    const auto freed = qScopeGuard([this] { freeTheDisk(m_db->connectionName()); });
+    for (const int channel : {kNews, kNews + 1}) {
+        play(*pane, channel);
+        drive(m_engine, pane->inlinePlayer(), Start);
+        pane->runHistoryCheck();
+        QVERIFY(pane->isHistoryRecorded());
+    }
+    QVERIFY(m_db->watchHistory(u"live"_s, {}, 10).isEmpty());
+    QCOMPARE(toastTexts(pane.get()), QStringList{u"The disk is full: the watch history is not being saved."_s});
 }
 
 void TstLivePreview::sizeRule_data()

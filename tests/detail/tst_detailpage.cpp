@@ -18,14 +18,17 @@
 #include "player/overlays/episodeplaylist.h"
 #include "player/player.h"
 #include "support/browserrecorder.h"
+#include "support/fulldisk.h"
 #include "support/fakevideoengine.h"
 #include "support/handoverrecorder.h"
 #include "support/layerresponder.h"
 #include "support/logcapture.h"
+#include "support/toasttexts.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +57,7 @@ private slots:
     void closeQuestion();
     void keys();
     void favouriteToggles();
+    void favouriteOnAFullDisk();
     void clearHistoryForgetsMovie();
     void screenshots_data();
     void screenshots();
@@ -377,6 +381,23 @@ void TstDetailPage::favouriteToggles()
     QVERIFY(m_f.store()->isFavorite(u"series"_s, 2));
     emit m_f.page->favoriteButton()->favoriteToggled();
     QVERIFY(!m_f.store()->isFavorite(u"series"_s, 2));
+}
+
+// The heart the store refused goes back to how the store holds it, and the
+// page says the disk is full instead of logging an added favourite.
+void TstDetailPage::favouriteOnAFullDisk()
+{
+    openAndWait(m_f.movieRow(7));
+    QVERIFY(orvanto::test::fillLikeAFullDisk(m_f.store()->connectionName()));
+    const auto freed = qScopeGuard([this] { orvanto::test::freeTheDisk(m_f.store()->connectionName()); });
+    QSignalSpy changed(m_f.page, &ovui::DetailPage::favoritesChanged);
+    LogCapture log;
+    QTest::mouseClick(m_f.page->favoriteButton(), Qt::LeftButton);
+    QVERIFY(!m_f.store()->isFavorite(u"movie"_s, 7));
+    QVERIFY(!m_f.page->favoriteButton()->isFavorite());
+    QCOMPARE(orvanto::test::toastTexts(m_f.page), QStringList{u"The disk is full: the favourite could not be saved."_s});
+    QVERIFY(!log.has("database", u"favorite added name=\"Movie 7\""_s));
+    QCOMPARE(changed.size(), 0);
 }
 
 void TstDetailPage::clearHistoryForgetsMovie()

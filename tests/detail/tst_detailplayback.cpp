@@ -57,6 +57,7 @@ private slots:
     void progressTick();
     void tickRunsEvery5000msWhilePlaying();
     void progressOnAFullDisk();
+    void historyOnAFullDisk();
     void userSeek_data();
     void userSeek();
     void historyAfterMinimum_data();
@@ -219,6 +220,38 @@ void TstDetailPlayback::progressOnAFullDisk()
     QCOMPARE(progressOf(m_f.store(), u"movie"_s, 2), Progress());
     QVERIFY(m_f.page->contentPanel()->movieInfoPanel()->progressChip()->isHidden());
     QCOMPARE(toastTexts(m_f.page), QStringList{u"The disk is full: the watch position is not being saved."_s});
+}
+
+// A history entry the full disk refuses is told, once for a run of plays,
+// and told again only after an entry has landed in between.
+void TstDetailPlayback::historyOnAFullDisk()
+{
+    const QString told = u"The disk is full: the watch history is not being saved."_s;
+    const auto movieEntries = [this] { return m_f.store()->watchHistory(u"movie"_s, QString(), 100).size(); };
+    QVERIFY(fillLikeAFullDisk(m_f.store()->connectionName(), true));
+    auto freed = qScopeGuard([this] { freeTheDisk(m_f.store()->connectionName()); });
+    for (const int id : {2, 7}) {
+        openMovie(id);
+        playAt(40, 5400);
+        tick();
+        QVERIFY(m_f.page->isHistoryRecorded()); // not tried again at every tick
+    }
+    QCOMPARE(movieEntries(), 0);
+    QCOMPARE(toastTexts(m_f.page).count(told), 1);
+
+    freed.dismiss();
+    freeTheDisk(m_f.store()->connectionName());
+    openMovie(8);
+    playAt(40, 5400);
+    tick();
+    QCOMPARE(movieEntries(), 1);
+    QVERIFY(fillLikeAFullDisk(m_f.store()->connectionName(), true));
+    const auto freedAgain = qScopeGuard([this] { freeTheDisk(m_f.store()->connectionName()); });
+    openMovie(2);
+    playAt(40, 5400);
+    tick();
+    QCOMPARE(movieEntries(), 1);
+    QCOMPARE(toastTexts(m_f.page).count(told), 2);
 }
 
 void TstDetailPlayback::tickRunsEvery5000msWhilePlaying()

@@ -13,8 +13,8 @@ namespace orvanto::test {
 // filled to their last byte, so the next write of either that needs room
 // fails with SQLITE_FULL, as a full disk makes it fail. Fillers use negative
 // ids, out of any catalogue's way. False unless each filling ended on a
-// refusal for want of room.
-inline bool fillLikeAFullDisk(const QString &connectionName)
+// refusal for want of room. withHistory fills the watch history as well.
+inline bool fillLikeAFullDisk(const QString &connectionName, bool withHistory = false)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QSqlQuery q(db);
@@ -43,16 +43,29 @@ inline bool fillLikeAFullDisk(const QString &connectionName)
         if (!fill(favourite, size))
             return false;
     }
-    return fill(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, series_id, position_secs, duration_secs, "
-                               "updated_at) VALUES ('movie', ?, length(?), 0, 0, 0)"),
-                0);
+    if (!fill(QStringLiteral("INSERT INTO watch_progress (type, xtream_id, series_id, position_secs, duration_secs, "
+                             "updated_at) VALUES ('movie', ?, length(?), 0, 0, 0)"),
+              0))
+        return false;
+    if (!withHistory)
+        return true;
+    const QString entry = QStringLiteral("INSERT INTO watch_history (type, xtream_id, dedup_key, name) "
+                                         "SELECT 'episode', v.id, 'filler' || v.id, v.t FROM (SELECT ? AS id, ? AS t) v");
+    for (const int size : {400, 40, 0}) {
+        if (!fill(entry, size))
+            return false;
+    }
+    return true;
 }
 
-// Lifts the limit again.
+// Lifts the limit again and takes the fillers out, so the store can be
+// filled once more.
 inline void freeTheDisk(const QString &connectionName)
 {
     QSqlQuery q(QSqlDatabase::database(connectionName, false));
     q.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    for (const char *table : {"favorites", "watch_progress", "watch_history"})
+        q.exec(QStringLiteral("DELETE FROM %1 WHERE xtream_id < 0").arg(QLatin1StringView(table)));
 }
 
 } // namespace orvanto::test

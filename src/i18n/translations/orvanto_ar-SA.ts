@@ -5719,4 +5719,15 @@ Username and password query parameters are required.</source>
         <translation>تعذّر حفظ المفضلة.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>القرص ممتلئ: لا يُحفظ سجل المشاهدة.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>تعذّر حفظ سجل المشاهدة.</translation>
+    </message>
+</context>
 </TS>

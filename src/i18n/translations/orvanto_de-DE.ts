@@ -5611,4 +5611,15 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Der Favorit konnte nicht gespeichert werden.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>Der Datenträger ist voll: Der Verlauf wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>Der Verlauf konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
 </TS>

@@ -5611,4 +5611,15 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>No se ha podido guardar el favorito.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>El disco está lleno: el historial de reproducción no se está guardando.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>No se pudo guardar el historial de reproducción.</translation>
+    </message>
+</context>
 </TS>

@@ -5611,4 +5611,15 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Le favori n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>Le disque est plein : l&apos;historique de visionnage n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>L&apos;historique de visionnage n&apos;a pas pu être enregistré.</translation>
+    </message>
+</context>
 </TS>

@@ -5611,4 +5611,15 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Impossibile salvare il preferito.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>Il disco è pieno: la cronologia di visione non viene salvata.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>Impossibile salvare la cronologia di visione.</translation>
+    </message>
+</context>
 </TS>

@@ -5638,4 +5638,15 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Nie udało się zapisać ulubionego.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>Dysk jest pełny: historia oglądania nie jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>Nie udało się zapisać historii oglądania.</translation>
+    </message>
+</context>
 </TS>

@@ -5611,4 +5611,15 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>Não foi possível salvar o favorito.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>O disco está cheio: o histórico não está sendo salvo.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>Não foi possível salvar o histórico.</translation>
+    </message>
+</context>
 </TS>

@@ -5638,4 +5638,15 @@ Username and password query parameters are required.</source>
         <translation>Не удалось добавить в избранное.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>Диск заполнен: история просмотра не сохраняется.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>Не удалось сохранить историю просмотра.</translation>
+    </message>
+</context>
 </TS>

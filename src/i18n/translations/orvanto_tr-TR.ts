@@ -5584,4 +5584,15 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>Favori kaydedilemedi.</translation>
     </message>
 </context>
+<context>
+    <name>ovui::WatchHistory</name>
+    <message>
+        <source>The disk is full: the watch history is not being saved.</source>
+        <translation>Disk dolu: izleme geçmişi kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>The watch history could not be saved.</source>
+        <translation>İzleme geçmişi kaydedilemedi.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,6 @@
 #include "ovui/browse/livechannelmenu.h"
 
-#include "ovui/browse/private/favouritetoggle.h"
+#include "ovui/kit/userwrites.h"
 #include "logger/logger.h"
 #include "ovui/browse/epgguidedrawer.h"
 #include "ovui/kit/inlinepopupmenu.h"

@@ -1,6 +1,6 @@
 #include "ovui/browse/livepane.h"
 
-#include "ovui/browse/private/favouritetoggle.h"
+#include "ovui/kit/userwrites.h"
 #include "app/parentalcontent.h"
 #include "app/sleeptimer.h"
 #include "guide/epgmanager.h"
@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace ovui {
 
@@ -1173,7 +1174,11 @@ void LivePane::recordHistoryIfDue()
     if (m_db && (m_nowPlaying.xtreamId > 0 || !m_nowPlaying.url.isEmpty())) {
         storage::ContentRow row = m_nowPlaying;
         row.type = storage::mediaKindText(storage::MediaKind::Live);
-        iptv::parental::recordWatchHistory(m_db, row, m_publicId, m_xtream);
+        // Zapping on a full disk is told once, not at every channel.
+        if (iptv::parental::recordWatchHistory(m_db, row, m_publicId, m_xtream))
+            m_historyRefusalShown = false;
+        else if (!std::exchange(m_historyRefusalShown, true))
+            watch_history::reportRefused(*m_db, this);
     }
     // A refused entry is not tried again for this play.
     m_historyRecorded = true;

@@ -318,6 +318,7 @@ private:
     int m_playingId = -1;
     bool m_stoppedMark = false;
     bool m_historyRecorded = false;
+    bool m_historyRefusalShown = false; // told since the last entry that landed
     QTimer m_historyTimer;
 
     QWidget *m_column = nullptr;

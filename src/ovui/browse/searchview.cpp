@@ -1,6 +1,6 @@
 #include "ovui/browse/searchview.h"
 
-#include "ovui/browse/private/favouritetoggle.h"
+#include "ovui/kit/userwrites.h"
 #include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "ovui/browse/private/listscreen.h"

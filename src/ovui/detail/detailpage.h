@@ -296,6 +296,7 @@ private:
     storage::ContentRow m_nowPlayingRow;
     bool m_historyRecorded = false;
     bool m_progressRefusalShown = false; // this play's refused watch position was told
+    bool m_historyRefusalShown = false;  // told since the last history entry that landed
     qint64 m_movieDurationSecs = 0;
     qint64 m_savedPositionSecs = 0;
     qint64 m_savedDurationSecs = 0;

@@ -14,6 +14,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/messagedialog.h"
 #include "ovui/kit/toast.h"
+#include "ovui/kit/userwrites.h"
 #include "player/player.h"
 #include "settings/customize.h"
 #include "settings/keys/customize.h"
@@ -93,15 +94,11 @@ void DetailPage::toggleFavorite()
         return;
     if (m_mode == 1)
         row.type = storage::mediaKindText(storage::MediaKind::Series);
-    const bool removing = store->isFavorite(row.type, row.xtreamId);
-    if (removing)
-        store->removeFavorite(row.type, row.xtreamId);
-    else
-        store->addFavorite(row);
-    qCInfo(logger::lcDatabase()).noquote()
-        << u"favorite %1 name=\"%2\""_s.arg(removing ? u"removed"_s : u"added"_s, row.name);
+    // A refused write leaves the heart as the store holds it, with the toast saying why.
+    const bool changed = favourite_toggle::toggle(store, row, store->isFavorite(row.type, row.xtreamId), this).has_value();
     refreshActionButtons();
-    emit favoritesChanged();
+    if (changed)
+        emit favoritesChanged();
 }
 
 void DetailPage::refreshSleepButton()

@@ -8,6 +8,7 @@
 #include "ovui/detail/detailformat.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/toast.h"
+#include "ovui/kit/userwrites.h"
 #include "ovui/settings/accountview.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/playbackbadgerow.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -239,7 +241,11 @@ void DetailPage::tickProgress()
                                                       settings::customize::kHistoryMinSecsDefault)
                             .toInt());
         if (position >= threshold) {
-            iptv::parental::recordWatchHistory(store, m_nowPlayingRow, scope, m_session->apiSupport());
+            // A refused entry is not tried again for this play, and told once for a run of plays.
+            if (iptv::parental::recordWatchHistory(store, m_nowPlayingRow, scope, m_session->apiSupport()))
+                m_historyRefusalShown = false;
+            else if (!std::exchange(m_historyRefusalShown, true))
+                watch_history::reportRefused(*store, this);
             m_historyRecorded = true;
         }
     }

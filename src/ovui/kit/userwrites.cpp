@@ -1,4 +1,4 @@
-#include "ovui/browse/private/favouritetoggle.h"
+#include "ovui/kit/userwrites.h"
 
 #include "logger/logger.h"
 #include "ovui/kit/toast.h"
@@ -6,16 +6,15 @@
 
 #include <QCoreApplication>
 
-namespace ovui::favourite_toggle {
+namespace ovui {
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("ovui::Favourites", source);
-}
+constexpr int kRefusalToastMs = 4000;
 
 } // namespace
+
+namespace favourite_toggle {
 
 std::optional<bool> toggle(storage::PlaylistDb *db, const storage::ContentRow &row, bool wasFavorite,
                            QWidget *toastHost)
@@ -42,9 +41,29 @@ std::optional<bool> toggle(storage::PlaylistDb *db, const storage::ContentRow &r
                                                                      "The disk is full: the favourite could not be saved."))
                                   : (wasFavorite ? QT_TRANSLATE_NOOP("ovui::Favourites", "The favourite could not be removed.")
                                                  : QT_TRANSLATE_NOOP("ovui::Favourites", "The favourite could not be saved."));
-        Toast::show(toastHost, text(source), Toast::Warning, 4000);
+        Toast::show(toastHost, QCoreApplication::translate("ovui::Favourites", source), Toast::Warning, kRefusalToastMs);
     }
     return std::nullopt;
 }
 
-} // namespace ovui::favourite_toggle
+} // namespace favourite_toggle
+
+namespace watch_history {
+
+void reportRefused(const storage::PlaylistDb &db, QWidget *toastHost)
+{
+    const bool full = db.lastWriteFoundDiskFull();
+    qCWarning(logger::lcDatabase()).noquote()
+        << QStringLiteral("watch history entry refused diskFull=%1")
+               .arg(full ? QStringLiteral("true") : QStringLiteral("false"));
+    if (!toastHost)
+        return;
+    const QString text =
+        full ? QCoreApplication::translate("ovui::WatchHistory", "The disk is full: the watch history is not being saved.")
+             : QCoreApplication::translate("ovui::WatchHistory", "The watch history could not be saved.");
+    Toast::show(toastHost, text, Toast::Warning, kRefusalToastMs);
+}
+
+} // namespace watch_history
+
+} // namespace ovui
