@@ -24,14 +24,14 @@ bool isHidden(const QString &publicId, bool apiMode, const QString &key)
     return kStore.contains(publicId, apiMode, key);
 }
 
-void setHidden(const QString &publicId, bool apiMode, const QString &key, bool hidden)
+bool setHidden(const QString &publicId, bool apiMode, const QString &key, bool hidden)
 {
-    kStore.set(publicId, apiMode, key, hidden);
+    return kStore.set(publicId, apiMode, key, hidden);
 }
 
-void setHiddenMany(const QString &publicId, bool apiMode, const QStringList &keys, bool hidden)
+bool setHiddenMany(const QString &publicId, bool apiMode, const QStringList &keys, bool hidden)
 {
-    kStore.setMany(publicId, apiMode, keys, hidden);
+    return kStore.setMany(publicId, apiMode, keys, hidden);
 }
 
 void removePlaylist(const QString &publicId)

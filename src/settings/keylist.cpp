@@ -1,19 +1,20 @@
 #include "settings/private/keylist.h"
 
 #include "settings/publicid.h"
+#include "settings/writecheck.h"
 
 #include <QSet>
 #include <QSettings>
 
 namespace iptv::detail {
 
-void changeKeyList(const QString &settingsKey, const QString &key, bool present)
+bool changeKeyList(const QString &settingsKey, const QString &key, bool present)
 {
     QSettings s;
     QStringList list = s.value(settingsKey).toStringList();
     const bool has = list.contains(key);
     if (has == present)
-        return;
+        return true;
     if (present)
         list.append(key);
     else
@@ -22,9 +23,10 @@ void changeKeyList(const QString &settingsKey, const QString &key, bool present)
         s.remove(settingsKey);
     else
         s.setValue(settingsKey, list);
+    return settingsWritten(s, "category list");
 }
 
-void changeKeyList(const QString &settingsKey, const QStringList &keys, bool present)
+bool changeKeyList(const QString &settingsKey, const QStringList &keys, bool present)
 {
     QSettings s;
     const QStringList stored = s.value(settingsKey).toStringList();
@@ -45,11 +47,12 @@ void changeKeyList(const QString &settingsKey, const QStringList &keys, bool pre
                 list.append(key);
     }
     if (list == stored)
-        return;
+        return true;
     if (list.isEmpty())
         s.remove(settingsKey);
     else
         s.setValue(settingsKey, list);
+    return settingsWritten(s, "category list");
 }
 
 QString KeyListStore::listKey(const QString &publicId, bool apiMode) const
@@ -72,18 +75,18 @@ bool KeyListStore::contains(const QString &publicId, bool apiMode, const QString
     return keys(publicId, apiMode).contains(key);
 }
 
-void KeyListStore::set(const QString &publicId, bool apiMode, const QString &key, bool present) const
+bool KeyListStore::set(const QString &publicId, bool apiMode, const QString &key, bool present) const
 {
     if (key.isEmpty() || !acceptPublicId(publicId, m_store))
-        return;
-    changeKeyList(listKey(publicId, apiMode), key, present);
+        return true;
+    return changeKeyList(listKey(publicId, apiMode), key, present);
 }
 
-void KeyListStore::setMany(const QString &publicId, bool apiMode, const QStringList &keys, bool present) const
+bool KeyListStore::setMany(const QString &publicId, bool apiMode, const QStringList &keys, bool present) const
 {
     if (keys.isEmpty() || !acceptPublicId(publicId, m_store))
-        return;
-    changeKeyList(listKey(publicId, apiMode), keys, present);
+        return true;
+    return changeKeyList(listKey(publicId, apiMode), keys, present);
 }
 
 void KeyListStore::removePlaylist(const QString &publicId) const

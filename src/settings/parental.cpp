@@ -5,6 +5,7 @@
 #include "settings/keys/parental.h"
 #include "settings/private/keylist.h"
 #include "settings/publicid.h"
+#include "settings/writecheck.h"
 
 #include <QSettings>
 
@@ -61,21 +62,22 @@ bool isPasswordUnreadable()
     return form == platform::StoredForm::Unreadable || plain.isEmpty();
 }
 
-void setPassword(const QString &pw)
+bool setPassword(const QString &pw)
 {
     QSettings s;
     if (pw.isEmpty()) {
         s.remove(QLatin1String(keys::kPassword));
-        return;
+        return settingsWritten(s, "parental password");
     }
     bool ok = false;
     const QString sealed = platform::protect(pw, &ok);
     if (!ok) {
         // Never fall back to the clear text; the old password stays in force.
         qCWarning(logger::lcSystem()).noquote() << "parental password not stored reason=\"protection unavailable\"";
-        return;
+        return false;
     }
     s.setValue(QLatin1String(keys::kPassword), sealed);
+    return settingsWritten(s, "parental password");
 }
 
 bool checkPassword(const QString &input)
@@ -84,9 +86,11 @@ bool checkPassword(const QString &input)
     return !stored.isEmpty() && sameText(stored, input);
 }
 
-void clearPassword()
+bool clearPassword()
 {
-    QSettings().remove(QLatin1String(keys::kPassword));
+    QSettings s;
+    s.remove(QLatin1String(keys::kPassword));
+    return settingsWritten(s, "parental password");
 }
 
 QString categoryKey(const QString &type, int categoryId, const QString &categoryName, bool byId)
@@ -116,9 +120,9 @@ bool isCategoryLocked(const QString &publicId, bool apiMode, const QString &key)
     return kLocks.contains(publicId, apiMode, key);
 }
 
-void setCategoryLocked(const QString &publicId, bool apiMode, const QString &key, bool locked)
+bool setCategoryLocked(const QString &publicId, bool apiMode, const QString &key, bool locked)
 {
-    kLocks.set(publicId, apiMode, key, locked);
+    return kLocks.set(publicId, apiMode, key, locked);
 }
 
 int unlockTimeoutMinutes(const QString &publicId)
@@ -128,11 +132,13 @@ int unlockTimeoutMinutes(const QString &publicId)
     return QSettings().value(unlockTimeoutKey(publicId), keys::kUnlockMinutesDefault).toInt();
 }
 
-void setUnlockTimeoutMinutes(const QString &publicId, int minutes)
+bool setUnlockTimeoutMinutes(const QString &publicId, int minutes)
 {
     if (!iptv::acceptPublicId(publicId, "parental"))
-        return;
-    QSettings().setValue(unlockTimeoutKey(publicId), minutes);
+        return true;
+    QSettings s;
+    s.setValue(unlockTimeoutKey(publicId), minutes);
+    return settingsWritten(s, "parental unlock timeout");
 }
 
 void removePlaylist(const QString &publicId)
@@ -143,9 +149,11 @@ void removePlaylist(const QString &publicId)
     QSettings().remove(unlockTimeoutKey(publicId));
 }
 
-void clearAllLocks()
+bool clearAllLocks()
 {
-    QSettings().remove(QLatin1String(keys::kLocksGroup));
+    QSettings s;
+    s.remove(QLatin1String(keys::kLocksGroup));
+    return settingsWritten(s, "parental locks");
 }
 
 } // namespace iptv::parental

@@ -11,9 +11,10 @@ namespace iptv::parental {
 // A password is stored but will not decrypt here (another user's key, a
 // damaged value): it reads as set while nothing ever matches it.
 [[nodiscard]] bool isPasswordUnreadable();
-void setPassword(const QString &password); // empty removes it
+// The writes: false when the change did not reach the settings file.
+bool setPassword(const QString &password); // empty removes it
 [[nodiscard]] bool checkPassword(const QString &input);
-void clearPassword();
+bool clearPassword();
 
 // "live|x12" by panel id, "series|nDrama" by name; compared case-sensitively.
 [[nodiscard]] QString categoryKey(const QString &type, int categoryId, const QString &categoryName,
@@ -24,12 +25,12 @@ void clearPassword();
 
 [[nodiscard]] QStringList lockedCategories(const QString &publicId, bool apiMode);
 [[nodiscard]] bool isCategoryLocked(const QString &publicId, bool apiMode, const QString &key);
-void setCategoryLocked(const QString &publicId, bool apiMode, const QString &key, bool locked);
+bool setCategoryLocked(const QString &publicId, bool apiMode, const QString &key, bool locked);
 
 [[nodiscard]] int unlockTimeoutMinutes(const QString &publicId); // 5 when absent; below 1 asks every time
-void setUnlockTimeoutMinutes(const QString &publicId, int minutes);
+bool setUnlockTimeoutMinutes(const QString &publicId, int minutes);
 
 void removePlaylist(const QString &publicId);
-void clearAllLocks();
+bool clearAllLocks();
 
 } // namespace iptv::parental

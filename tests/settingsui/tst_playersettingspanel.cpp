@@ -324,6 +324,46 @@ private slots:
         QCOMPARE(player::loadLiveReconnectSettings().maxAttempts, 3);
     }
 
+    // The subtitle card and the per-stream options: a Save the settings file
+    // refuses warns, keeps Save offered and asks for no restart.
+    void cardSaveThatDoesNotLandWarns_data()
+    {
+        QTest::addColumn<bool>("subtitles");
+        QTest::newRow("subtitle appearance") << true;
+        QTest::newRow("per-stream options") << false;
+    }
+    void cardSaveThatDoesNotLandWarns()
+    {
+        QFETCH(bool, subtitles);
+        const player::VlcParams changed{{QStringLiteral("network-caching"), QStringLiteral("4000")}};
+        m_panel->setPlaylist(kId);
+        if (subtitles) {
+            flip(m_panel->customStylingSwitch());
+        } else {
+            m_panel->mediaEditor()->setPairs(changed);
+            m_panel->updateVlcParamsPending();
+        }
+        const ovui::account::CardFooter &footer = subtitles ? m_panel->subtitleFooter() : m_panel->mediaFooter();
+        QVERIFY(pending(footer));
+        {
+            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+            QVERIFY(blocked.isBlocked());
+            LayerResponder none(m_window.get(), LayerResponder::closeWith(0), "MessageDialog");
+            const orvanto::test::LogCapture log;
+            footer.saveButton->click();
+            QCoreApplication::processEvents();
+            QVERIFY(!none.answered());
+            QVERIFY(!log.has("player", subtitles ? "subtitle appearance saved" : "per-stream vlc params saved"));
+        }
+        const QList<ovui::Toast *> toasts = m_window->findChildren<ovui::Toast *>();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first()->text(), QString("The settings could not be saved."));
+        QCOMPARE(toasts.first()->kind(), ovui::Toast::Warning);
+        QVERIFY(pending(footer));
+        QVERIFY(!player::loadSubtitleStyle().customEnabled);
+        QCOMPARE(player::loadPlaylistVlcParams(kId), player::defaultVlcMediaParams());
+    }
+
     void wheelOverUnfocusedComboIsSwallowed()
     {
         flip(m_panel->customStylingSwitch());

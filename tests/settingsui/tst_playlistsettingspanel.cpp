@@ -61,6 +61,8 @@ private slots:
     void clearWatchHistory();
     void clearFailureWarns();
     void unlockTimeout();
+    void instantChoiceThatDoesNotLandWarns_data();
+    void instantChoiceThatDoesNotLandWarns();
     void screenshots();
 
 private:
@@ -396,6 +398,52 @@ void TestPlaylistSettingsPanel::unlockTimeout()
 
     m_panel->setPlaylist(QString());
     QVERIFY(!m_panel->isEnabled());
+}
+
+// Choices written as they are made: one the settings file refuses goes back
+// to what the file holds, with the warning, and costs no saved position.
+void TestPlaylistSettingsPanel::instantChoiceThatDoesNotLandWarns_data()
+{
+    QTest::addColumn<int>("choice"); // 0 continue watching on, 1 off, 2 unlock time-out
+    QTest::newRow("continue watching turned on") << 0;
+    QTest::newRow("continue watching turned off") << 1;
+    QTest::newRow("unlock time-out") << 2;
+}
+
+void TestPlaylistSettingsPanel::instantChoiceThatDoesNotLandWarns()
+{
+    QFETCH(int, choice);
+    if (choice == 0)
+        QSettings().setValue(kResumeKey, false);
+    addPositions();
+    m_panel->setDatabase(m_db.get());
+    m_panel->setPlaylist(kId);
+    ovui::ToggleSwitch *toggle = m_panel->continueWatchingSwitch();
+    QComboBox *combo = m_panel->unlockCombo();
+    const int minutes = combo->currentData().toInt();
+    {
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        QVERIFY(blocked.isBlocked());
+        const orvanto::test::LogCapture log;
+        if (choice == 2) {
+            combo->setCurrentIndex(combo->findData(30));
+        } else {
+            LayerResponder yes(m_window.get(), LayerResponder::closeWith(1), "MessageDialog");
+            flip(toggle);
+            QCOMPARE(yes.answered(), choice == 1);
+        }
+        QVERIFY(!log.has("playlists", "parental unlock timeout saved"));
+        QVERIFY(!log.has("playlists", "continue watching enabled"));
+        QVERIFY(!log.has("database", "continue watching disabled"));
+    }
+    QCOMPARE(toasts().size(), 1);
+    QCOMPARE(toasts().first()->text(), QString("The settings could not be saved."));
+    QCOMPARE(toasts().first()->kind(), ovui::Toast::Warning);
+    QCOMPARE(toggle->isChecked(), choice != 0);
+    QCOMPARE(ovui::AccountView::isResumeEnabled(kId), choice != 0);
+    QCOMPARE(combo->currentData().toInt(), minutes);
+    QCOMPARE(iptv::parental::unlockTimeoutMinutes(kId), minutes);
+    QCOMPARE(positions(), 2);
 }
 
 void TestPlaylistSettingsPanel::screenshots()

@@ -435,7 +435,10 @@ void PlayerSettingsPanel::saveSubtitleAppearance()
     const player::SubtitleStyle style = currentSubtitleStyle();
     if (sameStyle(style, m_savedStyle))
         return;
-    player::saveSubtitleStyle(style);
+    if (!player::saveSubtitleStyle(style)) {
+        parts::reportNotSaved(this);
+        return;
+    }
     m_savedStyle = style;
     qCInfo(logger::lcPlayer()).noquote()
         << QStringLiteral("subtitle appearance saved enabled=%1").arg(parts::flagText(style.customEnabled));
@@ -497,7 +500,10 @@ void PlayerSettingsPanel::saveVlcParams()
     if (m_publicId.isEmpty() || mediaMatchesSaved())
         return;
     const Pairs pairs = m_editor->pairs();
-    player::savePlaylistVlcParams(m_publicId, pairs);
+    if (!player::savePlaylistVlcParams(m_publicId, pairs)) {
+        parts::reportNotSaved(this);
+        return;
+    }
     m_savedMedia = pairs;
     qCInfo(logger::lcPlayer()).noquote()
         << QStringLiteral("per-stream vlc params saved publicId=%1 count=%2").arg(m_publicId).arg(pairs.size());

@@ -13,9 +13,11 @@
 #include "ovui/settings/private/panelparts.h"
 #include "ovui/settings/private/resumeflag.h"
 #include "settings/parental.h"
+#include "settings/writecheck.h"
 #include "storage/playlistdb.h"
 
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace ovui {
@@ -198,7 +200,8 @@ void PlaylistSettingsPanel::setPlaylist(const QString &publicId)
     m_background->setChecked(m_saved.silentSync);
     m_continueWatching->setChecked(
         QSettings().value(settings_panel::resumeFlagKey(publicId), settings_panel::kResumeFlagDefault).toBool());
-    parts::selectDataOrFirst(m_unlockCombo, iptv::parental::unlockTimeoutMinutes(publicId));
+    m_savedUnlockMinutes = iptv::parental::unlockTimeoutMinutes(publicId);
+    parts::selectDataOrFirst(m_unlockCombo, m_savedUnlockMinutes);
     updateClearButton();
     applyRefreshOnOpenRule();
     m_loading = false;
@@ -258,11 +261,20 @@ void PlaylistSettingsPanel::restorePlaylistDataDefaults()
     updatePending();
 }
 
-void PlaylistSettingsPanel::setResumeEnabled(const QString &publicId, bool enabled)
+bool PlaylistSettingsPanel::setResumeEnabled(const QString &publicId, bool enabled)
 {
     if (publicId.isEmpty())
-        return;
-    QSettings().setValue(settings_panel::resumeFlagKey(publicId), enabled);
+        return true;
+    QSettings s;
+    s.setValue(settings_panel::resumeFlagKey(publicId), enabled);
+    return iptv::settingsWritten(s, "continue watching");
+}
+
+void PlaylistSettingsPanel::revertContinueWatching(bool stored)
+{
+    const QSignalBlocker block(m_continueWatching);
+    m_continueWatching->setChecked(stored);
+    settings_panel::reportNotSaved(this);
 }
 
 void PlaylistSettingsPanel::reportCleared(bool ok, const QString &success, const QString &failure)
@@ -275,7 +287,8 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool checked)
     if (m_publicId.isEmpty())
         return;
     if (checked) {
-        setResumeEnabled(m_publicId, true);
+        if (!setResumeEnabled(m_publicId, true))
+            return revertContinueWatching(false);
         qCInfo(logger::lcPlaylists()).noquote()
             << QStringLiteral("continue watching enabled publicId=%1").arg(m_publicId);
         updateClearButton();
@@ -290,7 +303,9 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool checked)
         m_continueWatching->setChecked(true);
         return;
     }
-    setResumeEnabled(m_publicId, false);
+    // Still on in the file: the saved positions stay with it.
+    if (!setResumeEnabled(m_publicId, false))
+        return revertContinueWatching(true);
     const bool cleared = !m_store || m_store->clearAllWatchProgress();
     if (cleared)
         qCInfo(logger::lcDatabase()).noquote()
@@ -327,7 +342,14 @@ void PlaylistSettingsPanel::saveUnlockTimeout()
     if (m_loading || m_publicId.isEmpty() || !m_unlockCombo)
         return;
     const int minutes = m_unlockCombo->currentData().toInt();
-    iptv::parental::setUnlockTimeoutMinutes(m_publicId, minutes);
+    if (!iptv::parental::setUnlockTimeoutMinutes(m_publicId, minutes)) {
+        // Not read back: the settings object still answers with the refused value.
+        const QSignalBlocker block(m_unlockCombo);
+        parts::selectDataOrFirst(m_unlockCombo, m_savedUnlockMinutes);
+        settings_panel::reportNotSaved(this);
+        return;
+    }
+    m_savedUnlockMinutes = minutes;
     qCInfo(logger::lcPlaylists()).noquote()
         << QStringLiteral("parental unlock timeout saved publicId=%1 minutes=%2").arg(m_publicId).arg(minutes);
 }

@@ -34,7 +34,8 @@ public:
     void updatePending();
 
     // Writes the playlist's resume flag at once; nothing for an empty identifier.
-    static void setResumeEnabled(const QString &publicId, bool enabled);
+    // False when the write did not reach the settings file.
+    static bool setResumeEnabled(const QString &publicId, bool enabled);
 
     [[nodiscard]] QString publicId() const { return m_publicId; }
     [[nodiscard]] const iptv::playlist_settings::CacheSettings &savedSettings() const { return m_saved; }
@@ -62,12 +63,15 @@ private:
     void onContinueWatchingToggled(bool checked);
     void clearWatchHistory();
     void saveUnlockTimeout();
+    // Puts the switch back as the file holds it and tells the write failed.
+    void revertContinueWatching(bool stored);
     void updateClearButton();
     // The success toast, or a warning when the positions could not be removed.
     void reportCleared(bool ok, const QString &success, const QString &failure);
 
     QString m_publicId;
     storage::PlaylistDb *m_store = nullptr;
+    int m_savedUnlockMinutes = 0; // the unlock time-out the file holds
     iptv::playlist_settings::CacheSettings m_saved;
     bool m_loading = false;
 

@@ -2,6 +2,7 @@
 
 #include "theme/fonts.h"
 #include "settings/keys/player.h"
+#include "settings/writecheck.h"
 
 #include <QSettings>
 
@@ -51,7 +52,7 @@ SubtitleStyle loadSubtitleStyle()
     return style;
 }
 
-void saveSubtitleStyle(const SubtitleStyle &style)
+bool saveSubtitleStyle(const SubtitleStyle &style)
 {
     QSettings s;
     s.setValue(QLatin1String(kCustomEnabled), style.customEnabled);
@@ -62,7 +63,7 @@ void saveSubtitleStyle(const SubtitleStyle &style)
     s.setValue(QLatin1String(kOutlineColor), style.outlineColor);
     s.setValue(QLatin1String(kBackgroundOpacity), style.backgroundOpacity);
     s.setValue(QLatin1String(kBackgroundColor), style.backgroundColor);
-    s.sync();
+    return iptv::settingsWritten(s, "subtitle style");
 }
 
 int colorToVlcInt(const QColor &colour)

@@ -19,7 +19,8 @@ struct SubtitleStyle {
 };
 
 [[nodiscard]] SubtitleStyle loadSubtitleStyle();
-void saveSubtitleStyle(const SubtitleStyle &style);
+// False when the write did not reach the settings file.
+bool saveSubtitleStyle(const SubtitleStyle &style);
 
 // libVLC freetype options, each beginning with prefix ("--" for instance arguments).
 [[nodiscard]] QStringList subtitleVlcOptions(const SubtitleStyle &style, const QString &prefix);

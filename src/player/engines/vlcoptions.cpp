@@ -11,6 +11,7 @@
 #include "settings/keys/playlist.h"
 #include "settings/playlistgroup.h"
 #include "settings/publicid.h"
+#include "settings/writecheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -216,12 +217,12 @@ VlcParams loadVlcGlobalParams()
     return params;
 }
 
-void saveVlcGlobalParams(const VlcParams &params)
+bool saveVlcGlobalParams(const VlcParams &params)
 {
-    writeVlcParams(QLatin1String(kGlobalParamsKey), params);
+    const bool listed = writeVlcParams(QLatin1String(kGlobalParamsKey), params);
     QSettings s;
     s.setValue(QLatin1String(kGlobalSeededKey), true);
-    s.sync();
+    return iptv::settingsWritten(s, "vlc global params") && listed;
 }
 
 VlcParams defaultVlcMediaParams()
@@ -242,14 +243,14 @@ VlcParams loadPlaylistVlcParams(const QString &publicId)
     return readVlcParams(playlistMediaParamsKey(publicId));
 }
 
-void savePlaylistVlcParams(const QString &publicId, const VlcParams &params)
+bool savePlaylistVlcParams(const QString &publicId, const VlcParams &params)
 {
     if (!iptv::acceptPublicId(publicId, "vlc_media"))
-        return;
-    writeVlcParams(playlistMediaParamsKey(publicId), params);
+        return true;
+    const bool listed = writeVlcParams(playlistMediaParamsKey(publicId), params);
     QSettings s;
     s.setValue(playlistMediaSeededKey(publicId), true);
-    s.sync();
+    return iptv::settingsWritten(s, "vlc media params") && listed;
 }
 
 QStringList vlcGlobalArguments()
@@ -331,7 +332,7 @@ VlcParams readVlcParams(const QString &arrayKey)
     return out;
 }
 
-void writeVlcParams(const QString &arrayKey, const VlcParams &params)
+bool writeVlcParams(const QString &arrayKey, const VlcParams &params)
 {
     QSettings s;
     s.remove(arrayKey);
@@ -347,7 +348,7 @@ void writeVlcParams(const QString &arrayKey, const VlcParams &params)
         s.setValue(QLatin1String(keys::kParamValue), p.second);
     }
     s.endArray();
-    s.sync();
+    return iptv::settingsWritten(s, "vlc params");
 }
 
 VlcParams::iterator stripDirectSoundOutput(VlcParams::iterator begin, VlcParams::iterator end)

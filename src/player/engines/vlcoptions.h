@@ -35,11 +35,13 @@ void setVlcLogLevel(int level);
 
 [[nodiscard]] VlcParams defaultVlcGlobalParams();
 [[nodiscard]] VlcParams loadVlcGlobalParams();
-void saveVlcGlobalParams(const VlcParams &params);
+// The saves and writeVlcParams: false when the write did not reach the settings file.
+bool saveVlcGlobalParams(const VlcParams &params);
 
 [[nodiscard]] VlcParams defaultVlcMediaParams();
 [[nodiscard]] VlcParams loadPlaylistVlcParams(const QString &publicId);
-void savePlaylistVlcParams(const QString &publicId, const VlcParams &params);
+// A refused identifier writes nothing and counts as no failure.
+bool savePlaylistVlcParams(const QString &publicId, const VlcParams &params);
 
 [[nodiscard]] QStringList vlcGlobalArguments();
 [[nodiscard]] QStringList vlcMediaOptions(const QString &publicId);
@@ -47,7 +49,7 @@ void savePlaylistVlcParams(const QString &publicId, const VlcParams &params);
 [[nodiscard]] QString normalizedParamKey(const VlcParam &param);
 [[nodiscard]] QString formatVlcParam(const QString &prefix, const VlcParam &param);
 [[nodiscard]] VlcParams readVlcParams(const QString &arrayKey);
-void writeVlcParams(const QString &arrayKey, const VlcParams &params);
+bool writeVlcParams(const QString &arrayKey, const VlcParams &params);
 // Moves every (aout, directsound) pair past the returned end, keeping the order of the rest.
 VlcParams::iterator stripDirectSoundOutput(VlcParams::iterator begin, VlcParams::iterator end);
 [[nodiscard]] QString playlistMediaParamsKey(const QString &publicId);
