@@ -23,7 +23,7 @@ bool changeKeyList(const QString &settingsKey, const QString &key, bool present)
         s.remove(settingsKey);
     else
         s.setValue(settingsKey, list);
-    return settingsWritten(s, "category list");
+    return settingsWritten(s, "category_list");
 }
 
 bool changeKeyList(const QString &settingsKey, const QStringList &keys, bool present)
@@ -52,7 +52,7 @@ bool changeKeyList(const QString &settingsKey, const QStringList &keys, bool pre
         s.remove(settingsKey);
     else
         s.setValue(settingsKey, list);
-    return settingsWritten(s, "category list");
+    return settingsWritten(s, "category_list");
 }
 
 QString KeyListStore::listKey(const QString &publicId, bool apiMode) const

@@ -67,7 +67,7 @@ bool setPassword(const QString &pw)
     QSettings s;
     if (pw.isEmpty()) {
         s.remove(QLatin1String(keys::kPassword));
-        return settingsWritten(s, "parental password");
+        return settingsWritten(s, "parental_password");
     }
     bool ok = false;
     const QString sealed = platform::protect(pw, &ok);
@@ -77,7 +77,7 @@ bool setPassword(const QString &pw)
         return false;
     }
     s.setValue(QLatin1String(keys::kPassword), sealed);
-    return settingsWritten(s, "parental password");
+    return settingsWritten(s, "parental_password");
 }
 
 bool checkPassword(const QString &input)
@@ -90,7 +90,7 @@ bool clearPassword()
 {
     QSettings s;
     s.remove(QLatin1String(keys::kPassword));
-    return settingsWritten(s, "parental password");
+    return settingsWritten(s, "parental_password");
 }
 
 QString categoryKey(const QString &type, int categoryId, const QString &categoryName, bool byId)
@@ -138,7 +138,7 @@ bool setUnlockTimeoutMinutes(const QString &publicId, int minutes)
         return true;
     QSettings s;
     s.setValue(unlockTimeoutKey(publicId), minutes);
-    return settingsWritten(s, "parental unlock timeout");
+    return settingsWritten(s, "parental_unlock_timeout");
 }
 
 void removePlaylist(const QString &publicId)
@@ -153,7 +153,7 @@ bool clearAllLocks()
 {
     QSettings s;
     s.remove(QLatin1String(keys::kLocksGroup));
-    return settingsWritten(s, "parental locks");
+    return settingsWritten(s, "parental_locks");
 }
 
 } // namespace iptv::parental

@@ -1,6 +1,8 @@
 #include "platform/protect.h"
+#include "settings/categoryhide.h"
 #include "settings/customize.h"
 #include "settings/forcedua.h"
+#include "settings/parental.h"
 #include "settings/playlistsettings.h"
 #include "support/testenv.h"
 #include "support/unwritablesettings.h"
@@ -58,6 +60,14 @@ const SaveCase kSaves[] = {
     {"customize card",
      [] { return iptv::customize::saveCard("pl-1", iptv::customize::Card::Search, {}); },
      "orvanto/playlist/pl-1/customize/search_result_limit"},
+    {"hidden category", [] { return iptv::category_hide::setHidden("pl-1", true, "live|x1", true); },
+     "category_hide/list/pl-1/api"},
+    {"hidden column", [] { return iptv::category_hide::setHiddenMany("pl-1", false, {"live|nNews"}, true); },
+     "category_hide/list/pl-1/m3u"},
+    {"parental lock", [] { return iptv::parental::setCategoryLocked("pl-1", true, "vod|x2", true); },
+     "parental/locks/pl-1/api"},
+    {"unlock time-out", [] { return iptv::parental::setUnlockTimeoutMinutes("pl-1", 15); },
+     "parental/unlock_timeout/pl-1"},
 };
 
 EpgSettings customEpg()

@@ -8,6 +8,8 @@
 #include "settings/categoryhide.h"
 #include "storage/playlistdb.h"
 #include "support/logcapture.h"
+#include "support/toasttexts.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -165,6 +167,41 @@ private slots:
         QCOMPARE(panel.rebuildCount(), builds + 1);
         QCOMPARE(list->rows().at(0).name, QString("Documentaries"));
         QVERIFY(!list->isChecked(1));
+    }
+
+    // A hide the settings file refuses leaves the switches, the counts and
+    // the stored list as they were, and says so.
+    void hideThatDoesNotLandWarns_data()
+    {
+        QTest::addColumn<bool>("wholeColumn");
+        QTest::newRow("one category") << false;
+        QTest::newRow("the whole column") << true;
+    }
+    void hideThatDoesNotLandWarns()
+    {
+        QFETCH(bool, wholeColumn);
+        category(5, "vod", "Films");
+        category(6, "vod", "Docs");
+        HiddenCategoriesPanel panel;
+        bind(panel, true);
+        panel.show();
+        ovui::CategoryToggleList *list = panel.categoryList(1);
+        {
+            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+            QVERIFY(blocked.isBlocked());
+            const orvanto::test::LogCapture log;
+            if (wholeColumn)
+                panel.column(1).actionButton->click();
+            else
+                clickRow(list, 1);
+            QVERIFY(!log.has("ui", "category hidden"));
+            QVERIFY(!log.has("ui", "category bulk hidden"));
+        }
+        QVERIFY(list->isChecked(0));
+        QVERIFY(list->isChecked(1));
+        QCOMPARE(panel.column(1).hint->text(), QString("2/2 categories"));
+        QVERIFY(iptv::category_hide::hiddenCategories(kId, true).isEmpty());
+        QCOMPARE(orvanto::test::toastTexts(&panel), QStringList{"The settings could not be saved."});
     }
 
     // One painted list holds a column's rows: the hover follows the row under

@@ -22,6 +22,7 @@
 #include "support/logcapture.h"
 #include "support/quitrecorder.h"
 #include "support/restartrecorder.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "support/toasttexts.h"
 #include "theme/palette.h"
@@ -132,6 +133,8 @@ private slots:
     void panesBuiltOnFirstShow();
     void cancelWritesNothing();
     void applyWritesAndStaysOpen();
+    void applyThatDoesNotLandWarns_data();
+    void applyThatDoesNotLandWarns();
     void generalSwitchesReadBackFromTheFile_data();
     void generalSwitchesReadBackFromTheFile();
     void fallbacksForUnknownValues_data();
@@ -320,6 +323,59 @@ void TestSettingsDialog::applyWritesAndStaysOpen()
         QCOMPARE(s.value("logging/level").toInt(), 4);
         choose(rowCombo(m_dialog, "Color range"), QStringLiteral("full"));
         QVERIFY(m_dialog->applyButton()->isEnabled());
+    });
+}
+
+// An Apply the settings file refuses says so, keeps Apply offered and asks
+// for no restart; the next Apply writes the whole change.
+void TestSettingsDialog::applyThatDoesNotLandWarns_data()
+{
+    QTest::addColumn<int>("change"); // 0 disk cache limit, 1 casting (restart), 2 engine parameters (restart)
+    QTest::newRow("disk cache limit") << 0;
+    QTest::newRow("casting") << 1;
+    QTest::newRow("engine parameters") << 2;
+}
+
+void TestSettingsDialog::applyThatDoesNotLandWarns()
+{
+    QFETCH(int, change);
+    inDialog([&] {
+        auto *editor = m_dialog->findChild<ovui::KeyValueEditor *>();
+        if (change == 0) {
+            choose(rowCombo(m_dialog, "Disk cache limit"), 5120);
+        } else if (change == 1) {
+            ovui::ToggleSwitch *cast = rowSwitch(m_dialog, "Chromecast");
+            cast->setChecked(true);
+            emit cast->toggled(true);
+        } else {
+            editor->setPairs({{QStringLiteral("network-caching"), QStringLiteral("7000")}});
+            emit editor->changed();
+        }
+        QSignalSpy applied(m_dialog, &SettingsDialog::settingsApplied);
+        {
+            const UnwritableSettings blocked(m_env.root() + "/config");
+            QVERIFY(blocked.isBlocked());
+            m_dialog->applyButton()->click();
+        }
+        QCOMPARE(ovui::LayerHost::forWindow(m_window.get())->topLayer(), m_dialog); // no restart question
+        QCOMPARE(toastTexts(m_dialog), QStringList{QStringLiteral("The settings could not be saved.")});
+        QVERIFY(m_dialog->applyButton()->isEnabled());
+        QCOMPARE(applied.count(), 0);
+        QVERIFY(QSettings().value("cache/image_disk_mb").toInt() != 5120);
+        QVERIFY(!QSettings().value("player/cast_enabled").toBool());
+        QVERIFY(player::loadVlcGlobalParams().value(0).second != QStringLiteral("7000"));
+
+        LayerResponder later(m_window.get(), LayerResponder::closeWith(0), kMessage);
+        m_dialog->applyButton()->click();
+        QCOMPARE(later.answered(), change != 0);
+        QVERIFY(!m_dialog->applyButton()->isEnabled());
+        QCOMPARE(applied.count(), 1);
+        if (change == 0)
+            QCOMPARE(QSettings().value("cache/image_disk_mb").toInt(), 5120);
+        else if (change == 1)
+            QVERIFY(QSettings().value("player/cast_enabled").toBool());
+        else
+            QCOMPARE(player::loadVlcGlobalParams().value(0).second, QStringLiteral("7000"));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/emptystate.h"
 #include "ovui/settings/categorytogglelist.h"
+#include "ovui/settings/private/panelparts.h"
 #include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/text.h"
@@ -253,11 +254,15 @@ void HiddenCategoriesPanel::refreshColumnAction(list_column::Column &column, int
 
 void HiddenCategoriesPanel::onCategoryToggled(int column, int row, bool shown)
 {
-    const CategoryToggleList *list = m_lists.at(std::size_t(column));
+    CategoryToggleList *list = m_lists.at(std::size_t(column));
     if (!list || row < 0 || row >= list->count())
         return;
     const CategoryToggleList::Row entry = list->rows().at(row);
-    iptv::category_hide::setHidden(m_publicId, m_apiMode, entry.key, !shown);
+    if (!iptv::category_hide::setHidden(m_publicId, m_apiMode, entry.key, !shown)) {
+        list->setChecked(row, !shown);
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("category %1 name=\"%2\"")
                                             .arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden"), entry.name);
     refreshCounts();
@@ -274,7 +279,10 @@ void HiddenCategoriesPanel::toggleColumn(int index)
     keys.reserve(rows.size());
     for (const CategoryToggleList::Row &row : rows)
         keys << row.key;
-    iptv::category_hide::setHiddenMany(m_publicId, m_apiMode, keys, hide);
+    if (!iptv::category_hide::setHiddenMany(m_publicId, m_apiMode, keys, hide)) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
     for (int i = 0; i < list->count(); ++i)
         list->setChecked(i, !hide);
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("category bulk %1 type=%2 count=%3")

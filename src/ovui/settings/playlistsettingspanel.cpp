@@ -267,7 +267,7 @@ bool PlaylistSettingsPanel::setResumeEnabled(const QString &publicId, bool enabl
         return true;
     QSettings s;
     s.setValue(settings_panel::resumeFlagKey(publicId), enabled);
-    return iptv::settingsWritten(s, "continue watching");
+    return iptv::settingsWritten(s, "continue_watching");
 }
 
 void PlaylistSettingsPanel::revertContinueWatching(bool stored)

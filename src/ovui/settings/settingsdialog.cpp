@@ -11,6 +11,7 @@
 #include "ovui/kit/metrics.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
+#include "ovui/settings/private/panelparts.h"
 #include "ovui/settings/private/settingsdialog_p.h"
 #include "ovui/settings/settingshost.h"
 #include "logger/logger.h"
@@ -18,6 +19,7 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "i18n/i18n.h"
+#include "settings/writecheck.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -30,6 +32,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace ovui {
 
@@ -473,6 +477,10 @@ void SettingsDialog::save()
     qCInfo(logger::lcUi()).noquote() << "saving";
     bool restart = false;
     bool castTurnedOn = false;
+    bool written = true;
+    // What counts as written already, so a refused save is written in full at the next Apply.
+    const auto applied = std::tuple(m_appliedEngineVersion, m_appliedCastEnabled, m_appliedColorSpace,
+                                    m_appliedColorRange, m_appliedEngineParams, m_storedEngineParams);
     {
         QSettings s;
         if (isPaneBuilt(Cache))
@@ -489,7 +497,15 @@ void SettingsDialog::save()
         if (isPaneBuilt(General))
             saveLogDetail();
         if (isPaneBuilt(Playback))
-            restart |= saveEngineParameters();
+            restart |= saveEngineParameters(written);
+        written = iptv::settingsWritten(s, "settings_dialog") && written;
+    }
+    if (!written) {
+        // Apply stays offered, and no restart is asked for what the next start would not find.
+        std::tie(m_appliedEngineVersion, m_appliedCastEnabled, m_appliedColorSpace, m_appliedColorRange,
+                 m_appliedEngineParams, m_storedEngineParams) = applied;
+        settings_panel::reportNotSaved(this);
+        return;
     }
     m_dirty = false;
     m_applyButton->setEnabled(false);

@@ -115,7 +115,8 @@ private:
     // Each says whether it needs a restart; the casting step also whether it turned casting on.
     bool saveEngine(QSettings &s);
     bool saveCasting(QSettings &s, bool *turnedOn);
-    bool saveEngineParameters();
+    // Whether a restart is due; written false when the settings file refused the list.
+    bool saveEngineParameters(bool &written);
     void loadGeneralValues(const QSettings &s);
     void saveGeneralValues(QSettings &s);
     void loadAppearanceValues();
@@ -137,6 +138,8 @@ private:
     void saveParentalPassword();
     void removeParentalPassword();
     void removeUnreadableParentalPassword();
+    // Clears the password and every lock; says so only when the file took both.
+    void removeParentalProtection(const char *logLine);
     void emailParentalPassword();
     void onParentalEmailFailed(const ApiClient::Error &err);
     [[nodiscard]] SettingsHost *settingsHost() const;

@@ -7,6 +7,7 @@
 #include "ovui/kit/messagedialog.h"
 #include "ovui/kit/textfield.h"
 #include "ovui/kit/toast.h"
+#include "ovui/settings/private/panelparts.h"
 #include "ovui/settings/settingshost.h"
 #include "settings/parental.h"
 #include "theme/palette.h"
@@ -208,10 +209,19 @@ void SettingsDialog::removeParentalPassword()
         MessageDialog::showError(this, tr("Wrong password"), tr("The password is incorrect."));
         return;
     }
-    iptv::parental::clearPassword();
-    iptv::parental::clearAllLocks();
-    qCInfo(logger::lcUi()).noquote() << "parental password removed";
+    removeParentalProtection("parental password removed");
+}
+
+void SettingsDialog::removeParentalProtection(const char *logLine)
+{
+    const bool cleared = iptv::parental::clearPassword();
+    const bool unlocked = iptv::parental::clearAllLocks();
     refreshParentalPane();
+    if (!cleared || !unlocked) {
+        settings_panel::reportNotSaved(this);
+        return;
+    }
+    qCInfo(logger::lcUi()).noquote() << logLine;
     Toast::show(this, tr("Parental protection removed"), Toast::Success, kToastMs);
 }
 
@@ -224,11 +234,7 @@ void SettingsDialog::removeUnreadableParentalPassword()
                                "and unlocks every category. Continue?"),
                             MessageDialog::Warning, tr("Remove")))
         return;
-    iptv::parental::clearPassword();
-    iptv::parental::clearAllLocks();
-    qCInfo(logger::lcUi()).noquote() << "parental password removed reason=unreadable";
-    refreshParentalPane();
-    Toast::show(this, tr("Parental protection removed"), Toast::Success, kToastMs);
+    removeParentalProtection("parental password removed reason=unreadable");
 }
 
 void SettingsDialog::emailParentalPassword()

@@ -322,7 +322,7 @@ void SettingsDialog::savePlaybackValues(QSettings &s)
     }
 }
 
-bool SettingsDialog::saveEngineParameters()
+bool SettingsDialog::saveEngineParameters(bool &written)
 {
     const QList<QPair<QString, QString>> shown = m_paramsEditor->pairs();
     if (shown == m_appliedEngineParams)
@@ -335,7 +335,10 @@ bool SettingsDialog::saveEngineParameters()
     params.reserve(all.size());
     for (const auto &p : all)
         params.append(player::VlcParam(p.first, p.second));
-    player::saveVlcGlobalParams(params);
+    if (!player::saveVlcGlobalParams(params)) {
+        written = false;
+        return false;
+    }
     m_appliedEngineParams = shown;
     m_storedEngineParams = all;
     return true;

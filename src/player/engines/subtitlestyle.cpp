@@ -63,7 +63,7 @@ bool saveSubtitleStyle(const SubtitleStyle &style)
     s.setValue(QLatin1String(kOutlineColor), style.outlineColor);
     s.setValue(QLatin1String(kBackgroundOpacity), style.backgroundOpacity);
     s.setValue(QLatin1String(kBackgroundColor), style.backgroundColor);
-    return iptv::settingsWritten(s, "subtitle style");
+    return iptv::settingsWritten(s, "subtitle_style");
 }
 
 int colorToVlcInt(const QColor &colour)

@@ -222,7 +222,7 @@ bool saveVlcGlobalParams(const VlcParams &params)
     const bool listed = writeVlcParams(QLatin1String(kGlobalParamsKey), params);
     QSettings s;
     s.setValue(QLatin1String(kGlobalSeededKey), true);
-    return iptv::settingsWritten(s, "vlc global params") && listed;
+    return iptv::settingsWritten(s, "vlc_global_params") && listed;
 }
 
 VlcParams defaultVlcMediaParams()
@@ -250,7 +250,7 @@ bool savePlaylistVlcParams(const QString &publicId, const VlcParams &params)
     const bool listed = writeVlcParams(playlistMediaParamsKey(publicId), params);
     QSettings s;
     s.setValue(playlistMediaSeededKey(publicId), true);
-    return iptv::settingsWritten(s, "vlc media params") && listed;
+    return iptv::settingsWritten(s, "vlc_media_params") && listed;
 }
 
 QStringList vlcGlobalArguments()
@@ -348,7 +348,7 @@ bool writeVlcParams(const QString &arrayKey, const VlcParams &params)
         s.setValue(QLatin1String(keys::kParamValue), p.second);
     }
     s.endArray();
-    return iptv::settingsWritten(s, "vlc params");
+    return iptv::settingsWritten(s, "vlc_params");
 }
 
 VlcParams::iterator stripDirectSoundOutput(VlcParams::iterator begin, VlcParams::iterator end)
