@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTextEdit>
 #include <QTest>
 #include <QTranslator>
@@ -61,6 +62,32 @@ std::unique_ptr<QWidget> makeText(const QString &kind, const QString &text, Qt::
     return edit;
 }
 
+// Draws one text the way the program's painted widgets do.
+class PaintedText : public QWidget {
+public:
+    QString text;
+    bool ownWay = false;
+    bool atPoint = false;
+    // The reference: laid out right to left on purpose, at the left edge.
+    bool rightToLeft = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (ownWay)
+            ovui::readTextsTheirOwnWay(p);
+        if (rightToLeft)
+            p.setLayoutDirection(Qt::RightToLeft);
+        p.setPen(Qt::black);
+        if (atPoint)
+            p.drawText(QPointF(4, 24), text);
+        else
+            p.drawText(rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, text);
+    }
+};
+
 // Answers "RTL" to the message by which Qt decides to mirror every layout.
 class MirroringCatalogue : public QTranslator {
 public:
@@ -85,6 +112,8 @@ private slots:
     void alignmentGivenAfterShowingHolds();
     void editorParagraphsStartLeft();
     void noCatalogueMirrorsTheScreens();
+    void paintedTextsReadTheirOwnWay_data();
+    void paintedTextsReadTheirOwnWay();
 };
 
 void TestReadingSide::initTestCase()
@@ -164,6 +193,38 @@ void TestReadingSide::noCatalogueMirrorsTheScreens()
     QCoreApplication::removeTranslator(&catalogue);
     QCOMPARE(app, Qt::LeftToRight);
     QCOMPARE(widget, Qt::LeftToRight);
+}
+
+void TestReadingSide::paintedTextsReadTheirOwnWay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atPoint");
+    // Where the full stop or the Latin tag goes is what tells the directions apart.
+    QTest::newRow("sentence") << QString::fromUtf8("تم حفظ الإعدادات.") << false;
+    QTest::newRow("name with a Latin tag") << QString::fromUtf8("الجزيرة HD") << false;
+    QTest::newRow("sentence at a point") << QString::fromUtf8("تم حفظ الإعدادات.") << true;
+}
+
+void TestReadingSide::paintedTextsReadTheirOwnWay()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, atPoint);
+    const auto draw = [atPoint](const QString &shown, bool ownWay, bool rightToLeft) {
+        PaintedText w;
+        w.text = shown;
+        w.atPoint = atPoint;
+        w.ownWay = ownWay;
+        w.rightToLeft = rightToLeft;
+        w.resize(kWidth, 40);
+        // As on screen: a painter opened for rendering into an image starts
+        // with no direction, one opened for the widget takes the widget's.
+        return w.grab().toImage();
+    };
+    const QImage reference = draw(text, false, true);
+    QVERIFY(draw(text, false, false) != reference); // what a widget's painter does by itself
+    QCOMPARE(draw(text, true, false), reference);
+    // A left-to-right text is drawn as before.
+    QCOMPARE(draw(kEnglish, true, false), draw(kEnglish, false, false));
 }
 
 QTEST_MAIN(TestReadingSide)

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -93,5 +94,7 @@ void keepScreensLeftToRight()
     for (QWidget *w : widgets)
         fixSide(w);
 }
+
+void readTextsTheirOwnWay(QPainter &painter) { painter.setLayoutDirection(Qt::LayoutDirectionAuto); }
 
 } // namespace ovui

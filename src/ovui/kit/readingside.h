@@ -1,5 +1,7 @@
 #pragma once
 
+class QPainter;
+
 namespace ovui {
 
 // Application-wide, for every language: screens keep their left-to-right
@@ -12,5 +14,12 @@ namespace ovui {
 // mirror the screens. Installed at most once however often it is called;
 // nothing without an application object.
 void keepScreensLeftToRight();
+
+// A painter opened on a widget lays every text out left to right, so an Arabic
+// sentence it draws shows its full stop, or a name its number, at the wrong
+// end. After this call each text takes the direction of its first letter; a
+// left or right alignment keeps its edge. For painters that draw sentences or
+// names from outside.
+void readTextsTheirOwnWay(QPainter &painter);
 
 } // namespace ovui
