@@ -7,6 +7,7 @@
 #include "logger/logger.h"
 #include "main/earlylog.h"
 #include "ovui/dialogs/logsdialog.h"
+#include "ovui/kit/readingside.h"
 #include "ovui/kit/textinputmenu.h"
 #include "platform/firewall.h"
 #include "platform/identity.h"
@@ -111,6 +112,7 @@ int main(int argc, char *argv[])
     i18n::setLanguage(QSettings().value(QLatin1String(settings::ui::kLanguage), i18n::systemLanguage()).toString());
     typography::initialize();
     ovui::installTextContextMenus();
+    ovui::keepScreensLeftToRight();
     // The player's error card sits below the dialogs; its "Details" link reaches the logs through this.
     player::setShowLogsHook([] { ovui::LogsDialog::showLogsWindow(); });
 

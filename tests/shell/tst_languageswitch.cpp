@@ -3,7 +3,9 @@
 #include "ovui/dialogs/logsdialog.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/dialogheader.h"
+#include "ovui/kit/colorschemepicker.h"
 #include "ovui/kit/layer.h"
+#include "ovui/kit/readingside.h"
 #include "ovui/kit/tabbar.h"
 #include "ovui/settings/accountview.h"
 #include "ovui/settings/settingsdialog.h"
@@ -15,9 +17,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -50,6 +54,29 @@ QListWidgetItem *sidebarItem(ovui::SettingsDialog *dialog, const QString &source
     return nullptr;
 }
 
+// Where the first column of a label's painted text lies, in the coordinates of root.
+int inkLeft(QLabel *label, QWidget *root)
+{
+    QImage img(label->size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    label->render(&img);
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qAlpha(img.pixel(x, y)) > 128)
+                return label->mapTo(root, QPoint(x, 0)).x();
+    return -1;
+}
+
+// The shown label reading the dialog's translation of source.
+QLabel *caption(QWidget *root, const char *source)
+{
+    const QString text = QCoreApplication::translate("ovui::SettingsDialog", source);
+    for (QLabel *label : root->findChildren<QLabel *>())
+        if (label->text() == text && label->isVisibleTo(root))
+            return label;
+    return nullptr;
+}
+
 } // namespace
 
 class TestLanguageSwitch : public QObject {
@@ -64,6 +91,7 @@ private slots:
     void countedTexts_data();
     void countedTexts();
     void arabicKeepsLeftToRight();
+    void arabicSettingsStartOnTheLeft();
 
 private:
     WidgetTestEnv m_env;
@@ -76,6 +104,7 @@ void TestLanguageSwitch::initTestCase()
     theme::initialize();
     logger::init(); // the logs window lists the logger's lines
     QVERIFY(i18n::installEnglishPlurals());
+    ovui::keepScreensLeftToRight(); // as start-up does
 }
 
 void TestLanguageSwitch::cleanup()
@@ -227,6 +256,71 @@ void TestLanguageSwitch::arabicKeepsLeftToRight()
     i18n::setLanguage(QStringLiteral("ar-SA"));
     QCoreApplication::processEvents(); // Qt reads the direction on the language-change event
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestLanguageSwitch::arabicSettingsStartOnTheLeft()
+{
+    // The layout stays left to right, so every caption, title and description
+    // starts where its control or row starts, as in English.
+    i18n::setLanguage(QStringLiteral("ar-SA"));
+    QWidget window;
+    window.resize(1100, 820);
+    new ovui::LayerHost(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *dialog = new ovui::SettingsDialog(&window);
+    const auto dispose = qScopeGuard([dialog] { delete dialog; });
+    bool ran = false;
+    QTimer::singleShot(0, dialog, [&] {
+        const auto end = qScopeGuard([dialog] { dialog->reject(); });
+        const auto startsAt = [dialog](QLabel *label, int x) {
+            const int ink = inkLeft(label, dialog);
+            return qAbs(ink - x) <= 4 ? QString()
+                                      : QStringLiteral("\"%1\" starts at %2, its row at %3").arg(label->text()).arg(ink).arg(x);
+        };
+
+        QLabel *title = nullptr;
+        QLabel *description = nullptr;
+        for (QWidget *row : dialog->findChildren<QWidget *>(QStringLiteral("SettingsRow"))) {
+            QList<QLabel *> texts;
+            for (QLabel *label : row->findChildren<QLabel *>())
+                if (label->isVisibleTo(dialog) && !label->text().isEmpty())
+                    texts.append(label);
+            if (texts.size() >= 2) {
+                title = texts[0];
+                description = texts[1];
+                break;
+            }
+        }
+        QVERIFY(title && description);
+        QVERIFY(description->width() > description->sizeHint().width() + 40); // room to show the side
+        const QString rowFault = startsAt(description, inkLeft(title, dialog));
+        QVERIFY2(rowFault.isEmpty(), qPrintable(rowFault));
+
+        dialog->openPane(ovui::SettingsDialog::Appearance);
+        QLabel *theme = caption(dialog, "Theme");
+        QLabel *language = caption(dialog, "Language");
+        QLabel *accent = caption(dialog, "Accent color");
+        QVERIFY(theme && language && accent);
+        QVERIFY(theme->text() != QLatin1String("Theme"));
+        QTRY_VERIFY(theme->isVisible() && theme->width() > theme->sizeHint().width() + 40);
+        auto *picker = dialog->findChild<ovui::ColorSchemePicker *>();
+        QVERIFY(picker);
+        const auto leftOf = [dialog](QWidget *w) { return w->mapTo(dialog, QPoint(0, 0)).x(); };
+        QVERIFY(leftOf(theme) < leftOf(language)); // Theme first, as in English
+        for (QLabel *c : {theme, language}) {
+            const QString fault = startsAt(c, leftOf(c->parentWidget()->findChild<QComboBox *>()));
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        const QString accentFault = startsAt(accent, leftOf(picker));
+        QVERIFY2(accentFault.isEmpty(), qPrintable(accentFault));
+        const QList<ovui::ColorSchemePicker::Swatch *> &swatches = picker->swatches();
+        for (int i = 1; i < 8; ++i)
+            QVERIFY(leftOf(swatches[i - 1]) < leftOf(swatches[i])); // the hue order runs left to right
+        ran = true;
+    });
+    dialog->exec();
+    QVERIFY(ran);
 }
 
 QTEST_MAIN(TestLanguageSwitch)

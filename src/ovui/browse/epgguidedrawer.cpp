@@ -6,6 +6,7 @@
 #include "ovui/kit/hcarousel.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/listcolumn.h"
+#include "ovui/kit/readingside.h"
 #include "ovui/kit/segmentedcontrol.h"
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
@@ -224,6 +225,7 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QColor accentBase = theme::parseColor(acc.base);
 
     painter->save();
+    readTextsTheirOwnWay(*painter);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const QRect card = cardRect(option.rect);
     const guide::GuideZone zone = model ? model->zone() : guide::GuideZone{};

@@ -2,6 +2,7 @@
 
 #include "guide/timeconv.h"
 #include "i18n/i18n.h"
+#include "ovui/kit/readingside.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -72,6 +73,7 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
     const QColor accent = theme::parseColor(theme::accent().base);
 
     QPainter painter(this);
+    readTextsTheirOwnWay(painter);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const QFont first = typography::regular13();
     const QFont second = typography::regular12();

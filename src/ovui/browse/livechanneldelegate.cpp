@@ -2,6 +2,7 @@
 
 #include "ovui/kit/metrics.h"
 #include "ovui/kit/progress.h"
+#include "ovui/kit/readingside.h"
 #include "storage/records.h"
 #include "theme/icons.h"
 #include "theme/palette.h"
@@ -196,6 +197,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const qreal radius = m.radius;
 
     painter->save();
+    readTextsTheirOwnWay(*painter);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter->setPen(Qt::NoPen);
     const QRect row = option.rect;

@@ -6,6 +6,7 @@
 #include "ovui/browse/livechanneldelegate.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/panechrome.h"
+#include "ovui/kit/readingside.h"
 #include "storage/playlistdb.h"
 #include "storage/storereader.h"
 #include "theme/palette.h"
@@ -100,6 +101,7 @@ public:
     {
         const theme::Palette &pal = theme::palette();
         painter->save();
+        readTextsTheirOwnWay(*painter);
         painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         const QRect r = option.rect;
         const bool current = index.data(kCurrentRole).toBool();

@@ -1,6 +1,7 @@
 #include "ovui/kit/popupmenubase.h"
 
 #include "ovui/kit/private/painting.h"
+#include "ovui/kit/readingside.h"
 #include "platform/compositor.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -92,6 +93,7 @@ void MenuItemButton::leaveEvent(QEvent *event)
 void MenuItemButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    readTextsTheirOwnWay(p);
     detail::SmoothHints hints(p);
     const QColor bg = backgroundFor(m_kind, isEnabled(), isDown(), m_hovered || underMouse());
     if (bg.alpha() > 0) {

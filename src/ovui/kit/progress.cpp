@@ -2,6 +2,7 @@
 
 #include "i18n/humantext.h"
 #include "ovui/kit/private/painting.h"
+#include "ovui/kit/readingside.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -240,6 +241,7 @@ QSize WatchProgressChip::sizeHint() const
 void WatchProgressChip::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    readTextsTheirOwnWay(p);
     detail::SmoothHints hints(p);
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = outline.height() / 2;

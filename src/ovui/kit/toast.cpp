@@ -1,6 +1,7 @@
 #include "ovui/kit/toast.h"
 
 #include "ovui/kit/private/painting.h"
+#include "ovui/kit/readingside.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -141,6 +142,7 @@ void Toast::paintEvent(QPaintEvent *)
 {
     const KindSpec &spec = specFor(m_kind);
     QPainter p(this);
+    readTextsTheirOwnWay(p);
     detail::SmoothHints hints(p);
     p.setPen(QPen(role(spec.border), 1));
     p.setBrush(role(spec.fill));

@@ -1,6 +1,7 @@
 #include "ovui/settings/categorytogglelist.h"
 
 #include "ovui/kit/plaintooltip.h"
+#include "ovui/kit/readingside.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/toggleswitch.h"
 #include "theme/icons.h"
@@ -167,6 +168,7 @@ void CategoryToggleList::paintEvent(QPaintEvent *event)
     if (m_rows.isEmpty())
         return;
     QPainter p(this);
+    readTextsTheirOwnWay(p);
     const QRect exposed = event->rect();
     const int first = std::max(0, exposed.top() / (kRowHeight + kSpacing));
     const int last = std::min(count() - 1, exposed.bottom() / (kRowHeight + kSpacing));

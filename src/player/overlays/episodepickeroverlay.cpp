@@ -4,6 +4,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/progress.h"
+#include "ovui/kit/readingside.h"
 #include "player/overlays/playertimers.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -156,6 +157,7 @@ void EpisodeRow::paintEvent(QPaintEvent *)
 {
     const theme::Palette &pal = theme::palette();
     QPainter p(this);
+    ovui::readTextsTheirOwnWay(p);
     p.setRenderHint(QPainter::Antialiasing);
     paintBackground(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 
@@ -211,6 +213,7 @@ void SeasonRow::paintEvent(QPaintEvent *)
 {
     const theme::Palette &pal = theme::palette();
     QPainter p(this);
+    ovui::readTextsTheirOwnWay(p);
     p.setRenderHint(QPainter::Antialiasing);
     paintBackground(p, QRectF(rect()).adjusted(0.5, 1.5, -0.5, -1.5));
 

@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "ovui/kit/iconbutton.h"
+#include "ovui/kit/readingside.h"
 #include "ovui/kit/tabbar.h"
 #include "player/overlays/playertimers.h"
 #include "player/overlays/private/overlaysizing.h"
@@ -122,6 +123,7 @@ void TrackRow::paintEvent(QPaintEvent *)
     const theme::Palette &pal = theme::palette();
     const QColor accent = theme::parseColor(theme::accent().base);
     QPainter p(this);
+    ovui::readTextsTheirOwnWay(p);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
     QColor fill;
