@@ -20,7 +20,10 @@
 #include "support/handoverrecorder.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
+#include "support/logcapture.h"
 #include "support/panelload.h"
+#include "support/toasttexts.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -80,6 +83,7 @@ private slots:
     void filterKeepsAllRowAndCurrent();
     void hidingMovesSelectionAndLowersTotal_data();
     void hidingMovesSelectionAndLowersTotal();
+    void hideThatDoesNotLandWarns();
     void staleHiddenKeysArePruned();
     void firstFillCountsWithoutHiddenCategories();
     void lockShowsGateAndPasswordOpens();
@@ -261,6 +265,29 @@ void TstCategoryBrowser::hidingMovesSelectionAndLowersTotal()
     QCOMPARE(list->item(0)->data(Qt::UserRole + 2).toInt(), before - hiddenCount);
     // The store's whole-kind list leaves the hidden category out too.
     QCOMPARE(m_db->contentFor(-1, u"live"_s, 0, 0, -1).size(), before - hiddenCount);
+}
+
+// The column's "Hide category" on a settings file that refuses the write:
+// the category stays listed and counted, and a toast says it was not saved.
+void TstCategoryBrowser::hideThatDoesNotLandWarns()
+{
+    makeBrowser();
+    m_browser->restorePosition(kPlaylistId);
+    QListWidget *list = m_browser->categoryList();
+    const storage::CategoryRow current = m_browser->currentCategory();
+    const int before = m_browser->allTotal();
+    {
+        const UnwritableSettings blocked(m_env->root() + u"/config"_s);
+        QVERIFY(blocked.isBlocked());
+        const LogCapture log;
+        m_browser->hideCategory(current);
+        QVERIFY(!log.has("ui", "category hidden"));
+    }
+    QVERIFY(rowNames(list).contains(current.name));
+    QCOMPARE(m_browser->allTotal(), before);
+    QCOMPARE(m_browser->currentCategory().id, current.id);
+    QVERIFY(iptv::category_hide::hiddenCategories(kPublicId, true).isEmpty());
+    QCOMPARE(toastTexts(m_browser), QStringList{u"The settings could not be saved."_s});
 }
 
 void TstCategoryBrowser::staleHiddenKeysArePruned()

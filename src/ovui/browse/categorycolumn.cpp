@@ -12,6 +12,7 @@
 #include "ovui/kit/inlinepopupmenu.h"
 #include "ovui/kit/messagedialog.h"
 #include "ovui/kit/panechrome.h"
+#include "ovui/kit/userwrites.h"
 #include "settings/categoryhide.h"
 #include "settings/parental.h"
 #include "storage/playlistdb.h"
@@ -260,7 +261,10 @@ void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
 {
     if (row.id == -1 || m_publicId.isEmpty())
         return;
-    iptv::category_hide::setHidden(m_publicId, m_xtream, categoryKeyFor(row), true);
+    if (!iptv::category_hide::setHidden(m_publicId, m_xtream, categoryKeyFor(row), true)) {
+        settings_write::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("category hidden name=\"%1\"").arg(row.name);
     syncCategoryFilter();
     recountAllTotal();
@@ -429,7 +433,10 @@ void CategoryBrowserView::toggleCategoryLock(const storage::CategoryRow &row, bo
         qCInfo(logger::lcUi()).noquote() << QStringLiteral("parental lock ignored reason=no_password_set");
         return;
     }
-    iptv::parental::setCategoryLocked(m_publicId, m_xtream, categoryKeyFor(row), !locked);
+    if (!iptv::parental::setCategoryLocked(m_publicId, m_xtream, categoryKeyFor(row), !locked)) {
+        settings_write::reportNotSaved(this);
+        return;
+    }
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("parental category %1 name=\"%2\"")
                                             .arg(locked ? QStringLiteral("unlocked") : QStringLiteral("locked"),
                                                  row.name);

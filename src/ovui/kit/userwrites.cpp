@@ -66,4 +66,15 @@ void reportRefused(const storage::PlaylistDb &db, QWidget *toastHost)
 
 } // namespace watch_history
 
+namespace settings_write {
+
+void reportNotSaved(QWidget *host)
+{
+    constexpr int kNotSavedToastMs = 5000; // longer than a success: the choice is still unsaved
+    Toast::show(host, QCoreApplication::translate("ovui::account", "The settings could not be saved."), Toast::Warning,
+                kNotSavedToastMs);
+}
+
+} // namespace settings_write
+
 } // namespace ovui

@@ -10,7 +10,7 @@ struct ContentRow;
 } // namespace storage
 
 // A user's own writes to the playlist store (favourites, watch history) and
-// what the screen that asked tells when the store refuses one. Every screen
+// the settings, and what the screen that asked tells when one is refused. Every screen
 // goes through these, so a full disk reads the same wherever it is met.
 // GUI thread.
 namespace ovui::favourite_toggle {
@@ -31,3 +31,11 @@ namespace ovui::watch_history {
 void reportRefused(const storage::PlaylistDb &db, QWidget *toastHost);
 
 } // namespace ovui::watch_history
+
+namespace ovui::settings_write {
+
+// The warning toast on host for a user's choice the settings file refused
+// (a full disk, a read-only folder): one text wherever it is met.
+void reportNotSaved(QWidget *host);
+
+} // namespace ovui::settings_write

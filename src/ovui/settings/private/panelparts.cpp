@@ -3,7 +3,7 @@
 #include "ovui/kit/gappedcombobox.h"
 #include "ovui/kit/text.h"
 #include "ovui/kit/textfield.h"
-#include "ovui/kit/toast.h"
+#include "ovui/kit/userwrites.h"
 #include "theme/theme.h"
 
 #include <QCoreApplication>
@@ -28,12 +28,7 @@ GappedComboBox *makeCombo(QWidget *parent, QObject *wheelFilter, int fixedWidth)
     return combo;
 }
 
-void reportNotSaved(QWidget *panel)
-{
-    constexpr int kNotSavedToastMs = 5000; // longer than a success: the choice is still unsaved
-    Toast::show(panel, QCoreApplication::translate("ovui::account", "The settings could not be saved."), Toast::Warning,
-                kNotSavedToastMs);
-}
+void reportNotSaved(QWidget *panel) { settings_write::reportNotSaved(panel); }
 
 void applyRowText(const account::RowTexts &row, const RowText &text, const char *context)
 {
