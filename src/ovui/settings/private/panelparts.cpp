@@ -28,6 +28,14 @@ GappedComboBox *makeCombo(QWidget *parent, QObject *wheelFilter, int fixedWidth)
     return combo;
 }
 
+void fitToLongestItem(QComboBox *combo, int minWidth)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setMinimumWidth(minWidth);
+    combo->setMaximumWidth(QWIDGETSIZE_MAX);
+    combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
 void reportNotSaved(QWidget *panel)
 {
     constexpr int kNotSavedToastMs = 5000; // longer than a success: the choice is still unsaved
