@@ -510,6 +510,13 @@ void TestSidebar::footerLinksShowTheirWholeText()
         QVERIFY(!shown.at(0).intersects(shown.at(1)));
     if (signedIn && windowWidth == 1200)
         QVERIFY(!m_env.saveScreenshot(&stage.window, QStringLiteral("sidebar-links-%1").arg(language)).isEmpty());
+    // A language switch while the menu is built lays the links out again.
+    if (signedIn && windowWidth == 1600 && language == QLatin1String("en-US")) {
+        QCOMPARE(rate->y(), report->y()); // side by side in English
+        i18n::setLanguage(QStringLiteral("ru-RU"));
+        QTRY_VERIFY(rate->y() != report->y());
+        QTRY_VERIFY(rate->width() >= rate->sizeHint().width() && report->width() >= report->sizeHint().width());
+    }
 }
 
 void TestSidebar::screenshots_data()
