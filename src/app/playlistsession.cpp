@@ -70,8 +70,24 @@ bool refusedAccount(const QVariant &root)
 // page, a cut-off document, a bare value) with an empty list and a warning
 // at the document root, and an object at the root with a list made of it.
 // Storing either would wipe the kind.
+enum class Unreadable { NotJson, CutOff, NotList };
+
+// A JSON list or object that stops before its closing bracket: the answer was
+// cut off, not replaced by a page of another kind.
+bool cutOffJson(const QVariant &body)
+{
+    if (body.typeId() != QMetaType::QString)
+        return false;
+    const QString text = body.toString().trimmed();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    const QChar last = text.back();
+    return (first == u'[' && last != u']') || (first == u'{' && last != u'}');
+}
+
 bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why, bool *refused = nullptr,
-                bool *notJson = nullptr)
+                Unreadable *kind = nullptr)
 {
     namespace code = xtreamcodes::warningcode;
     for (const xtreamcodes::ParseWarning &w : warnings) {
@@ -92,8 +108,12 @@ bool unreadable(const QList<xtreamcodes::ParseWarning> &warnings, QString *why, 
                 *why = u"The answer is a JSON object, not the list that was asked for."_s;
             if (refused)
                 *refused = refusal;
-            if (notJson)
-                *notJson = w.code == code::kInvalidJson;
+            if (kind) {
+                if (w.code != code::kInvalidJson)
+                    *kind = Unreadable::NotList;
+                else
+                    *kind = cutOffJson(w.value) ? Unreadable::CutOff : Unreadable::NotJson;
+            }
             return true;
         }
     }
@@ -115,11 +135,18 @@ QString requestFailureText(const std::exception &error)
                                "again.");
 }
 
-QString unreadableText(bool notJson)
+QString unreadableText(Unreadable kind)
 {
-    return notJson ? PlaylistSession::tr("The panel sent something other than its answer (an error or sign-in "
-                                         "page, for example). Try again later.")
-                   : PlaylistSession::tr("The panel's answer was not the list that was asked for. Try again later.");
+    switch (kind) {
+    case Unreadable::NotJson:
+        return PlaylistSession::tr("The panel sent something other than its answer (an error or sign-in page, for "
+                                   "example). Try again later.");
+    case Unreadable::CutOff:
+        return PlaylistSession::tr("The panel's answer was cut off before its end. Try again.");
+    case Unreadable::NotList:
+        break;
+    }
+    return PlaylistSession::tr("The panel's answer was not the list that was asked for. Try again later.");
 }
 
 // Runs the task on a short-lived store of the playlist; false when it does
@@ -488,9 +515,9 @@ void PlaylistSession::startXtreamLoad()
                   if (!current(gen))
                       return;
                   QString why;
-                  bool notJson = false;
-                  if (unreadable(result.warnings, &why, nullptr, &notJson)) {
-                      failSync(unreadableText(notJson), why);
+                  Unreadable kind = Unreadable::NotJson;
+                  if (unreadable(result.warnings, &why, nullptr, &kind)) {
+                      failSync(unreadableText(kind), why);
                       return;
                   }
                   m_userInfo = result.value.userInfo;
@@ -684,11 +711,11 @@ bool PlaylistSession::failedOnUnreadable(const QList<xtreamcodes::ParseWarning> 
 {
     QString why;
     bool refused = false;
-    bool notJson = false;
-    if (!unreadable(warnings, &why, &refused, &notJson))
+    Unreadable kind = Unreadable::NotJson;
+    if (!unreadable(warnings, &why, &refused, &kind))
         return false;
     if (!refused) {
-        failSync(unreadableText(notJson), why);
+        failSync(unreadableText(kind), why);
         return true;
     }
     qCWarning(logger::lcAuth()).noquote() << u"sync refused name=\"%1\" reason=auth-0"_s.arg(m_playlist.name);

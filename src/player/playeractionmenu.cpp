@@ -44,6 +44,28 @@ QColor withAlphaF(const QString &text, double fraction)
     return c;
 }
 
+// A row's spacing at a UI scale, shared by its painting and its natural width.
+struct RowGeometry {
+    explicit RowGeometry(double k)
+        : pad(nearestPx(12 * k))
+        , glyph(nearestPx(19 * k))
+        , chevron(nearestPx(16 * k))
+        , inset(nearestPx(14 * k))
+        , gap(nearestPx(8 * k))
+    {
+    }
+    int pad;
+    int glyph;
+    int chevron;
+    int inset;
+    int gap; // between label and value, and before the chevron
+};
+
+QFont rowFont(double k)
+{
+    return typography::scaled(typography::font(12, typography::Semibold, typography::Ui), k);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- ActionRow
@@ -106,10 +128,11 @@ void ActionRow::paintEvent(QPaintEvent *)
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const theme::Palette &pal = theme::palette();
     const double k = m_scale;
-    const int pad = nearestPx(12 * k);
-    const int glyph = nearestPx(19 * k);
-    const int chevron = nearestPx(16 * k);
-    const int inset = nearestPx(14 * k);
+    const RowGeometry g(k);
+    const int pad = g.pad;
+    const int glyph = g.glyph;
+    const int chevron = g.chevron;
+    const int inset = g.inset;
     const bool enabled = isEnabled();
     const QColor dimmed = role(pal.videoText).darker(150);
     const QColor accent = role(theme::accent().base);
@@ -134,20 +157,32 @@ void ActionRow::paintEvent(QPaintEvent *)
         const QPixmap pm =
             gfx::tintedSvgPixmap(QStringLiteral(":/icons/chevron-right.svg"), tint, QSize(chevron, chevron));
         p.drawPixmap(width() - chevron - pad, (height() - chevron) / 2, pm);
-        textRight = width() - nearestPx(8 * k) - chevron - pad;
+        textRight = width() - g.gap - chevron - pad;
     }
     const QRect textArea(textLeft, 0, std::max(0, textRight - textLeft), height());
-    p.setFont(typography::scaled(typography::font(12, typography::Semibold, typography::Ui), k));
+    p.setFont(rowFont(k));
     p.setPen(!enabled ? dimmed : (m_selected ? accent : role(pal.videoTextPrimary)));
     // A narrow card shortens the label, never the value, and keeps a gap between them.
     const QFontMetrics metrics(p.font());
-    const int valueRoom = m_valueText.isEmpty() ? 0 : metrics.horizontalAdvance(m_valueText) + nearestPx(8 * k);
+    const int valueRoom = m_valueText.isEmpty() ? 0 : metrics.horizontalAdvance(m_valueText) + g.gap;
     p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
                metrics.elidedText(m_text, Qt::ElideRight, std::max(0, textArea.width() - valueRoom)));
     if (!m_valueText.isEmpty()) {
         p.setPen(!enabled ? dimmed : (m_selected ? accent : role(pal.videoTextSecondary)));
         p.drawText(textArea, Qt::AlignRight | Qt::AlignVCenter, m_valueText);
     }
+}
+
+int ActionRow::naturalWidth() const
+{
+    const RowGeometry g(m_scale);
+    const QFontMetrics metrics(rowFont(m_scale));
+    int width = m_icon.isEmpty() ? g.inset : g.glyph + 2 * g.pad;
+    width += metrics.horizontalAdvance(m_text);
+    if (!m_valueText.isEmpty())
+        width += g.gap + metrics.horizontalAdvance(m_valueText);
+    width += m_hasChevron ? g.gap + g.chevron + g.pad : g.inset;
+    return width;
 }
 
 // ---------------------------------------------------------- PlayerActionMenu
@@ -421,7 +456,14 @@ void PlayerActionMenu::fitToArea(const QSize &available)
     const auto sc = [s](int px) { return nearestPx(px * s); };
     const int W = std::max(available.width(), 1);
     const int H = std::max(available.height(), 1);
-    const int w = std::min({W, sc(270), std::max(int(std::floor(0.36 * W)), std::min(W, sc(260)))});
+    int w = std::min({W, sc(270), std::max(int(std::floor(0.36 * W)), std::min(W, sc(260)))});
+    // Wider where a language's words need it (the speed row's name and its
+    // value side by side), never wider than the area.
+    int rows = 0;
+    for (const ActionRow *row : {m_statsRow, m_speedRow, m_trackDelayRow, m_settingsRow})
+        rows = std::max(rows, row->naturalWidth());
+    const QMargins margins = layout()->contentsMargins();
+    w = std::min(W, std::max(w, rows + margins.left() + margins.right()));
     const int t = int(0.13 * (H - 560)); // cut towards zero
     const int h = std::min(H, std::clamp(sc(260) + t, sc(260), sc(290)));
     setFixedSize(w, h);

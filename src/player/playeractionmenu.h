@@ -33,6 +33,8 @@ public:
     [[nodiscard]] QString valueText() const { return m_valueText; }
     [[nodiscard]] bool isSelected() const { return m_selected; }
     [[nodiscard]] double scale() const { return m_scale; }
+    // The width that shows the label and the value whole.
+    [[nodiscard]] int naturalWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

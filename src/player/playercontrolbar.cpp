@@ -7,6 +7,7 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -229,6 +230,8 @@ PlayerControlBar::PlayerControlBar(const Config &config, QWidget *parent)
     m_playPause->setVisible(m_config.showPlayPause);
     m_mute->setVisible(m_config.showVolume);
     m_volumeSlider->setVisible(m_config.showVolumeSlider);
+    // A button shown or hidden changes what the row needs.
+    m_buttonRow->installEventFilter(this);
     m_audio->setVisible(m_config.showAudioTracks);
     m_subtitles->setVisible(m_config.showSubtitles);
     m_cast->setVisible(m_config.showCast);
@@ -507,6 +510,50 @@ void PlayerControlBar::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     updateSideMargins();
+    fitButtonRow();
+}
+
+bool PlayerControlBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_buttonRow && event->type() == QEvent::LayoutRequest)
+        fitButtonRow();
+    return QFrame::eventFilter(watched, event);
+}
+
+// A row too narrow for every control would lay them over each other: the
+// volume slider gives way first (the mute button, the wheel and the keys
+// still set the volume), then casting, then picture-in-picture; each comes
+// back once there is room.
+void PlayerControlBar::fitButtonRow()
+{
+    const struct {
+        QWidget *control;
+        bool wanted;
+    } order[] = {
+        {m_volumeSlider, m_config.showVolumeSlider},
+        {m_cast, m_config.showCast},
+        {m_pip, m_config.showPip},
+    };
+    const auto widthOf = [](const QWidget *w) {
+        return w->minimumWidth() > 0 ? w->minimumWidth() : w->minimumSizeHint().width();
+    };
+    const QMargins outer = m_mainLayout->contentsMargins();
+    const int room = width() - outer.left() - outer.right();
+    // What the row needs with every wanted control shown.
+    int need = m_buttonLayout->minimumSize().width();
+    for (const auto &entry : order) {
+        if (entry.wanted && entry.control->isHidden())
+            need += widthOf(entry.control);
+    }
+    for (const auto &entry : order) {
+        if (!entry.wanted)
+            continue;
+        const bool keep = need <= room;
+        if (!keep)
+            need -= widthOf(entry.control);
+        if (keep == entry.control->isHidden())
+            entry.control->setVisible(keep);
+    }
 }
 
 void PlayerControlBar::setSeekMode(int mode)

@@ -112,6 +112,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ovui::IconButton *makeButton(const QString &icon, bool primary);
@@ -121,6 +122,7 @@ private:
     void retranslateUi();
     void onVolumeSliderMoved(double value);
     void updateSideMargins();
+    void fitButtonRow();
     void applyTimeLabelFont();
     void updateListVisibility();
     [[nodiscard]] const QPixmap &gradient();

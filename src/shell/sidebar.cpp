@@ -30,6 +30,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ovui {
 
 namespace {
@@ -141,6 +143,73 @@ void openWebsite()
     if (!account::openInBrowser(url))
         qCWarning(logger::lcUi()).noquote() << QStringLiteral("failed to open external link url=%1").arg(logger::redactUrl(url));
 }
+
+// The two links beside each other while both fit the menu's width, else one
+// under the other, so a language with longer words never has them cut.
+class LinkPair : public QWidget {
+public:
+    LinkPair(QWidget *first, QWidget *second, QWidget *parent)
+        : QWidget(parent)
+        , m_first(first)
+        , m_second(second)
+        , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        setObjectName(QStringLiteral("SidebarLinks"));
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(kSideGap);
+        m_layout->addWidget(first, 0, Qt::AlignLeft);
+        m_layout->addWidget(second, 0, Qt::AlignRight);
+        arrange();
+    }
+
+    // The stacked form's width, so the menu is never held wider than it is.
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        int width = 0;
+        for (const QWidget *link : {m_first, m_second}) {
+            if (!link->isHidden())
+                width = std::max(width, link->sizeHint().width());
+        }
+        return {width, QWidget::minimumSizeHint().height()};
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // A new text or a link shown or hidden asks for a layout; so does a new width.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+            arrange();
+        return QWidget::event(event);
+    }
+
+private:
+    static constexpr int kSideGap = 12;
+    static constexpr int kStackGap = 8;
+
+    void arrange()
+    {
+        int needed = 0;
+        int shown = 0;
+        for (const QWidget *link : {m_first, m_second}) {
+            if (!link->isHidden()) {
+                needed += link->sizeHint().width();
+                ++shown;
+            }
+        }
+        needed += shown > 1 ? kSideGap : 0;
+        const bool side = needed <= width();
+        const QBoxLayout::Direction direction = side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() == direction)
+            return;
+        m_layout->setDirection(direction);
+        m_layout->setSpacing(side ? kSideGap : kStackGap);
+        m_layout->setAlignment(m_second, side ? Qt::AlignRight : Qt::AlignLeft);
+    }
+
+    QWidget *m_first;
+    QWidget *m_second;
+    QBoxLayout *m_layout;
+};
 
 bool isWebAddress(const QUrl &url)
 {
@@ -290,8 +359,6 @@ void Sidebar::buildMenu()
     m_middleLayout->addLayout(items);
     m_middleLayout->addStretch();
 
-    auto *links = new QHBoxLayout;
-    links->setContentsMargins(0, 0, 0, 12);
     const auto makeLink = [host](const char *name, const char *icon) {
         auto *link = new Link(QString(), Link::Small, host);
         link->setObjectName(QLatin1String(name));
@@ -303,10 +370,8 @@ void Sidebar::buildMenu()
     m_reportLink = makeLink("SidebarReportLink", ":/icons/bug.svg");
     connectItem(m_rateLink, &Sidebar::rateAppTriggered);
     connectItem(m_reportLink, &Sidebar::reportIssueTriggered);
-    links->addWidget(m_rateLink);
-    links->addStretch();
-    links->addWidget(m_reportLink);
-    m_middleLayout->addLayout(links);
+    m_middleLayout->addWidget(new LinkPair(m_rateLink, m_reportLink, host));
+    m_middleLayout->addWidget(spacer(12));
 
     m_signOutSection = new QWidget(host);
     m_signOutSection->setObjectName(QStringLiteral("SidebarSignOutSection"));

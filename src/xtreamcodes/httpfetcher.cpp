@@ -130,6 +130,18 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
                     << QStringLiteral("request failed error=\"%1\" duration=%2ms")
                            .arg(errorText, QString::number(elapsed));
                 message = QStringLiteral("Request to %1 failed: %2").arg(address, errorText);
+            } else if (status == 200) {
+                // Only a transfer that broke off lands here with a 200.
+                const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+                const QString errorText =
+                    QStringLiteral("the answer broke off after %1 of %2 bytes (%3)")
+                        .arg(QString::number(transfer->body.size() + reply->bytesAvailable()),
+                             announced > 0 ? QString::number(announced) : QStringLiteral("?"),
+                             scrubErrorText(reply->errorString(), url, address));
+                qCWarning(logger::lcNetwork()).noquote()
+                    << QStringLiteral("request failed status=200 error=\"%1\" duration=%2ms")
+                           .arg(errorText, QString::number(elapsed));
+                message = QStringLiteral("Request to %1 failed: %2").arg(address, errorText);
             } else if (status != 0) {
                 qCWarning(logger::lcNetwork()).noquote()
                     << QStringLiteral("request failed status=%1 duration=%2ms")

@@ -695,8 +695,20 @@ void TstPlaylistSession::unreadableAnswerKeepsCatalogue_data()
     const QString notList = u"The panel's answer was not the list that was asked for. Try again later."_s;
     QTest::newRow("HTML page instead of items") << u"get_live_streams"_s << int(PanelFault::HtmlErrorPage) << QByteArray()
                                                 << page << false << QString();
-    QTest::newRow("cut-off items") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)")
-                                   << page << false << QString();
+    // A body that ends where its Content-Length says, inside the list: cut
+    // off, whichever kind it is, not a page of another kind.
+    const QString cutOff = u"The panel's answer was cut off before its end. Try again."_s;
+    QTest::newRow("cut-off movies") << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},{"str)")
+                                    << cutOff << false << u"JSON"_s;
+    QTest::newRow("cut-off channels") << u"get_live_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"},)")
+                                      << cutOff << false << u"JSON"_s;
+    QTest::newRow("cut-off series") << u"get_series"_s << -1 << QByteArray("[{\"series_id\":1,\"name\":\"A\"}\n")
+                                    << cutOff << false << u"JSON"_s;
+    QTest::newRow("cut-off categories") << u"get_vod_categories"_s << -1 << QByteArray(R"([{"category_id":"1")")
+                                        << cutOff << false << u"JSON"_s;
+    QTest::newRow("malformed inside a whole list")
+        << u"get_vod_streams"_s << -1 << QByteArray(R"([{"stream_id":1,"name":"A"} {"stream_id":2}])") << page << false
+        << QString();
     QTest::newRow("bare value") << u"get_series"_s << -1 << QByteArray("null") << page << false << QString();
     QTest::newRow("object instead of movies") << u"get_vod_streams"_s << -1 << QByteArray(R"({"total":3})")
                                               << notList << false << u"a JSON object"_s;

@@ -94,6 +94,8 @@ private slots:
     void skippedEntriesAreSaid();
     void failureShowsRedactedTechnicalText_data();
     void failureShowsRedactedTechnicalText();
+    void technicalTextReadsAsAParagraph_data();
+    void technicalTextReadsAsAParagraph();
     void backgroundSyncFailureStaysQuiet();
     void backgroundSyncEndingOnSummaryOnlyToasts();
     void tryAgainWithoutPlaylistGoesBack();
@@ -321,6 +323,39 @@ void TstPlaylistPage::failureShowsRedactedTechnicalText_data()
                            << u"hunter2"_s;
     QTest::newRow("path") << u"  Error opening http://p.example:8080/live/bob/hunter2/42.ts: 404  "_s << u"hunter2"_s;
     QTest::newRow("empty") << u"   "_s << QString();
+}
+
+void TstPlaylistPage::technicalTextReadsAsAParagraph_data()
+{
+    QTest::addColumn<QString>("technical");
+    QTest::addColumn<int>("lines"); // at most
+    QTest::newRow("an empty list") << u"GET get_live_streams: []"_s << 1;
+    QTest::newRow("a refused request")
+        << u"Request to http://127.0.0.1:44521/player_api.php?action=get_vod_streams&password=***&username=*** "
+           "failed: the answer broke off after 1024 of 4096 bytes (Connection closed)"_s
+        << 4;
+}
+
+void TstPlaylistPage::technicalTextReadsAsAParagraph()
+{
+    QFETCH(QString, technical);
+    QFETCH(int, lines);
+    for (const QSize window : {QSize(1024, 700), QSize(1600, 1000)}) {
+        m_window->resize(window);
+        emit m_page->session()->loadStarted();
+        emit m_page->session()->failed(u"The panel sent no channels."_s, technical);
+        QCOMPARE(m_page->currentPane(), m_page->errorPane());
+        QLabel *tech = m_page->technicalLabel();
+        QTRY_VERIFY(tech->isVisible());
+        QCoreApplication::processEvents();
+        // As wide as the message above it, its lines as many as the text needs.
+        const QLabel *message = m_page->findChild<QLabel *>(u"PlaylistErrorMessage"_s);
+        QVERIFY2(tech->width() >= std::min(message->width(), tech->fontMetrics().horizontalAdvance(tech->text())),
+                 qPrintable(u"%1 px beside %2"_s.arg(tech->width()).arg(message->width())));
+        const int shownLines = tech->height() / tech->fontMetrics().lineSpacing();
+        QVERIFY2(shownLines <= lines, qPrintable(u"%1 lines at %2 px"_s.arg(shownLines).arg(tech->width())));
+        m_env->saveScreenshot(m_window.get(), u"playlist-error-details-%1"_s.arg(window.width()));
+    }
 }
 
 void TstPlaylistPage::failureShowsRedactedTechnicalText()

@@ -1,3 +1,4 @@
+#include "i18n/i18n.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/stepperfield.h"
 #include "player/playeractionmenu.h"
@@ -8,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +37,8 @@ private slots:
     void scaleReachesRows();
     void narrowRowKeepsTheValueClear_data();
     void narrowRowKeepsTheValueClear();
+    void rowsShowTheirWholeText_data();
+    void rowsShowTheirWholeText();
     void idleClose();
 
 private:
@@ -272,6 +276,10 @@ void TestActionMenu::fitToArea()
     QFETCH(QSize, size);
     PlayerActionMenu menu;
     menu.setUiScale(scale);
+    // Short words: the size rule alone, with no row asking for more room.
+    for (ActionRow *row : {menu.statsRow(), menu.speedRow(), menu.trackDelayRow(), menu.settingsRow()})
+        row->setText(QStringLiteral("Row"));
+    menu.speedRow()->setValueText(QStringLiteral("1.0\u00d7"));
     menu.fitToArea(area);
     QCOMPARE(menu.size(), size);
 }
@@ -351,6 +359,60 @@ void TestActionMenu::narrowRowKeepsTheValueClear()
     for (int x = clear; x < both.width(); ++x)
         for (int y = 0; y < both.height(); ++y)
             QVERIFY2(both.pixel(x, y) == valueOnly.pixel(x, y), qPrintable(QStringLiteral("label drawn at x=%1").arg(x)));
+}
+
+void TestActionMenu::rowsShowTheirWholeText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("area");
+    for (const char *language : {"en-US", "de-DE", "ru-RU"}) {
+        // The inline player of a 1600 x 1000 window, of a 1024 x 700 one, and a full window.
+        QTest::addRow("%s inline", language) << language << QSize(880, 495);
+        QTest::addRow("%s small inline", language) << language << QSize(500, 281);
+        QTest::addRow("%s full window", language) << language << QSize(1600, 960);
+    }
+}
+
+void TestActionMenu::rowsShowTheirWholeText()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, area);
+    i18n::setLanguage(language);
+    const auto restore = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+    QWidget player;
+    player.resize(area);
+    auto *menu = new PlayerActionMenu(&player);
+    menu->setCurrentRate(1.0f);
+    menu->fitToArea(area);
+    player.show();
+    menu->open();
+    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    QVERIFY(menu->width() <= area.width());
+    QCOMPARE(menu->speedRow()->valueText(), PlayerActionMenu::speedName(1.0f));
+    for (ActionRow *row : {menu->statsRow(), menu->speedRow(), menu->trackDelayRow(), menu->settingsRow()}) {
+        // The label as the card draws it against the label drawn with room to spare.
+        const QImage shown = row->grab().toImage();
+        const QSize size = row->size();
+        row->resize(2000, size.height());
+        const QImage whole = row->grab().toImage();
+        row->resize(size);
+        int labelRight = -1;
+        for (int x = 0; x < 1500; ++x) {
+            for (int y = 0; y < whole.height() && labelRight < x; ++y) {
+                if (qAlpha(whole.pixel(x, y)) > 0)
+                    labelRight = x;
+            }
+        }
+        QVERIFY(labelRight > 0);
+        QVERIFY2(labelRight < shown.width(),
+                 qPrintable(QStringLiteral("%1 needs %2 px of %3").arg(row->text()).arg(labelRight).arg(shown.width())));
+        for (int x = 0; x <= labelRight; ++x) {
+            for (int y = 0; y < shown.height(); ++y)
+                QVERIFY2(shown.pixel(x, y) == whole.pixel(x, y), qPrintable(row->text() + QStringLiteral(" is cut")));
+        }
+    }
+    if (area.width() == 880)
+        QVERIFY(!m_env.saveScreenshot(&player, QStringLiteral("actionmenu-%1").arg(language)).isEmpty());
 }
 
 QTEST_MAIN(TestActionMenu)

@@ -37,6 +37,8 @@ private slots:
     void fullscreenForm();
     void pipFormRestoresRecordedButtons();
     void retranslatesOnLanguageSwitch();
+    void narrowRowKeepsControlsApart_data();
+    void narrowRowKeepsControlsApart();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -447,6 +449,60 @@ void TestControlBar::retranslatesOnLanguageSwitch()
     }
     QCOMPARE(bar.button(kAudio)->toolTip(), QString("[No audio tracks]"));
     QCOMPARE(bar.goLiveButton()->text(), QString("[Go Live]"));
+}
+
+void TestControlBar::narrowRowKeepsControlsApart_data()
+{
+    QTest::addColumn<Config>("config");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sliderShown");
+    const Config live = player::Player::Config::livePreset().controlBar;
+    const Config detail = player::Player::Config::detailPreset().controlBar;
+    QTest::newRow("live at 1600 x 1000") << live << 880 << true;
+    QTest::newRow("live at 1024 x 700") << live << 376 << false;
+    QTest::newRow("detail at 1024 x 700") << detail << 420 << false;
+    QTest::newRow("tile") << player::Player::Config::tilePreset().controlBar << 480 << true;
+}
+
+void TestControlBar::narrowRowKeepsControlsApart()
+{
+    QFETCH(Config, config);
+    QFETCH(int, width);
+    QFETCH(bool, sliderShown);
+    QWidget host;
+    auto *bar = new PlayerControlBar(config, &host);
+    host.resize(width, bar->height());
+    bar->setGeometry(0, 0, width, bar->height());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_COMPARE(bar->volumeSlider()->isVisible(), sliderShown);
+    // Every control of the row in its own place, inside the bar.
+    QList<QWidget *> shown;
+    QHBoxLayout *row = bar->buttonRowLayout();
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget *w = row->itemAt(i)->widget();
+        if (w && w->isVisible())
+            shown << w;
+    }
+    // What gives way is the slider, casting and picture-in-picture, never these.
+    for (const QString &name : {kPlay, kMute, kAudio, kSettings, kFull}) {
+        if (bar->button(name) && (name != kSettings || config.showSettings) && (name != kFull || config.showFullscreen))
+            QVERIFY2(shown.contains(bar->button(name)), qPrintable(name));
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect a(shown[i]->mapTo(bar, QPoint(0, 0)), shown[i]->size());
+        QVERIFY2(bar->rect().contains(a), qPrintable(shown[i]->objectName()));
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect b(shown[j]->mapTo(bar, QPoint(0, 0)), shown[j]->size());
+            QVERIFY2(!a.intersects(b), qPrintable(shown[i]->objectName() + QStringLiteral(" on ") + shown[j]->objectName()));
+        }
+    }
+    // Room again brings the slider back.
+    if (!sliderShown) {
+        host.resize(900, bar->height());
+        bar->setGeometry(0, 0, 900, bar->height());
+        QTRY_VERIFY(bar->volumeSlider()->isVisible());
+    }
 }
 
 QTEST_MAIN(TestControlBar)

@@ -7,7 +7,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 
@@ -166,6 +168,49 @@ private slots:
             const QRect inCard(value->mapTo(rig.card, QPoint(0, 0)), value->size());
             QVERIFY2(inCard.right() < end,
                      qPrintable(QStringLiteral("row %1 ends at %2, past %3").arg(row).arg(inCard.right()).arg(end)));
+        }
+    }
+
+    void statisticsShowTheirValues_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("area");
+        for (const char *language : {"en-US", "de-DE", "ru-RU"}) {
+            // The live pane's player in a 1024 x 700 and a 1600 x 1000 window, and a full 1600 x 1000 window.
+            QTest::addRow("%s small inline", language) << language << QSize(376, 211);
+            QTest::addRow("%s inline", language) << language << QSize(880, 495);
+            QTest::addRow("%s full window", language) << language << QSize(1600, 960);
+        }
+    }
+
+    void statisticsShowTheirValues()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, area);
+        i18n::setLanguage(language);
+        const auto restore = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+        Rig rig(area);
+        rig.card->setSource(0, "News", "http://host/live/1.ts");
+        rig.card->setTrackDetails(orvanto::test::sampleTracks());
+        rig.card->setStats(orvanto::test::sampleStats());
+        rig.card->fitToArea(area);
+        rig.card->open();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.player));
+        QCoreApplication::processEvents();
+        // The statistics are short: each shows whole, none cut to "…".
+        for (int row = 10; row <= StreamInfoOverlay::kRowCount; ++row) {
+            const auto *value = rig.card->findChild<QLabel *>(QStringLiteral("streamInfoValue%1").arg(row));
+            QVERIFY(value);
+            const int text = value->fontMetrics().horizontalAdvance(value->text());
+            QVERIFY2(value->width() >= text, qPrintable(QStringLiteral("row %1 \"%2\": %3 px of %4")
+                                                            .arg(row)
+                                                            .arg(value->text())
+                                                            .arg(value->width())
+                                                            .arg(text)));
+        }
+        if (area.width() < 1000) {
+            const QString name = area.width() == 376 ? QStringLiteral("small") : QStringLiteral("inline");
+            QVERIFY(!m_env.saveScreenshot(&rig.player, QStringLiteral("streaminfo-%1-%2").arg(name, language)).isEmpty());
         }
     }
 

@@ -1,4 +1,5 @@
 #include "guide/epgmanager.h"
+#include "i18n/i18n.h"
 #include "ovui/kit/button.h"
 #include "ovui/kit/card.h"
 #include "ovui/kit/gappedcombobox.h"
@@ -25,7 +26,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <memory>
@@ -79,6 +83,8 @@ private slots:
     void retranslateKeepsChoices();
     void utcOffsets_data();
     void utcOffsets();
+    void listsShowTheirWholeChoices_data();
+    void listsShowTheirWholeChoices();
     void screenshots();
 
 private:
@@ -646,6 +652,45 @@ void TestEpgSettingsPanel::utcOffsets()
     QFETCH(int, seconds);
     QFETCH(QString, text);
     QCOMPARE(EpgSettingsPanel::utcOffsetText(seconds), text);
+}
+
+void TestEpgSettingsPanel::listsShowTheirWholeChoices_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en-US", "de-DE", "ru-RU"})
+        QTest::newRow(language) << language;
+}
+
+void TestEpgSettingsPanel::listsShowTheirWholeChoices()
+{
+    QFETCH(QString, language);
+    i18n::setLanguage(language);
+    const auto restore = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+    bindAttached();
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    for (QComboBox *combo : {static_cast<QComboBox *>(m_panel->refreshCombo()),
+                             static_cast<QComboBox *>(m_panel->timezoneCombo())}) {
+        QVERIFY(combo->width() >= 220);
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            // Where the style draws the current choice: the field less its icon.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.currentText = combo->currentText();
+            option.currentIcon = combo->itemIcon(i);
+            option.iconSize = combo->iconSize();
+            option.frame = true;
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            const int room = field.width() - combo->iconSize().width() - 4;
+            const int text = combo->fontMetrics().horizontalAdvance(combo->currentText());
+            QVERIFY2(text <= room, qPrintable(QStringLiteral("%1: %2 px in %3").arg(combo->currentText()).arg(text).arg(room)));
+        }
+    }
+    m_panel->timezoneCombo()->setCurrentIndex(0);
+    QVERIFY(!m_env.saveScreenshot(m_panel.get(), QStringLiteral("epgsettings-lists-%1").arg(language)).isEmpty());
 }
 
 void TestEpgSettingsPanel::screenshots()

@@ -2,6 +2,7 @@
 // every item closing the drawer before its signal, the account header's name
 // rules, and the account picture: one download, then the memory cache; a
 // stale, failed, undecodable, oversized or non-web picture keeps the initials.
+#include "i18n/i18n.h"
 #include "imagecache/service.h"
 #include "ovui/kit/appchromebar.h"
 #include "ovui/kit/text.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,6 +73,8 @@ private slots:
     void itemClosesDrawerBeforeSignal_data();
     void itemClosesDrawerBeforeSignal();
     void footerLinksOpenTheSite();
+    void footerLinksShowTheirWholeText_data();
+    void footerLinksShowTheirWholeText();
     void nameAndEmail_data();
     void nameAndEmail();
     void pictureFetchedOnceThenFromMemory();
@@ -456,6 +460,63 @@ void TestSidebar::openWidth()
     QCOMPARE(stage.sidebar->height(), 800);
     QTRY_COMPARE(stage.sidebar->x(), 0); // from the left edge
     QCOMPARE(stage.sidebar->objectName(), QStringLiteral("Sidebar"));
+}
+
+void TestSidebar::footerLinksShowTheirWholeText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("signedIn");
+    for (const char *language : {"en-US", "de-DE", "ru-RU"}) {
+        // 272 px, the narrowest menu, and the 336 px of a 1600 px window.
+        for (int width : {1200, 1600}) {
+            QTest::addRow("%s %d", language, width) << language << width << true;
+            QTest::addRow("%s %d signed out", language, width) << language << width << false;
+        }
+    }
+}
+
+void TestSidebar::footerLinksShowTheirWholeText()
+{
+    QFETCH(QString, language);
+    QFETCH(int, windowWidth);
+    QFETCH(bool, signedIn);
+    i18n::setLanguage(language);
+    const auto restore = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+    Stage stage(windowWidth, 800);
+    stage.sidebar->setSignedIn(signedIn);
+    stage.sidebar->openDrawer();
+    QTRY_COMPARE(stage.sidebar->x(), 0);
+    QTRY_VERIFY(!stage.sidebar->slideAnimation() || stage.sidebar->slideAnimation()->state() != QAbstractAnimation::Running);
+    auto *rate = item(stage.sidebar, "SidebarRateLink");
+    auto *report = item(stage.sidebar, "SidebarReportLink");
+    QVERIFY(rate && report);
+    QCOMPARE(rate->isVisible(), signedIn);
+    QVERIFY(report->isVisible());
+    QVERIFY(report->text() != QLatin1String("Report an Issue") || language == QLatin1String("en-US"));
+    // The menu's text column: its 20 px side margins inside the drawer.
+    const QRect column = stage.sidebar->rect().adjusted(20, 0, -20, 0);
+    QList<QRect> shown;
+    for (QPushButton *link : {rate, report}) {
+        if (!link->isVisible())
+            continue;
+        const QRect box(link->mapTo(stage.sidebar, QPoint(0, 0)), link->size());
+        QVERIFY2(link->width() >= link->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 px of %3").arg(link->text()).arg(link->width()).arg(link->sizeHint().width())));
+        QVERIFY2(column.contains(box), qPrintable(link->text()));
+        shown << box;
+    }
+    if (shown.size() == 2)
+        QVERIFY(!shown.at(0).intersects(shown.at(1)));
+    if (signedIn && windowWidth == 1200)
+        QVERIFY(!m_env.saveScreenshot(&stage.window, QStringLiteral("sidebar-links-%1").arg(language)).isEmpty());
+    // A language switch while the menu is built lays the links out again.
+    if (signedIn && windowWidth == 1600 && language == QLatin1String("en-US")) {
+        QCOMPARE(rate->y(), report->y()); // side by side in English
+        i18n::setLanguage(QStringLiteral("ru-RU"));
+        QTRY_VERIFY(rate->y() != report->y());
+        QTRY_VERIFY(rate->width() >= rate->sizeHint().width() && report->width() >= report->sizeHint().width());
+    }
 }
 
 void TestSidebar::screenshots_data()

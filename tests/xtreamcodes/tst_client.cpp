@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QThreadPool>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimeZone>
@@ -534,7 +535,15 @@ void TestClient::failures()
 
     const QString where = address(QStringLiteral("action=get_live_categories&password=***&username=***"));
     const QString message = futureError(future);
-    if (status != 0) {
+    if (status == 200) {
+        // A 200 that broke off says so, with how much of the answer came, not
+        // that 200 was a failing status.
+        const QRegularExpression brokeOff(QStringLiteral("^Request to \\S+ failed: the answer broke off after "
+                                                         "\\d+ of (\\d+|\\?) bytes \\(.+\\)$"));
+        QVERIFY2(brokeOff.match(message).hasMatch(), qPrintable(message));
+        QVERIFY(message.startsWith(QStringLiteral("Request to %1 failed: ").arg(where)));
+        QCOMPARE(linesContaining(QStringLiteral("request failed status=200 error=\"")).size(), 1);
+    } else if (status != 0) {
         QCOMPARE(message, QStringLiteral("Request to %1 failed with status code %2.").arg(where).arg(status));
         QCOMPARE(linesContaining(QStringLiteral("request failed status=%1 duration=").arg(status)).size(), 1);
     } else {

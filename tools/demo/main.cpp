@@ -12,7 +12,8 @@
 // second while the demo runs, one "<endpoint>=<fault>" a line, for example
 // "get_vod_streams=refused" (the account request's endpoint is "account").
 // Faults: empty-list, refused, html, html-403, server-error, unavailable,
-// trickle, stall, drop. An endpoint left out of the file answers normally.
+// trickle, stall, drop, truncated (a body shorter than its Content-Length),
+// headers-only (closed after the headers). An endpoint left out of the file answers normally.
 //
 // --fixture-size serves a catalogue of the benchmarks' size (100,000 channels,
 // 200,000 movies, 50,000 series, 2,000,000 programmes); its pictures are
@@ -157,7 +158,8 @@ const FaultName kFaultNames[] = {
     {"html", PanelFault::HtmlErrorPage},        {"html-403", PanelFault::HtmlForbidden},
     {"server-error", PanelFault::InternalError}, {"unavailable", PanelFault::ServerError},
     {"trickle", PanelFault::Trickle},           {"stall", PanelFault::Stall},
-    {"drop", PanelFault::DropConnection},
+    {"drop", PanelFault::DropConnection},       {"truncated", PanelFault::BreakMidBody},
+    {"headers-only", PanelFault::BreakAfterHeaders},
 };
 
 // Applies the fault file when it changes; endpoints no longer named answer normally again.

@@ -727,6 +727,10 @@ Provider message: %1</source>
         <translation>لم تكن استجابة لوحة التحكم هي القائمة المطلوبة. حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>انقطع رد اللوحة قبل أن يكتمل. حاول مرة أخرى.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>تفتقد قائمة التشغيل هذه إلى معرّف عام من الخادم. حدّث قائمة قوائم التشغيل وحاول مرة أخرى.</translation>
     </message>

@@ -723,6 +723,10 @@ Nachricht des Anbieters: %1</translation>
         <translation>Die Antwort des Panels war nicht die angeforderte Liste. Versuche es später erneut.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>Die Antwort des Panels brach vor ihrem Ende ab. Versuche es erneut.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Dieser Playlist fehlt eine öffentliche Kennung vom Server. Aktualisiere die Playlist-Liste und versuche es erneut.</translation>
     </message>

@@ -723,6 +723,10 @@ Mensaje del proveedor: %1</translation>
         <translation>La respuesta del panel no era la lista solicitada. Inténtalo más tarde.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>La respuesta del panel se cortó antes de terminar. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>A esta lista le falta un identificador público del servidor. Actualiza la lista de listas e inténtalo de nuevo.</translation>
     </message>

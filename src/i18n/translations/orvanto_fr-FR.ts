@@ -723,6 +723,10 @@ Message du fournisseur : %1</translation>
         <translation>La réponse du panel ne correspond pas à la liste demandée. Réessayez plus tard.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>La réponse du panneau a été coupée avant sa fin. Réessayez.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Il manque à cette playlist un identifiant public fourni par le serveur. Actualisez la liste des playlists et réessayez.</translation>
     </message>

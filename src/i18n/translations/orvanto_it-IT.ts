@@ -723,6 +723,10 @@ Messaggio del provider: %1</translation>
         <translation>La risposta del pannello non era l&apos;elenco richiesto. Riprova più tardi.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>La risposta del pannello si è interrotta prima della fine. Riprova.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>A questa playlist manca un identificativo pubblico fornito dal server. Aggiorna l&apos;elenco delle playlist e riprova.</translation>
     </message>

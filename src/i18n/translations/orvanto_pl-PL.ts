@@ -724,6 +724,10 @@ Wiadomość od dostawcy: %1</translation>
         <translation>Odpowiedź panelu nie zawierała żądanej listy. Spróbuj ponownie później.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>Odpowiedź panelu urwała się przed końcem. Spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Ta playlista nie ma publicznego identyfikatora z serwera. Odśwież listę playlist i spróbuj ponownie.</translation>
     </message>

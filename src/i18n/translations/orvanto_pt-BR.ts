@@ -723,6 +723,10 @@ Mensagem do provedor: %1</translation>
         <translation>A resposta do painel não era a lista solicitada. Tente novamente mais tarde.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>A resposta do painel foi cortada antes do fim. Tente novamente.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Falta nesta playlist um identificador público do servidor. Atualize a lista de playlists e tente novamente.</translation>
     </message>

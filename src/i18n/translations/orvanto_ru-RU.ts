@@ -724,6 +724,10 @@ Provider message: %1</source>
         <translation>Ответ панели не содержит запрошенного списка. Повторите попытку позже.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>Ответ панели оборвался, не дойдя до конца. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>У этого плейлиста нет публичного идентификатора с сервера. Обновите список плейлистов и повторите попытку.</translation>
     </message>

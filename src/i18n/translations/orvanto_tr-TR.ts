@@ -722,6 +722,10 @@ Sağlayıcı mesajı: %1</translation>
         <translation>Panelin yanıtı istenen liste değildi. Daha sonra tekrar deneyin.</translation>
     </message>
     <message>
+        <source>The panel&apos;s answer was cut off before its end. Try again.</source>
+        <translation>Panelin yanıtı sonuna gelmeden kesildi. Yeniden deneyin.</translation>
+    </message>
+    <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
         <translation>Bu oynatma listesinde sunucudan gelen genel kimlik eksik. Oynatma listelerini yenileyip tekrar deneyin.</translation>
     </message>

@@ -263,8 +263,11 @@ QWidget *PlaylistDetailPage::buildErrorPane()
         return QStringLiteral("QLabel { color: %1; }").arg(theme::palette().textSubtle);
     });
     m_technical->hide();
-    auto *techRow = centredRow(m_technical);
+    // The column's width: a row of its own between stretches gave a short
+    // text the width of its longest word, one word a line.
+    auto *techRow = new QVBoxLayout;
     techRow->setContentsMargins(0, 12, 0, 0);
+    techRow->addWidget(m_technical);
     col->addLayout(techRow);
     col->addSpacing(24);
     auto *buttons = new QHBoxLayout;

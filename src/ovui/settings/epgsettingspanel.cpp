@@ -242,6 +242,7 @@ void EpgSettingsPanel::buildEpgCard(QVBoxLayout *layout)
     });
 
     m_refreshCombo = parts::makeCombo(nullptr, this, kComboWidth);
+    parts::fitToLongestItem(m_refreshCombo, kComboWidth);
     m_refreshCombo->setObjectName(QStringLiteral("EpgRefreshCombo"));
     account::makeControlRow(body, card, tr(kInterval.title), tr(kInterval.description), m_refreshCombo, true,
                             QString(), &m_intervalRow.title, &m_intervalRow.description, &m_intervalRow.info);
@@ -269,6 +270,7 @@ void EpgSettingsPanel::buildDisplayCard(QVBoxLayout *layout)
     connect(m_nowPlaying, &ToggleSwitch::toggled, this, [this] { updateDisplayPending(); });
 
     m_timezoneCombo = parts::makeCombo(nullptr, this, kComboWidth);
+    parts::fitToLongestItem(m_timezoneCombo, kComboWidth);
     m_timezoneCombo->setObjectName(QStringLiteral("EpgTimezoneCombo"));
     account::makeControlRow(body, card, tr(kTimeDisplay.title), tr(kTimeDisplay.description), m_timezoneCombo, true,
                             QString(), &m_timezoneRow.title, &m_timezoneRow.description, &m_timezoneRow.info);

@@ -55,6 +55,8 @@ constexpr const char *kRowNames[StreamInfoOverlay::kRowCount] = {
 };
 constexpr int kFirstTrackRow = 3; // rows 3..9
 constexpr int kColumnGap = 24;
+constexpr int kNameGap = 20; // between a row's name and its value
+constexpr int kRowsPerColumn = 9;
 constexpr int kFirstStatsRow = 10; // rows 10..18
 // The statistics in the order they are written: the buffer (row 12) first.
 constexpr int kStatsWriteOrder[kStatsRows] = {2, 0, 1, 3, 4, 5, 6, 7, 8};
@@ -72,7 +74,9 @@ public:
     }
     ~ElidedValue() override = default;
 
-    [[nodiscard]] QSize sizeHint() const override { return {72, QLabel::minimumSizeHint().height()}; }
+    static constexpr int kRoom = 72; // a value's room when the card is laid out
+
+    [[nodiscard]] QSize sizeHint() const override { return {kRoom, QLabel::minimumSizeHint().height()}; }
     [[nodiscard]] QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:
@@ -202,6 +206,7 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
     contentColumn->setContentsMargins(0, 0, 0, 0);
     contentColumn->setSpacing(12);
     auto *columns = new QHBoxLayout;
+    m_columns = columns;
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(kColumnGap);
     auto makeColumn = [&](int firstRow) {
@@ -212,10 +217,10 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
         box->setSpacing(8);
         auto *grid = new QGridLayout;
         grid->setContentsMargins(0, 0, 0, 0);
-        grid->setHorizontalSpacing(20);
+        grid->setHorizontalSpacing(kNameGap);
         grid->setVerticalSpacing(4);
         grid->setColumnStretch(1, 1);
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < kRowsPerColumn; ++k) {
             const int i = firstRow + k;
             auto *name = new QLabel(w);
             name->setFont(typography::regular12());
@@ -232,7 +237,7 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
         return w;
     };
     m_leftColumn = makeColumn(0);
-    m_rightColumn = makeColumn(9);
+    m_rightColumn = makeColumn(kRowsPerColumn);
     m_columnDivider = divider(m_content, true);
     columns->addWidget(m_leftColumn, 1);
     columns->addWidget(m_columnDivider, 0);
@@ -451,13 +456,40 @@ void StreamInfoOverlay::fitToArea(const QSize &available)
     update();
 }
 
+int StreamInfoOverlay::columnNeed(int firstRow, int valueRoom) const
+{
+    int names = 0;
+    for (int i = firstRow; i < firstRow + kRowsPerColumn; ++i)
+        names = std::max(names, m_rowNames[size_t(i)]->sizeHint().width());
+    return names + kNameGap + valueRoom;
+}
+
 void StreamInfoOverlay::syncColumns()
 {
     const int w = std::max(1, m_scroll->viewport()->width());
     m_content->setFixedWidth(w);
     // Both gaps and the divider between the columns: with less, the right column ran past the card.
     const int between = 2 * kColumnGap + 1;
-    const int column = std::max(0, (w - between) / 2);
+    const int half = std::max(0, (w - between) / 2);
+    // Side by side while each column holds its names and its values (the
+    // statistics as wide as a busy stream writes them in this language),
+    // else one under the other.
+    StatsSnapshot busy;
+    busy.valid = true;
+    busy.inputBitrate = busy.demuxBitrate = 88.8f;
+    busy.readBytes = busy.demuxReadBytes = qint64(888) * 1048576;
+    busy.decodedVideo = busy.decodedAudio = busy.displayedPictures = 88888;
+    busy.lostPictures = busy.lostAudioBuffers = busy.demuxCorrupted = busy.demuxDiscontinuity = 88;
+    const QFontMetrics values(m_rowValues[size_t(kFirstStatsRow)]->font());
+    int statsRoom = 0;
+    for (const QString &text : statsTexts(busy))
+        statsRoom = std::max(statsRoom, values.horizontalAdvance(text));
+    const bool sideBySide = half >= columnNeed(0, ElidedValue::kRoom) && half >= columnNeed(kRowsPerColumn, statsRoom);
+    const QBoxLayout::Direction direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_columns->direction() != direction)
+        m_columns->setDirection(direction);
+    m_columnDivider->setVisible(sideBySide);
+    const int column = sideBySide ? half : w;
     m_leftColumn->setFixedWidth(column);
     m_rightColumn->setFixedWidth(column);
     m_content->updateGeometry();

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -61,6 +62,8 @@ private:
     void retranslate();
     void refreshState();
     void syncColumns();
+    // A column's width for its names and values of the given room.
+    [[nodiscard]] int columnNeed(int firstRow, int valueRoom) const;
     void setValue(int row, const QString &text);
     void setAddress(const QString &url);
     void writeStats();
@@ -82,6 +85,7 @@ private:
     QWidget *m_content = nullptr;
     QWidget *m_leftColumn = nullptr;
     QWidget *m_rightColumn = nullptr;
+    QBoxLayout *m_columns = nullptr;
     QScrollArea *m_scroll = nullptr;
     QLineEdit *m_address = nullptr;
     QLabel *m_badge = nullptr;

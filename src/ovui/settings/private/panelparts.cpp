@@ -28,6 +28,14 @@ GappedComboBox *makeCombo(QWidget *parent, QObject *wheelFilter, int fixedWidth)
     return combo;
 }
 
+void fitToLongestItem(QComboBox *combo, int minWidth)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setMinimumWidth(minWidth);
+    combo->setMaximumWidth(QWIDGETSIZE_MAX);
+    combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
 void reportNotSaved(QWidget *panel) { settings_write::reportNotSaved(panel); }
 
 void applyRowText(const account::RowTexts &row, const RowText &text, const char *context)

@@ -54,6 +54,10 @@ void connectFooter(const account::CardFooter &footer, Panel *panel, void (Panel:
 // it expands horizontally.
 [[nodiscard]] GappedComboBox *makeCombo(QWidget *parent, QObject *wheelFilter, int fixedWidth);
 
+// The combo box at least minWidth wide and wider when its longest item (in
+// the language shown) needs it, so no choice is cut.
+void fitToLongestItem(QComboBox *combo, int minWidth);
+
 // A text field for a row that names it already: no label line of its own.
 [[nodiscard]] TextField *makeUnlabelledField(int maxLength);
 
