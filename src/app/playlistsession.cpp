@@ -384,11 +384,15 @@ void PlaylistSession::reset()
 
     qCDebug(logger::lcPlaylists()).noquote() << "reset releasing sync worker connection";
     m_worker->attach(QString());
-    m_worker->releaseConnection().waitForFinished();
+    m_fileReleased = m_worker->releaseConnection();
 
     if (m_store->isOpen())
         m_store->close();
     m_playlist = ApiClient::Playlist();
+}
+
+void PlaylistSession::waitForFileReleased()
+{
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)
