@@ -4,7 +4,9 @@
 // time per phase, the peak memory the run adds, the longest and p99 turn of
 // the GUI thread on the shared stall meter, and how many progress signals reached it.
 // The 800 ms pauses between steps are left out (pauseMs 0), so the phase
-// times are work only.
+// times are work only. BM_PanelClosedWhileWriting closes the playlist while
+// the writer is in the middle of the movies: the closing turn must not wait
+// for the writer (reset_ms, longest_wait_ms).
 
 #include "app/playlistsession.h"
 #include "common/stallmeter.h"
@@ -127,6 +129,17 @@ LocalPanel &panel()
     return *p;
 }
 
+// The local panel's account as a playlist of the session.
+ApiClient::Playlist panelPlaylist(LocalPanel &p, int id, const QString &publicId)
+{
+    ApiClient::Playlist playlist;
+    playlist.id = id;
+    playlist.publicId = publicId;
+    playlist.name = publicId;
+    playlist.url = p.url(QStringLiteral("/player_api.php?username=user&password=pass")).toString();
+    return playlist;
+}
+
 void report(benchmark::State &state, const Run &run, double peakMb, double baseMb)
 {
     for (int i = 0; i + 1 < run.marks.size(); ++i) {
@@ -154,11 +167,7 @@ void BM_PanelFullSync(benchmark::State &state)
                                  "get_series_categories", "get_series"})
         (void)p.document(QLatin1String(endpoint));
 
-    ApiClient::Playlist playlist;
-    playlist.id = 1;
-    playlist.publicId = QStringLiteral("bench-panel");
-    playlist.name = QStringLiteral("Bench panel");
-    playlist.url = p.url(QStringLiteral("/player_api.php?username=user&password=pass")).toString();
+    const ApiClient::Playlist playlist = panelPlaylist(p, 1, QStringLiteral("bench-panel"));
     for (auto _ : state) {
         const double base = currentRssMb();
         resetPeakRss();
@@ -191,10 +200,58 @@ void BM_M3uFullImport(benchmark::State &state)
     }
 }
 
+void BM_PanelClosedWhileWriting(benchmark::State &state)
+{
+    LocalPanel &p = panel();
+    p.setCatalogue(PanelCatalogue::fullScale());
+    for (const char *endpoint : {"get_live_categories", "get_live_streams", "get_vod_categories", "get_vod_streams"})
+        (void)p.document(QLatin1String(endpoint));
+    const ApiClient::Playlist playlist = panelPlaylist(p, 3, QStringLiteral("bench-panel-closed"));
+    for (auto _ : state) {
+        storage::PlaylistDb::deleteCacheFile(playlist.publicId);
+        auto session = std::make_unique<app::PlaylistSession>(nullptr);
+        app::PlaylistSession::Timings timings;
+        timings.pauseMs = 0;
+        timings.phaseTimeoutMs = 600000;
+        session->setTimings(timings);
+        QEventLoop loop;
+        benchfixture::StallMeter stalls(&loop);
+        double resetMs = -1;
+        bool failed = false;
+        // Past the first rows of the movies, the writer has seconds of work left.
+        QObject::connect(session.get(), &app::PlaylistSession::syncProgress, &loop,
+                         [&](const QString &phase, int current, int) {
+                             if (phase != QLatin1String("vod") || current < 1 || resetMs >= 0)
+                                 return;
+                             QElapsedTimer turn;
+                             turn.start();
+                             session->reset();
+                             resetMs = double(turn.nsecsElapsed()) / 1e6;
+                             QTimer::singleShot(100, &loop, &QEventLoop::quit);
+                         });
+        QObject::connect(session.get(), &app::PlaylistSession::failed, &loop, [&] {
+            failed = true;
+            loop.quit();
+        });
+        QObject::connect(session.get(), &app::PlaylistSession::finished, &loop, [&] { loop.quit(); });
+        stalls.start();
+        session->open(playlist, true);
+        loop.exec();
+        stalls.stop();
+        state.counters["reset_ms"] = resetMs;
+        stalls.report(state);
+        if (failed || resetMs < 0)
+            state.SkipWithError("the movies were not being written when the playlist closed");
+        session.reset(); // joins the writer, outside the measurement
+    }
+    storage::PlaylistDb::deleteCacheFile(playlist.publicId);
+}
+
 } // namespace
 
 BENCHMARK(BM_PanelFullSync)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_M3uFullImport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PanelClosedWhileWriting)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

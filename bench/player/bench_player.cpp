@@ -113,12 +113,17 @@ void BM_OpenGLPath(benchmark::State &state)
     waited.start();
     while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    auto *view = widget.findChild<QOpenGLWidget *>();
     const auto store = widget.frameStore();
     const std::vector<uint8_t> frame = testFrame(l);
     store->deliverForTest(frame.data(), s.width(), s.height());
     widget.setSourceAspect(float(s.width()) / float(s.height()));
     QCoreApplication::processEvents();
+    // The OpenGL view is made with the first picture.
+    auto *view = widget.findChild<QOpenGLWidget *>();
+    if (!view) {
+        state.SkipWithError("no OpenGL view after the first picture");
+        return;
+    }
     const auto finish = [view] {
         view->makeCurrent();
         view->context()->functions()->glFinish();

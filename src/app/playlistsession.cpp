@@ -43,6 +43,7 @@ namespace {
 // Larger bodies are refused while downloading: the parsed copy of a playlist
 // takes several times its size in memory.
 constexpr qint64 kMaxM3uBytes = 512LL * 1024 * 1024;
+constexpr qint64 kM3uReadBufferBytes = 1024 * 1024; // a turn's piece of the download
 constexpr qsizetype kLoggedParseWarnings = 3;
 constexpr qint64 kServerInfoFresh = 30000;
 // A long answer shows its bytes received in steps of this size.
@@ -411,11 +412,15 @@ void PlaylistSession::reset()
 
     qCDebug(logger::lcPlaylists()).noquote() << "reset releasing sync worker connection";
     m_worker->attach(QString());
-    m_worker->releaseConnection().waitForFinished();
+    m_fileReleased = m_worker->releaseConnection();
 
     if (m_store->isOpen())
         m_store->close();
     m_playlist = ApiClient::Playlist();
+}
+
+void PlaylistSession::waitForFileReleased()
+{
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)
@@ -1045,6 +1050,10 @@ void PlaylistSession::downloadM3u()
 
     QNetworkReply *reply = net::HttpClient::instance()->get(url, net::HttpClient::apiConfig(m_playlist.publicId));
     m_m3uReply = reply;
+    // Bounded, so each turn takes a small piece: with no bound the network
+    // thread buffers tens of megabytes while the GUI thread is busy, and one
+    // readAll() then copies them all in a single turn.
+    reply->setReadBufferSize(kM3uReadBufferBytes);
     const quint64 gen = m_generation;
     auto pieces = std::make_shared<QList<QByteArray>>();
     connect(reply, &QNetworkReply::readyRead, this, [reply, pieces] {

@@ -20,8 +20,10 @@
 //   a cut-off body, an object) fails its phase; it never empties a stored
 //   kind. Only a well-formed empty list does, and only when the kind's
 //   category list came back empty too.
-// - reset() blocks until the writer has closed its connection, so a
-//   following open or cache deletion finds the file released.
+// - reset() never waits for the writer: its release of the file is queued
+//   behind the task it may still be running (a large rewrite takes seconds),
+//   and a following open() queues behind that. A caller about to delete or
+//   rewrite the file itself calls waitForFileReleased() first.
 
 #include "account/apiclient.h"
 #include "storage/playlistdb.h"
@@ -75,6 +77,8 @@ public:
 
     void open(const ApiClient::Playlist &playlist, bool apiSupport);
     void reset();
+    // Blocks until the writer has closed the file reset() let go of.
+    void waitForFileReleased();
     void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
 
     // The kind picks the panel's address form: movie, series episode, else live. Empty: nothing to play.
@@ -202,6 +206,7 @@ private:
     ApiClient *m_api = nullptr;
     storage::PlaylistDb *m_store = nullptr;
     std::unique_ptr<storage::SyncWorker> m_worker;
+    QFuture<bool> m_fileReleased; // the writer's release queued by the last reset()
     guide::EpgManager *m_guide = nullptr;
     QPointer<xtreamcodes::Client> m_client;
     QPointer<QNetworkReply> m_m3uReply;

@@ -17,6 +17,8 @@
 #include <QThreadPool>
 #include <QDirIterator>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -93,6 +95,7 @@ private slots:
     void emptyListEmptiesKind();
     void changedCatalogueReportsDifferences();
     void resetDropsLateSteps();
+    void resetDoesNotWaitForTheWriter();
     void deletedMidSync_data();
     void deletedMidSync();
     void passwordStaysOutOfPlaylistFolder_data();
@@ -961,6 +964,40 @@ void TstPlaylistSession::resetDropsLateSteps()
     QVERIFY(check.open(1, u"panel-1"_s));
     QCOMPARE(check.contentCounts().movies, 0);
     QCOMPARE(check.lastFullSyncAt(), 0);
+}
+
+// The writer is held inside its first task by another connection's write
+// lock: the page closing the playlist must not wait for it, and the writer
+// lets the file go on its own once the lock is gone.
+void TstPlaylistSession::resetDoesNotWaitForTheWriter()
+{
+    openAndFinish(panelPlaylist());
+    setCache(true, false);
+    const QString connection = u"holder"_s;
+    const auto dropConnection = qScopeGuard([&connection] { QSqlDatabase::removeDatabase(connection); });
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
+        holder.setDatabaseName(PlaylistDb::cachePathFor(u"panel-1"_s));
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+
+        QSignalSpy saving(m_session.get(), &PlaylistSession::progressIndeterminate);
+        m_session->reset();
+        m_session->open(panelPlaylist(), true);
+        QVERIFY(lock.exec(u"BEGIN IMMEDIATE"_s));
+        // The live categories are on their way to the writer, which waits on the lock.
+        QTRY_VERIFY_WITH_TIMEOUT(!saving.isEmpty() && saving.last().first().toString().startsWith("Saving"_L1), kWaitMs);
+
+        LogCapture log;
+        m_session->reset();
+        QVERIFY2(!log.has("database", u"releasing database connection"_s), "the page waited for the writer");
+        QVERIFY(lock.exec(u"ROLLBACK"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(log.has("database", u"releasing database connection"_s), kWaitMs);
+        holder.close();
+    }
+    // The next opening follows the release, and ends as usual.
+    openAndFinish(panelPlaylist());
+    QCOMPARE(m_session->store()->contentCounts().live, 10);
 }
 
 void TstPlaylistSession::deletedMidSync_data()

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QUrl>
@@ -87,12 +88,17 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(engine->initialize());
+        // Until a picture comes, the window is not composed through OpenGL:
+        // with a software renderer that would slow every repaint of it.
+        QVERIFY(!window.findChild<QOpenGLWidget *>());
+        QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
 
         QSignalSpy frames(engine, &player::IVideoEngine::framePresented);
         QSignalSpy details(engine, &player::IVideoEngine::trackDetailsChanged);
         engine->open(m_served.url(clip), {});
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3 && !details.isEmpty(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(video->gpuResourceGenerations() >= 1, kWaitMs);
+        QVERIFY(window.findChild<QOpenGLWidget *>());
 
         QImage picture = video->renderedPicture();
         saveShot(picture, "gl-solid-709.png");

@@ -388,6 +388,7 @@ void PlaylistDetailPage::releaseCacheBindings(const QString &publicId)
         return;
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("cache bindings released publicId=%1").arg(publicId);
     reset();
+    m_session->waitForFileReleased();
 }
 
 void PlaylistDetailPage::setOverlayArea(QWidget *area) { m_overlayHost = area; }

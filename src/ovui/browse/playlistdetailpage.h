@@ -89,7 +89,8 @@ public:
     void prepareBrowser();
     // Closes the open playlist; safe with none open. Keeps the pane shown.
     void reset();
-    // Resets the page when that playlist is the open one.
+    // Resets the page when that playlist is the open one, and returns once the
+    // writer has let its file go (the caller deletes or rewrites it next).
     void releaseCacheBindings(const QString &publicId);
     // The widget detail overlays cover; null: the page itself.
     void setOverlayArea(QWidget *area);

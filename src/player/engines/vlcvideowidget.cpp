@@ -69,11 +69,23 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
                 Qt::QueuedConnection);
         }
     });
-    if (openGLAvailable()) {
-        m_gl = new GlVideoView(m_store, this);
-        m_gl->setMouseTracking(true);
-        m_gl->setGeometry(rect());
-    }
+    m_glChosen = openGLAvailable();
+}
+
+// Made with the first picture, not with the widget: one OpenGL child turns
+// the whole top-level window to OpenGL composition, and with a software
+// renderer every repaint of the window (a sync's progress, a list) then
+// waits on the renderer's threads. A window that never plays keeps Qt's
+// plain flush.
+void VlcVideoWidget::ensureGlView()
+{
+    if (!m_glChosen || m_gl)
+        return;
+    m_gl = new GlVideoView(m_store, this);
+    m_gl->setMouseTracking(true);
+    m_gl->setGeometry(rect());
+    m_gl->show();
+    qCDebug(logger::lcPlayer()).noquote() << "opengl view made at the first picture";
 }
 
 VlcVideoWidget::~VlcVideoWidget()
@@ -229,6 +241,7 @@ int VlcVideoWidget::gpuResourceGenerations() const
 
 void VlcVideoWidget::onFrameDisplayed()
 {
+    ensureGlView();
     changed();
     emit framePresented();
 }

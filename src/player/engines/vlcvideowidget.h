@@ -51,8 +51,9 @@ public:
     // Schedules a render pass (on the OpenGL child when there is one).
     void repaintPicture();
 
-    // True when pictures go through OpenGL; false on the CPU path.
-    [[nodiscard]] bool usesOpenGL() const { return m_gl != nullptr; }
+    // True when pictures go through OpenGL; false on the CPU path. The
+    // OpenGL view itself is made with the first picture.
+    [[nodiscard]] bool usesOpenGL() const { return m_glChosen; }
     // GPU resource sets made so far (again after each context loss); 0 on the CPU path.
     [[nodiscard]] int gpuResourceGenerations() const;
     [[nodiscard]] std::shared_ptr<VideoFrameStore> frameStore() const { return m_store; }
@@ -73,13 +74,15 @@ protected:
 
 private:
     void onFrameDisplayed();
+    void ensureGlView();
     void changed();
 
     QPointer<QObject> m_controllerObject;
     VideoOutputSource *m_controller = nullptr; // valid while m_controllerObject is
     bool m_attached = false;
     std::shared_ptr<VideoFrameStore> m_store;
-    GlVideoView *m_gl = nullptr;
+    bool m_glChosen = false;
+    GlVideoView *m_gl = nullptr; // made with the first picture
     std::unique_ptr<Nv12Converter> m_converter;
     QImage m_converted;
     quint64 m_convertedSerial = 0;
