@@ -1,13 +1,13 @@
 // The list screens over the full-scale catalogue: the three store queries of
-// one search, a whole search through the view, filling 1,000 chips a column
-// while the user scrolls, and reloading 1,000 history and favourite entries
-// a kind. The view runs on the GUI thread; the shared stall meter reports
+// one search, a whole search through the view, 1,000 results a column shown
+// and dragged through to their ends, and reloading 1,000 history and
+// favourite entries a kind. The view runs on the GUI thread; the shared stall meter reports
 // the longest and the p99 turn of the event loop. Registered into bench_browse.
 #include "../storage/catalogfixture.h"
 #include "common/stallmeter.h"
 #include "ovui/browse/favoritesview.h"
 #include "ovui/browse/historyview.h"
-#include "ovui/browse/private/listscreen.h"
+#include "ovui/browse/resultlist.h"
 #include "ovui/browse/searchview.h"
 #include "ovui/kit/gradientlineedit.h"
 #include "player/playertimers.h"
@@ -66,6 +66,12 @@ void BM_ListScreens_SearchOneKind(benchmark::State &state)
 }
 BENCHMARK(BM_ListScreens_SearchOneKind)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+template <typename View>
+int listed(const View &view)
+{
+    return view.resultList(0)->count() + view.resultList(1)->count() + view.resultList(2)->count();
+}
+
 ovui::SearchView &searchView()
 {
     static ovui::SearchView *view = [] {
@@ -78,7 +84,7 @@ ovui::SearchView &searchView()
     return *view;
 }
 
-// Typing a query to its settled columns: queries, the first chips, the spinner.
+// Typing a query to its settled columns: queries, the listed rows, the spinner.
 void BM_ListScreens_SearchView(benchmark::State &state)
 {
     setLimit("search_result_limit", int(state.range(0)));
@@ -89,44 +95,59 @@ void BM_ListScreens_SearchView(benchmark::State &state)
     measure(state, [&] {
         view.searchField()->clear();
         view.searchField()->setText(kQueries[i++ % 5]);
-        benchfixture::runMetered(stalls, [&] {
-            return !view.debounceTimer().isActive() && !view.isQuerying() && !view.fill()->isStepScheduled();
-        });
-        return view.fill()->placedCount(0) + view.fill()->placedCount(1) + view.fill()->placedCount(2);
+        benchfixture::runMetered(stalls, [&] { return !view.debounceTimer().isActive() && !view.isQuerying(); });
+        return listed(view);
     });
     stalls.report(state);
     state.SetLabel(state.range(0) < 1 ? "no limit" : "limit " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_ListScreens_SearchView)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// 1,000 chips a column, the columns dragged to their ends as they grow.
+// 1,000 results a column: typed until the columns hold them (fill_ms), then
+// the three columns dragged a page every 20 ms down to their ends
+// (drag_ms), painting each page on the way.
 void BM_ListScreens_Fill1000(benchmark::State &state)
 {
     setLimit("search_result_limit", 1000);
     ovui::SearchView &view = searchView();
     QObject context;
     benchfixture::StallMeter stalls(&context);
+    double fillMs = 0;
+    double dragMs = 0;
     measure(state, [&] {
         view.searchField()->clear();
+        QElapsedTimer clock;
+        clock.start();
         view.searchField()->setText(QStringLiteral("an"));
-        benchfixture::runMetered(stalls, [&] { return !view.debounceTimer().isActive() && !view.isQuerying(); });
-        const auto placed = [&] {
-            return view.fill()->placedCount(0) + view.fill()->placedCount(1) + view.fill()->placedCount(2);
+        benchfixture::runMetered(stalls, [&] {
+            return !view.debounceTimer().isActive() && !view.isQuerying() && listed(view) >= 3000;
+        });
+        fillMs += double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        const auto atEnds = [&] {
+            for (int c = 0; c < 3; ++c) {
+                const QScrollBar *bar = view.resultList(c)->verticalScrollBar();
+                if (bar->maximum() == 0 || bar->value() < bar->maximum())
+                    return false;
+            }
+            return true;
         };
         int beats = 0;
-        benchfixture::runMetered(stalls, [&] { return placed() >= 3000 && !view.fill()->isStepScheduled(); },
-                                 [&] {
-                                     // A user dragging the bars down: a scroll every 20 ms.
-                                     if (++beats % 4)
-                                         return;
-                                     for (int c = 0; c < 3; ++c) {
-                                         QScrollBar *bar = view.column(c).scroll->verticalScrollBar();
-                                         bar->setValue(bar->maximum());
-                                     }
-                                 });
-        return placed();
+        benchfixture::runMetered(stalls, atEnds, [&] {
+            // A user dragging the bars down: a page every 20 ms.
+            if (++beats % 4)
+                return;
+            for (int c = 0; c < 3; ++c) {
+                QScrollBar *bar = view.resultList(c)->verticalScrollBar();
+                bar->setValue(bar->value() + bar->pageStep());
+            }
+        });
+        dragMs += double(clock.nsecsElapsed()) / 1e6;
+        return listed(view);
     });
     stalls.report(state);
+    state.counters["fill_ms"] = fillMs / double(state.iterations());
+    state.counters["drag_ms"] = dragMs / double(state.iterations());
 }
 BENCHMARK(BM_ListScreens_Fill1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -167,7 +188,7 @@ void reloadBench(benchmark::State &state)
     }();
     measure(state, [&] {
         view->reload();
-        return view->fill()->placedCount(0) + view->fill()->placedCount(1) + view->fill()->placedCount(2);
+        return listed(*view);
     });
 }
 

@@ -23,8 +23,8 @@
 #include "ovui/browse/epgnownextstrip.h"
 #include "ovui/browse/posterdelegate.h"
 #include "ovui/browse/postergridview.h"
-#include "ovui/browse/private/listscreen.h"
-#include "ovui/browse/resultchip.h"
+#include "ovui/browse/resultlist.h"
+#include "ovui/browse/resultlistmodel.h"
 #include "ovui/browse/searchview.h"
 #include "ovui/detail/detailcontentpanel.h"
 #include "ovui/detail/detailpage.h"
@@ -81,6 +81,14 @@ const QString kPanelPassword = u"Pw-7f3k9q"_s;
 constexpr int kArchiveChannel = 4; // in "Live 1", archived
 constexpr int kMovie = 4;          // in "Movies 1", an .mp4
 constexpr int kSeasons = 10;       // keys "1" .. "10": text order would put "10" second
+
+QStringList names(const ovui::ResultList *list)
+{
+    QStringList out;
+    for (const storage::ContentRow &row : list->rows()->rows())
+        out << row.name;
+    return out;
+}
 
 } // namespace
 
@@ -543,41 +551,41 @@ void TstBrowseJourney::searchesAndKeepsAFavourite()
     search->searchField()->setFocus();
     QTest::keyClicks(search->searchField(), u"ab"_s);
     QTRY_VERIFY_WITH_TIMEOUT(search->hasResults() && !search->isQuerying(), kWaitMs);
-    using ovui::list_screen::chipsOf;
-    QTRY_COMPARE(chipsOf(search->column(0)).size(), 1);
-    QTRY_COMPARE(chipsOf(search->column(1)).size(), 1);
-    QCOMPARE(chipsOf(search->column(2)).size(), 0);
-    QCOMPARE(chipsOf(search->column(0)).first()->title(), u"Kabel 7"_s);
-    ovui::ResultChip *movie = chipsOf(search->column(1)).first();
-    QCOMPARE(movie->title(), u"Abbey Lane (2002)"_s);
-    QVERIFY(!movie->isFavorite());
+    QTRY_COMPARE(search->resultList(0)->count(), 1);
+    QTRY_COMPARE(search->resultList(1)->count(), 1);
+    QCOMPARE(search->resultList(2)->count(), 0);
+    QCOMPARE(names(search->resultList(0)), QStringList{u"Kabel 7"_s});
+    ovui::ResultList *movies = search->resultList(1);
+    QCOMPARE(names(movies), QStringList{u"Abbey Lane (2002)"_s});
+    const QModelIndex movie = movies->rows()->index(0);
+    QVERIFY(!movie.data(ovui::ResultListModel::FavoriteRole).toBool());
     shot(u"search-results"_s);
 
-    QTest::mouseMove(movie, movie->rect().center());
-    QTest::mouseClick(movie, Qt::LeftButton, {}, movie->actionArea().center());
-    QVERIFY(movie->isFavorite());
+    QTest::mouseMove(movies->viewport(), movies->chipRect(0).center());
+    QCOMPARE(movies->chips()->trailingIcon(movie), u"favorite-outline"_s);
+    QTest::mouseClick(movies->viewport(), Qt::LeftButton, {}, movies->actionArea(0).center());
+    QVERIFY(movie.data(ovui::ResultListModel::FavoriteRole).toBool());
     QVERIFY(store()->isFavorite(u"movie"_s, 2));
     shot(u"search-favourite"_s);
 }
 
 void TstBrowseJourney::findsFavouritesAndHistory()
 {
-    using ovui::list_screen::chipsOf;
     openTab(u"favorites"_s, 3);
     ovui::FavoritesView *favorites = browser()->favoritesView();
-    QTRY_COMPARE(chipsOf(favorites->column(1)).size(), 1);
-    QCOMPARE(chipsOf(favorites->column(1)).first()->title(), u"Abbey Lane (2002)"_s);
-    QCOMPARE(chipsOf(favorites->column(0)).size(), 0);
+    QTRY_COMPARE(favorites->resultList(1)->count(), 1);
+    QCOMPARE(names(favorites->resultList(1)), QStringList{u"Abbey Lane (2002)"_s});
+    QCOMPARE(favorites->resultList(0)->count(), 0);
     shot(u"favorites"_s);
 
     openTab(u"history"_s, 5);
     ovui::HistoryView *history = browser()->historyView();
-    QTRY_COMPARE(chipsOf(history->column(0)).size(), 1);
-    QCOMPARE(chipsOf(history->column(0)).first()->title(), u"Channel 4"_s);
-    QTRY_COMPARE(chipsOf(history->column(1)).size(), 1);
-    QCOMPARE(chipsOf(history->column(1)).first()->title(), u"Movie 4 (2004)"_s);
-    QTRY_COMPARE(chipsOf(history->column(2)).size(), 1);
-    QVERIFY(!chipsOf(history->column(2)).first()->timeText().isEmpty());
+    QTRY_COMPARE(history->resultList(0)->count(), 1);
+    QCOMPARE(names(history->resultList(0)), QStringList{u"Channel 4"_s});
+    QTRY_COMPARE(history->resultList(1)->count(), 1);
+    QCOMPARE(names(history->resultList(1)), QStringList{u"Movie 4 (2004)"_s});
+    QTRY_COMPARE(history->resultList(2)->count(), 1);
+    QVERIFY(!history->resultList(2)->rows()->index(0).data(ovui::ResultListModel::TimeTextRole).toString().isEmpty());
     shot(u"history"_s);
 }
 

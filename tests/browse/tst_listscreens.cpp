@@ -1,11 +1,12 @@
 // The search, history and favourites tabs over a store of their own: the
-// debounces through the player's time hook, searches that overtake their
-// fill, the hint forms, chips built only as far as a column is seen, the
-// clear dialogs answered from a timer, the M3U column and the retention.
+// debounces through the player's time hook, searches that overtake each
+// other, the hint forms, thousands of rows shown at once with icons asked
+// only near the screen, the clear dialogs answered from a timer, the M3U
+// column and the retention.
 #include "ovui/browse/favoritesview.h"
 #include "ovui/browse/historyview.h"
-#include "ovui/browse/private/listscreen.h"
-#include "ovui/browse/resultchip.h"
+#include "ovui/browse/resultlist.h"
+#include "ovui/browse/resultlistmodel.h"
 #include "ovui/browse/searchview.h"
 #include "ovui/kit/emptystate.h"
 #include "ovui/kit/gradientlineedit.h"
@@ -48,14 +49,24 @@ namespace {
 
 constexpr double kTimeScale = 0.05; // 700 ms -> 35 ms, 200 ms -> 10 ms
 
-QList<ovui::ResultChip *> chipsOf(const lc::Column &c) { return ovui::list_screen::chipsOf(c); }
+using ovui::ResultList;
+using ovui::ResultListModel;
 
-QStringList chipNames(const lc::Column &c)
+QStringList chipNames(const ResultList *list) { return orvanto::test::names(list->rows()->rows()); }
+
+QVariant roleAt(const ResultList *list, int row, int role) { return list->rows()->index(row).data(role); }
+bool favouriteAt(const ResultList *list, int row) { return roleAt(list, row, ResultListModel::FavoriteRole).toBool(); }
+QString timeTextAt(const ResultList *list, int row)
 {
-    QStringList out;
-    for (ovui::ResultChip *chip : chipsOf(c))
-        out << chip->title();
-    return out;
+    return roleAt(list, row, ResultListModel::TimeTextRole).toString();
+}
+
+// A left click on a shown card: on its trailing action, or on its body.
+void clickChip(ResultList *list, int row, bool action)
+{
+    list->scrollTo(list->rows()->index(row));
+    const QPoint at = action ? list->actionArea(row).center() : list->chipRect(row).topLeft() + QPoint(60, 30);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // What each screen keeps: history has episodes, favourites series.
@@ -74,7 +85,7 @@ class MarkingTranslator : public QTranslator {
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        static const QByteArrayList contexts = {"ovui::SearchView", "ovui::HistoryView", "ovui::ResultChip"};
+        static const QByteArrayList contexts = {"ovui::SearchView", "ovui::HistoryView", "ovui::ResultListModel"};
         if (!contexts.contains(QByteArray(context)))
             return {};
         return u"<"_s + QString::fromUtf8(source) + u">"_s;
@@ -95,9 +106,9 @@ private slots:
     void searchHints_data();
     void searchHints();
     void secondSearchLeavesNoChipOfTheFirst();
-    void columnsFillSideBySide();
+    void columnsFilledInTheAnswersTurn();
     void emptySearchSettlesAtOnce();
-    void searchBuildsOnlyWhatIsSeen();
+    void thousandsListedIconsAskedNearTheScreen();
     void searchHeartTogglesFavourite();
     void searchHeartOnAFullDisk();
     void pressOutsideTakesFieldFocus();
@@ -113,7 +124,7 @@ private slots:
     void historyRetention_data();
     void historyRetention();
     void historyFilter();
-    void historyFirstBatchThenOnScroll();
+    void historyColumnsScrollApart();
     void removingLastEntriesShowsEmptyPage_data();
     void removingLastEntriesShowsEmptyPage();
     void clearAllAnsweredByTimer_data();
@@ -214,7 +225,7 @@ void TstListScreens::waitForSearch(ovui::SearchView &view, const QString &text)
 void TstListScreens::typeSearch(ovui::SearchView &view, const QString &text)
 {
     view.searchField()->setText(text);
-    QTRY_VERIFY(!view.debounceTimer().isActive() && !view.isQuerying() && !view.fill()->isStepScheduled());
+    QTRY_VERIFY(!view.debounceTimer().isActive() && !view.isQuerying());
 }
 
 void TstListScreens::searchDebounce()
@@ -231,13 +242,16 @@ void TstListScreens::searchDebounce()
     QVERIFY(view->debounceTimer().isActive());
     QVERIFY(!view->hasResults()); // nothing asked before the pause
     QTRY_VERIFY(view->hasResults());
-    QTRY_COMPARE(chipsOf(view->column(0)).size(), 5);
+    QTRY_COMPARE(view->resultList(0)->count(), 5);
+    QVERIFY(view->resultList(0)->isVisible() && !view->column(0).scroll->isVisible());
+    QVERIFY(!view->resultList(1)->isVisible() && emptyShown(view->column(1)));
     QTRY_VERIFY(view->elapsedLabel()->isVisible());
     QVERIFY(view->elapsedLabel()->text().endsWith(u" ms"_s));
     // Back to one letter: idle at once, spinner and time hidden.
     view->searchField()->setText(u"a"_s);
     QVERIFY(!view->hasResults());
-    QVERIFY(chipsOf(view->column(0)).isEmpty());
+    QCOMPARE(view->resultList(0)->count(), 0);
+    QVERIFY(!view->resultList(0)->isVisible() && emptyShown(view->column(0)));
     QVERIFY(!view->elapsedLabel()->isVisible());
     QVERIFY(!view->spinner()->isVisible() && !view->spinner()->isRunning());
     QCOMPARE(view->column(1).emptyText->text(), u"Find a movie"_s);
@@ -271,16 +285,14 @@ void TstListScreens::searchHints()
     typeSearch(*view, u"ocean"_s);
     QCOMPARE(view->column(0).hint->text(), hint);
     QCOMPARE(view->column(1).hint->text(), u"0 results"_s);
-    // The columns are built as far as they are seen; scrolling down builds the rest.
-    QScrollBar *bar = view->column(0).scroll->verticalScrollBar();
-    QTRY_VERIFY(!view->fill()->isStepScheduled());
-    while (chipsOf(view->column(0)).size() < found) {
-        const qsizetype before = chipsOf(view->column(0)).size();
+    // Every row is in the column at once, the last one reached by scrolling down.
+    ResultList *list = view->resultList(0);
+    QCOMPARE(list->count(), found);
+    QScrollBar *bar = list->verticalScrollBar();
+    if (found > 20)
         QTRY_VERIFY(bar->maximum() > 0);
-        bar->setValue(bar->maximum());
-        QTRY_VERIFY(chipsOf(view->column(0)).size() > before || before == found);
-    }
-    QCOMPARE(chipsOf(view->column(0)).size(), found);
+    bar->setValue(bar->maximum());
+    QCOMPARE(list->shownRows().second, found - 1);
 }
 
 void TstListScreens::secondSearchLeavesNoChipOfTheFirst()
@@ -289,20 +301,19 @@ void TstListScreens::secondSearchLeavesNoChipOfTheFirst()
     addLive(20, u"Beta"_s, 1000);
     QSettings().setValue(u"customize/search_result_limit"_s, 0);
     auto *view = new ovui::SearchView(m_db.get());
-    view->fill()->setStepBudgetNs(0); // one round a turn: the turns are counted
     show(view);
-    waitForSearch(*view, u"alpha"_s);
-    QVERIFY(view->hasResults());
-    QCoreApplication::processEvents();
-    QVERIFY(view->fill()->isStepScheduled()); // the first fill is still running
-    QCOMPARE(chipsOf(view->column(0)).size(), 3);
+    typeSearch(*view, u"alpha"_s);
+    QCOMPARE(view->resultList(0)->count(), 300);
+    QScrollBar *bar = view->resultList(0)->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
     typeSearch(*view, u"beta"_s);
-    // Turns more than the first fill would have taken: none of its steps comes back.
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    const QStringList names = chipNames(view->column(0));
+    const QStringList names = chipNames(view->resultList(0));
     QCOMPARE(names.size(), 20);
     QVERIFY(names.filter(u"Alpha"_s).isEmpty());
+    // The new rows are shown from their first, not where the old ones were left.
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(view->resultList(0)->shownRows().first, 0);
 
     // A search typed while the queries of another still take their turns.
     QSignalSpy ran(const_cast<QTimer *>(&view->debounceTimer()), &QTimer::timeout);
@@ -312,33 +323,26 @@ void TstListScreens::secondSearchLeavesNoChipOfTheFirst()
     typeSearch(*view, u"beta 01019"_s);
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
-    QCOMPARE(chipNames(view->column(0)), QStringList{u"Beta 01019"_s});
+    QCOMPARE(chipNames(view->resultList(0)), QStringList{u"Beta 01019"_s});
 }
 
-void TstListScreens::columnsFillSideBySide()
+void TstListScreens::columnsFilledInTheAnswersTurn()
 {
     addLive(10, u"River"_s);
     m_raw->movie(1, u"River Movie"_s, 1, {}, {});
     m_raw->movie(2, u"River Movie Two"_s, 2, {}, {});
     m_raw->series(1, u"River Series"_s, 1, {}, {}, {});
     auto *view = new ovui::SearchView(m_db.get());
-    view->fill()->setStepBudgetNs(0); // one round a turn: the turns are counted
     show(view);
     waitForSearch(*view, u"river"_s);
     QVERIFY(view->hasResults());
-    // Nothing placed yet, the columns frozen until the fill ends.
-    QCOMPARE(chipsOf(view->column(0)).size(), 0);
-    QVERIFY(!view->column(0).scroll->updatesEnabled());
-    QVERIFY(view->spinner()->isRunning());
-    // The first turn places one of each kind.
-    QCoreApplication::processEvents();
-    QCOMPARE(chipsOf(view->column(0)).size(), 1);
-    QCOMPARE(chipsOf(view->column(1)).size(), 1);
-    QCOMPARE(chipsOf(view->column(2)).size(), 1);
-    QTRY_VERIFY(!view->fill()->isStepScheduled());
-    QCOMPARE(chipNames(view->column(1)), (QStringList{u"River Movie"_s, u"River Movie Two"_s}));
-    QVERIFY(view->column(0).scroll->updatesEnabled());
-    QCOMPARE(chipsOf(view->column(0)).first()->kind(), u"live"_s);
+    // Every row of every kind, the spinner stopped and the time shown, before another turn.
+    QCOMPARE(view->resultList(0)->count(), 10);
+    QCOMPARE(chipNames(view->resultList(1)), (QStringList{u"River Movie"_s, u"River Movie Two"_s}));
+    QCOMPARE(chipNames(view->resultList(2)), QStringList{u"River Series"_s});
+    QCOMPARE(roleAt(view->resultList(0), 0, ResultListModel::KindRole).toString(), u"live"_s);
+    QVERIFY(!view->spinner()->isRunning());
+    QVERIFY(view->elapsedLabel()->isVisible());
 }
 
 void TstListScreens::emptySearchSettlesAtOnce()
@@ -355,11 +359,13 @@ void TstListScreens::emptySearchSettlesAtOnce()
         QVERIFY(emptyShown(view->column(i)));
         QCOMPARE(view->column(i).emptyText->text(), u"No matches"_s);
         QCOMPARE(emptyIcon(view->column(i)), u":/icons/search-x.svg"_s);
-        QVERIFY(view->column(i).scroll->updatesEnabled());
+        QVERIFY(view->column(i).scroll->isVisible() && !view->resultList(i)->isVisible());
     }
 }
 
-void TstListScreens::searchBuildsOnlyWhatIsSeen()
+// Thousands of rows are listed at once; icons are asked for only as far as
+// the column is seen, and those scrolled past are given up.
+void TstListScreens::thousandsListedIconsAskedNearTheScreen()
 {
     addLive(3000, u"Signal"_s);
     QSettings().setValue(u"customize/search_result_limit"_s, 0);
@@ -367,15 +373,22 @@ void TstListScreens::searchBuildsOnlyWhatIsSeen()
     show(view);
     typeSearch(*view, u"signal"_s);
     QCOMPARE(view->column(0).hint->text(), u"3,000 results"_s);
-    const qsizetype first = chipsOf(view->column(0)).size();
-    QVERIFY2(first > 0 && first < 100, qPrintable(QString::number(first)));
-    QVERIFY(view->elapsedLabel()->isVisible()); // settled although rows wait
-    QScrollBar *bar = view->column(0).scroll->verticalScrollBar();
+    ResultList *list = view->resultList(0);
+    QCOMPARE(list->count(), 3000);
+    QVERIFY(view->elapsedLabel()->isVisible());
+    const ovui::ResultChipDelegate *chips = list->chips();
+    QTRY_VERIFY(chips->isRequested(u"icon1"_s)); // painted, so asked
+    const auto near = [&] {
+        const auto [first, last] = list->shownRows();
+        return 3 * (last - first + 1);
+    };
+    QVERIFY2(chips->requestedCount() <= near(), qPrintable(QString::number(chips->requestedCount())));
+    QScrollBar *bar = list->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
-    QTRY_VERIFY(chipsOf(view->column(0)).size() > first);
-    QTRY_VERIFY(!view->fill()->isStepScheduled());
-    QVERIFY(chipsOf(view->column(0)).size() < 200);
+    QTRY_VERIFY(chips->isRequested(u"icon3000"_s));
+    QVERIFY(!chips->isRequested(u"icon1"_s));
+    QVERIFY2(chips->requestedCount() <= near(), qPrintable(QString::number(chips->requestedCount())));
 }
 
 void TstListScreens::searchHeartTogglesFavourite()
@@ -389,16 +402,17 @@ void TstListScreens::searchHeartTogglesFavourite()
     auto *view = new ovui::SearchView(m_db.get());
     show(view);
     typeSearch(*view, u"garden"_s);
-    const QList<ovui::ResultChip *> chips = chipsOf(view->column(0));
-    QCOMPARE(chips.size(), 2);
-    QVERIFY(!chips.at(0)->isFavorite());
-    QVERIFY(chips.at(1)->isFavorite()); // known before the chip was made
+    ResultList *list = view->resultList(0);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(!favouriteAt(list, 0));
+    QVERIFY(favouriteAt(list, 1)); // known when the rows came
+    QCOMPARE(list->chips()->trailingIcon(list->rows()->index(1)), u"favorite"_s);
     LogCapture log;
-    QTest::mouseClick(chips.at(0), Qt::LeftButton, {}, chips.at(0)->actionArea().center());
-    QVERIFY(chips.at(0)->isFavorite());
+    clickChip(list, 0, true);
+    QVERIFY(favouriteAt(list, 0));
     QVERIFY(m_db->isFavorite(u"live"_s, 1));
-    QTest::mouseClick(chips.at(0), Qt::LeftButton, {}, chips.at(0)->actionArea().center());
-    QVERIFY(!chips.at(0)->isFavorite());
+    clickChip(list, 0, true);
+    QVERIFY(!favouriteAt(list, 0));
     QVERIFY(!m_db->isFavorite(u"live"_s, 1));
     QVERIFY(log.has("database", u"favorite added name=\"Garden 00001\""_s));
     QVERIFY(log.has("database", u"favorite removed name=\"Garden 00001\""_s));
@@ -412,13 +426,13 @@ void TstListScreens::searchHeartOnAFullDisk()
     auto *view = new ovui::SearchView(m_db.get());
     show(view);
     typeSearch(*view, u"garden"_s);
-    const QList<ovui::ResultChip *> chips = chipsOf(view->column(0));
-    QCOMPARE(chips.size(), 2);
+    ResultList *list = view->resultList(0);
+    QCOMPARE(list->count(), 2);
     QVERIFY(fillLikeAFullDisk(m_db->connectionName()));
     const auto freed = qScopeGuard([this] { freeTheDisk(m_db->connectionName()); });
     LogCapture log;
-    QTest::mouseClick(chips.at(0), Qt::LeftButton, {}, chips.at(0)->actionArea().center());
-    QVERIFY(!chips.at(0)->isFavorite());
+    clickChip(list, 0, true);
+    QVERIFY(!favouriteAt(list, 0));
     QVERIFY(!m_db->isFavorite(u"live"_s, 1));
     QVERIFY(m_db->lastWriteFoundDiskFull());
     QCOMPARE(toastTexts(view), QStringList{u"The disk is full: the favourite could not be saved."_s});
@@ -445,15 +459,15 @@ void TstListScreens::chipActivationEmitsNextTurn()
     show(view);
     view->reload();
     QSignalSpy selected(view, &ovui::HistoryView::contentSelected);
-    ovui::ResultChip *chip = chipsOf(view->column(1)).value(0);
-    QVERIFY(chip);
-    QTest::mouseClick(chip, Qt::LeftButton, {}, QPoint(60, 30));
+    ResultList *list = view->resultList(1);
+    QCOMPARE(list->count(), 1);
+    clickChip(list, 0, false);
     QCOMPARE(selected.size(), 0);
     QTRY_COMPARE(selected.size(), 1);
     const auto row = selected.at(0).at(0).value<storage::ContentRow>();
     QCOMPARE(row.type, u"movie"_s);
     QCOMPARE(row.xtreamId, 1);
-    QVERIFY(!chip->timeText().isEmpty()); // history chips carry when they were played
+    QVERIFY(!timeTextAt(list, 0).isEmpty()); // history chips carry when they were played
 }
 
 void TstListScreens::searchAnswersFromTheReader()
@@ -477,14 +491,13 @@ void TstListScreens::searchAnswersFromTheReader()
         QVERIFY(view->spinner()->isRunning());
     }
     QVERIFY(answered.wait());
-    QTRY_VERIFY(!view->fill()->isStepScheduled());
     // A read asked now is answered after anything the first search had left.
     QVERIFY(orvanto::test::readAndWait<int>(*m_db->reader(), [](const storage::PlaylistDb &) { return 0; }));
     QCoreApplication::processEvents();
     QCOMPARE(answered.size(), 1);
     const QStringList expected = orvanto::test::names(m_db->searchContent(u"beta 0101"_s, u"live"_s, 100));
     QCOMPARE(expected.size(), 10);
-    QCOMPARE(chipNames(view->column(0)), expected);
+    QCOMPARE(chipNames(view->resultList(0)), expected);
     QCOMPARE(view->column(0).hint->text(), u"10 results"_s);
     QVERIFY(emptyShown(view->column(1)));
     QVERIFY(!view->isQuerying());
@@ -531,7 +544,7 @@ void TstListScreens::searchOutlivedByStoreOrView()
         QCoreApplication::processEvents();
     QCOMPARE(answered.size(), 0);
     QVERIFY(!view->hasResults());
-    QVERIFY(chipsOf(view->column(0)).isEmpty());
+    QVERIFY((view->resultList(0)->count() == 0));
 }
 
 void TstListScreens::searchWithoutAReaderRunsHere()
@@ -548,8 +561,8 @@ void TstListScreens::searchWithoutAReaderRunsHere()
     QVERIFY(QFile::rename(path + u".moved"_s, path));
     QVERIFY(log.has("database", u"reader open failed path=\"%1\""_s.arg(path)));
     QVERIFY(!m_db->reader()->isUsable());
-    QCOMPARE(chipNames(view->column(0)), (QStringList{u"Delta 00001"_s, u"Delta 00002"_s, u"Delta 00003"_s}));
-    QCOMPARE(chipNames(view->column(1)), QStringList{u"Delta Movie"_s});
+    QCOMPARE(chipNames(view->resultList(0)), (QStringList{u"Delta 00001"_s, u"Delta 00002"_s, u"Delta 00003"_s}));
+    QCOMPARE(chipNames(view->resultList(1)), QStringList{u"Delta Movie"_s});
     QVERIFY(view->elapsedLabel()->isVisible());
     // The next search runs here at once, one kind per turn, as without a reader.
     QSignalSpy ran(const_cast<QTimer *>(&view->debounceTimer()), &QTimer::timeout);
@@ -561,8 +574,7 @@ void TstListScreens::searchWithoutAReaderRunsHere()
         QCoreApplication::processEvents();
     QVERIFY(!view->isQuerying());
     QCOMPARE(answered.size(), 1);
-    QTRY_VERIFY(!view->fill()->isStepScheduled());
-    QCOMPARE(chipNames(view->column(0)), QStringList{u"Delta 00002"_s});
+    QCOMPARE(chipNames(view->resultList(0)), QStringList{u"Delta 00002"_s});
 }
 
 void TstListScreens::historyEmptyThenContent()
@@ -581,7 +593,7 @@ void TstListScreens::historyEmptyThenContent()
     QVERIFY(m_db->recordWatchHistory(played, 100));
     view->reload();
     QCOMPARE(view->pages()->currentIndex(), 1);
-    QCOMPARE(chipNames(view->column(0)), QStringList{u"Winter News"_s});
+    QCOMPARE(chipNames(view->resultList(0)), QStringList{u"Winter News"_s});
     QCOMPARE(view->column(0).hint->text(), u"1 item"_s);
     QCOMPARE(view->column(1).hint->text(), u"0 items"_s);
     QCOMPARE(view->column(1).emptyText->text(), u"Nothing here yet"_s);
@@ -656,11 +668,11 @@ void TstListScreens::historyRetention()
     show(view);
     view->reload();
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(chipsOf(view->column(i)).size(), shown);
+        QCOMPARE(view->resultList(i)->count(), shown);
         QCOMPARE(view->column(i).hint->text(), u"%1 items"_s.arg(shown));
     }
     // Newest first; reading never deleted anything.
-    QCOMPARE(chipNames(view->column(1)).first(), u"Watched movie 8"_s);
+    QCOMPARE(chipNames(view->resultList(1)).first(), u"Watched movie 8"_s);
     QCOMPARE(m_db->watchHistory(u"movie"_s, QString(), -1).size(), 8);
 }
 
@@ -674,56 +686,40 @@ void TstListScreens::historyFilter()
     QCOMPARE(view->debounceTimer().interval(), player::timerInterval(200));
     view->filterField()->setText(u"nothing like it"_s);
     QVERIFY(view->debounceTimer().isActive());
-    QCOMPARE(chipsOf(view->column(0)).size(), 3); // not before the pause
-    QTRY_COMPARE(chipsOf(view->column(0)).size(), 0);
+    QCOMPARE(view->resultList(0)->count(), 3); // not before the pause
+    QTRY_COMPARE(view->resultList(0)->count(), 0);
     QCOMPARE(view->pages()->currentIndex(), 1); // a filter keeps the content page
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(view->column(i).emptyText->text(), u"No matches"_s);
         QCOMPARE(emptyIcon(view->column(i)), u":/icons/search-x.svg"_s);
     }
     view->filterField()->setText(u"OCEAN live 2"_s);
-    QTRY_COMPARE(chipNames(view->column(0)), QStringList{u"Ocean live 2"_s});
+    QTRY_COMPARE(chipNames(view->resultList(0)), QStringList{u"Ocean live 2"_s});
     view->filterField()->clear();
-    QTRY_COMPARE(chipsOf(view->column(0)).size(), 3);
-    QCOMPARE(chipsOf(view->column(1)).size(), 2);
+    QTRY_COMPARE(view->resultList(0)->count(), 3);
+    QCOMPARE(view->resultList(1)->count(), 2);
     QCOMPARE(emptyIcon(view->column(2)), u":/icons/history.svg"_s);
 }
 
-void TstListScreens::historyFirstBatchThenOnScroll()
+// Hundreds a kind are listed at once and each column scrolls on its own.
+void TstListScreens::historyColumnsScrollApart()
 {
     for (const QString &type : {u"live"_s, u"movie"_s, u"episode"_s})
         addHistory(type, 200);
     QSettings().setValue(u"customize/history_retention"_s, 0);
     auto *view = new ovui::HistoryView(m_db.get());
-    view->fill()->setStepBudgetNs(0); // one round a turn: the turns are counted
     show(view);
     view->reload();
-    const auto total = [&] {
-        return chipsOf(view->column(0)).size() + chipsOf(view->column(1)).size() + chipsOf(view->column(2)).size();
-    };
-    // At once, alternating: what each column shows, at most 90 chips in all.
-    const int viewport = view->column(1).scroll->viewport()->height();
-    const qsizetype seen = chipsOf(view->column(1)).size();
-    QVERIFY2(total() <= ovui::SavedItemsView::kFirstBatch && total() == 3 * seen, qPrintable(QString::number(total())));
-    QVERIFY(seen * 70 >= viewport);
-    QVERIFY(view->column(0).scroll->updatesEnabled());
-    // Then the page below it, three chips a turn, and no more until a column is scrolled.
-    QVERIFY(view->fill()->isStepScheduled());
-    QCoreApplication::processEvents();
-    QCOMPARE(total(), 3 * seen + ovui::list_screen::ChipFill::kStepSize);
-    QTRY_VERIFY(!view->fill()->isStepScheduled());
-    const qsizetype first = chipsOf(view->column(1)).size();
-    QVERIFY(first * 70 >= 2 * viewport && first < 200);
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QCOMPARE(total(), 3 * first);
-    QScrollBar *bar = view->column(1).scroll->verticalScrollBar();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(view->resultList(i)->count(), 200);
+    ResultList *movies = view->resultList(1);
+    QScrollBar *bar = movies->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
-    QTRY_VERIFY(view->fill()->isStepScheduled());
-    QCoreApplication::processEvents();
-    QCOMPARE(chipsOf(view->column(1)).size(), first + ovui::list_screen::ChipFill::kStepSize);
-    QCOMPARE(chipsOf(view->column(0)).size(), first); // only the scrolled column grows
+    QCOMPARE(movies->shownRows().second, 199);
+    QCOMPARE(chipNames(movies).last(), u"Watched movie 1"_s); // oldest last
+    QCOMPARE(view->resultList(0)->verticalScrollBar()->value(), 0);
+    QCOMPARE(view->resultList(0)->shownRows().first, 0);
 }
 
 void TstListScreens::removingLastEntriesShowsEmptyPage_data()
@@ -751,11 +747,10 @@ void TstListScreens::removingLastEntriesShowsEmptyPage()
     LogCapture log;
     for (int column : {0, 1}) {
         QCOMPARE(view->pages()->currentIndex(), 1);
-        ovui::ResultChip *chip = chipsOf(view->column(column)).value(0);
-        QVERIFY(chip);
-        QPointer<ovui::ResultChip> guard = chip;
-        QTest::mouseClick(chip, Qt::LeftButton, {}, chip->actionArea().center());
-        QTRY_VERIFY(!guard);
+        ResultList *list = view->resultList(column);
+        QCOMPARE(list->count(), 1);
+        clickChip(list, 0, true);
+        QTRY_COMPARE(list->count(), 0);
     }
     QCOMPARE(view->pages()->currentIndex(), 0);
     QVERIFY(log.has("database", history ? u"history removed type=movie name=\"Only One\""_s
@@ -803,7 +798,7 @@ void TstListScreens::clearAllAnsweredByTimer()
     QCOMPARE(count(u"movie"_s), answer ? 0 : 3);
     QCOMPARE(count(u"live"_s), 3);
     QCOMPARE(count(history ? u"episode"_s : u"series"_s), 3);
-    QCOMPARE(chipsOf(view->column(1)).size(), answer ? 0 : 3);
+    QCOMPARE(view->resultList(1)->count(), answer ? 0 : 3);
     if (answer)
         QVERIFY(log.has("database", history ? u"history cleared type=movie count=3"_s
                                             : u"favorites cleared type=\"movies\" count=3"_s));
@@ -838,12 +833,12 @@ void TstListScreens::languageChangeRetranslates()
     QCOMPARE(search->column(0).title->text(), u"<LIVE>"_s);
     QCOMPARE(search->column(0).hint->text(), u"<3 result(s)>"_s);
     QCOMPARE(search->column(1).emptyText->text(), u"<No matches>"_s);
-    QCOMPARE(chipsOf(search->column(0)).size(), 3); // the results stay
+    QCOMPARE(search->resultList(0)->count(), 3); // the results stay
     QVERIFY(log.messages("ui").filter(u"search query"_s).isEmpty()); // without asking the store again
     QCOMPARE(history->column(2).title->text(), u"<EPISODES>"_s);
     QCOMPARE(history->column(1).hint->text(), u"<2 item(s)>"_s);
     // The lists were read again, so the chips' own texts follow too.
-    QVERIFY(chipsOf(history->column(1)).value(0)->timeText().startsWith(u"<"_s));
+    QVERIFY(timeTextAt(history->resultList(1), 0).startsWith(u"<"_s));
     QCoreApplication::removeTranslator(&marking);
     emit i18n::LanguageNotifier::instance()->languageChanged();
     QCOMPARE(search->column(0).title->text(), u"LIVE"_s);
@@ -871,12 +866,12 @@ void TstListScreens::favouritesFilterAndCounts()
     QCOMPARE(view->column(2).hint->text(), u"0 favorites"_s);
     QCOMPARE(view->column(2).emptyText->text(), u"Nothing here yet"_s);
     QCOMPARE(emptyIcon(view->column(2)), u":/icons/heart.svg"_s);
-    QVERIFY(chipsOf(view->column(0)).at(0)->timeText().isEmpty()); // no time on favourites
+    QVERIFY(timeTextAt(view->resultList(0), 0).isEmpty()); // no time on favourites
     view->filterField()->setText(u"EVENING"_s);
-    QTRY_COMPARE(chipNames(view->column(0)), QStringList{u"evening news"_s});
-    QCOMPARE(chipNames(view->column(1)), QStringList{u"Evening Light"_s});
+    QTRY_COMPARE(chipNames(view->resultList(0)), QStringList{u"evening news"_s});
+    QCOMPARE(chipNames(view->resultList(1)), QStringList{u"Evening Light"_s});
     view->filterField()->setText(u"xyz"_s);
-    QTRY_VERIFY(chipsOf(view->column(0)).isEmpty());
+    QTRY_VERIFY((view->resultList(0)->count() == 0));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(view->column(i).emptyText->text(), u"No matches"_s);
         QCOMPARE(emptyIcon(view->column(i)), u":/icons/search-x.svg"_s);
@@ -894,12 +889,11 @@ void TstListScreens::favouriteFromSearchListedAfterReload()
     favourites->reload();
     QCOMPARE(favourites->pages()->currentIndex(), 0);
     typeSearch(*search, u"dragon"_s);
-    ovui::ResultChip *chip = chipsOf(search->column(2)).value(0);
-    QVERIFY(chip);
-    QTest::mouseClick(chip, Qt::LeftButton, {}, chip->actionArea().center());
+    QCOMPARE(search->resultList(2)->count(), 1);
+    clickChip(search->resultList(2), 0, true);
     favourites->reload();
     QCOMPARE(favourites->pages()->currentIndex(), 1);
-    QCOMPARE(chipNames(favourites->column(2)), QStringList{u"Dragon Harbour"_s});
+    QCOMPARE(chipNames(favourites->resultList(2)), QStringList{u"Dragon Harbour"_s});
 }
 
 void TstListScreens::screensDoNotWidenTheWindow()
@@ -943,8 +937,7 @@ void TstListScreens::screenshots()
     show(search);
     typeSearch(*search, u"night"_s);
     m_widgetEnv->saveScreenshot(m_window.get(), u"listscreens-search-%1"_s.arg(theme));
-    auto *chip = chipsOf(search->column(0)).value(1);
-    QVERIFY(chip && chip->isFavorite());
+    QVERIFY(favouriteAt(search->resultList(0), 1));
 
     delete search;
     auto *history = new ovui::HistoryView(m_db.get());

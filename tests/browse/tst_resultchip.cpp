@@ -1,7 +1,10 @@
-// The result chip of the list screens: placeholders and pictures, relative
-// times, eliding, the trailing action and where a click counts, a handler
-// that deletes its own chip, and re-colouring on theme changes.
-#include "ovui/browse/resultchip.h"
+// The result chips of the list screens, painted by a list: placeholders and
+// pictures, relative times, eliding, the trailing mark and where a click
+// counts, a handler that replaces the rows, tool tips and painted names as
+// written, what a screen reader is told, and re-colouring on theme changes.
+#include "ovui/browse/resultchipdelegate.h"
+#include "ovui/browse/resultlist.h"
+#include "ovui/browse/resultlistmodel.h"
 #include "ovui/kit/text.h"
 #include "player/playertimers.h"
 #include "storage/records.h"
@@ -9,19 +12,21 @@
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QBuffer>
 #include <QDateTime>
-#include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QPointer>
 #include <QSettings>
 #include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using ovui::ResultChip;
+using ovui::ResultChipDelegate;
+using ovui::ResultList;
+using ovui::ResultListModel;
 
 namespace {
 
@@ -44,8 +49,6 @@ int opaquePixels(const QImage &image, const QRect &area)
     return n;
 }
 
-QImage thumb(const ResultChip &chip) { return chip.thumbnail()->pixmap().toImage(); }
-
 QByteArray png(const QSize &size, const QColor &color)
 {
     QImage image(size, QImage::Format_ARGB32);
@@ -59,6 +62,8 @@ QByteArray png(const QSize &size, const QColor &color)
 
 // Noon on 15 July of the year in local time: far from any year boundary.
 qint64 midYear(int year) { return QDateTime(QDate(year, 7, 15), QTime(12, 0)).toMSecsSinceEpoch(); }
+
+QModelIndex at(const ResultList &list, int r) { return list.rows()->index(r); }
 
 } // namespace
 
@@ -79,11 +84,16 @@ private slots:
     void trailingIcon();
     void pressAndReleaseAreas_data();
     void pressAndReleaseAreas();
-    void handlerMayDeleteItsChip();
+    void handlerMayReplaceTheRows();
     void namesArePlainText();
+    void screenReaderNames();
     void themeChangeRecolours();
 
 private:
+    // A shown list 300 px wide inside its gutter, tall enough for its rows.
+    ResultList *shownList(const QList<storage::ContentRow> &rows);
+    QImage thumb(const ResultList &list, int r, bool *placeholder = nullptr) const;
+
     orvanto::test::WidgetTestEnv m_env;
     std::unique_ptr<QWidget> m_window;
 };
@@ -94,7 +104,7 @@ void TestResultChip::init()
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
     m_window = std::make_unique<QWidget>();
-    m_window->resize(320, 100);
+    m_window->resize(312, 300);
 }
 
 void TestResultChip::cleanup()
@@ -102,6 +112,22 @@ void TestResultChip::cleanup()
     m_window.reset();
     player::setClockForTests({});
     theme::setThemeKey("light");
+}
+
+ResultList *TestResultChip::shownList(const QList<storage::ContentRow> &rows)
+{
+    auto *list = new ResultList(m_window.get());
+    list->setGeometry(0, 0, 312, 300);
+    list->setRows(rows);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    return list;
+}
+
+QImage TestResultChip::thumb(const ResultList &list, int r, bool *placeholder) const
+{
+    return list.chips()->thumbnail(at(list, r), 1.0, placeholder).toImage();
 }
 
 void TestResultChip::placeholderPerKind_data()
@@ -121,18 +147,19 @@ void TestResultChip::placeholderPerKind()
     QFETCH(QString, kind);
     QFETCH(QString, sameAs);
     QFETCH(QString, differsFrom);
-    ResultChip chip(row(kind));
-    QVERIFY(chip.thumbnail()->property("orvantoPlaceholder").toBool());
-    const QImage image = thumb(chip);
+    ResultList list;
+    list.setRows({row(kind), row(sameAs.isEmpty() ? kind : sameAs), row(differsFrom)});
+    bool placeholder = false;
+    const QImage image = thumb(list, 0, &placeholder);
+    QVERIFY(placeholder);
     QCOMPARE(image.size() / image.devicePixelRatio(), QSize(48, 48));
     // The 22 px icon sits at (13, 13); nothing is drawn around it.
     const qreal dpr = image.devicePixelRatio();
     QVERIFY(opaquePixels(image, QRect(QPoint(13, 13) * dpr, QSize(22, 22) * dpr)) > 0);
     QCOMPARE(opaquePixels(image, QRect(0, 0, int(12 * dpr), image.height())), 0);
     QCOMPARE(opaquePixels(image, QRect(int(36 * dpr), 0, int(12 * dpr), image.height())), 0);
-    if (!sameAs.isEmpty())
-        QCOMPARE(thumb(ResultChip(row(sameAs))), image);
-    QVERIFY(thumb(ResultChip(row(differsFrom))) != image);
+    QCOMPARE(thumb(list, 1), image);
+    QVERIFY(thumb(list, 2) != image);
 }
 
 void TestResultChip::pictureReplacesPlaceholder_data()
@@ -164,13 +191,18 @@ void TestResultChip::pictureReplacesPlaceholder()
     storage::ContentRow r = row(kind);
     // A fresh address per row: the image cache keeps what it loaded.
     r.iconUrl = server.url(u"/p.png?%1-%2"_s.arg(kind).arg(QTest::currentDataTag())).toString();
-    ResultChip chip(r);
-    QVERIFY(chip.thumbnail()->property("orvantoPlaceholder").toBool());
-    QTRY_VERIFY(!chip.thumbnail()->property("orvantoPlaceholder").toBool());
-    const QImage image = thumb(chip);
-    const qreal dpr = image.devicePixelRatio();
-    QVERIFY(image.pixelColor(opaque * dpr).red() > 200);
-    QVERIFY(image.pixelColor(clear * dpr).alpha() < 64); // antialiased edges aside
+    ResultList *list = shownList({r});
+    QVERIFY(list);
+    const auto showsPicture = [&] {
+        bool placeholder = true;
+        (void)thumb(*list, 0, &placeholder);
+        return !placeholder;
+    };
+    QTRY_VERIFY(showsPicture());
+    QVERIFY(!list->chips()->isRequested(r.iconUrl));
+    const QImage image = thumb(*list, 0);
+    QVERIFY(image.pixelColor(opaque).red() > 200);
+    QVERIFY(image.pixelColor(clear).alpha() < 64); // antialiased edges aside
 }
 
 void TestResultChip::relativeTime_data()
@@ -196,186 +228,242 @@ void TestResultChip::relativeTime()
     const qint64 now = midYear(2026);
     player::setClockForTests([now] { return now; });
     const qint64 then = now - agoSecs * 1000;
-    ResultChip chip(row(u"movie"_s));
-    chip.setTimestamp(then);
     QString expected = text;
     if (text.startsWith(u"date "_s))
         expected = QLocale().toString(QDateTime::fromMSecsSinceEpoch(then).date(), text.mid(5));
-    QCOMPARE(chip.timeText(), expected);
-    chip.setTimestamp(0);
-    QCOMPARE(chip.timeText(), QString());
+    storage::ContentRow played = row(u"movie"_s);
+    played.addedAt = then;
+    storage::ContentRow never = played;
+    never.addedAt = 0;
+    ResultListModel model;
+    model.setRows({played, never}, {}, true);
+    QCOMPARE(model.index(0).data(ResultListModel::TimeTextRole).toString(), expected);
+    QCOMPARE(model.index(1).data(ResultListModel::TimeTextRole).toString(), QString());
+    // Without times the same rows show none.
+    model.setRows({played});
+    QCOMPARE(model.index(0).data(ResultListModel::TimeTextRole).toString(), QString());
 }
 
 void TestResultChip::titleElidesEarlierWithATime()
 {
     const QString name = u"The Very Long Title Of A Documentary About The Ocean Floor"_s;
     player::setClockForTests([] { return midYear(2026); });
-    auto *plainChip = new ResultChip(row(u"movie"_s, name), m_window.get());
-    auto *timedChip = new ResultChip(row(u"movie"_s, name), m_window.get());
-    ResultChip &plain = *plainChip;
-    ResultChip &timed = *timedChip;
-    plain.setGeometry(0, 0, 300, 64);
-    timed.setGeometry(0, 64, 300, 64);
-    timed.setTimestamp(midYear(2026) - 20 * 86400 * 1000LL); // a date, wider than the 26 px reserve
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(plain.titleLabel()->text().endsWith(QChar(0x2026)));
-    QVERIFY(timed.titleLabel()->text().size() < plain.titleLabel()->text().size());
-    QCOMPARE(plain.titleLabel()->toolTip(), name);
+    storage::ContentRow played = row(u"movie"_s, name);
+    played.addedAt = midYear(2026) - 20 * 86400 * 1000LL; // a date, wider than the 26 px reserve
+    ResultList plain;
+    plain.setRows({row(u"movie"_s, name)});
+    ResultList timed;
+    timed.setRows({played}, {}, true);
+    const QString plainTitle = plain.chips()->shownTitle(at(plain, 0), 300);
+    QVERIFY(plainTitle.endsWith(QChar(0x2026)));
+    QVERIFY(timed.chips()->shownTitle(at(timed, 0), 300).size() < plainTitle.size());
+    QCOMPARE(plain.chips()->toolTipAt(at(plain, 0), QRect(0, 0, 300, 70), QPoint(100, 20)), name);
     // A narrow chip keeps at least 20 px of text.
-    plain.resize(60, 64);
-    QVERIFY(!plain.titleLabel()->text().isEmpty());
-    QVERIFY(plain.titleLabel()->fontMetrics().horizontalAdvance(plain.titleLabel()->text()) <= 20);
+    const QString narrow = plain.chips()->shownTitle(at(plain, 0), 60);
+    QVERIFY(!narrow.isEmpty());
+    QVERIFY(QFontMetrics(ovui::Text::fontFor(ovui::Text::BodyStrong)).horizontalAdvance(narrow) <= 20);
 }
 
 void TestResultChip::trailingIcon_data()
 {
-    QTest::addColumn<QString>("handler"); // remove, favorite or none
+    QTest::addColumn<int>("action");
     QTest::addColumn<bool>("favorite");
     QTest::addColumn<QString>("resting");
     QTest::addColumn<QString>("hovered");
-    QTest::newRow("cross only while hovered") << "remove" << false << "" << "remove";
-    QTest::newRow("outline heart only while hovered") << "favorite" << false << "" << "favorite-outline";
-    QTest::newRow("filled heart always") << "favorite" << true << "favorite" << "favorite";
-    QTest::newRow("cross wins over the heart") << "remove" << true << "favorite" << "remove";
-    QTest::newRow("nothing without handler") << "none" << false << "" << "";
+    QTest::newRow("cross only while hovered") << int(ResultChipDelegate::RemoveAction) << false << "" << "remove";
+    QTest::newRow("outline heart only while hovered")
+        << int(ResultChipDelegate::FavoriteAction) << false << "" << "favorite-outline";
+    QTest::newRow("filled heart always") << int(ResultChipDelegate::FavoriteAction) << true << "favorite"
+                                         << "favorite";
+    QTest::newRow("cross wins over the heart") << int(ResultChipDelegate::RemoveAction) << true << "favorite"
+                                               << "remove";
+    QTest::newRow("nothing without an action") << int(ResultChipDelegate::NoAction) << false << "" << "";
 }
 
 void TestResultChip::trailingIcon()
 {
-    QFETCH(QString, handler);
+    QFETCH(int, action);
     QFETCH(bool, favorite);
     QFETCH(QString, resting);
     QFETCH(QString, hovered);
-    auto *chip = new ResultChip(row(u"live"_s), m_window.get());
-    chip->setGeometry(0, 0, 300, 64);
-    if (handler == u"remove"_s)
-        chip->setRemoveHandler([] {});
-    else if (handler == u"favorite"_s)
-        chip->setFavoriteHandler([] {});
-    chip->setFavorite(favorite);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QEvent away(QEvent::Leave); // wherever the pointer is
-    QApplication::sendEvent(chip, &away);
-    QCOMPARE(chip->trailingIcon(), resting);
-    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), chip->mapToGlobal(QPointF(10, 10)));
-    QApplication::sendEvent(chip, &enter);
-    QCOMPARE(chip->trailingIcon(), hovered);
+    ResultList *list = shownList({row(u"live"_s), row(u"live"_s, u"Second"_s)});
+    QVERIFY(list);
+    list->setAction(ResultChipDelegate::Action(action), [](int, const storage::ContentRow &) {});
+    list->rows()->setFavorite(0, favorite);
+    const auto icon = [&] { return list->chips()->trailingIcon(at(*list, 0)); };
+    QTest::mouseMove(list->viewport(), QPoint(40, 250)); // below the cards, wherever the pointer was
+    QCOMPARE(icon(), resting);
+    QTest::mouseMove(list->viewport(), QPoint(40, 20));
+    QCOMPARE(list->hoveredRow(), 0);
+    QCOMPARE(icon(), hovered);
+    QCOMPARE(list->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    // The gap between two cards and the next card are not this card.
+    QTest::mouseMove(list->viewport(), QPoint(40, 67));
+    QCOMPARE(list->hoveredRow(), -1);
+    QCOMPARE(icon(), resting);
+    QCOMPARE(list->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(list->viewport(), QPoint(40, 90));
+    QCOMPARE(list->hoveredRow(), 1);
+    QCOMPARE(icon(), resting);
+    QTest::mouseMove(list->viewport(), QPoint(40, 20));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(chip, &leave);
-    QCOMPARE(chip->trailingIcon(), resting);
+    QApplication::sendEvent(list->viewport(), &leave);
+    QCOMPARE(list->hoveredRow(), -1);
+    QCOMPARE(icon(), resting);
 }
 
 void TestResultChip::pressAndReleaseAreas_data()
 {
-    QTest::addColumn<QString>("handler");
+    QTest::addColumn<int>("action");
     QTest::addColumn<QString>("press");   // action, body
-    QTest::addColumn<QString>("release"); // action, body, outside
+    QTest::addColumn<QString>("release"); // action, body, next card, outside
     QTest::addColumn<int>("activated");
     QTest::addColumn<int>("actions");
-    QTest::newRow("action area both ways: action only") << "remove" << "action" << "action" << 0 << 1;
-    QTest::newRow("heart area both ways: action only") << "favorite" << "action" << "action" << 0 << 1;
-    QTest::newRow("body click activates") << "remove" << "body" << "body" << 1 << 0;
-    QTest::newRow("released outside: nothing") << "remove" << "body" << "outside" << 0 << 0;
-    QTest::newRow("pressed in action, released on body: nothing") << "remove" << "action" << "body" << 0 << 0;
-    QTest::newRow("no handler: the corner is body") << "none" << "action" << "action" << 1 << 0;
+    const int remove = ResultChipDelegate::RemoveAction;
+    const int favorite = ResultChipDelegate::FavoriteAction;
+    QTest::newRow("action area both ways: action only") << remove << "action" << "action" << 0 << 1;
+    QTest::newRow("heart area both ways: action only") << favorite << "action" << "action" << 0 << 1;
+    QTest::newRow("body click activates") << remove << "body" << "body" << 1 << 0;
+    QTest::newRow("released outside: nothing") << remove << "body" << "outside" << 0 << 0;
+    QTest::newRow("released on the next card: nothing") << remove << "body" << "next card" << 0 << 0;
+    QTest::newRow("pressed in action, released on body: nothing") << remove << "action" << "body" << 0 << 0;
+    QTest::newRow("no action: the corner is body") << int(ResultChipDelegate::NoAction) << "action" << "action" << 1
+                                                  << 0;
 }
 
 void TestResultChip::pressAndReleaseAreas()
 {
-    QFETCH(QString, handler);
+    QFETCH(int, action);
     QFETCH(QString, press);
     QFETCH(QString, release);
     QFETCH(int, activated);
     QFETCH(int, actions);
-    auto *chip = new ResultChip(row(u"movie"_s), m_window.get());
-    chip->setGeometry(0, 0, 300, 64);
-    int activations = 0;
-    int actionCalls = 0;
-    chip->onActivated = [&] { ++activations; };
-    if (handler == u"remove"_s)
-        chip->setRemoveHandler([&] { ++actionCalls; });
-    else if (handler == u"favorite"_s)
-        chip->setFavoriteHandler([&] { ++actionCalls; });
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    const QPoint action = chip->actionArea().center();
-    QCOMPARE(chip->actionArea(), QRect(300 - 36, (64 - 16) / 2 - 8, 32, 32));
-    const auto at = [&](const QString &where) {
-        if (where == u"action"_s)
-            return action;
-        if (where == u"body"_s)
+    ResultList *list = shownList({row(u"movie"_s), row(u"movie"_s, u"Second"_s)});
+    QVERIFY(list);
+    QList<int> activations;
+    QList<int> actionCalls;
+    list->setActivationHandler([&](int r, const storage::ContentRow &) { activations << r; });
+    if (action != ResultChipDelegate::NoAction)
+        list->setAction(ResultChipDelegate::Action(action), [&](int r, const storage::ContentRow &) { actionCalls << r; });
+    const QPoint corner = list->actionArea(0).center();
+    QCOMPARE(list->chipRect(0), QRect(0, 0, 300, 64));
+    QCOMPARE(list->actionArea(0), QRect(300 - 36, (64 - 16) / 2 - 8, 32, 32));
+    const auto where = [&](const QString &name) {
+        if (name == u"action"_s)
+            return corner;
+        if (name == u"body"_s)
             return QPoint(60, 32);
-        return QPoint(60, 120);
+        if (name == u"next card"_s)
+            return QPoint(60, 70 + 32);
+        return QPoint(60, 250);
     };
-    QTest::mousePress(chip, Qt::LeftButton, {}, at(press));
-    QTest::mouseRelease(chip, Qt::LeftButton, {}, at(release));
-    QCOMPARE(activations, activated);
-    QCOMPARE(actionCalls, actions);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, where(press));
+    QCOMPARE(list->chips()->pressedRow(), press == u"body"_s || action == ResultChipDelegate::NoAction ? 0 : -1);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, where(release));
+    QCOMPARE(list->chips()->pressedRow(), -1);
+    QCOMPARE(activations, QList<int>(activated, 0));
+    QCOMPARE(actionCalls, QList<int>(actions, 0));
     // Other buttons never act.
-    QTest::mouseClick(chip, Qt::RightButton, {}, at(u"body"_s));
-    QTest::mouseClick(chip, Qt::RightButton, {}, action);
-    QCOMPARE(activations, activated);
-    QCOMPARE(actionCalls, actions);
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, where(u"body"_s));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, corner);
+    QCOMPARE(activations.size(), activated);
+    QCOMPARE(actionCalls.size(), actions);
 }
 
-void TestResultChip::handlerMayDeleteItsChip()
+// The screens rebuild their columns from an action: the rows change under
+// the click that asked for it, and the next click reaches the new ones.
+void TestResultChip::handlerMayReplaceTheRows()
 {
-    QPointer<ResultChip> chip = new ResultChip(row(u"live"_s), m_window.get());
-    chip->setGeometry(0, 0, 300, 64);
-    chip->setRemoveHandler([&chip] { delete chip.data(); });
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::mouseClick(chip, Qt::LeftButton, {}, chip->actionArea().center());
-    QVERIFY(!chip);
-
-    chip = new ResultChip(row(u"live"_s), m_window.get());
-    chip->setGeometry(0, 0, 300, 64);
-    chip->show();
-    chip->onActivated = [&chip] { delete chip.data(); };
-    QTest::mouseClick(chip, Qt::LeftButton, {}, QPoint(60, 32));
-    QVERIFY(!chip);
+    ResultList *list = shownList({row(u"live"_s), row(u"live"_s, u"Second"_s)});
+    QVERIFY(list);
+    QStringList activated;
+    list->setAction(ResultChipDelegate::RemoveAction, [list](int r, const storage::ContentRow &) {
+        QList<storage::ContentRow> rest = list->rows()->rows();
+        rest.removeAt(r);
+        list->setRows(rest);
+    });
+    list->setActivationHandler([&](int, const storage::ContentRow &r) {
+        activated << r.name;
+        list->setRows({});
+    });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->actionArea(0).center());
+    QCOMPARE(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(60, 32));
+    QCOMPARE(activated, QStringList{u"Second"_s});
+    QCOMPARE(list->count(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(60, 32));
+    QCOMPARE(activated.size(), 1);
 }
 
 void TestResultChip::namesArePlainText()
 {
-    ResultChip chip(row(u"live"_s, u"<b>Bold</b> &amp; <img src=x>"_s, u"<i>Cat</i>"_s));
-    QCOMPARE(chip.titleLabel()->textFormat(), Qt::PlainText);
-    QCOMPARE(chip.subtitleLabel()->textFormat(), Qt::PlainText);
-    QVERIFY(chip.subtitleLabel()->text().startsWith(u"<i>"_s));
+    const QString name = u"<b>Bold</b> &amp; <img src=x>"_s;
+    ResultList list;
+    list.setRows({row(u"live"_s, name, u"<i>Cat</i>"_s), row(u"live"_s, u"Tom & Jerry"_s),
+                  row(u"live"_s, u"X"_s, u"   "_s)});
+    const ResultChipDelegate &chips = *list.chips();
+    // What is painted is the name as written (drawText never reads markup).
+    QCOMPARE(chips.shownTitle(at(list, 0), 600), name);
+    QCOMPARE(chips.shownSubtitle(at(list, 0), 600), u"<i>Cat</i>"_s);
     // Tooltips are rich text when they look like it: the name arrives escaped.
-    QCOMPARE(chip.titleLabel()->toolTip(), u"<qt>&lt;b&gt;Bold&lt;/b&gt; &amp;amp; &lt;img src=x&gt;</qt>"_s);
-    ResultChip ampersand(row(u"live"_s, u"Tom & Jerry"_s));
-    QCOMPARE(ampersand.titleLabel()->toolTip(), u"Tom & Jerry"_s);
-    QVERIFY(!chip.subtitleLabel()->isHidden() || chip.subtitleLabel()->isVisibleTo(&chip));
-    ResultChip bare(row(u"live"_s, u"X"_s, u"   "_s));
-    QVERIFY(!bare.subtitleLabel()->isVisibleTo(&bare));
+    const QRect item(0, 0, 300, 70);
+    QCOMPARE(chips.toolTipAt(at(list, 0), item, QPoint(100, 18)),
+             u"<qt>&lt;b&gt;Bold&lt;/b&gt; &amp;amp; &lt;img src=x&gt;</qt>"_s);
+    QCOMPARE(chips.toolTipAt(at(list, 0), item, QPoint(100, 40)), u"<qt>&lt;i&gt;Cat&lt;/i&gt;</qt>"_s);
+    QCOMPARE(chips.toolTipAt(at(list, 1), item, QPoint(100, 32)), u"Tom & Jerry"_s);
+    // A blank category has no line of its own; the gap under a card has no tip.
+    QCOMPARE(chips.shownSubtitle(at(list, 2), 600), QString());
+    QCOMPARE(chips.toolTipAt(at(list, 2), item, QPoint(100, 40)), u"X"_s);
+    QCOMPARE(chips.toolTipAt(at(list, 2), item, QPoint(100, 67)), QString());
+}
+
+void TestResultChip::screenReaderNames()
+{
+    player::setClockForTests([] { return midYear(2026) + 2 * 3600 * 1000; });
+    storage::ContentRow played = row(u"movie"_s, u"Deep Blue"_s, u"Documentary"_s);
+    played.addedAt = midYear(2026);
+    ResultList *list = shownList({});
+    QVERIFY(list);
+    list->setRows({played, row(u"movie"_s, u"Shallow"_s)}, {}, true);
+    list->setAccessibleName(u"MOVIES"_s);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(view);
+    QCOMPARE(view->text(QAccessible::Name), u"MOVIES"_s);
+    QList<QAccessibleInterface *> items;
+    for (int i = 0; i < view->childCount(); ++i) {
+        if (view->child(i) && view->child(i)->role() == QAccessible::ListItem)
+            items << view->child(i);
+    }
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)->text(QAccessible::Name), u"Deep Blue"_s);
+    QCOMPARE(items.at(0)->text(QAccessible::Description), u"Documentary, 2h"_s);
+    QCOMPARE(items.at(1)->text(QAccessible::Name), u"Shallow"_s);
+    QCOMPARE(items.at(1)->text(QAccessible::Description), QString());
 }
 
 void TestResultChip::themeChangeRecolours()
 {
-    auto *chip = new ResultChip(row(u"live"_s), m_window.get());
-    chip->setGeometry(0, 0, 300, 64);
-    chip->setRemoveHandler([] {});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), chip->mapToGlobal(QPointF(10, 10)));
-    QApplication::sendEvent(chip, &enter);
-    const QImage placeholder = thumb(*chip);
+    ResultList *list = shownList({row(u"live"_s)});
+    QVERIFY(list);
+    list->setAction(ResultChipDelegate::RemoveAction, [](int, const storage::ContentRow &) {});
+    QTest::mouseMove(list->viewport(), QPoint(10, 250));
+    QTest::mouseMove(list->viewport(), QPoint(10, 10));
+    QCOMPARE(list->hoveredRow(), 0);
+    const QImage placeholder = thumb(*list, 0);
     const QRect cross(300 - 28, (64 - 16) / 2, 16, 16);
-    const QImage before = chip->grab().toImage();
+    const auto grab = [&] { return list->viewport()->grab().toImage(); };
+    const QImage before = grab();
     const QColor surfaceBefore = before.pixelColor(150, 3);
     const QImage crossBefore = before.copy(cross);
 
     theme::setThemeKey("dark");
-    QTRY_VERIFY(thumb(*chip) != placeholder);
-    const QImage after = chip->grab().toImage();
-    QVERIFY(after.pixelColor(150, 3) != surfaceBefore);
+    QTRY_VERIFY(thumb(*list, 0) != placeholder);
+    QTRY_VERIFY(grab().pixelColor(150, 3) != surfaceBefore);
+    const QImage after = grab();
 
     theme::setAccentIndex((theme::accentIndex() + 3) % theme::kAccentCount);
-    QTRY_VERIFY(chip->grab().toImage().copy(cross) != after.copy(cross));
-    QVERIFY(chip->grab().toImage().copy(cross) != crossBefore);
+    QTRY_VERIFY(grab().copy(cross) != after.copy(cross));
+    QVERIFY(grab().copy(cross) != crossBefore);
 }
 
 QTEST_MAIN(TestResultChip)

@@ -3764,7 +3764,7 @@ Username and password query parameters are required.</source>
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>الآن</translation>

@@ -3664,7 +3664,7 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>gerade eben</translation>

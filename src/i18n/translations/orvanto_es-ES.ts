@@ -3664,7 +3664,7 @@ Se necesitan los parámetros de consulta username y password.</translation>
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>ahora mismo</translation>

@@ -3664,7 +3664,7 @@ Les paramètres de requête username et password sont obligatoires.</translation
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>à l’instant</translation>

@@ -3664,7 +3664,7 @@ Sono necessari i parametri di query username e password.</translation>
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>ora</translation>

@@ -3689,7 +3689,7 @@ Wymagane są parametry zapytania username i password.</translation>
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>przed chwilą</translation>

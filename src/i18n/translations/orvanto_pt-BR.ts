@@ -3664,7 +3664,7 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>agora mesmo</translation>

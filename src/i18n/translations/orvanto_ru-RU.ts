@@ -3689,7 +3689,7 @@ Username and password query parameters are required.</source>
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>только что</translation>

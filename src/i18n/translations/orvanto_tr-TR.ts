@@ -3639,7 +3639,7 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     </message>
 </context>
 <context>
-    <name>ovui::ResultChip</name>
+    <name>ovui::ResultListModel</name>
     <message>
         <source>just now</source>
         <translation>az önce</translation>

@@ -3,7 +3,6 @@
 #include "i18n/humantext.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
-#include "ovui/browse/resultchip.h"
 #include "ovui/kit/emptystate.h"
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/messagedialog.h"
@@ -55,8 +54,6 @@ void HistoryView::reload()
     else
         showRows(rows, QStringLiteral(":/icons/search-x.svg"), tr("No matches"));
 }
-
-void HistoryView::decorateChip(ResultChip *chip, const storage::ContentRow &row) { chip->setTimestamp(row.addedAt); }
 
 void HistoryView::removeEntry(const storage::ContentRow &row)
 {

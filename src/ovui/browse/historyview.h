@@ -21,7 +21,7 @@ protected:
     void retranslate() override;
     void clearType(const QString &type) override;
     void removeEntry(const storage::ContentRow &row) override;
-    void decorateChip(ResultChip *chip, const storage::ContentRow &row) override;
+    [[nodiscard]] bool showsTimes() const override { return true; }
     [[nodiscard]] QString countText(int n) const override;
 
 private:

@@ -1,7 +1,7 @@
 #include "ovui/browse/private/saveditemsview.h"
 
 #include "ovui/browse/private/listscreen.h"
-#include "ovui/browse/resultchip.h"
+#include "ovui/browse/resultlist.h"
 #include "ovui/kit/emptystate.h"
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/iconbutton.h"
@@ -10,8 +10,6 @@
 #include "theme/theme.h"
 
 #include <QApplication>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -53,16 +51,22 @@ SavedItemsView::SavedItemsView(storage::PlaylistDb *store, const QString &object
     m_filterField->installEventFilter(this);
     list_screen::ColumnsRow row = list_screen::addColumnsRow(content, contentLayout);
     m_columns = row.columns;
+    m_lists = row.lists;
     m_dividerA = row.dividerA;
     m_dividerB = row.dividerB;
     for (size_t i = 0; i < 3; ++i)
         list_column::setClearAction(m_columns.at(i), [this, type = types.at(i)] { clearType(type); });
+    for (ResultList *list : m_lists) {
+        list->setActivationHandler([this](int, const storage::ContentRow &r) {
+            QTimer::singleShot(0, this, [this, r] { emit contentSelected(r); });
+        });
+        // The removal rebuilds the columns: next turn.
+        list->setAction(ResultChipDelegate::RemoveAction, [this](int, const storage::ContentRow &r) {
+            QTimer::singleShot(0, this, [this, r] { removeEntry(r); });
+        });
+    }
     m_pages->addWidget(content);
     m_pages->setCurrentIndex(0);
-
-    m_fill = new list_screen::ChipFill({&m_columns[0], &m_columns[1], &m_columns[2]},
-                                       [this](int column, const storage::ContentRow &r) { placeChip(column, r); },
-                                       this);
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(player::timerInterval(200));
     connect(&m_debounce, &QTimer::timeout, this, [this] { reload(); });
@@ -86,10 +90,9 @@ bool SavedItemsView::isContentShown() const { return m_pages->currentIndex() == 
 
 void SavedItemsView::showEmptyPage()
 {
-    m_fill->cancel();
     m_pages->setCurrentIndex(0);
-    for (list_column::Column &c : m_columns)
-        list_column::clear(c);
+    for (ResultList *list : m_lists)
+        list->setRows({});
 }
 
 void SavedItemsView::setTitles(const std::array<QString, 3> &titles, const QString &clearTip)
@@ -97,25 +100,24 @@ void SavedItemsView::setTitles(const std::array<QString, 3> &titles, const QStri
     for (size_t i = 0; i < 3; ++i) {
         m_columns.at(i).title->setText(titles.at(i));
         m_columns.at(i).clearButton->setToolTip(clearTip);
+        m_lists.at(i)->setAccessibleName(titles.at(i));
     }
 }
 
 void SavedItemsView::showRows(const std::array<QList<storage::ContentRow>, 3> &rows, const QString &emptyIcon,
                               const QString &emptyText)
 {
-    m_fill->cancel();
     m_pages->setCurrentIndex(1);
     for (size_t i = 0; i < 3; ++i) {
         list_column::Column &c = m_columns.at(i);
-        c.scroll->setUpdatesEnabled(false);
-        c.scroll->verticalScrollBar()->setValue(0);
         c.root->setVisible(i == 0 || m_xtreamMode);
-        list_column::clear(c);
         c.hint->setText(countText(int(rows.at(i).size())));
         const bool empty = rows.at(i).isEmpty();
         if (empty)
             list_column::setEmptyState(c, emptyIcon, emptyText);
         list_column::setEmptyStateVisible(c, empty);
+        m_lists.at(i)->setRows(rows.at(i), {}, showsTimes());
+        list_screen::showResultList(c, m_lists.at(i), !empty);
     }
     if (m_xtreamMode) {
         list_column::syncDividers(m_dividerA, m_dividerB, m_columns[0], m_columns[1], m_columns[2]);
@@ -123,22 +125,6 @@ void SavedItemsView::showRows(const std::array<QList<storage::ContentRow>, 3> &r
         m_dividerA->hide();
         m_dividerB->hide();
     }
-    m_fill->start(rows, kFirstBatch, false);
-}
-
-void SavedItemsView::decorateChip(ResultChip *, const storage::ContentRow &) {}
-
-void SavedItemsView::placeChip(int column, const storage::ContentRow &row)
-{
-    list_column::Column &c = m_columns.at(size_t(column));
-    if (!c.list || !c.scroll)
-        return;
-    auto *chip = new ResultChip(row, c.scroll->widget());
-    chip->onActivated = [this, row] { QTimer::singleShot(0, this, [this, row] { emit contentSelected(row); }); };
-    decorateChip(chip, row);
-    // The removal rebuilds the columns, this chip among them: next turn.
-    chip->setRemoveHandler([this, row] { QTimer::singleShot(0, this, [this, row] { removeEntry(row); }); });
-    list_screen::insertChip(c, chip);
 }
 
 bool SavedItemsView::eventFilter(QObject *watched, QEvent *event)

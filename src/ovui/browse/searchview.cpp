@@ -4,7 +4,8 @@
 #include "i18n/humantext.h"
 #include "logger/logger.h"
 #include "ovui/browse/private/listscreen.h"
-#include "ovui/browse/resultchip.h"
+#include "ovui/browse/resultlist.h"
+#include "ovui/browse/resultlistmodel.h"
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/spinner.h"
@@ -20,8 +21,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace ovui {
@@ -75,12 +74,17 @@ SearchView::SearchView(storage::PlaylistDb *store, QWidget *parent)
 
     list_screen::ColumnsRow row = list_screen::addColumnsRow(this, root);
     m_columns = row.columns;
+    m_lists = row.lists;
     m_dividerA = row.dividerA;
     m_dividerB = row.dividerB;
-    m_fill = new list_screen::ChipFill({&m_columns[0], &m_columns[1], &m_columns[2]},
-                                       [this](int column, const storage::ContentRow &r) { placeChip(column, r); },
-                                       this);
-    connect(m_fill, &list_screen::ChipFill::settled, this, &SearchView::finishFill);
+    for (ResultList *list : m_lists) {
+        list->setActivationHandler([this](int, const storage::ContentRow &r) {
+            QTimer::singleShot(0, this, [this, r] { emit contentSelected(r); });
+        });
+        list->setAction(ResultChipDelegate::FavoriteAction, [this, list](int index, const storage::ContentRow &r) {
+            toggleFavorite(list, index, r);
+        });
+    }
     showIdle();
 
     m_debounce.setSingleShot(true);
@@ -110,13 +114,12 @@ void SearchView::runSearch()
 {
     ++m_queryGeneration; // a query still waiting for its turn is dropped
     m_querying = false;
-    m_fill->cancel();
     const QString query = m_searchField->text().trimmed();
     if (query.size() < 2) {
         m_searched = false;
-        for (list_column::Column &c : m_columns) {
-            c.scroll->verticalScrollBar()->setValue(0);
-            list_column::clear(c);
+        for (size_t i = 0; i < 3; ++i) {
+            m_lists.at(i)->setRows({});
+            list_screen::showResultList(m_columns.at(i), m_lists.at(i), false);
         }
         showIdle();
         m_elapsedLabel->hide();
@@ -217,53 +220,30 @@ void SearchView::applyResults(const std::array<QList<storage::ContentRow>, 3> &r
         for (const char *type : kTypes)
             m_favoriteKeysByType.insert(QLatin1String(type), m_store->favoriteKeys(QLatin1String(type)));
     }
-    m_fill->cancel();
     for (size_t i = 0; i < 3; ++i) {
         list_column::Column &c = m_columns.at(i);
-        c.scroll->setUpdatesEnabled(false);
-        c.scroll->verticalScrollBar()->setValue(0);
-        list_column::clear(c);
         c.hint->setText(countText(int(rows.at(i).size())));
         const bool empty = rows.at(i).isEmpty();
         if (empty)
             list_column::setEmptyState(c, QStringLiteral(":/icons/search-x.svg"), tr("No matches"));
         list_column::setEmptyStateVisible(c, empty);
+        m_lists.at(i)->setRows(rows.at(i), m_favoriteKeysByType.value(QLatin1String(kTypes.at(i))));
+        list_screen::showResultList(c, m_lists.at(i), !empty);
     }
-    // Chips come in alternately, a few milliseconds' worth per turn, while the columns stay frozen.
-    m_fill->start(rows, 0, true);
-}
-
-void SearchView::placeChip(int column, const storage::ContentRow &row)
-{
-    list_column::Column &c = m_columns.at(size_t(column));
-    if (!c.list || !c.scroll)
-        return;
-    auto *chip = new ResultChip(row, c.scroll->widget());
-    chip->onActivated = [this, row] { QTimer::singleShot(0, this, [this, row] { emit contentSelected(row); }); };
-    if (m_favoriteKeysByType.value(row.type).contains(row.xtreamId))
-        chip->setFavorite(true);
-    chip->setFavoriteHandler([this, row, chip] { toggleFavorite(row, chip); });
-    list_screen::insertChip(c, chip);
-}
-
-void SearchView::toggleFavorite(const storage::ContentRow &row, ResultChip *chip)
-{
-    if (!m_store)
-        return;
-    const bool wasFavorite = m_store->isFavorite(row.type, row.xtreamId);
-    // A refused write leaves the mark as the store holds it.
-    chip->setFavorite(favourite_toggle::toggle(m_store, row, wasFavorite, this).value_or(wasFavorite));
-}
-
-void SearchView::finishFill()
-{
-    for (list_column::Column &c : m_columns)
-        c.scroll->setUpdatesEnabled(true);
     m_spinner->stop();
     m_spinner->hide();
     m_elapsedLabel->setText(QStringLiteral("%1 ms").arg(m_elapsedMs));
     m_elapsedLabel->show();
     placeOverlays();
+}
+
+void SearchView::toggleFavorite(ResultList *list, int index, const storage::ContentRow &row)
+{
+    if (!m_store)
+        return;
+    const bool wasFavorite = m_store->isFavorite(row.type, row.xtreamId);
+    // A refused write leaves the mark as the store holds it.
+    list->rows()->setFavorite(index, favourite_toggle::toggle(m_store, row, wasFavorite, this).value_or(wasFavorite));
 }
 
 void SearchView::showIdle()
@@ -302,6 +282,7 @@ void SearchView::retranslate()
     for (size_t i = 0; i < 3; ++i) {
         m_columns.at(i).title->setText(titles.at(i));
         m_columns.at(i).clearButton->setToolTip(tr("Clear all"));
+        m_lists.at(i)->setAccessibleName(titles.at(i));
     }
     if (m_searched)
         refreshCounts();

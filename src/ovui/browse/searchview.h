@@ -18,20 +18,16 @@ class PlaylistDb;
 namespace ovui {
 
 class GradientLineEdit;
-class ResultChip;
+class ResultList;
 class Spinner;
 class Text;
-
-namespace list_screen {
-class ChipFill;
-}
 
 // The Search tab: one field over three columns (LIVE, MOVIES, SERIES) of
 // the playlist's matches as result chips. Two or more characters search 700
 // ms after the last key, one store query per kind, limited by the playlist's
 // "search_result_limit" (below 1: every match). The queries run on the
 // store's reader, off the GUI thread; without a usable one, here, one kind
-// per event-loop turn. Chips fill in over turns as far as each column is seen.
+// per event-loop turn. Each column paints its rows as chips, however many.
 class SearchView : public QWidget {
     Q_OBJECT
 public:
@@ -43,19 +39,19 @@ public:
 
     [[nodiscard]] GradientLineEdit *searchField() const { return m_searchField; }
     [[nodiscard]] const list_column::Column &column(int index) const { return m_columns.at(size_t(index)); }
+    [[nodiscard]] ResultList *resultList(int index) const { return m_lists.at(size_t(index)); }
     [[nodiscard]] Text *elapsedLabel() const { return m_elapsedLabel; }
     [[nodiscard]] Spinner *spinner() const { return m_spinner; }
     [[nodiscard]] const QTimer &debounceTimer() const { return m_debounce; }
     [[nodiscard]] bool hasResults() const { return m_searched; }
     // The store queries of a search are still running.
     [[nodiscard]] bool isQuerying() const { return m_querying; }
-    [[nodiscard]] list_screen::ChipFill *fill() const { return m_fill; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void contentSelected(storage::ContentRow row);
-    // A search's answers reached the columns (their fill starts in this turn).
+    // A search's answers reached the columns.
     void searched();
 
 private:
@@ -66,9 +62,7 @@ private:
     [[nodiscard]] bool queryOnReader(const QString &query, int limit);
     void showResults(const QString &query, const std::array<QList<storage::ContentRow>, 3> &rows);
     void applyResults(const std::array<QList<storage::ContentRow>, 3> &rows);
-    void placeChip(int column, const storage::ContentRow &row);
-    void toggleFavorite(const storage::ContentRow &row, ResultChip *chip);
-    void finishFill();
+    void toggleFavorite(ResultList *list, int index, const storage::ContentRow &row);
     void showIdle();
     void refreshCounts();
     void retranslate();
@@ -80,10 +74,10 @@ private:
     Text *m_elapsedLabel = nullptr;
     Spinner *m_spinner = nullptr;
     std::array<list_column::Column, 3> m_columns;
+    std::array<ResultList *, 3> m_lists{};
     QWidget *m_dividerA = nullptr;
     QWidget *m_dividerB = nullptr;
     QTimer m_debounce;
-    list_screen::ChipFill *m_fill = nullptr;
     quint64 m_queryGeneration = 0;
     quint64 m_readerGeneration = 0; // the search last handed to the reader
     QPointer<QObject> m_watchedReader;

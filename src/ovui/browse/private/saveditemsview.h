@@ -3,6 +3,7 @@
 // The common body of the history and favourites tabs: an empty page and a
 // content page with a filter field over three columns (one, CHANNELS, for
 // an M3U playlist) whose chips carry a cross, and a "Clear all" per column.
+// Each column paints its rows as chips, however many.
 #include "ovui/kit/listcolumn.h"
 #include "storage/records.h"
 
@@ -21,19 +22,11 @@ namespace ovui {
 
 class EmptyState;
 class GradientLineEdit;
-class ResultChip;
-
-namespace list_screen {
-class ChipFill;
-}
+class ResultList;
 
 class SavedItemsView : public QWidget {
     Q_OBJECT
 public:
-    // The first batch of chips placed at once on a reload; the rest follow
-    // a few milliseconds' worth per turn, as far as the columns are seen.
-    static constexpr int kFirstBatch = 90;
-
     // Re-reads the store and rebuilds the screen.
     virtual void reload() = 0;
     // Three columns when true, the CHANNELS column alone when false.
@@ -45,10 +38,10 @@ public:
     [[nodiscard]] QStackedWidget *pages() const { return m_pages; }
     [[nodiscard]] EmptyState *emptyBlock() const { return m_emptyBlock; }
     [[nodiscard]] const list_column::Column &column(int index) const { return m_columns.at(size_t(index)); }
+    [[nodiscard]] ResultList *resultList(int index) const { return m_lists.at(size_t(index)); }
     [[nodiscard]] QWidget *dividerA() const { return m_dividerA; }
     [[nodiscard]] QWidget *dividerB() const { return m_dividerB; }
     [[nodiscard]] const QTimer &debounceTimer() const { return m_debounce; }
-    [[nodiscard]] list_screen::ChipFill *fill() const { return m_fill; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -65,7 +58,7 @@ protected:
     [[nodiscard]] bool isContentShown() const;
     void showEmptyPage();
     // Shows the content page with these rows: hints from countText, the
-    // empty pair in columns without rows, chips placed in batches.
+    // empty pair in columns without rows.
     void showRows(const std::array<QList<storage::ContentRow>, 3> &rows, const QString &emptyIcon,
                   const QString &emptyText);
     // Column titles and the clear buttons' tooltip.
@@ -74,23 +67,21 @@ protected:
     virtual void retranslate() = 0;
     virtual void clearType(const QString &type) = 0;
     virtual void removeEntry(const storage::ContentRow &row) = 0;
-    // Chip decoration beyond the cross (history sets its time).
-    virtual void decorateChip(ResultChip *chip, const storage::ContentRow &row);
+    // Whether the chips show when each row was played (its addedAt).
+    [[nodiscard]] virtual bool showsTimes() const { return false; }
     [[nodiscard]] virtual QString countText(int n) const = 0;
 
 private:
-    void placeChip(int column, const storage::ContentRow &row);
-
     storage::PlaylistDb *m_store = nullptr; // not owned
     bool m_xtreamMode = true;
     GradientLineEdit *m_filterField = nullptr;
     QStackedWidget *m_pages = nullptr;
     EmptyState *m_emptyBlock = nullptr;
     std::array<list_column::Column, 3> m_columns;
+    std::array<ResultList *, 3> m_lists{};
     QWidget *m_dividerA = nullptr;
     QWidget *m_dividerB = nullptr;
     QTimer m_debounce;
-    list_screen::ChipFill *m_fill = nullptr;
 };
 
 } // namespace ovui
