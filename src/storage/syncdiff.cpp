@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace storage {
@@ -17,6 +19,9 @@ namespace storage {
 namespace {
 
 constexpr int kListableChanges = 2000;
+// Lists shorter than this many items a thread are sorted on the caller's alone.
+constexpr qsizetype kKeysPerHelper = 20000;
+constexpr qsizetype kMaxKeyHelpers = 4;
 
 QString idName(int id)
 {
@@ -133,33 +138,49 @@ QHash<QString, SyncChangeEntry> readM3uIdentities(QSqlDatabase db)
     return identities;
 }
 
-QHash<int, QString> identitiesOf(const QList<LiveStreamRow> &rows)
+QString identityOf(const LiveStreamRow &row)
+{
+    const QString name = row.name ? row.name->trimmed() : QString();
+    return name.isEmpty() ? idName(row.streamId) : name;
+}
+
+QString identityOf(const VodStreamRow &row)
+{
+    return titledName(row, row.streamId);
+}
+
+QString identityOf(const SeriesRow &row)
+{
+    return titledName(row, row.seriesId);
+}
+
+namespace {
+
+template <typename Row>
+QHash<int, QString> identitiesOfRows(const QList<Row> &rows, int (*id)(const Row &))
 {
     QHash<int, QString> identities;
     identities.reserve(rows.size());
-    for (const LiveStreamRow &row : rows) {
-        const QString name = row.name ? row.name->trimmed() : QString();
-        identities.insert(row.streamId, name.isEmpty() ? idName(row.streamId) : name);
-    }
+    for (const Row &row : rows)
+        identities.insert(id(row), identityOf(row));
     return identities;
+}
+
+} // namespace
+
+QHash<int, QString> identitiesOf(const QList<LiveStreamRow> &rows)
+{
+    return identitiesOfRows<LiveStreamRow>(rows, [](const LiveStreamRow &row) { return row.streamId; });
 }
 
 QHash<int, QString> identitiesOf(const QList<VodStreamRow> &rows)
 {
-    QHash<int, QString> identities;
-    identities.reserve(rows.size());
-    for (const VodStreamRow &row : rows)
-        identities.insert(row.streamId, titledName(row, row.streamId));
-    return identities;
+    return identitiesOfRows<VodStreamRow>(rows, [](const VodStreamRow &row) { return row.streamId; });
 }
 
 QHash<int, QString> identitiesOf(const QList<SeriesRow> &rows)
 {
-    QHash<int, QString> identities;
-    identities.reserve(rows.size());
-    for (const SeriesRow &row : rows)
-        identities.insert(row.seriesId, titledName(row, row.seriesId));
-    return identities;
+    return identitiesOfRows<SeriesRow>(rows, [](const SeriesRow &row) { return row.seriesId; });
 }
 
 SyncTypeDiff diffIdentities(const QHash<int, QString> &before, const QHash<int, QString> &after)
@@ -215,22 +236,42 @@ void sortChangeItems(QList<SyncChangeEntry> &items)
 {
     // The C locale's collator ignores numeric mode (plain code-unit order), which
     // would list "Channel 10" before "Channel 2"; collate such systems as English.
-    QCollator collator = QLocale().language() == QLocale::C
-        ? QCollator(QLocale(QLocale::English, QLocale::UnitedStates))
-        : QCollator();
-    collator.setNumericMode(true);
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                              : QLocale();
     // Sort keys order exactly as the collator compares, at a fraction of the
     // cost of comparing the texts each time (a whole catalogue can change).
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(items.size()));
-    for (const SyncChangeEntry &item : std::as_const(items))
-        keys.push_back(collator.sortKey(item.name));
-    std::vector<qsizetype> order(size_t(items.size()));
+    // Making and sorting them is all of a large sort's time, so a long list
+    // is cut in parts, each keyed and sorted on a thread of its own with a
+    // collator of its own, and the parts merged. Equal keys keep the list's
+    // order, so the result is one and the same however it was cut.
+    const qsizetype count = items.size();
+    const qsizetype parts = std::clamp<qsizetype>(
+        std::min<qsizetype>(count / kKeysPerHelper, qsizetype(std::thread::hardware_concurrency())), 1, kMaxKeyHelpers);
+    std::vector<std::optional<QCollatorSortKey>> keys(static_cast<size_t>(count));
+    std::vector<qsizetype> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    const auto before = [&keys](qsizetype a, qsizetype b) {
+        const int c = keys[size_t(a)]->compare(*keys[size_t(b)]);
+        return c < 0 || (c == 0 && a < b);
+    };
+    const auto bound = [count, parts](qsizetype part) { return count * part / parts; };
+    const auto sortPart = [&](qsizetype part) {
+        QCollator collator(locale);
+        collator.setNumericMode(true);
+        for (qsizetype i = bound(part); i < bound(part + 1); ++i)
+            keys[size_t(i)].emplace(collator.sortKey(items.at(i).name));
+        std::sort(order.begin() + bound(part), order.begin() + bound(part + 1), before);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (qsizetype part = 1; part < parts; ++part)
+            helpers.emplace_back(sortPart, part);
+        sortPart(0);
+    }
+    for (qsizetype part = 1; part < parts; ++part)
+        std::inplace_merge(order.begin(), order.begin() + bound(part), order.begin() + bound(part + 1), before);
     QList<SyncChangeEntry> sorted;
-    sorted.reserve(items.size());
+    sorted.reserve(count);
     for (const qsizetype i : order)
         sorted.append(std::move(items[i]));
     items = std::move(sorted);
