@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
-#include <thread>
 #include <vector>
 
 namespace storage {
@@ -19,9 +17,6 @@ namespace storage {
 namespace {
 
 constexpr int kListableChanges = 2000;
-// Lists shorter than this many items a thread are sorted on the caller's alone.
-constexpr qsizetype kKeysPerHelper = 20000;
-constexpr qsizetype kMaxKeyHelpers = 4;
 
 QString idName(int id)
 {
@@ -236,42 +231,22 @@ void sortChangeItems(QList<SyncChangeEntry> &items)
 {
     // The C locale's collator ignores numeric mode (plain code-unit order), which
     // would list "Channel 10" before "Channel 2"; collate such systems as English.
-    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                              : QLocale();
+    QCollator collator = QLocale().language() == QLocale::C
+        ? QCollator(QLocale(QLocale::English, QLocale::UnitedStates))
+        : QCollator();
+    collator.setNumericMode(true);
     // Sort keys order exactly as the collator compares, at a fraction of the
     // cost of comparing the texts each time (a whole catalogue can change).
-    // Making and sorting them is all of a large sort's time, so a long list
-    // is cut in parts, each keyed and sorted on a thread of its own with a
-    // collator of its own, and the parts merged. Equal keys keep the list's
-    // order, so the result is one and the same however it was cut.
-    const qsizetype count = items.size();
-    const qsizetype parts = std::clamp<qsizetype>(
-        std::min<qsizetype>(count / kKeysPerHelper, qsizetype(std::thread::hardware_concurrency())), 1, kMaxKeyHelpers);
-    std::vector<std::optional<QCollatorSortKey>> keys(static_cast<size_t>(count));
-    std::vector<qsizetype> order(static_cast<size_t>(count));
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(items.size()));
+    for (const SyncChangeEntry &item : std::as_const(items))
+        keys.push_back(collator.sortKey(item.name));
+    std::vector<qsizetype> order(size_t(items.size()));
     std::iota(order.begin(), order.end(), 0);
-    const auto before = [&keys](qsizetype a, qsizetype b) {
-        const int c = keys[size_t(a)]->compare(*keys[size_t(b)]);
-        return c < 0 || (c == 0 && a < b);
-    };
-    const auto bound = [count, parts](qsizetype part) { return count * part / parts; };
-    const auto sortPart = [&](qsizetype part) {
-        QCollator collator(locale);
-        collator.setNumericMode(true);
-        for (qsizetype i = bound(part); i < bound(part + 1); ++i)
-            keys[size_t(i)].emplace(collator.sortKey(items.at(i).name));
-        std::sort(order.begin() + bound(part), order.begin() + bound(part + 1), before);
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (qsizetype part = 1; part < parts; ++part)
-            helpers.emplace_back(sortPart, part);
-        sortPart(0);
-    }
-    for (qsizetype part = 1; part < parts; ++part)
-        std::inplace_merge(order.begin(), order.begin() + bound(part), order.begin() + bound(part + 1), before);
+    std::sort(order.begin(), order.end(),
+              [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
     QList<SyncChangeEntry> sorted;
-    sorted.reserve(count);
+    sorted.reserve(items.size());
     for (const qsizetype i : order)
         sorted.append(std::move(items[i]));
     items = std::move(sorted);
