@@ -25,7 +25,7 @@ namespace {
 // puts it back. SQLite sorts an index build on helper threads only when its
 // temporary files are real files, not memory, and hands a helper a sorted
 // run per page cache's worth of keys: a cache of 16 MB (the store's default
-// is 2 MB, which makes the rebuild spill and re-read) lets two helpers share
+// is 2 MB, which makes the rebuild spill and re-read) lets the helpers share
 // the sorting and keeps the runs out of the process's memory. The commit
 // of a whole guide would copy the entire log into the file before the
 // worker could say the guide is stored; the worker checkpoints once it has.
