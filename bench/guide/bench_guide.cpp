@@ -11,12 +11,15 @@
 //             the same rows into a table without indexes.
 //   OnAir:    the kept on-air table against the store's all-channels read.
 // Beside it a guide of real shape (BM_Real*): 2,000,000 programmes with the
-// texts public guides carry, about 1.3 GB inflated, generated at start into
-// a temporary folder that is removed at exit:
+// texts public guides carry, about 1.7 GB inflated, generated when first
+// needed into a temporary folder that is removed at exit:
 //   RealReader:         the expat reader against the QXmlStreamReader one it
 //                       replaced and a bare expat scan, in MB/s of the document.
-//   RealDownloadToStored: served as a gzip file, downloaded, inflated, read
-//                       and stored by the worker; time to stored and peak RSS.
+//   RealDownloadToStored/N: a guide of N programmes served as a gzip file,
+//                       downloaded, inflated, read and stored by the worker;
+//                       time to stored and peak RSS, set against a bare
+//                       expat scan of the same document in the same run
+//                       (200,000 for a routine run, 2,000,000 in full).
 //   RealBounds:         what bounds that time, each step alone on the same
 //                       guide: inflating the gzip file, reading the document
 //                       to rows, inserting those rows, the index rebuild and
@@ -52,9 +55,12 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include <expat.h>
+#include <time.h>
 #include <zlib.h>
 
 namespace {
@@ -82,6 +88,13 @@ double statusMiB(const QByteArray &field)
             return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 void resetPeakRss()
@@ -268,6 +281,8 @@ struct Percentiles {
 // set the GUI thread keeps reading the guide meanwhile.
 struct ReplaceRun {
     qint64 totalMs = 0;
+    double cpuMs = 0;     // the process's CPU clock when the guide was stored
+    qint64 shutdownMs = 0; // from stored to the worker shut down
     bool ok = false;
     Percentiles current, next, day, allChannels;
 };
@@ -341,12 +356,14 @@ ReplaceRun runWorker(const QString &dbPath, const QString &url, storage::Playlis
             QThread::msleep(5);
     }
     run.totalMs = timer.elapsed();
+    run.cpuMs = processCpuMs();
     run.ok = outcome.load() == 1;
     if (outcome.load() == 3)
         std::fprintf(stderr, "replacement failed: %s\n", qPrintable(failure));
     QMetaObject::invokeMethod(worker, "shutdown", Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
+    run.shutdownMs = timer.elapsed() - run.totalMs;
     return run;
 }
 
@@ -589,8 +606,8 @@ void BM_OnAirAllChannels(benchmark::State &state)
 // the richer programmes credits of 5 to 20 names, several icons, episode
 // numbers in two systems and ratings. A programme averages about 650 bytes,
 // written indented as guide generators write it.
-constexpr int kRealChannels = 8000;
-constexpr int kRealPerChannel = 250; // 2,000,000 programmes
+constexpr int kRealPerChannel = 250;
+constexpr int kRealProgrammes = 2000000; // 8,000 channels
 
 class Words {
 public:
@@ -712,13 +729,16 @@ struct RealGuide {
     orvanto::test::HttpTestServer server;
     storage::PlaylistDb db;
 
-    RealGuide()
+    int channelCount = 0;
+
+    explicit RealGuide(int programmes)
+        : channelCount(std::max(1, programmes / kRealPerChannel))
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
         QElapsedTimer timer;
         timer.start();
         generate();
-        reportGenerated("real-shape guide", qint64(kRealChannels) * kRealPerChannel, xmlBytes, gzBytes,
+        reportGenerated("real-shape guide", qint64(channelCount) * kRealPerChannel, xmlBytes, gzBytes,
                         timer.elapsed());
         if (!server.start(orvanto::test::HttpTestServer::ThreadMode::OwnThread)
             || !db.open(2, QStringLiteral("bench-real"))) {
@@ -747,7 +767,7 @@ struct RealGuide {
         QByteArray block = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
                            "<tv source-info-name=\"bench\" generator-info-name=\"bench\">\n";
         QList<QByteArray> channels;
-        for (int c = 0; c < kRealChannels; ++c) {
+        for (int c = 0; c < channelCount; ++c) {
             const QByteArray id = w.capitalised() + QByteArray::number(c) + ".provider.example";
             channels.append(id);
             block += "  <channel id=\"" + id + "\">\n    <display-name lang=\"en\">" + w.capitalised() + ' '
@@ -755,7 +775,7 @@ struct RealGuide {
                      + QByteArray::number(c) + ".png\" />\n  </channel>\n";
         }
         block.reserve(1 << 21);
-        for (int c = 0; c < kRealChannels; ++c) {
+        for (int c = 0; c < channelCount; ++c) {
             qint64 start = kNow - 3 * 86400 + qint64(w.next() % 3600);
             for (int p = 0; p < kRealPerChannel; ++p) {
                 const qint64 length = 900 + qint64(w.next() % 6300);
@@ -774,10 +794,23 @@ struct RealGuide {
     }
 };
 
-RealGuide &realGuide()
+// Emptied before the application ends: a guide's store needs Qt's SQL state.
+std::map<int, std::unique_ptr<RealGuide>> &realGuides()
 {
-    static RealGuide g;
-    return g;
+    static std::map<int, std::unique_ptr<RealGuide>> guides;
+    return guides;
+}
+
+// The guide of that size, made when first asked for; the full size unless
+// named. One at a time: each store has the same name in its own folder.
+RealGuide &realGuide(int programmes = kRealProgrammes)
+{
+    if (!realGuides().contains(programmes))
+        realGuides().clear();
+    std::unique_ptr<RealGuide> &g = realGuides()[programmes];
+    if (!g)
+        g = std::make_unique<RealGuide>(programmes);
+    return *g;
 }
 
 // Reads the plain document in the worker's pieces with one reader; the time in ms.
@@ -802,9 +835,9 @@ qint64 timeReader(int *programmes)
 }
 
 // Expat over the same pieces with no handler: what any reader on it pays.
-qint64 timeExpatScan()
+qint64 timeExpatScan(const RealGuide &guide = realGuide())
 {
-    QFile file(realGuide().xmlPath);
+    QFile file(guide.xmlPath);
     if (!file.open(QIODevice::ReadOnly))
         std::abort();
     QElapsedTimer t;
@@ -863,18 +896,42 @@ void BM_RealReader(benchmark::State &state)
     }
 }
 
+// range(0) programmes. Beside the time to stored, the bare expat scan of the
+// same plain document in the same run, before and after the store (the
+// better of the two): scan_ratio is the one over the other, scan_cpu_ratio
+// the same in the process's CPU time (every thread of the store counts, the
+// local server's included). after_stored_ms is what the worker still does
+// once the guide is stored and announced, until it has shut down.
 void BM_RealDownloadToStored(benchmark::State &state)
 {
-    RealGuide &g = realGuide();
+    RealGuide &g = realGuide(int(state.range(0)));
     for (auto _ : state) {
         storage::PlaylistDb::deleteCacheFile(QStringLiteral("bench-real"));
         g.db.close();
         g.db.open(2, QStringLiteral("bench-real"));
+        double cpu0 = processCpuMs();
+        qint64 scanMs = timeExpatScan(g);
+        double scanCpuMs = processCpuMs() - cpu0;
         const double before = statusMiB("VmRSS:");
         resetPeakRss();
+        cpu0 = processCpuMs();
         const ReplaceRun run = runWorker(g.db.filePath(), g.server.url(QStringLiteral("/xmltv.php?username=u&password=p")).toString(),
                                          nullptr);
+        const double storeCpuMs = run.cpuMs - cpu0;
+        cpu0 = processCpuMs();
+        const qint64 secondScanMs = timeExpatScan(g);
+        const double secondScanCpuMs = processCpuMs() - cpu0;
+        if (secondScanMs < scanMs) {
+            scanMs = secondScanMs;
+            scanCpuMs = secondScanCpuMs;
+        }
         state.counters["total_ms"] = double(run.totalMs);
+        state.counters["after_stored_ms"] = double(run.shutdownMs);
+        state.counters["expat_scan_ms"] = double(scanMs);
+        state.counters["scan_ratio"] = scanMs > 0 ? double(run.totalMs) / double(scanMs) : 0;
+        state.counters["store_cpu_ms"] = storeCpuMs;
+        state.counters["scan_cpu_ms"] = scanCpuMs;
+        state.counters["scan_cpu_ratio"] = scanCpuMs > 0 ? storeCpuMs / scanCpuMs : 0;
         state.counters["peak_rss_MiB"] = statusMiB("VmHWM:");
         state.counters["rss_before_MiB"] = before;
         state.counters["stored"] = double(g.db.epgProgrammeCount());
@@ -965,7 +1022,7 @@ BENCHMARK(BM_ParseVsTokenScan)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareInsert)->Arg(1)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnAirAllChannels)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealReader)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RealDownloadToStored)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealDownloadToStored)->Arg(200000)->Arg(kRealProgrammes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealBounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -980,5 +1037,6 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    realGuides().clear();
     return 0;
 }

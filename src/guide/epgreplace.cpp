@@ -230,6 +230,7 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
     refreshOnAir(QDateTime::currentSecsSinceEpoch());
     if (broken) {
         emit failed(brokenText);
+        m_store.checkpoint();
         return false;
     }
     return true;

@@ -601,8 +601,10 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
         return;
     }
     m_replaceEstimate = dl->programmes.count();
-    if (finalizeReplaceTransaction(*dl->pipeline, dl->documentBytes, digest, sourceSignature, received))
+    if (finalizeReplaceTransaction(*dl->pipeline, dl->documentBytes, digest, sourceSignature, received)) {
         emit completed(true);
+        m_store.checkpoint();
+    }
 }
 
 void EpgWorker::cancelInFlight()

@@ -499,12 +499,12 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
             if (row.listIndex >= 0)
                 stored[size_t(row.listIndex)] = true;
         }
-        QList<Row> added;
+        QHash<int, QString> added;
         for (const Row &row : rows) {
             if (!stored[size_t(position.value(rowId(row)))])
-                added.append(row);
+                added.insert(rowId(row), identityOf(row));
         }
-        result.diff = diffIdentities(scan.removed, identitiesOf(added));
+        result.diff = diffIdentities(scan.removed, added);
     } else {
         scan.rows.clear();
         result.diff = diffIdentities(readIdentities(m_db, table, QLatin1String(kind.idColumn)), identitiesOf(rows));

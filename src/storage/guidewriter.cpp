@@ -25,8 +25,10 @@ namespace {
 // puts it back. SQLite sorts an index build on helper threads only when its
 // temporary files are real files, not memory, and hands a helper a sorted
 // run per page cache's worth of keys: a cache of 16 MB (the store's default
-// is 2 MB, which makes the rebuild spill and re-read) lets two helpers share
-// the sorting and keeps the runs out of the process's memory.
+// is 2 MB, which makes the rebuild spill and re-read) lets the helpers share
+// the sorting and keeps the runs out of the process's memory. The commit
+// of a whole guide would copy the entire log into the file before the
+// worker could say the guide is stored; the worker checkpoints once it has.
 struct ReplaceSetting {
     const char *set;
     const char *restore;
@@ -34,7 +36,8 @@ struct ReplaceSetting {
 constexpr ReplaceSetting kReplaceSettings[] = {
     {"PRAGMA cache_size = -16384", "PRAGMA cache_size = -2000"},
     {"PRAGMA temp_store = FILE", "PRAGMA temp_store = MEMORY"},
-    {"PRAGMA threads = 2", "PRAGMA threads = 0"},
+    {"PRAGMA threads = 4", "PRAGMA threads = 0"},
+    {"PRAGMA wal_autocheckpoint = 0", "PRAGMA wal_autocheckpoint = 1000"},
 };
 
 const char kInsertHead[] = "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description)";
@@ -46,21 +49,31 @@ struct IndexDef {
     QString sql;
 };
 
-// The guide table's own indexes, as the store made them. They are dropped
-// for the rewrite and made again from the same texts before the commit:
-// building an index once from sorted keys costs a fraction of keeping it up
-// to date row by row. Only plain CREATE INDEX texts are taken.
-bool guideIndexes(QSqlDatabase &db, QList<IndexDef> *out)
+// The guide table's own indexes that the rewrite drops and makes again from
+// the same texts before the commit: building an index once from sorted keys
+// costs a fraction of keeping it up to date row by row when rows come in no
+// order of its keys, as start times and durations do in a guide that lists
+// each channel's programmes together. Two kinds stay and follow the inserts,
+// which run while the reading thread is still at the document (a rebuild
+// waits for its end): those led by the channel, where each row lands beside
+// the last, and partial ones, which take a few rows only. Only plain CREATE
+// INDEX texts are dropped.
+bool rebuiltGuideIndexes(QSqlDatabase &db, QList<IndexDef> *out)
 {
     static const QRegularExpression kCreate(
         QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kFollowsInserts(
+        QStringLiteral("\\bON\\s+\"?epg_programmes\"?\\s*\\(\\s*\"?channel_id\"?\\s*(ASC\\s*|DESC\\s*)?[,)]"
+                       "|\\)\\s*WHERE\\s"),
+        QRegularExpression::CaseInsensitiveOption);
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
                                    "AND tbl_name = 'epg_programmes' AND sql IS NOT NULL ORDER BY name")))
         return false;
     while (query.next()) {
         IndexDef def{query.value(0).toString(), query.value(1).toString()};
-        if (kCreate.match(def.sql).hasMatch() && !def.sql.contains(QLatin1Char(';')))
+        if (kCreate.match(def.sql).hasMatch() && !def.sql.contains(QLatin1Char(';'))
+            && !kFollowsInserts.match(def.sql).hasMatch())
             out->append(def);
     }
     return true;
@@ -217,6 +230,20 @@ void GuideWriter::close()
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
+}
+
+void GuideWriter::checkpoint()
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")))
+        qCWarning(logger::lcEpg()).noquote() << QStringLiteral("checkpoint failed error=\"%1\"").arg(errorText(query));
+    else
+        qCDebug(logger::lcEpg()).noquote() << QStringLiteral("guide checkpointed elapsed=%1 ms").arg(timer.elapsed());
 }
 
 QString GuideWriter::readMeta(const QString &key)
@@ -414,7 +441,7 @@ bool GuideWriter::Replacement::begin()
         return false;
     }
     m_open = true;
-    if (!guideIndexes(db, &m_statements->indexes)) {
+    if (!rebuiltGuideIndexes(db, &m_statements->indexes)) {
         const QString text = errorText(db.lastError());
         failed(QStringLiteral("index list failed error=\"%1\"").arg(text), text);
         return false;

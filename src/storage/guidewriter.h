@@ -62,6 +62,10 @@ public:
     // Checkpoints, optimises and closes; nothing when no connection is set.
     void close();
     [[nodiscard]] bool hasConnection() const { return !m_connectionName.isEmpty(); }
+    // Copies the write-ahead log into the file without waiting on readers
+    // or writers. A replacement's commit leaves that to here, so a whole
+    // guide is announced stored before it is copied.
+    void checkpoint();
 
     // Empty for a missing key or a failed read (logged).
     [[nodiscard]] QString readMeta(const QString &key);
@@ -90,7 +94,8 @@ public:
     bool readWindow(qint64 fromUtc, qint64 toUtc, QList<EpgProgrammeRow> *rows, QList<EpgProgrammeRow> *following);
 
     // One replacement of the whole guide inside one transaction. The guide's
-    // indexes are dropped at begin and built again by rebuildIndexes; readers
+    // indexes that inserts would keep at a high cost are dropped at begin and
+    // built again by rebuildIndexes, the others follow the inserts; readers
     // on other connections see the old guide until commit. Destroying an
     // uncommitted replacement rolls it back.
     class Replacement {
@@ -100,7 +105,7 @@ public:
         Replacement(const Replacement &) = delete;
         Replacement &operator=(const Replacement &) = delete;
 
-        // Opens the transaction, drops the indexes, deletes the old
+        // Opens the transaction, drops those indexes, deletes the old
         // programmes and prepares the inserts. On false failure() says why.
         bool begin();
         [[nodiscard]] bool isOpen() const { return m_open; }

@@ -133,33 +133,49 @@ QHash<QString, SyncChangeEntry> readM3uIdentities(QSqlDatabase db)
     return identities;
 }
 
-QHash<int, QString> identitiesOf(const QList<LiveStreamRow> &rows)
+QString identityOf(const LiveStreamRow &row)
+{
+    const QString name = row.name ? row.name->trimmed() : QString();
+    return name.isEmpty() ? idName(row.streamId) : name;
+}
+
+QString identityOf(const VodStreamRow &row)
+{
+    return titledName(row, row.streamId);
+}
+
+QString identityOf(const SeriesRow &row)
+{
+    return titledName(row, row.seriesId);
+}
+
+namespace {
+
+template <typename Row>
+QHash<int, QString> identitiesOfRows(const QList<Row> &rows, int (*id)(const Row &))
 {
     QHash<int, QString> identities;
     identities.reserve(rows.size());
-    for (const LiveStreamRow &row : rows) {
-        const QString name = row.name ? row.name->trimmed() : QString();
-        identities.insert(row.streamId, name.isEmpty() ? idName(row.streamId) : name);
-    }
+    for (const Row &row : rows)
+        identities.insert(id(row), identityOf(row));
     return identities;
+}
+
+} // namespace
+
+QHash<int, QString> identitiesOf(const QList<LiveStreamRow> &rows)
+{
+    return identitiesOfRows<LiveStreamRow>(rows, [](const LiveStreamRow &row) { return row.streamId; });
 }
 
 QHash<int, QString> identitiesOf(const QList<VodStreamRow> &rows)
 {
-    QHash<int, QString> identities;
-    identities.reserve(rows.size());
-    for (const VodStreamRow &row : rows)
-        identities.insert(row.streamId, titledName(row, row.streamId));
-    return identities;
+    return identitiesOfRows<VodStreamRow>(rows, [](const VodStreamRow &row) { return row.streamId; });
 }
 
 QHash<int, QString> identitiesOf(const QList<SeriesRow> &rows)
 {
-    QHash<int, QString> identities;
-    identities.reserve(rows.size());
-    for (const SeriesRow &row : rows)
-        identities.insert(row.seriesId, titledName(row, row.seriesId));
-    return identities;
+    return identitiesOfRows<SeriesRow>(rows, [](const SeriesRow &row) { return row.seriesId; });
 }
 
 SyncTypeDiff diffIdentities(const QHash<int, QString> &before, const QHash<int, QString> &after)

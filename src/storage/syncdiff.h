@@ -49,6 +49,13 @@ struct SyncContentDiff {
 // What a stored panel row is listed as: its trimmed name, else "#<id>".
 [[nodiscard]] QString storedIdentityName(int id, const QString &name);
 
+// What a list row is listed as: live rows by trimmed name, movies and series
+// by trimmed name, else trimmed title; else "#<id>".
+[[nodiscard]] QString identityOf(const LiveStreamRow &row);
+[[nodiscard]] QString identityOf(const VodStreamRow &row);
+[[nodiscard]] QString identityOf(const SeriesRow &row);
+
+// Every row by its panel id, named by identityOf; of rows sharing an id the last.
 [[nodiscard]] QHash<int, QString> identitiesOf(const QList<LiveStreamRow> &rows);
 [[nodiscard]] QHash<int, QString> identitiesOf(const QList<VodStreamRow> &rows);
 [[nodiscard]] QHash<int, QString> identitiesOf(const QList<SeriesRow> &rows);

@@ -703,6 +703,54 @@ private slots:
         QCOMPARE(day.size(), 18);
     }
 
+    // A replacement keeps some indexes up to date as it inserts and builds
+    // the others again: afterwards the file has the same indexes, each one
+    // matching the table, for a guide whose channels and times are mixed.
+    void replacementKeepsEveryIndex()
+    {
+        Run run(m_db->filePath());
+        storeFirstGuide(run);
+        QSqlQuery q(QSqlDatabase::database(m_db->connectionName()));
+        const QString indexes = QStringLiteral(
+            "SELECT group_concat(name || ':' || sql, '|') FROM (SELECT name, sql FROM sqlite_master "
+            "WHERE type = 'index' AND tbl_name = 'epg_programmes' ORDER BY name)");
+        QVERIFY(q.exec(indexes) && q.next());
+        const QString before = q.value(0).toString();
+        QVERIFY(before.contains(QStringLiteral("channel_id")) && before.contains(QStringLiteral("WHERE")));
+        q.finish();
+
+        QByteArray xml = "<tv>";
+        for (int i = 0; i < 400; ++i) {
+            const int channel = (i * 7) % 13;
+            const qint64 start = 1767225600 + qint64((i * 37) % 400) * 600;
+            xml += "<programme channel=\"c" + QByteArray::number(channel) + "\" start=\""
+                   + QDateTime::fromSecsSinceEpoch(start, QTimeZone::utc()).toString(u"yyyyMMddHHmmss"_s).toLatin1()
+                   + " +0000\"";
+            if (i % 9)
+                xml += " stop=\""
+                       + QDateTime::fromSecsSinceEpoch(start + 600 * (1 + i % 5), QTimeZone::utc())
+                             .toString(u"yyyyMMddHHmmss"_s)
+                             .toLatin1()
+                       + " +0000\"";
+            xml += "><title>P" + QByteArray::number(i) + "</title></programme>";
+        }
+        xml += "</tv>";
+        m_panel->setBody(QStringLiteral("xmltv.php"), xml, "application/xml");
+        const qsizetype outcomes = run.outcomes();
+        run.worker->forceFetch(guideUrl(), kSignature);
+        QVERIFY(run.waitOutcome(outcomes));
+        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
+        QCOMPARE(run.completed.size(), 2);
+        QCOMPARE(storedGuide().second, 400);
+
+        QVERIFY(q.exec(indexes) && q.next());
+        QCOMPARE(q.value(0).toString(), before);
+        q.finish();
+        QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        QVERIFY(!q.next());
+    }
+
     void onAirWindowMatchesTheStore()
     {
         Run run(m_db->filePath());
