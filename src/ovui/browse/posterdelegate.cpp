@@ -254,7 +254,7 @@ void PosterDelegate::requestPoster(const QString &url, int row) const
     if (m_failures.value(url) >= kMaxFailures)
         return;
     m_requested.insert(url, row);
-    imagecache::Service::instance()->fetchInReach(url, imagecache::Kind::Poster);
+    imagecache::Service::instance()->fetchInReach(url, imagecache::Kind::Poster, this);
 }
 
 void PosterDelegate::setReach(int first, int last)
@@ -276,7 +276,14 @@ void PosterDelegate::setReach(int first, int last)
     }
     imagecache::Service *images = imagecache::Service::instance();
     for (const QString &url : std::as_const(passed))
-        images->withdraw(url, imagecache::Kind::Poster);
+        images->withdraw(url, imagecache::Kind::Poster, this);
+}
+
+void PosterDelegate::withdrawRequests()
+{
+    // Row numbers of another listing mean nothing: the next paint asks anew.
+    m_requested.clear();
+    imagecache::Service::instance()->withdrawAll(this);
 }
 
 void PosterDelegate::onImageReady(const QString &url)

@@ -60,6 +60,9 @@ public:
     // withdrawn, and asked again when its card comes back. Until the first
     // call every row is in reach.
     void setReach(int first, int last);
+    // Every poster asked for that still waits for a download is withdrawn:
+    // the rows are gone (a new listing) or the grid left the screen.
+    void withdrawRequests();
     // Zero or less builds every cover at once (the default is kCoverBudgetMs).
     void setCoverBudget(std::chrono::nanoseconds budget) { m_coverBudget = budget; }
     // Every cache and the request bookkeeping; the hover progress stays.

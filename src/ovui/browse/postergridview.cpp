@@ -94,11 +94,18 @@ void PosterGridView::setModel(QAbstractItemModel *newModel)
             m_hovered = QPersistentModelIndex();
             m_pressed = QPersistentModelIndex();
         };
+        // The rows the waiting posters were asked for are gone or moved.
+        const auto withdraw = [this] {
+            if (m_delegate)
+                m_delegate->withdrawRequests();
+        };
         m_modelConnections << connect(newModel, &QAbstractItemModel::modelReset, this, restart)
                            << connect(newModel, &QAbstractItemModel::rowsInserted, this, restart)
                            << connect(newModel, &QAbstractItemModel::layoutChanged, this, restart)
                            << connect(newModel, &QAbstractItemModel::modelAboutToBeReset, this, dropHover)
-                           << connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, this, dropHover);
+                           << connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, this, dropHover)
+                           << connect(newModel, &QAbstractItemModel::modelAboutToBeReset, this, withdraw)
+                           << connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, this, withdraw);
     }
     m_prefetch->start();
 }
@@ -142,7 +149,8 @@ void PosterGridView::layoutGrid()
 void PosterGridView::prefetchVisible()
 {
     QAbstractItemModel *m = model();
-    if (!m_delegate || !m)
+    // Hidden, nothing is in reach (see hideEvent).
+    if (!m_delegate || !m || !isVisible())
         return;
     const QScrollBar *bar = verticalScrollBar();
     if (m->canFetchMore({}) && bar->maximum() > 0 && double(bar->value()) / bar->maximum() >= 0.9)
@@ -414,6 +422,14 @@ void PosterGridView::resizeEvent(QResizeEvent *event)
     QListView::resizeEvent(event);
     layoutGrid();
     m_prefetch->start();
+}
+
+void PosterGridView::hideEvent(QHideEvent *event)
+{
+    QListView::hideEvent(event);
+    // Off the screen nothing is in reach; showing it again paints and asks anew.
+    if (m_delegate)
+        m_delegate->withdrawRequests();
 }
 
 void PosterGridView::showEvent(QShowEvent *event)
