@@ -77,7 +77,7 @@ private slots:
     void wheel();
     void posterArrivesAndRepaints();
     void threeFailuresKeepPlaceholder();
-    void coverBudgetSpreadsPosterBuilds();
+    void coversAreBuiltOffThePaintToTheSamePicture();
     void prefetchPagesNearTheEnd();
     void longDragKeepsImageQueueBounded();
     void postersInReachComeFirstAndDroppedOnesReturn();
@@ -390,7 +390,7 @@ void TstPosterGrid::threeFailuresKeepPlaceholder()
         QCOMPARE(shot.pixelColor(a.center() + offset), shot.pixelColor(b.center() + offset));
 }
 
-void TstPosterGrid::coverBudgetSpreadsPosterBuilds()
+void TstPosterGrid::coversAreBuiltOffThePaintToTheSamePicture()
 {
     HttpTestServer server;
     server.addRoute("GET", u"/b/"_s, HttpResponse::ok(pngOf(QColor(200, 60, 30)), "image/png"), HttpMatch::Prefix);
@@ -409,16 +409,29 @@ void TstPosterGrid::coverBudgetSpreadsPosterBuilds()
     QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
     const QImage whole = m_view->viewport()->grab().toImage();
 
-    // Every poster is in memory; a budget that one cover exceeds builds a
-    // few cards per paint and the rest in the turns after, to the same picture.
+    // Every poster is in memory: a paint scales none of them, it shows the
+    // placeholders and starts the covers, and one repaint later the cards
+    // show the same picture.
     m_delegate->clearCaches();
-    m_delegate->setCoverBudget(std::chrono::nanoseconds(1));
-    QSignalSpy freed(m_delegate, &PosterDelegate::coverBudgetFreed);
+    QSignalSpy builtSpy(m_delegate, &PosterDelegate::coversBuilt);
     m_view->viewport()->repaint();
-    QVERIFY2(built() < shown.size(), qPrintable(QString::number(built())));
+    QCOMPARE(built(), 0);
+    QCOMPARE(m_delegate->coversBuilding(), shown.size());
     QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
-    QVERIFY(!freed.isEmpty());
-    QCOMPARE(server.requestsTo(u"/b/0.png"_s).size(), 1); // held covers ask no one again
+    QTRY_VERIFY(!builtSpy.isEmpty());
+    QVERIFY2(builtSpy.count() < shown.size(), qPrintable(QString::number(builtSpy.count())));
+    QCOMPARE(server.requestsTo(u"/b/0.png"_s).size(), 1); // covers on their way ask no one again
+    QCOMPARE(m_view->viewport()->grab().toImage(), whole);
+
+    // A cover that lands after its cache was cleared (a new card size, a new
+    // theme) is not kept: the next paint builds it anew.
+    m_delegate->clearCaches();
+    m_view->viewport()->repaint();
+    m_delegate->clearCaches();
+    QTRY_COMPARE(m_delegate->coversBuilding(), 0);
+    QCOMPARE(built(), 0);
+    m_view->viewport()->repaint();
+    QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
     QCOMPARE(m_view->viewport()->grab().toImage(), whole);
 }
 

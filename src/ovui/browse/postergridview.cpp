@@ -60,16 +60,11 @@ PosterDelegate *PosterGridView::posterDelegate() const { return m_delegate; }
 void PosterGridView::setPosterDelegate(PosterDelegate *delegate)
 {
     if (m_delegate)
-        disconnect(m_delegate, &PosterDelegate::coverBudgetFreed, this, nullptr);
+        disconnect(m_delegate, &PosterDelegate::coversBuilt, this, nullptr);
     m_delegate = delegate;
     setItemDelegate(delegate);
     if (delegate)
-        connect(delegate, &PosterDelegate::coverBudgetFreed, this, [this] {
-            viewport()->update();
-            // Not restarted: a pass already due (say, after a scroll) keeps its time.
-            if (!m_prefetch->isActive())
-                m_prefetch->start();
-        });
+        connect(delegate, &PosterDelegate::coversBuilt, this, [this] { viewport()->update(); });
 }
 
 void PosterGridView::setModel(QAbstractItemModel *newModel)
@@ -159,8 +154,8 @@ void PosterGridView::prefetchVisible()
     if (last < first)
         return;
     m_delegate->setReach(first, last);
-    // Every address in reach is asked for now; covers held back by the
-    // budget are built by the pass that coverBudgetFreed starts.
+    // Every address in reach is asked for now, and the covers of those in
+    // memory are started.
     for (int row = first; row <= last; ++row)
         m_delegate->prefetch(m->index(row, 0));
 }
