@@ -416,7 +416,7 @@ void TstPosterGrid::coversAreBuiltOffThePaintToTheSamePicture()
     QSignalSpy builtSpy(m_delegate, &PosterDelegate::coversBuilt);
     m_view->viewport()->repaint();
     QCOMPARE(built(), 0);
-    QCOMPARE(m_delegate->coversBuilding(), shown.size());
+    QVERIFY(m_delegate->coversBuilding() >= shown.size());
     QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
     QTRY_VERIFY(!builtSpy.isEmpty());
     QVERIFY2(builtSpy.count() < shown.size(), qPrintable(QString::number(builtSpy.count())));

@@ -165,7 +165,7 @@ PosterDelegate::PosterDelegate(QObject *parent)
     m_built = new QTimer(this);
     m_built->setSingleShot(true);
     m_built->setInterval(kCoverBatchMs);
-    connect(m_built, &QTimer::timeout, this, &PosterDelegate::coversBuilt);
+    connect(m_built, &QTimer::timeout, this, [this] { emit coversBuilt(std::exchange(m_builtBatch, {})); });
 }
 
 void PosterDelegate::setCellSize(const QSize &size)
@@ -209,6 +209,7 @@ void PosterDelegate::clearPosters()
 {
     m_posters.clear();
     m_building.clear();
+    m_builtBatch.clear();
     ++m_generation;
 }
 
@@ -246,6 +247,7 @@ void PosterDelegate::onCoverBuilt(const QString &url, quint64 generation, const 
     const QPixmap pm = QPixmap::fromImage(cover);
     const int cost = qMax(1, int(qint64(pm.width()) * pm.height() * qMax(pm.depth() / 8, 1) / 1024));
     m_posters.insert(url, new QPixmap(pm), cost);
+    m_builtBatch.insert(url);
     // One repaint for every cover of this frame.
     if (!m_built->isActive())
         m_built->start();

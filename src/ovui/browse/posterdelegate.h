@@ -79,8 +79,9 @@ public:
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
-    // Covers of cards that showed the placeholder are ready: repaint.
-    void coversBuilt();
+    // Covers of cards that showed the placeholder are ready: repaint the
+    // cards of these addresses.
+    void coversBuilt(QSet<QString> urls);
 
 private:
     // The cached cover; null when none, *building tells whether one is on its way.
@@ -122,6 +123,7 @@ private:
     quint64 m_generation = 0;
     mutable int m_coverJobs = 0;
     QTimer *m_built = nullptr; // one coversBuilt per batch
+    QSet<QString> m_builtBatch;
 };
 
 } // namespace ovui

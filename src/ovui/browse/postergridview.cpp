@@ -1,5 +1,6 @@
 #include "ovui/browse/postergridview.h"
 
+#include "ovui/browse/contentmodel.h"
 #include "ovui/browse/posterdelegate.h"
 #include "theme/theme.h"
 
@@ -64,7 +65,7 @@ void PosterGridView::setPosterDelegate(PosterDelegate *delegate)
     m_delegate = delegate;
     setItemDelegate(delegate);
     if (delegate)
-        connect(delegate, &PosterDelegate::coversBuilt, this, [this] { viewport()->update(); });
+        connect(delegate, &PosterDelegate::coversBuilt, this, &PosterGridView::repaintCovers);
 }
 
 void PosterGridView::setModel(QAbstractItemModel *newModel)
@@ -158,6 +159,25 @@ void PosterGridView::prefetchVisible()
     // memory are started.
     for (int row = first; row <= last; ++row)
         m_delegate->prefetch(m->index(row, 0));
+}
+
+void PosterGridView::repaintCovers(const QSet<QString> &urls)
+{
+    QAbstractItemModel *m = model();
+    const QSize cell = gridSize();
+    if (!m || urls.isEmpty() || cell.width() < 1 || cell.height() < 1)
+        return;
+    // Only the cards on the screen whose cover came: a whole viewport per
+    // batch costs more than the covers it shows.
+    const int rows = m->rowCount(rootIndex());
+    const int columns = columnCount();
+    const int first = (verticalOffset() / cell.height()) * columns;
+    const int last = qMin(rows - 1, ((verticalOffset() + viewport()->height()) / cell.height() + 1) * columns - 1);
+    for (int row = qMax(first, 0); row <= last; ++row) {
+        const QModelIndex index = m->index(row, 0, rootIndex());
+        if (urls.contains(index.data(ContentModel::PosterUrlRole).toString()))
+            viewport()->update(visualRect(index));
+    }
 }
 
 std::pair<int, int> PosterGridView::rowsInReach() const

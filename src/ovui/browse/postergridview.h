@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 
 #include <utility>
@@ -94,6 +95,7 @@ private:
     // when there is nothing to reach.
     [[nodiscard]] std::pair<int, int> rowsInReach() const;
     void setHovered(const QModelIndex &index);
+    void repaintCovers(const QSet<QString> &urls);
     void animateHover(const QPersistentModelIndex &index, double target);
 
     QPointer<PosterDelegate> m_delegate;
