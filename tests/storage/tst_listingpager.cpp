@@ -283,6 +283,34 @@ private slots:
             QVERIFY(pager.page(total, 40).isEmpty());
         }
 
+        // The same walk as a scrolling grid makes it: each page once it is
+        // in hand, so after the first every page comes from the rows read
+        // ahead on the reader, none read here.
+        {
+            ListingPager pager(db, category, type, sort, total, ListingPager::ReadAhead::OnReader);
+            int readied = 0;
+            pager.setOnReady([&readied] { ++readied; });
+            QList<ContentRow> walked = pager.page(0, 40);
+            int batch = 50, waited = 0;
+            while (walked.size() < total) {
+                const int offset = int(walked.size());
+                if (!pager.ready(offset, batch)) {
+                    ++waited;
+                    const int before = readied;
+                    QTRY_VERIFY(readied > before);
+                    QVERIFY(pager.ready(offset, batch));
+                }
+                const QList<ContentRow> page = pager.page(offset, batch);
+                QCOMPARE(described(page), described(db->contentFor(category, type, sort, offset, batch)));
+                QVERIFY(!page.isEmpty());
+                walked += page;
+                batch = qMin(batch + 10, 100);
+            }
+            QCOMPARE(described(walked), described(all));
+            QVERIFY(waited > 0);
+            QVERIFY(pager.ready(total, 40));
+        }
+
         // Jumps on one pager: to the end first (nothing known yet), then
         // next to and between the rows it came to know.
         const std::pair<int, int> jumps[] = {
