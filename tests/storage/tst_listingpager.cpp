@@ -266,35 +266,17 @@ private slots:
         QCOMPARE(all.size(), total);
 
         // In a row, in the grid's growing batches, reading ahead on the
-        // store's reader meanwhile as the grid does.
-        {
+        // store's reader meanwhile; then as a scrolling grid walks it, each
+        // page once the pager has it in hand from the rows read ahead.
+        for (const bool whenReady : {false, true}) {
             ListingPager pager(db, category, type, sort, total, ListingPager::ReadAhead::OnReader);
+            int readied = 0, waited = 0;
+            pager.setOnReady([&readied] { ++readied; });
             QList<ContentRow> walked;
             int batch = 40;
             while (walked.size() < total) {
                 const int offset = int(walked.size());
-                const QList<ContentRow> page = pager.page(offset, batch);
-                QCOMPARE(described(page), described(db->contentFor(category, type, sort, offset, batch)));
-                QVERIFY(!page.isEmpty());
-                walked += page;
-                batch = qMin(batch + 10, 100);
-            }
-            QCOMPARE(described(walked), described(all));
-            QVERIFY(pager.page(total, 40).isEmpty());
-        }
-
-        // The same walk as a scrolling grid makes it: each page once it is
-        // in hand, so after the first every page comes from the rows read
-        // ahead on the reader, none read here.
-        {
-            ListingPager pager(db, category, type, sort, total, ListingPager::ReadAhead::OnReader);
-            int readied = 0;
-            pager.setOnReady([&readied] { ++readied; });
-            QList<ContentRow> walked = pager.page(0, 40);
-            int batch = 50, waited = 0;
-            while (walked.size() < total) {
-                const int offset = int(walked.size());
-                if (!pager.ready(offset, batch)) {
+                if (whenReady && !pager.ready(offset, batch)) {
                     ++waited;
                     const int before = readied;
                     QTRY_VERIFY(readied > before);
@@ -307,8 +289,9 @@ private slots:
                 batch = qMin(batch + 10, 100);
             }
             QCOMPARE(described(walked), described(all));
-            QVERIFY(waited > 0);
+            QCOMPARE(waited > 0, whenReady);
             QVERIFY(pager.ready(total, 40));
+            QVERIFY(pager.page(total, 40).isEmpty());
         }
 
         // Jumps on one pager: to the end first (nothing known yet), then
