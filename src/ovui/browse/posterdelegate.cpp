@@ -341,6 +341,18 @@ void PosterDelegate::prefetch(const QModelIndex &index)
         buildCover(url, image);
 }
 
+bool PosterDelegate::startCover(const QModelIndex &index)
+{
+    const QString url = index.data(ContentModel::PosterUrlRole).toString();
+    if (url.isEmpty() || m_posters.contains(url))
+        return false;
+    const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
+    if (image.isNull())
+        return false;
+    buildCover(url, image);
+    return true;
+}
+
 QPixmap PosterDelegate::placeholder(const QSize &card) const
 {
     auto it = m_placeholders.constFind(card.width());

@@ -34,8 +34,9 @@ public:
     // Covers built in the same frame are announced together, at most one
     // coversBuilt per this many ms.
     static constexpr int kCoverBatchMs = 16;
-    // Threads that scale covers.
-    static constexpr int kCoverThreads = 2;
+    // Threads that scale covers: one keeps up with a drag, and more only
+    // take cores from the GUI thread on a loaded machine.
+    static constexpr int kCoverThreads = 1;
     // Laid-out titles kept; the least recently drawn go first.
     static constexpr int kMaxTitles = 4096;
 
@@ -55,6 +56,10 @@ public:
     // Warms the poster cache for one index: asks for the image, or starts
     // building the cover of one already in memory (coversBuilt follows).
     void prefetch(const QModelIndex &index);
+    // Starts building the cover of the index's poster when it is in memory
+    // and its cover neither built nor on its way; true when one is on its
+    // way now (coversBuilt follows).
+    bool startCover(const QModelIndex &index);
     // Rows first..last (of the painted model) are near the screen. A poster
     // asked for a card outside them that still waits for a download is
     // withdrawn, and asked again when its card comes back. Until the first

@@ -353,6 +353,18 @@ void PosterGridView::doItemsLayout()
     QAbstractItemView::doItemsLayout();
 }
 
+void PosterGridView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // A poster came: repainting its card now would draw the placeholder once
+    // more, its cover being built; the card repaints when it is (coversBuilt).
+    if (m_delegate && roles.size() == 1 && roles.first() == ContentModel::PosterUrlRole && topLeft == bottomRight
+        && topLeft.isValid()) {
+        if (m_delegate->startCover(topLeft))
+            return;
+    }
+    QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void PosterGridView::updateGeometries()
 {
     QAbstractItemView::updateGeometries();
