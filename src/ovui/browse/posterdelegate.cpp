@@ -68,6 +68,16 @@ QPixmap transparentPixmap(int w, int h, qreal ratio)
     return pm;
 }
 
+// Calls draw(y, lines) for bands of at most 64 lines of a height in device
+// pixels: Qt's raster engine hands blends of taller areas to its thread pool.
+template <typename Draw>
+void forBands(int physicalHeight, Draw draw)
+{
+    constexpr int kBand = 64;
+    for (int y = 0; y < physicalHeight; y += kBand)
+        draw(y, qMin(kBand, physicalHeight - y));
+}
+
 // The image scaled to cover the card and centre-cropped, already clipped to
 // the card's inner rounded shape so a resting card draws it without a clip.
 // Touches nothing shared: it runs on the cover threads.
@@ -86,7 +96,11 @@ QImage coverImage(const QImage &image, const QSize &card, qreal ratio)
     QPainter p(&cover);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     p.setClipPath(innerPath(w, h));
-    p.drawImage(QRectF(0, 0, w, h), scaled);
+    // In bands: a taller blend goes to Qt's GUI thread pool and this thread
+    // would wait on it, at exit on a pool already gone.
+    forBands(scaled.height(), [&](int y, int band) {
+        p.drawImage(QRectF(0, y / ratio, qreal(w), band / ratio), scaled, QRectF(0, y, scaled.width(), band));
+    });
     return cover;
 }
 
@@ -113,13 +127,10 @@ QThreadPool &coverPool()
 void drawBanded(QPainter *painter, const QPixmap &pixmap)
 {
     const qreal ratio = pixmap.devicePixelRatio();
-    const int physicalHeight = pixmap.height();
-    constexpr int kBand = 64;
-    for (int y = 0; y < physicalHeight; y += kBand) {
-        const int band = qMin(kBand, physicalHeight - y);
+    forBands(pixmap.height(), [&](int y, int band) {
         const QRectF source(0, y, pixmap.width(), band);
         painter->drawPixmap(QRectF(0, y / ratio, pixmap.width() / ratio, band / ratio), pixmap, source);
-    }
+    });
 }
 
 // Decoding the 400 × 600 picture takes about 5 ms, a third of the grid's
