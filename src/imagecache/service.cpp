@@ -159,28 +159,124 @@ Service::~Service()
 
 void Service::fetch(const QString &url, Kind kind)
 {
-    request(url, kind, true);
+    request(url, kind, true, nullptr);
 }
 
-void Service::fetchInReach(const QString &url, Kind kind)
+void Service::fetchInReach(const QString &url, Kind kind, const QObject *requester)
 {
-    request(url, kind, false);
+    request(url, kind, false, requester);
 }
 
-void Service::withdraw(const QString &url, Kind kind)
+void Service::withdraw(const QString &url, Kind kind, const QObject *requester)
 {
-    const auto it = m_queued.constFind(cacheKey(url, kind));
+    QStringList dropped;
+    unclaim(cacheKey(url, kind), requester, &dropped);
+    for (const QString &gone : std::as_const(dropped))
+        emit fetchDropped(gone);
+}
+
+void Service::withdrawAll(const QObject *requester)
+{
+    for (const QString &gone : takeClaims(requester))
+        emit fetchDropped(gone);
+}
+
+QStringList Service::takeClaims(const QObject *requester)
+{
+    const auto it = m_claims.find(requester);
+    if (it == m_claims.end())
+        return {};
+    const QSet<QString> keys = std::move(it->keys);
+    disconnect(it->destroyed);
+    m_claims.erase(it);
+    // In the order they were asked.
+    std::map<quint64, QString> dropped;
+    for (const QString &key : keys) {
+        const auto queued = m_queued.constFind(key);
+        if (queued == m_queued.cend())
+            continue;
+        const quint64 ticket = *queued;
+        QStringList gone;
+        if (unclaim(key, requester, &gone))
+            dropped.emplace(ticket, gone.value(0));
+    }
+    QStringList urls;
+    urls.reserve(qsizetype(dropped.size()));
+    for (auto &entry : dropped)
+        urls.append(std::move(entry.second));
+    return urls;
+}
+
+bool Service::unclaim(const QString &key, const QObject *requester, QStringList *dropped)
+{
+    const auto it = m_queued.constFind(key);
     if (it == m_queued.cend())
-        return;
+        return false;
     const auto waiting = m_queue.find(*it);
-    if (waiting == m_queue.end() || waiting->second.firm)
-        return;
+    if (waiting == m_queue.end())
+        return false;
+    Waiting &entry = waiting->second;
+    entry.wanted.remove(requester);
+    if (requester)
+        if (const auto claims = m_claims.find(requester); claims != m_claims.end()) {
+            claims->keys.remove(key);
+            if (claims->keys.isEmpty()) {
+                disconnect(claims->destroyed);
+                m_claims.erase(claims);
+            }
+        }
+    if (entry.firm || !entry.wanted.isEmpty())
+        return false;
+    dropped->append(entry.url);
+    releaseClaims(key, entry);
     m_queue.erase(waiting);
     m_queued.erase(it);
-    emit fetchDropped(url);
+    return true;
 }
 
-void Service::request(const QString &url, Kind kind, bool firm)
+void Service::claim(const QString &key, Waiting &waiting, const QObject *requester)
+{
+    waiting.wanted.insert(requester);
+    if (!requester)
+        return;
+    auto it = m_claims.find(requester);
+    if (it == m_claims.end()) {
+        it = m_claims.insert(requester, Claims{});
+        // Heard while the requester is half destroyed, its own slots still
+        // connected: the drops are announced from the event loop instead.
+        it->destroyed = connect(requester, &QObject::destroyed, this, [this, requester] {
+            const QStringList dropped = takeClaims(requester);
+            if (dropped.isEmpty())
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, dropped] {
+                    for (const QString &gone : dropped)
+                        emit fetchDropped(gone);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    it->keys.insert(key);
+}
+
+void Service::releaseClaims(const QString &key, const Waiting &waiting)
+{
+    for (const QObject *requester : waiting.wanted) {
+        if (!requester)
+            continue;
+        const auto it = m_claims.find(requester);
+        if (it == m_claims.end())
+            continue;
+        it->keys.remove(key);
+        if (it->keys.isEmpty()) {
+            disconnect(it->destroyed);
+            m_claims.erase(it);
+        }
+    }
+}
+
+void Service::request(const QString &url, Kind kind, bool firm, const QObject *requester)
 {
     if (url.isEmpty())
         return;
@@ -197,9 +293,13 @@ void Service::request(const QString &url, Kind kind, bool firm)
     }
     if (m_downloads.contains(key) || m_queued.contains(key) || m_pending.contains(key)) {
         trace([&] { return QStringLiteral("in flight url=%1").arg(redacted(url)); });
-        if (firm)
-            if (const auto it = m_queued.constFind(key); it != m_queued.cend())
-                m_queue[*it].firm = true;
+        if (const auto it = m_queued.constFind(key); it != m_queued.cend()) {
+            Waiting &waiting = m_queue[*it];
+            if (firm)
+                waiting.firm = true;
+            else
+                claim(key, waiting, requester);
+        }
         return;
     }
     const QString path = diskPath(url, kind);
@@ -210,7 +310,7 @@ void Service::request(const QString &url, Kind kind, bool firm)
         });
         return;
     }
-    enqueueOrStart(url, kind, firm);
+    enqueueOrStart(url, kind, firm, requester);
 }
 
 QImage Service::cachedImage(const QString &url, Kind kind)
@@ -230,6 +330,9 @@ void Service::cancelPending()
 {
     const std::map<quint64, Waiting> dropped = std::exchange(m_queue, {});
     m_queued.clear();
+    for (const Claims &claims : std::as_const(m_claims))
+        disconnect(claims.destroyed);
+    m_claims.clear();
     // abort() finishes each reply inside the call, which edits m_downloads.
     const QList<QNetworkReply *> replies = m_downloads.values();
     for (QNetworkReply *reply : replies)
@@ -273,7 +376,7 @@ QString Service::diskPath(const QString &url, Kind kind) const
     return m_cacheRoot + QLatin1Char('/') + kindName(kind) + QLatin1Char('/') + QLatin1String(digest) + extension;
 }
 
-void Service::enqueueOrStart(const QString &url, Kind kind, bool firm)
+void Service::enqueueOrStart(const QString &url, Kind kind, bool firm, const QObject *requester)
 {
     const QString key = cacheKey(url, kind);
     if (m_downloads.contains(key) || m_queued.contains(key))
@@ -287,7 +390,9 @@ void Service::enqueueOrStart(const QString &url, Kind kind, bool firm)
         trace([&] { return QStringLiteral("queued reason=concurrency-limit url=%1").arg(redacted(url)); });
         const quint64 ticket = m_nextTicket++;
         m_queued.insert(key, ticket);
-        m_queue.emplace(ticket, Waiting{url, kind, firm});
+        Waiting &waiting = m_queue.emplace(ticket, Waiting{url, kind, firm, {}}).first->second;
+        if (!firm)
+            claim(key, waiting, requester);
         return;
     }
     startFetch(url, kind);
@@ -346,6 +451,7 @@ void Service::startQueued()
         const Kind kind = next.kind;
         const QString key = cacheKey(url, kind);
         m_queued.remove(key);
+        releaseClaims(key, next);
         if (m_memory.contains(key) || m_downloads.contains(key) || m_pending.contains(key))
             continue;
         startFetch(url, kind);

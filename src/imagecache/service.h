@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <map>
@@ -54,13 +55,19 @@ public:
     // scheme gets no answer at all. A memory hit answers inside the call.
     void fetch(const QString &url, Kind kind);
     // As fetch, for a picture wanted only while its card is near the screen:
-    // while it waits for a download slot, withdraw drops it again. A plain
-    // fetch of the same key makes it stay.
-    void fetchInReach(const QString &url, Kind kind);
-    // Drops a fetchInReach that still waits for a download slot and emits
-    // fetchDropped for it. A download in flight, a disk load or a decode goes
-    // on and answers as usual; so does a key someone fetched plainly.
-    void withdraw(const QString &url, Kind kind);
+    // while it waits for a download slot it lasts as long as one of those who
+    // asked for it still wants it. A requester stops wanting it by withdraw,
+    // withdrawAll or its own destruction; a null requester only by withdraw
+    // with a null requester. A plain fetch of the same key makes it stay.
+    void fetchInReach(const QString &url, Kind kind, const QObject *requester = nullptr);
+    // Takes back the requester's wish for a fetchInReach; one that still
+    // waits for a download slot and nobody wants any more is dropped, with
+    // fetchDropped. A download in flight, a disk load or a decode goes on and
+    // answers as usual; so does a key someone fetched plainly.
+    void withdraw(const QString &url, Kind kind, const QObject *requester = nullptr);
+    // withdraw of every key the requester asked for in reach: what its
+    // destruction does, for a list whose rows are gone or left the screen.
+    void withdrawAll(const QObject *requester);
     // The memory entry (now the most recently used), or a null image. Never
     // reads the disk or the network.
     [[nodiscard]] QImage cachedImage(const QString &url, Kind kind);
@@ -108,11 +115,26 @@ private:
         QString url;
         Kind kind = Kind::Poster;
         bool firm = true; // a plain fetch: never withdrawn
+        // Who still wants it in reach; null stands for anonymous callers.
+        QSet<const QObject *> wanted;
+    };
+    // A requester's keys waiting in the queue, and the watch on its end.
+    struct Claims {
+        QSet<QString> keys;
+        QMetaObject::Connection destroyed;
     };
 
-    void request(const QString &url, Kind kind, bool firm);
+    void request(const QString &url, Kind kind, bool firm, const QObject *requester);
     void startFetch(const QString &url, Kind kind);
-    void enqueueOrStart(const QString &url, Kind kind, bool firm);
+    void enqueueOrStart(const QString &url, Kind kind, bool firm, const QObject *requester = nullptr);
+    void claim(const QString &key, Waiting &waiting, const QObject *requester);
+    // Forgets the requesters' notes of a key leaving the queue.
+    void releaseClaims(const QString &key, const Waiting &waiting);
+    // Drops every wish of the requester; the urls dropped, in asked order.
+    [[nodiscard]] QStringList takeClaims(const QObject *requester);
+    // Drops the requester's wish for a waiting key; true when the key was
+    // dropped from the queue (its url is appended to dropped).
+    bool unclaim(const QString &key, const QObject *requester, QStringList *dropped);
     void startQueued();
     void onReplyFinished(const QString &url, Kind kind, const QString &key, QNetworkReply *reply);
     void onDecodeFinished(const QString &url, const QString &key, const QImage &image);
@@ -133,6 +155,7 @@ private:
     // from the middle without a scan.
     std::map<quint64, Waiting> m_queue;
     QHash<QString, quint64> m_queued; // cache key -> ticket in m_queue
+    QHash<const QObject *, Claims> m_claims;
     quint64 m_nextTicket = 0;
     // Last, so it is destroyed first: it waits for the jobs in flight, none
     // of which touches the service.

@@ -68,6 +68,7 @@ private slots:
     void batchesGrow_data();
     void batchesGrow();
     void emptyPageEndsPagingOnce();
+    void pageNotReadyWaitsWithoutReading();
     void wholeListPagesAndRoles();
     void clearOnEmptyModelAnnouncesNothing();
     void favoriteMarkWaitsForItsRow();
@@ -152,6 +153,47 @@ void TstContentModel::emptyPageEndsPagingOnce()
     QCOMPARE(source.calls.at(1), qMakePair(40, 60));
     const QStringList warnings = log.messages("database");
     QCOMPARE(warnings, QStringList{u"fetchMore empty batch offset=40 wanted=60 totalCount=200"_s});
+}
+
+void TstContentModel::pageNotReadyWaitsWithoutReading()
+{
+    CountingSource source{200, {}};
+    bool ready = false;
+    QList<QPair<int, int>> checked;
+    m_model->setRowSource(source.fn(), 200, [&](int offset, int count) {
+        checked.append({offset, count});
+        return ready;
+    });
+    // The first batch never waits.
+    QCOMPARE(m_model->rowCount(), 40);
+    QVERIFY(checked.isEmpty());
+    QSignalSpy inserted(m_model.get(), &QAbstractItemModel::rowsInserted);
+    m_model->fetchMore({});
+    m_model->fetchMore({}); // asked again while waiting: still one page
+    QCOMPARE(m_model->rowCount(), 40);
+    QVERIFY(m_model->isWaitingForPage());
+    QVERIFY(m_model->canFetchMore({}));
+    QCOMPARE(source.calls.size(), 1);
+    QCOMPARE(checked.last(), qMakePair(40, 60));
+    QVERIFY(inserted.isEmpty());
+
+    ready = true;
+    m_model->pageReady();
+    QCOMPARE(m_model->rowCount(), 100);
+    QVERIFY(!m_model->isWaitingForPage());
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(source.calls.last(), qMakePair(40, 60));
+    m_model->pageReady(); // nothing waits: nothing is read
+    QCOMPARE(source.calls.size(), 2);
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(m_model->rowAt(i).xtreamId, 1000 + i);
+
+    // A reset forgets a page it waited for.
+    ready = false;
+    m_model->fetchMore({});
+    QVERIFY(m_model->isWaitingForPage());
+    m_model->setRowSource(source.fn(), 200);
+    QVERIFY(!m_model->isWaitingForPage());
 }
 
 void TstContentModel::wholeListPagesAndRoles()

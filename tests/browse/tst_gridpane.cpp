@@ -76,6 +76,14 @@ QByteArray posterPng(int id)
     return bytes;
 }
 
+// One more page, as a scrolling grid asks for it: a page read ahead on the
+// store's reader goes in once it has come.
+[[nodiscard]] bool fetchNext(ContentModel *model)
+{
+    model->fetchMore({});
+    return QTest::qWaitFor([model] { return !model->isWaitingForPage(); }, 10000);
+}
+
 } // namespace
 
 class TstGridPane : public QObject, public StoreFixture {
@@ -383,8 +391,8 @@ void TstGridPane::pagedRowsKeepStoreOrder()
     pane->chooseSort(sort);
     QCOMPARE(pane->contentModel()->rowCount(), 40);
     const QStringList firstPage = shownNames(pane);
-    pane->contentModel()->fetchMore({});
-    pane->contentModel()->fetchMore({});
+    QVERIFY(fetchNext(pane->contentModel()));
+    QVERIFY(fetchNext(pane->contentModel()));
     QCOMPARE(pane->contentModel()->rowCount(), 90);
     const QStringList all = shownNames(pane);
     QCOMPARE(all.mid(0, 40), firstPage);
@@ -405,7 +413,7 @@ void TstGridPane::favouritesOfLaterPagesAndRefresh()
     pane->chooseSort(5); // oldest added: a fixed order to find rows in
     ContentModel *model = pane->contentModel();
     while (model->canFetchMore({}))
-        model->fetchMore({});
+        QVERIFY(fetchNext(model));
     QCOMPARE(model->rowCount(), 130);
     QList<int> hearts;
     for (int i = 0; i < model->rowCount(); ++i)

@@ -77,11 +77,13 @@ private slots:
     void wheel();
     void posterArrivesAndRepaints();
     void threeFailuresKeepPlaceholder();
-    void coverBudgetSpreadsPosterBuilds();
+    void coversAreBuiltOffThePaintToTheSamePicture();
     void prefetchPagesNearTheEnd();
     void longDragKeepsImageQueueBounded();
     void postersInReachComeFirstAndDroppedOnesReturn();
     void postersDroppedByCancelComeOnTheNextPaint();
+    void postersOfCardsGoneFromTheScreenStopWaiting_data();
+    void postersOfCardsGoneFromTheScreenStopWaiting();
 
 private:
     // Gives the view exactly this width of viewport plus margins.
@@ -388,7 +390,7 @@ void TstPosterGrid::threeFailuresKeepPlaceholder()
         QCOMPARE(shot.pixelColor(a.center() + offset), shot.pixelColor(b.center() + offset));
 }
 
-void TstPosterGrid::coverBudgetSpreadsPosterBuilds()
+void TstPosterGrid::coversAreBuiltOffThePaintToTheSamePicture()
 {
     HttpTestServer server;
     server.addRoute("GET", u"/b/"_s, HttpResponse::ok(pngOf(QColor(200, 60, 30)), "image/png"), HttpMatch::Prefix);
@@ -407,16 +409,29 @@ void TstPosterGrid::coverBudgetSpreadsPosterBuilds()
     QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
     const QImage whole = m_view->viewport()->grab().toImage();
 
-    // Every poster is in memory; a budget that one cover exceeds builds a
-    // few cards per paint and the rest in the turns after, to the same picture.
+    // Every poster is in memory: a paint scales none of them, it shows the
+    // placeholders and starts the covers, and one repaint later the cards
+    // show the same picture.
     m_delegate->clearCaches();
-    m_delegate->setCoverBudget(std::chrono::nanoseconds(1));
-    QSignalSpy freed(m_delegate, &PosterDelegate::coverBudgetFreed);
+    QSignalSpy builtSpy(m_delegate, &PosterDelegate::coversBuilt);
     m_view->viewport()->repaint();
-    QVERIFY2(built() < shown.size(), qPrintable(QString::number(built())));
+    QCOMPARE(built(), 0);
+    QVERIFY(m_delegate->coversBuilding() >= shown.size());
     QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
-    QVERIFY(!freed.isEmpty());
-    QCOMPARE(server.requestsTo(u"/b/0.png"_s).size(), 1); // held covers ask no one again
+    QTRY_VERIFY(!builtSpy.isEmpty());
+    QVERIFY2(builtSpy.count() < shown.size(), qPrintable(QString::number(builtSpy.count())));
+    QCOMPARE(server.requestsTo(u"/b/0.png"_s).size(), 1); // covers on their way ask no one again
+    QCOMPARE(m_view->viewport()->grab().toImage(), whole);
+
+    // A cover that lands after its cache was cleared (a new card size, a new
+    // theme) is not kept: the next paint builds it anew.
+    m_delegate->clearCaches();
+    m_view->viewport()->repaint();
+    m_delegate->clearCaches();
+    QTRY_COMPARE(m_delegate->coversBuilding(), 0);
+    QCOMPARE(built(), 0);
+    m_view->viewport()->repaint();
+    QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
     QCOMPARE(m_view->viewport()->grab().toImage(), whole);
 }
 
@@ -562,6 +577,84 @@ void TstPosterGrid::postersDroppedByCancelComeOnTheNextPaint()
     QTRY_COMPARE_WITH_TIMEOUT(int(std::count_if(shown.cbegin(), shown.cend(),
                                                  [&](const QString &url) { return m_delegate->hasCachedPoster(url); })),
                               shown.size(), 20000);
+}
+
+void TstPosterGrid::postersOfCardsGoneFromTheScreenStopWaiting_data()
+{
+    QTest::addColumn<QString>("gone");
+    QTest::newRow("grid destroyed") << "destroyed";
+    QTest::newRow("grid hidden") << "hidden";
+    QTest::newRow("rows replaced") << "replaced";
+}
+
+void TstPosterGrid::postersOfCardsGoneFromTheScreenStopWaiting()
+{
+    // The first cards' posters wait behind six held downloads; then those
+    // cards leave the screen and other cards show. Once the six answer, the
+    // next downloads are the shown cards' posters, none of the gone ones.
+    QFETCH(QString, gone);
+    HttpTestServer server;
+    server.addRoute("GET", u"/b/"_s, HttpResponse::ok(pngOf(QColor(200, 60, 30)), "image/png"), HttpMatch::Prefix);
+    const auto gate = heldPosters(server, u"/a/"_s, QColor(30, 90, 200));
+    QVERIFY(gate);
+    imagecache::Service *images = imagecache::Service::instance();
+    loadAll(40, server.url(u"/a"_s).toString());
+    m_view->viewport()->repaint();
+    const QStringList first = shownPosters();
+    QVERIFY(images->queuedCount() > 4);
+
+    QWidget other;
+    auto *model = new ContentModel(&other);
+    auto *delegate = new PosterDelegate(&other);
+    auto *view = new PosterGridView(&other);
+    view->setPosterDelegate(delegate);
+    view->setModel(model);
+    view->resize(m_view->size());
+    const QString nextBase = server.url(u"/b"_s).toString();
+    if (gone == "replaced") {
+        loadAll(40, nextBase);
+        m_view->viewport()->repaint();
+        model = m_model;
+        delegate = m_delegate;
+        view = m_view;
+    } else {
+        if (gone == "destroyed") {
+            delete m_view;
+            delete m_delegate;
+            m_view = nullptr;
+            m_delegate = nullptr;
+        } else {
+            m_view->hide();
+        }
+        model->setRows(makeRows(40, nextBase));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        view->viewport()->repaint();
+    }
+    QStringList next;
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (view->viewport()->rect().intersects(view->visualRect(model->index(i))))
+            next << model->rowAt(i).iconUrl;
+    QVERIFY(next.size() > 4);
+    QCOMPARE(images->queuedCount(), next.size());
+
+    gate->release();
+    const auto built = [](const PosterDelegate *d, const QStringList &urls) {
+        return int(std::count_if(urls.cbegin(), urls.cend(), [&](const QString &url) { return d->hasCachedPoster(url); }));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(built(delegate, next), next.size(), 20000);
+    int firstFetched = 0;
+    for (const HttpRequest &request : server.requests())
+        firstFetched += request.path.startsWith(u"/a/"_s) ? 1 : 0;
+    QCOMPARE(firstFetched, imagecache::Service::kMaxConcurrentDownloads);
+
+    if (gone == "hidden") {
+        // Shown again, its cards ask anew and every poster comes.
+        other.hide();
+        m_view->show();
+        m_view->viewport()->repaint();
+        QTRY_COMPARE_WITH_TIMEOUT(built(m_delegate, first), first.size(), 20000);
+    }
 }
 
 QTEST_MAIN(TstPosterGrid)

@@ -169,6 +169,8 @@ private slots:
     void withdrawDropsOnlyWaitingReachFetches_data();
     void withdrawDropsOnlyWaitingReachFetches();
     void waitingFetchesStartInAskedOrder();
+    void requestersTakeBackWhatTheyAsked_data();
+    void requestersTakeBackWhatTheyAsked();
     void memoryBudgetEvictsLeastRecentlyUsed();
     void pruneDeletesOldestUntilWithinBudget();
     void pruneRequestsCoalesce();
@@ -597,6 +599,85 @@ void TestImageCache::withdrawDropsOnlyWaitingReachFetches()
         QCOMPARE(ready.last().at(0).toString(), target);
         QCOMPARE(m_server->requestsTo("/t").size(), 1);
     }
+    QCOMPARE(droppedSpy.count(), dropped ? 1 : 0);
+}
+
+void TestImageCache::requestersTakeBackWhatTheyAsked_data()
+{
+    QTest::addColumn<QString>("others");  // who else asked for /t: "", "plain", "anonymous", "second"
+    QTest::addColumn<QString>("takeBack"); // "destroy", "all" or "one"
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("requester destroyed") << "" << "destroy" << true;
+    QTest::newRow("all of the requester's") << "" << "all" << true;
+    QTest::newRow("one address of the requester's") << "" << "one" << true;
+    QTest::newRow("another requester still wants it") << "second" << "destroy" << false;
+    QTest::newRow("an anonymous reach fetch still wants it") << "anonymous" << "all" << false;
+    QTest::newRow("fetched plainly too") << "plain" << "destroy" << false;
+}
+
+void TestImageCache::requestersTakeBackWhatTheyAsked()
+{
+    QFETCH(QString, others);
+    QFETCH(QString, takeBack);
+    QFETCH(bool, dropped);
+    const auto gate = std::make_shared<orvanto::test::HttpHold>();
+    const QByteArray jpeg = encode(picture(12, 18, false), "JPEG");
+    m_server->addRoute("GET", "/held", HttpResponse::ok(jpeg).withHold(gate), HttpMatch::Prefix);
+    m_server->addRoute("GET", "/t", HttpResponse::ok(jpeg));
+    m_server->addRoute("GET", "/next", HttpResponse::ok(jpeg));
+    auto service = makeService();
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    QSignalSpy droppedSpy(service.get(), &imagecache::Service::fetchDropped);
+    for (int i = 0; i < imagecache::Service::kMaxConcurrentDownloads; ++i)
+        service->fetch(url(QStringLiteral("/held%1").arg(i)), Kind::Poster);
+
+    auto requester = std::make_unique<QObject>();
+    QObject second;
+    const QString target = url("/t");
+    service->fetchInReach(target, Kind::Poster, requester.get());
+    service->fetchInReach(target, Kind::Poster, requester.get()); // asked twice, taken back once
+    if (others == "plain")
+        service->fetch(target, Kind::Poster);
+    else if (others == "anonymous")
+        service->fetchInReach(target, Kind::Poster);
+    else if (others == "second")
+        service->fetchInReach(target, Kind::Poster, &second);
+    // Someone else's wish is not the requester's to take back.
+    service->withdrawAll(&second);
+    service->withdraw(target, Kind::Poster, &second);
+    if (others == "second")
+        service->fetchInReach(target, Kind::Poster, &second);
+    service->fetch(url("/next"), Kind::Poster); // asked after: starts after /t unless /t is dropped
+    QCOMPARE(service->queuedCount(), 2);
+
+    if (takeBack == "destroy") {
+        requester.reset();
+        // Announced from the event loop, never inside the requester's destructor.
+        QCOMPARE(droppedSpy.count(), 0);
+    } else if (takeBack == "all") {
+        service->withdrawAll(requester.get());
+    } else {
+        service->withdraw(target, Kind::Poster, requester.get());
+    }
+    QCOMPARE(service->queuedCount(), dropped ? 1 : 2);
+    if (dropped) {
+        QTRY_COMPARE(droppedSpy.count(), 1);
+        QCOMPARE(droppedSpy.at(0).at(0).toString(), target);
+    }
+
+    gate->release();
+    const int answers = imagecache::Service::kMaxConcurrentDownloads + (dropped ? 1 : 2);
+    QTRY_COMPARE(ready.count(), answers);
+    QStringList order;
+    for (const orvanto::test::HttpRequest &request : m_server->requests())
+        if (!request.path.startsWith(QLatin1String("/held")))
+            order << request.path;
+    const QStringList expected = dropped ? QStringList{"/next"} : QStringList{"/t", "/next"};
+    QCOMPARE(order, expected);
+    QCOMPARE(droppedSpy.count(), dropped ? 1 : 0);
+    // Nothing is left watching a requester whose fetches are done.
+    requester.reset();
+    QCoreApplication::processEvents();
     QCOMPARE(droppedSpy.count(), dropped ? 1 : 0);
 }
 

@@ -266,13 +266,22 @@ private slots:
         QCOMPARE(all.size(), total);
 
         // In a row, in the grid's growing batches, reading ahead on the
-        // store's reader meanwhile as the grid does.
-        {
+        // store's reader meanwhile; then as a scrolling grid walks it, each
+        // page once the pager has it in hand from the rows read ahead.
+        for (const bool whenReady : {false, true}) {
             ListingPager pager(db, category, type, sort, total, ListingPager::ReadAhead::OnReader);
+            int readied = 0, waited = 0;
+            pager.setOnReady([&readied] { ++readied; });
             QList<ContentRow> walked;
             int batch = 40;
             while (walked.size() < total) {
                 const int offset = int(walked.size());
+                if (whenReady && !pager.ready(offset, batch)) {
+                    ++waited;
+                    const int before = readied;
+                    QTRY_VERIFY(readied > before);
+                    QVERIFY(pager.ready(offset, batch));
+                }
                 const QList<ContentRow> page = pager.page(offset, batch);
                 QCOMPARE(described(page), described(db->contentFor(category, type, sort, offset, batch)));
                 QVERIFY(!page.isEmpty());
@@ -280,6 +289,8 @@ private slots:
                 batch = qMin(batch + 10, 100);
             }
             QCOMPARE(described(walked), described(all));
+            QCOMPARE(waited > 0, whenReady);
+            QVERIFY(pager.ready(total, 40));
             QVERIFY(pager.page(total, 40).isEmpty());
         }
 

@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace ovui {
 
 ContentModel::ContentModel(QObject *parent)
@@ -27,11 +29,17 @@ void ContentModel::setRows(QList<storage::ContentRow> rows)
     loadBatch(kFirstBatch, busy);
 }
 
-void ContentModel::setRowSource(RowSource source, int total)
+void ContentModel::setRowSource(RowSource source, int total, ReadyCheck ready)
 {
     const QScopedValueRollback busy(m_busy, true);
-    reset(std::move(source), qMax(total, 0));
+    reset(std::move(source), qMax(total, 0), std::move(ready));
     loadBatch(kFirstBatch, busy);
+}
+
+void ContentModel::pageReady()
+{
+    if (std::exchange(m_waiting, false))
+        fetchMore({});
 }
 
 void ContentModel::clear()
@@ -42,7 +50,7 @@ void ContentModel::clear()
     reset({}, 0);
 }
 
-void ContentModel::reset(RowSource source, int total)
+void ContentModel::reset(RowSource source, int total, ReadyCheck ready)
 {
     beginResetModel();
     // Room for the whole listing up front: growing a list of 100,000 rows
@@ -54,6 +62,8 @@ void ContentModel::reset(RowSource source, int total)
     m_pendingPosters = {};
     m_pendingPosters.reserve(total);
     m_source = std::move(source);
+    m_ready = std::move(ready);
+    m_waiting = false;
     m_total = total;
     m_batches = 0;
     endResetModel();
@@ -145,8 +155,18 @@ void ContentModel::fetchMore(const QModelIndex &parent)
     // while a batch is going in; the rows are not appended yet then.
     if (parent.isValid() || m_busy)
         return;
+    const int wanted = nextBatchSize();
+    if (m_ready && m_rows.size() < m_total && !m_ready(int(m_rows.size()), qMin(wanted, m_total - int(m_rows.size())))) {
+        m_waiting = true;
+        return;
+    }
     const QScopedValueRollback busy(m_busy, true);
-    loadBatch(qMin(50 + 10 * m_batches, kMaxBatch), busy);
+    loadBatch(wanted, busy);
+}
+
+int ContentModel::nextBatchSize() const
+{
+    return qMin(50 + 10 * m_batches, kMaxBatch);
 }
 
 void ContentModel::onImageReady(const QString &url, const QImage &)

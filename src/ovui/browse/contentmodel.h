@@ -17,7 +17,8 @@ namespace ovui {
 // The rows behind a poster grid of movies or series. It never asks its source
 // for everything: a first batch of 40 rows, then 50, 60 ... up to 100 rows per
 // fetchMore. Rows are kept in the source's order and only appended between
-// resets. GUI thread only; the source runs synchronously inside the calls.
+// resets. GUI thread only; the source runs synchronously inside the calls,
+// except that a source given a ready check may have a page come later.
 class ContentModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -43,8 +44,16 @@ public:
 
     // A whole list; total = its length.
     void setRows(QList<storage::ContentRow> rows);
-    // A total below 1 reads as 0.
-    void setRowSource(RowSource source, int total);
+    // Whether a page would come from the source without waiting on the disk.
+    using ReadyCheck = std::function<bool(int offset, int count)>;
+
+    // A total below 1 reads as 0. With a ready check, a fetchMore whose page
+    // is not ready adds nothing; the source calls pageReady() once it is.
+    // The first batch is always read at once.
+    void setRowSource(RowSource source, int total, ReadyCheck ready = {});
+    // The page a fetchMore waited for is ready: it goes in now.
+    void pageReady();
+    [[nodiscard]] bool isWaitingForPage() const { return m_waiting; }
     // No reset is announced when the model is already empty with total 0.
     void clear();
 
@@ -63,13 +72,16 @@ public:
     void fetchMore(const QModelIndex &parent) override;
 
 private:
-    void reset(RowSource source, int total);
+    void reset(RowSource source, int total, ReadyCheck ready = {});
+    [[nodiscard]] int nextBatchSize() const;
     // Runs only while m_busy is held (the rollback proves it).
     void loadBatch(int wanted, const QScopedValueRollback<bool> &busy);
     void onImageReady(const QString &url, const QImage &image);
     [[nodiscard]] static QString favoriteKey(const QString &type, int xtreamId);
 
     RowSource m_source;
+    ReadyCheck m_ready;
+    bool m_waiting = false; // a fetchMore found its page not ready
     int m_total = 0;
     QList<storage::ContentRow> m_rows;
     QHash<QString, bool> m_favorites;

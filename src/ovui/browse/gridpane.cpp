@@ -219,7 +219,10 @@ void GridPane::applyContentToModel()
         // what the first did, and ahead on the reader, so it rarely waits on the disk.
         auto pager = std::make_shared<storage::ListingPager>(m_db, c, t, s, total,
                                                              storage::ListingPager::ReadAhead::OnReader);
-        m_model->setRowSource([pager](int offset, int count) { return pager->page(offset, count); }, total);
+        // Later pages come from rows read ahead: a drag never waits on the disk here.
+        pager->setOnReady([model = m_model] { model->pageReady(); });
+        m_model->setRowSource([pager](int offset, int count) { return pager->page(offset, count); }, total,
+                              [pager](int offset, int count) { return pager->ready(offset, count); });
     } else if (c == -1) {
         m_paged = false;
         QList<storage::ContentRow> matches = m_db ? m_db->searchContent(f, t, kSearchLimit) : QList<storage::ContentRow>();

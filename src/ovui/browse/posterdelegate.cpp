@@ -16,8 +16,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <QFutureWatcher>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 #include <chrono>
@@ -66,23 +68,57 @@ QPixmap transparentPixmap(int w, int h, qreal ratio)
     return pm;
 }
 
+// Calls draw(y, lines) for bands of at most 64 lines of a height in device
+// pixels: Qt's raster engine hands blends of taller areas to its thread pool.
+template <typename Draw>
+void forBands(int physicalHeight, Draw draw)
+{
+    constexpr int kBand = 64;
+    for (int y = 0; y < physicalHeight; y += kBand)
+        draw(y, qMin(kBand, physicalHeight - y));
+}
+
 // The image scaled to cover the card and centre-cropped, already clipped to
 // the card's inner rounded shape so a resting card draws it without a clip.
-QPixmap coverPixmap(const QImage &image, const QSize &card)
+// Touches nothing shared: it runs on the cover threads.
+QImage coverImage(const QImage &image, const QSize &card, qreal ratio)
 {
-    const qreal ratio = appRatio();
     const int w = card.width(), h = card.height();
     const QSize target(qMax(1, int(w * ratio)), qMax(1, int(h * ratio)));
     QImage scaled = image.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     if (scaled.width() > target.width() || scaled.height() > target.height())
         scaled = scaled.copy(qMax(0, (scaled.width() - target.width()) / 2),
                              qMax(0, (scaled.height() - target.height()) / 2), target.width(), target.height());
-    QPixmap pm = transparentPixmap(w, h, ratio);
-    QPainter p(&pm);
+    // The format a transparent raster pixmap has, so the pixels are those it would get.
+    QImage cover(target, QImage::Format_ARGB32_Premultiplied);
+    cover.setDevicePixelRatio(ratio);
+    cover.fill(Qt::transparent);
+    QPainter p(&cover);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     p.setClipPath(innerPath(w, h));
-    p.drawImage(QRectF(0, 0, w, h), scaled);
-    return pm;
+    // In bands: a taller blend goes to Qt's GUI thread pool and this thread
+    // would wait on it, at exit on a pool already gone.
+    forBands(scaled.height(), [&](int y, int band) {
+        p.drawImage(QRectF(0, y / ratio, qreal(w), band / ratio), scaled, QRectF(0, y, scaled.width(), band));
+    });
+    return cover;
+}
+
+QPixmap coverPixmap(const QImage &image, const QSize &card)
+{
+    return QPixmap::fromImage(coverImage(image, card, appRatio()));
+}
+
+// Scaling a poster takes about a millisecond of a core: off the GUI thread,
+// on threads of its own so a busy global pool holds no card back.
+QThreadPool &coverPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(PosterDelegate::kCoverThreads);
+        return p;
+    }();
+    return *pool;
 }
 
 // Draws the pixmap at its size in bands of at most 64 lines: Qt's raster
@@ -91,13 +127,10 @@ QPixmap coverPixmap(const QImage &image, const QSize &card)
 void drawBanded(QPainter *painter, const QPixmap &pixmap)
 {
     const qreal ratio = pixmap.devicePixelRatio();
-    const int physicalHeight = pixmap.height();
-    constexpr int kBand = 64;
-    for (int y = 0; y < physicalHeight; y += kBand) {
-        const int band = qMin(kBand, physicalHeight - y);
+    forBands(pixmap.height(), [&](int y, int band) {
         const QRectF source(0, y, pixmap.width(), band);
         painter->drawPixmap(QRectF(0, y / ratio, pixmap.width() / ratio, band / ratio), pixmap, source);
-    }
+    });
 }
 
 // Decoding the 400 × 600 picture takes about 5 ms, a third of the grid's
@@ -137,15 +170,13 @@ PosterDelegate::PosterDelegate(QObject *parent)
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, &PosterDelegate::clearCaches);
     connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this, &PosterDelegate::clearPosters);
     imagecache::Service *images = imagecache::Service::instance();
-    connect(images, &imagecache::Service::imageReady, this, [this](const QString &url) { onImageReady(url); });
+    connect(images, &imagecache::Service::imageReady, this, &PosterDelegate::onImageReady);
     connect(images, &imagecache::Service::imageFailed, this, &PosterDelegate::onImageFailed);
     connect(images, &imagecache::Service::fetchDropped, this, &PosterDelegate::onFetchDropped);
-    m_freed = new QTimer(this);
-    m_freed->setSingleShot(true);
-    connect(m_freed, &QTimer::timeout, this, [this] {
-        if (std::exchange(m_coversHeld, false))
-            emit coverBudgetFreed();
-    });
+    m_built = new QTimer(this);
+    m_built->setSingleShot(true);
+    m_built->setInterval(kCoverBatchMs);
+    connect(m_built, &QTimer::timeout, this, [this] { emit coversBuilt(std::exchange(m_builtBatch, {})); });
 }
 
 void PosterDelegate::setCellSize(const QSize &size)
@@ -188,11 +219,14 @@ double PosterDelegate::hoverProgress(const QModelIndex &index) const
 void PosterDelegate::clearPosters()
 {
     m_posters.clear();
+    m_building.clear();
+    m_builtBatch.clear();
+    ++m_generation;
 }
 
 void PosterDelegate::clearCaches()
 {
-    m_posters.clear();
+    clearPosters();
     m_placeholders.clear();
     m_scrims.clear();
     m_pills.clear();
@@ -201,46 +235,45 @@ void PosterDelegate::clearCaches()
     m_failures.clear();
 }
 
-bool PosterDelegate::mayBuildCover() const
+void PosterDelegate::buildCover(const QString &url, const QImage &image) const
 {
-    if (m_coverBudget.count() <= 0)
-        return true;
-    if (!m_coverWindow.isValid() || m_coverWindow.elapsed() >= kCoverWindowMs) {
-        m_coverWindow.start();
-        m_coverSpentNs = 0;
-    }
-    if (m_coverSpentNs < m_coverBudget.count())
-        return true;
-    // Held until the painter hears of the next window, whoever builds in it.
-    m_coversHeld = true;
-    if (!m_freed->isActive())
-        m_freed->start(int(qMax<qint64>(kCoverWindowMs - m_coverWindow.elapsed(), 0)) + 1);
-    return false;
+    if (m_posters.contains(url) || m_building.contains(url))
+        return;
+    m_building.insert(url);
+    auto *self = const_cast<PosterDelegate *>(this);
+    auto *watcher = new QFutureWatcher<QImage>(self);
+    ++m_coverJobs;
+    connect(watcher, &QFutureWatcherBase::finished, self, [self, watcher, url, generation = m_generation] {
+        watcher->deleteLater();
+        --self->m_coverJobs;
+        self->onCoverBuilt(url, generation, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&coverPool(), &coverImage, image, cardSize(), appRatio()));
 }
 
-QPixmap PosterDelegate::buildPoster(const QString &url, const QImage &image) const
+void PosterDelegate::onCoverBuilt(const QString &url, quint64 generation, const QImage &cover)
 {
-    QElapsedTimer spent;
-    spent.start();
-    QPixmap pm = coverPixmap(image, cardSize());
-    m_coverSpentNs += spent.nsecsElapsed();
+    if (generation != m_generation || !m_building.remove(url))
+        return;
+    const QPixmap pm = QPixmap::fromImage(cover);
     const int cost = qMax(1, int(qint64(pm.width()) * pm.height() * qMax(pm.depth() / 8, 1) / 1024));
     m_posters.insert(url, new QPixmap(pm), cost);
-    return pm;
+    m_builtBatch.insert(url);
+    // One repaint for every cover of this frame.
+    if (!m_built->isActive())
+        m_built->start();
 }
 
-QPixmap PosterDelegate::posterPixmap(const QString &url, bool *held) const
+QPixmap PosterDelegate::posterPixmap(const QString &url, bool *building) const
 {
     if (const QPixmap *hit = m_posters.object(url))
         return *hit;
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
         return {};
-    if (!mayBuildCover()) {
-        *held = true;
-        return {};
-    }
-    return buildPoster(url, image);
+    buildCover(url, image);
+    *building = true;
+    return {};
 }
 
 void PosterDelegate::requestPoster(const QString &url, int row) const
@@ -254,7 +287,7 @@ void PosterDelegate::requestPoster(const QString &url, int row) const
     if (m_failures.value(url) >= kMaxFailures)
         return;
     m_requested.insert(url, row);
-    imagecache::Service::instance()->fetchInReach(url, imagecache::Kind::Poster);
+    imagecache::Service::instance()->fetchInReach(url, imagecache::Kind::Poster, this);
 }
 
 void PosterDelegate::setReach(int first, int last)
@@ -276,13 +309,23 @@ void PosterDelegate::setReach(int first, int last)
     }
     imagecache::Service *images = imagecache::Service::instance();
     for (const QString &url : std::as_const(passed))
-        images->withdraw(url, imagecache::Kind::Poster);
+        images->withdraw(url, imagecache::Kind::Poster, this);
 }
 
-void PosterDelegate::onImageReady(const QString &url)
+void PosterDelegate::withdrawRequests()
 {
-    m_requested.remove(url);
+    // Row numbers of another listing mean nothing: the next paint asks anew.
+    m_requested.clear();
+    imagecache::Service::instance()->withdrawAll(this);
+}
+
+void PosterDelegate::onImageReady(const QString &url, const QImage &image)
+{
     m_failures.remove(url);
+    // Built before its card paints again, so the card goes from the
+    // placeholder to the cover in one repaint.
+    if (m_requested.remove(url))
+        buildCover(url, image);
 }
 
 void PosterDelegate::onImageFailed(const QString &url)
@@ -305,8 +348,20 @@ void PosterDelegate::prefetch(const QModelIndex &index)
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
         requestPoster(url, index.row());
-    else if (mayBuildCover())
-        buildPoster(url, image);
+    else
+        buildCover(url, image);
+}
+
+bool PosterDelegate::startCover(const QModelIndex &index)
+{
+    const QString url = index.data(ContentModel::PosterUrlRole).toString();
+    if (url.isEmpty() || m_posters.contains(url))
+        return false;
+    const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
+    if (image.isNull())
+        return false;
+    buildCover(url, image);
+    return true;
 }
 
 QPixmap PosterDelegate::placeholder(const QSize &card) const
@@ -405,9 +460,9 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const QString url = index.data(ContentModel::PosterUrlRole).toString();
     QPixmap poster;
     if (!url.isEmpty()) {
-        bool held = false; // in memory, its card waits for the budget
-        poster = posterPixmap(url, &held);
-        if (poster.isNull() && !held)
+        bool building = false; // in memory, its cover on its way
+        poster = posterPixmap(url, &building);
+        if (poster.isNull() && !building)
             requestPoster(url, index.row());
     }
     if (poster.isNull())

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QCache>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPixmap>
+#include <QSet>
 #include <QSize>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
-#include <chrono>
 #include <climits>
 
 class QImage;
@@ -20,8 +19,10 @@ namespace ovui {
 // Paints one poster card of a grid: the poster cropped to the card, a bottom
 // scrim with the title, the rating pill, the favourite badge, the frame ring
 // and the accent hover ring with a slight zoom. Reads the roles of
-// ContentModel. Owns the pixmap caches and which posters were asked for, so
-// painting never decodes or scales once a poster is cached. GUI thread only.
+// ContentModel. Owns the pixmap caches and which posters were asked for.
+// Painting never decodes or scales a poster: covers are scaled to the card on
+// threads of the delegate's own, and the card shows the placeholder until its
+// cover is built. GUI thread only.
 class PosterDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -30,11 +31,12 @@ public:
     // An address that failed this many times is not asked for again until the
     // theme mode changes.
     static constexpr int kMaxFailures = 3;
-    // Scaling a poster to its card takes about a millisecond; at most this
-    // much of every window of kCoverWindowMs goes to it, the other cards
-    // keep the placeholder until coverBudgetFreed.
-    static constexpr int kCoverBudgetMs = 3;
-    static constexpr int kCoverWindowMs = 16;
+    // Covers built in the same frame are announced together, at most one
+    // coversBuilt per this many ms.
+    static constexpr int kCoverBatchMs = 16;
+    // Threads that scale covers: one keeps up with a drag, and more only
+    // take cores from the GUI thread on a loaded machine.
+    static constexpr int kCoverThreads = 1;
     // Laid-out titles kept; the least recently drawn go first.
     static constexpr int kMaxTitles = 4096;
 
@@ -51,17 +53,21 @@ public:
     // 0..1; at most 0.001 forgets the index.
     void setHoverProgress(const QPersistentModelIndex &index, double progress);
     [[nodiscard]] double hoverProgress(const QModelIndex &index) const;
-    // Warms the poster cache for one index, asking for the image when needed.
-    // A poster in memory whose card waits for the budget is built after
-    // coverBudgetFreed.
+    // Warms the poster cache for one index: asks for the image, or starts
+    // building the cover of one already in memory (coversBuilt follows).
     void prefetch(const QModelIndex &index);
+    // Starts building the cover of the index's poster when it is in memory
+    // and its cover neither built nor on its way; true when one is on its
+    // way now (coversBuilt follows).
+    bool startCover(const QModelIndex &index);
     // Rows first..last (of the painted model) are near the screen. A poster
     // asked for a card outside them that still waits for a download is
     // withdrawn, and asked again when its card comes back. Until the first
     // call every row is in reach.
     void setReach(int first, int last);
-    // Zero or less builds every cover at once (the default is kCoverBudgetMs).
-    void setCoverBudget(std::chrono::nanoseconds budget) { m_coverBudget = budget; }
+    // Every poster asked for that still waits for a download is withdrawn:
+    // the rows are gone (a new listing) or the grid left the screen.
+    void withdrawRequests();
     // Every cache and the request bookkeeping; the hover progress stays.
     void clearCaches();
 
@@ -70,20 +76,24 @@ public:
     [[nodiscard]] int failureCount(const QString &url) const { return m_failures.value(url); }
     [[nodiscard]] int requestedCount() const { return int(m_requested.size()); }
     [[nodiscard]] bool hasCachedPoster(const QString &url) const { return m_posters.contains(url); }
+    // Cover builds started and not landed yet, thrown-away ones included.
+    [[nodiscard]] int coversBuilding() const { return m_coverJobs; }
     [[nodiscard]] int posterCacheCostKiB() const { return int(m_posters.totalCost()); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
-    // Covers were held back and a new budget window has begun: repaint.
-    void coverBudgetFreed();
+    // Covers of cards that showed the placeholder are ready: repaint the
+    // cards of these addresses.
+    void coversBuilt(QSet<QString> urls);
 
 private:
-    [[nodiscard]] QPixmap posterPixmap(const QString &url, bool *held) const;
-    QPixmap buildPoster(const QString &url, const QImage &image) const;
-    // Whether a cover may be built now; notes a held one otherwise.
-    [[nodiscard]] bool mayBuildCover() const;
+    // The cached cover; null when none, *building tells whether one is on its way.
+    [[nodiscard]] QPixmap posterPixmap(const QString &url, bool *building) const;
+    // Starts the cover of a poster in memory unless it is built or on its way.
+    void buildCover(const QString &url, const QImage &image) const;
+    void onCoverBuilt(const QString &url, quint64 generation, const QImage &cover);
     [[nodiscard]] QPixmap placeholder(const QSize &card) const;
     // The bottom scrim and the frame ring in one pixmap: they never overlap
     // (the scrim lies inside the inner shape, the ring outside it), so one
@@ -92,7 +102,7 @@ private:
     [[nodiscard]] QPixmap ratingPill(double rating) const;
     [[nodiscard]] const QStaticText &titleText(const QString &title, int width) const;
     void requestPoster(const QString &url, int row) const;
-    void onImageReady(const QString &url);
+    void onImageReady(const QString &url, const QImage &image);
     void onImageFailed(const QString &url);
     void onFetchDropped(const QString &url);
     void clearPosters();
@@ -112,11 +122,13 @@ private:
     QHash<QString, int> m_failures;
     int m_reachFirst = 0;
     int m_reachLast = INT_MAX;
-    std::chrono::nanoseconds m_coverBudget = std::chrono::milliseconds(kCoverBudgetMs);
-    mutable QElapsedTimer m_coverWindow;
-    mutable qint64 m_coverSpentNs = 0;
-    mutable bool m_coversHeld = false;
-    QTimer *m_freed = nullptr;
+    // Covers on their way, of this generation of the caches; a build of an
+    // older one (another card size, a cleared cache) is thrown away.
+    mutable QSet<QString> m_building;
+    quint64 m_generation = 0;
+    mutable int m_coverJobs = 0;
+    QTimer *m_built = nullptr; // one coversBuilt per batch
+    QSet<QString> m_builtBatch;
 };
 
 } // namespace ovui

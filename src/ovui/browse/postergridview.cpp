@@ -1,5 +1,6 @@
 #include "ovui/browse/postergridview.h"
 
+#include "ovui/browse/contentmodel.h"
 #include "ovui/browse/posterdelegate.h"
 #include "theme/theme.h"
 
@@ -60,16 +61,11 @@ PosterDelegate *PosterGridView::posterDelegate() const { return m_delegate; }
 void PosterGridView::setPosterDelegate(PosterDelegate *delegate)
 {
     if (m_delegate)
-        disconnect(m_delegate, &PosterDelegate::coverBudgetFreed, this, nullptr);
+        disconnect(m_delegate, &PosterDelegate::coversBuilt, this, nullptr);
     m_delegate = delegate;
     setItemDelegate(delegate);
     if (delegate)
-        connect(delegate, &PosterDelegate::coverBudgetFreed, this, [this] {
-            viewport()->update();
-            // Not restarted: a pass already due (say, after a scroll) keeps its time.
-            if (!m_prefetch->isActive())
-                m_prefetch->start();
-        });
+        connect(delegate, &PosterDelegate::coversBuilt, this, &PosterGridView::repaintCovers);
 }
 
 void PosterGridView::setModel(QAbstractItemModel *newModel)
@@ -94,11 +90,18 @@ void PosterGridView::setModel(QAbstractItemModel *newModel)
             m_hovered = QPersistentModelIndex();
             m_pressed = QPersistentModelIndex();
         };
+        // The rows the waiting posters were asked for are gone or moved.
+        const auto withdraw = [this] {
+            if (m_delegate)
+                m_delegate->withdrawRequests();
+        };
         m_modelConnections << connect(newModel, &QAbstractItemModel::modelReset, this, restart)
                            << connect(newModel, &QAbstractItemModel::rowsInserted, this, restart)
                            << connect(newModel, &QAbstractItemModel::layoutChanged, this, restart)
                            << connect(newModel, &QAbstractItemModel::modelAboutToBeReset, this, dropHover)
-                           << connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, this, dropHover);
+                           << connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, this, dropHover)
+                           << connect(newModel, &QAbstractItemModel::modelAboutToBeReset, this, withdraw)
+                           << connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, this, withdraw);
     }
     m_prefetch->start();
 }
@@ -142,7 +145,8 @@ void PosterGridView::layoutGrid()
 void PosterGridView::prefetchVisible()
 {
     QAbstractItemModel *m = model();
-    if (!m_delegate || !m)
+    // Hidden, nothing is in reach (see hideEvent).
+    if (!m_delegate || !m || !isVisible())
         return;
     const QScrollBar *bar = verticalScrollBar();
     if (m->canFetchMore({}) && bar->maximum() > 0 && double(bar->value()) / bar->maximum() >= 0.9)
@@ -151,10 +155,29 @@ void PosterGridView::prefetchVisible()
     if (last < first)
         return;
     m_delegate->setReach(first, last);
-    // Every address in reach is asked for now; covers held back by the
-    // budget are built by the pass that coverBudgetFreed starts.
+    // Every address in reach is asked for now, and the covers of those in
+    // memory are started.
     for (int row = first; row <= last; ++row)
         m_delegate->prefetch(m->index(row, 0));
+}
+
+void PosterGridView::repaintCovers(const QSet<QString> &urls)
+{
+    QAbstractItemModel *m = model();
+    const QSize cell = gridSize();
+    if (!m || urls.isEmpty() || cell.width() < 1 || cell.height() < 1)
+        return;
+    // Only the cards on the screen whose cover came: a whole viewport per
+    // batch costs more than the covers it shows.
+    const int rows = m->rowCount(rootIndex());
+    const int columns = columnCount();
+    const int first = (verticalOffset() / cell.height()) * columns;
+    const int last = qMin(rows - 1, ((verticalOffset() + viewport()->height()) / cell.height() + 1) * columns - 1);
+    for (int row = qMax(first, 0); row <= last; ++row) {
+        const QModelIndex index = m->index(row, 0, rootIndex());
+        if (urls.contains(index.data(ContentModel::PosterUrlRole).toString()))
+            viewport()->update(visualRect(index));
+    }
 }
 
 std::pair<int, int> PosterGridView::rowsInReach() const
@@ -330,6 +353,18 @@ void PosterGridView::doItemsLayout()
     QAbstractItemView::doItemsLayout();
 }
 
+void PosterGridView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // A poster came: repainting its card now would draw the placeholder once
+    // more, its cover being built; the card repaints when it is (coversBuilt).
+    if (m_delegate && roles.size() == 1 && roles.first() == ContentModel::PosterUrlRole && topLeft == bottomRight
+        && topLeft.isValid()) {
+        if (m_delegate->startCover(topLeft))
+            return;
+    }
+    QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void PosterGridView::updateGeometries()
 {
     QAbstractItemView::updateGeometries();
@@ -414,6 +449,14 @@ void PosterGridView::resizeEvent(QResizeEvent *event)
     QListView::resizeEvent(event);
     layoutGrid();
     m_prefetch->start();
+}
+
+void PosterGridView::hideEvent(QHideEvent *event)
+{
+    QListView::hideEvent(event);
+    // Off the screen nothing is in reach; showing it again paints and asks anew.
+    if (m_delegate)
+        m_delegate->withdrawRequests();
 }
 
 void PosterGridView::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QSize>
 
 #include <utility>
@@ -63,6 +64,10 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
 
+protected Q_SLOTS:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
+
 signals:
     void itemActivated(QModelIndex index);
 
@@ -74,6 +79,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
@@ -93,6 +99,7 @@ private:
     // when there is nothing to reach.
     [[nodiscard]] std::pair<int, int> rowsInReach() const;
     void setHovered(const QModelIndex &index);
+    void repaintCovers(const QSet<QString> &urls);
     void animateHover(const QPersistentModelIndex &index, double target);
 
     QPointer<PosterDelegate> m_delegate;
