@@ -214,10 +214,16 @@ void TestAppWindowDialogs::cleanupTestCase()
 
 void TestAppWindowDialogs::init()
 {
-    // Two parts, each a CTest case of its own: the data actions named here,
-    // and every other function with the first part ("dialogs").
-    static const QSet<QByteArray> kData = {"cacheActions", "dataActionsOnTheOpenPlaylist"};
-    if (!orvanto::test::inTestPart(kData.contains(QTest::currentTestFunction()) ? "data" : "dialogs"))
+    // Parts, each a CTest case of its own: the cache actions, the data
+    // actions on the open playlist, and every other function with the first
+    // part ("dialogs").
+    const QByteArray function = QTest::currentTestFunction();
+    const char *part = "dialogs";
+    if (function == "cacheActions")
+        part = "data";
+    else if (function == "dataActionsOnTheOpenPlaylist")
+        part = "open";
+    if (!orvanto::test::inTestPart(part))
         QSKIP("runs in another part");
     m_fx.reset();
     QSettings().setValue("ui/theme", "light");
