@@ -39,9 +39,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -217,13 +217,11 @@ void TestAppWindowDialogs::init()
     // Parts, each a CTest case of its own: the cache actions, the data
     // actions on the open playlist, and every other function with the first
     // part ("dialogs").
-    const QByteArray function = QTest::currentTestFunction();
-    const char *part = "dialogs";
-    if (function == "cacheActions")
-        part = "data";
-    else if (function == "dataActionsOnTheOpenPlaylist")
-        part = "open";
-    if (!orvanto::test::inTestPart(part))
+    static const QHash<QByteArray, const char *> kParts = {
+        {"cacheActions", "data"},
+        {"dataActionsOnTheOpenPlaylist", "open"},
+    };
+    if (!orvanto::test::inTestPart(kParts.value(QTest::currentTestFunction(), "dialogs")))
         QSKIP("runs in another part");
     m_fx.reset();
     QSettings().setValue("ui/theme", "light");
