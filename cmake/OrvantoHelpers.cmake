@@ -80,21 +80,25 @@ endfunction()
 # orvanto_split_test(<area> <name> PARTS <first> <more>...)
 # Runs the offscreen test <area>.<name> once per part, each with its part's name
 # in ORVANTO_TEST_PART (tests/support/testpart.h): <area>.<name> runs the first
-# part, <area>.<name>_<part> each other one, with the same time-out and
-# environment (as set so far: call it last). A heavy case table split this way
-# stays far from its time-out on a loaded machine.
+# part, <area>.<name>_<part> each other one, with the same time-out,
+# environment and required fixtures (as set so far: call it last). A heavy case
+# table split this way stays far from its time-out on a loaded machine.
 function(orvanto_split_test area name)
     cmake_parse_arguments(ARG "" "" "PARTS" ${ARGN})
     set(test ${area}.${name})
     string(REPLACE "." "_" exe_name "tst_${area}_${name}")
     get_test_property(${test} TIMEOUT timeout)
     get_test_property(${test} ENVIRONMENT environment)
+    get_test_property(${test} FIXTURES_REQUIRED fixtures)
     list(POP_FRONT ARG_PARTS first)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ORVANTO_TEST_PART=${first}")
     foreach(part ${ARG_PARTS})
         add_test(NAME ${test}_${part} COMMAND ${exe_name})
         set_tests_properties(${test}_${part} PROPERTIES TIMEOUT ${timeout}
             ENVIRONMENT "${environment};ORVANTO_TEST_PART=${part}")
+        if(fixtures)
+            set_tests_properties(${test}_${part} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
+        endif()
     endforeach()
 endfunction()
 

@@ -10,8 +10,10 @@
 #include "support/localpanel.h"
 #include "support/logcapture.h"
 #include "support/testenv.h"
+#include "support/testpart.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -134,6 +136,27 @@ void TstPlaylistSession::initTestCase()
 
 void TstPlaylistSession::init()
 {
+    // Parts, each a CTest case of its own: the functions named here, and
+    // every other one with the first part ("opening").
+    static const QHash<QByteArray, const char *> kParts = {
+        {"unreadableAnswerKeepsCatalogue", "answers"},
+        {"failedUpdateServesSavedCatalogue", "answers"},
+        {"failedFirstSyncShowsTheError", "answers"},
+        {"resetDropsLateSteps", "midsync"},
+        {"deletedMidSync", "midsync"},
+        {"emptyListEmptiesKind", "catalogue"},
+        {"changedCatalogueReportsDifferences", "catalogue"},
+        {"passwordStaysOutOfPlaylistFolder", "catalogue"},
+        {"m3uPlaylist", "catalogue"},
+        {"m3uBodyInPiecesSameCatalogue", "catalogue"},
+        {"m3uBadBodiesKeepCatalogue", "catalogue"},
+        {"m3uDroppedEntriesLeaveATrace", "catalogue"},
+        {"favouritesFollowReimport", "catalogue"},
+        {"loadDecision", "catalogue"},
+        {"streamAddresses", "catalogue"},
+    };
+    if (!inTestPart(kParts.value(QTest::currentTestFunction(), "opening")))
+        QSKIP("runs in another part");
     m_env->resetSettings();
     app::OfflineMode::instance()->setEnabled(false);
     m_panel = std::make_unique<LocalPanel>();
@@ -145,6 +168,8 @@ void TstPlaylistSession::init()
 
 void TstPlaylistSession::cleanup()
 {
+    if (!m_session)
+        return; // skipped before anything was made
     m_session->reset();
     m_session.reset();
     m_panel.reset();

@@ -26,6 +26,7 @@
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
+#include "support/testpart.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 #include "xtreamcodes/requesterror.h"
@@ -33,6 +34,7 @@
 #include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -175,6 +177,26 @@ void TstPlaybackRouting::cleanupTestCase()
 
 void TstPlaybackRouting::init()
 {
+    // Parts, each a CTest case of its own: the functions named here, and
+    // every other one with the first part ("live").
+    static const QHash<QByteArray, const char *> kParts = {
+        {"m3uChannelPlaysItsOwnAddress", "m3u"},
+        {"m3uEntryOwnOptionsReachTheStream", "m3u"},
+        {"emptyAddressToasts", "screens"},
+        {"multiScreenToasts", "screens"},
+        {"streamInfoOnStalledHostClosesQuickly", "screens"},
+        {"selectionOpensOverlays", "overlays"},
+        {"onePlayerAtATime", "overlays"},
+        {"liveSelectionClosesOverlays", "overlays"},
+        {"prewarmBuildsOneOverlay", "overlays"},
+        {"screenshots", "overlays"},
+        {"pillGeometry", "pills"},
+    };
+    if (!inTestPart(kParts.value(QTest::currentTestFunction(), "live")))
+        QSKIP("runs in another part");
+    // The offset is worked out from the account answer alone: no page to load.
+    if (QTest::currentTestFunction() == QByteArrayLiteral("serverOffset"))
+        return;
     m_env->resetSettings();
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
@@ -198,6 +220,8 @@ void TstPlaybackRouting::init()
 
 void TstPlaybackRouting::cleanup()
 {
+    if (!m_page)
+        return; // nothing was loaded
     // Nothing the routing wrote names the account's password.
     const QStringList lines = m_log->lines();
     for (const QString &line : lines)

@@ -24,9 +24,11 @@
 #include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
+#include "support/testpart.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -141,6 +143,20 @@ void TstPlaylistPage::initTestCase()
 
 void TstPlaylistPage::init()
 {
+    // Parts, each a CTest case of its own: the functions named here, and
+    // every other one with the first part ("page").
+    static const QHash<QByteArray, const char *> kParts = {
+        {"xtreamOpenThroughSummaryAndReopenWhereLeft", "opening"},
+        {"m3uOpenShowsCategoriesAndChannels", "opening"},
+        {"failedOpenThenTryAgain", "opening"},
+        {"storeThatCannotBeMadeShowsTheError", "opening"},
+        {"failedUpdateOpensOnTheSavedCatalogue", "opening"},
+        {"reopenedLiveShowsNoPlayerUntilAChannelIsChosen", "opening"},
+        {"prewarmRunsInShortParts", "prewarm"},
+        {"callDuringPrewarmFindsItWhole", "prewarm"},
+    };
+    if (!inTestPart(kParts.value(QTest::currentTestFunction(), "page")))
+        QSKIP("runs in another part");
     m_env->resetSettings();
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
@@ -165,6 +181,8 @@ void TstPlaylistPage::init()
 
 void TstPlaylistPage::cleanup()
 {
+    if (!m_page)
+        return; // skipped before anything was made
     m_page->reset();
     m_window.reset();
     m_page = nullptr;

@@ -2,12 +2,14 @@
 #include "guide/xmltv.h"
 #include "guidefixture.h"
 #include "support/httptestserver.h"
+#include "support/testpart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -116,7 +118,17 @@ class TestEpgWorker : public QObject, private orvanto::test::GuideFixture {
 private slots:
     void initTestCase() { setUpGuide(); }
     void cleanupTestCase() { tearDownGuide(); }
-    void init() { openFreshStore(QStringLiteral("guidetest")); }
+    void init()
+    {
+        // Parts, each a CTest case of its own: the downloads and their
+        // answers, and every other function with the runs ("runs").
+        static const QSet<QByteArray> kDownloads = {
+            "firstDownload", "headProbe", "headFallsBackToGet", "unusableBodies", "failureTextsCarryNoCredentials",
+            "brokenAndEmptyGuides", "trailingBytesAfterGzip", "sizeLimits", "invalidAddress"};
+        if (!orvanto::test::inTestPart(kDownloads.contains(QTest::currentTestFunction()) ? "downloads" : "runs"))
+            QSKIP("runs in another part");
+        openFreshStore(QStringLiteral("guidetest"));
+    }
 
     void firstDownload_data()
     {

@@ -8,10 +8,12 @@
 #include "ovui/settings/epgsettingspanel.h"
 #include "ovui/settings/playlistsettingspanel.h"
 #include "panelchecks.h"
+#include "support/testpart.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
 #include <QLineEdit>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -48,7 +50,15 @@ class TestAccountView : public QObject {
 
 private slots:
     void initTestCase();
-    void init() { m_env.resetSettings(); }
+    void init()
+    {
+        // Two parts, each a CTest case of its own: the screenshots and the
+        // warm-up, and every other function with the first part ("view").
+        static const QSet<QByteArray> kShown = {"warmUpAfterFirstShow", "screenshots"};
+        if (!orvanto::test::inTestPart(kShown.contains(QTest::currentTestFunction()) ? "shown" : "view"))
+            QSKIP("runs in another part");
+        m_env.resetSettings();
+    }
     void resumeFlag_data();
     void resumeFlag();
     void warmUpAfterFirstShow_data();

@@ -22,6 +22,7 @@
 #include "support/logcapture.h"
 #include "support/quitrecorder.h"
 #include "support/restartrecorder.h"
+#include "support/testpart.h"
 #include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "support/toasttexts.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyleOptionViewItem>
@@ -171,6 +173,24 @@ private:
 
 void TestSettingsDialog::init()
 {
+    // Parts, each a CTest case of its own: the functions named here, and
+    // every other one with the first part ("dialog").
+    static const QHash<QByteArray, const char *> kParts = {
+        {"generalSwitchesReadBackFromTheFile", "values"},
+        {"fallbacksForUnknownValues", "values"},
+        {"globalParametersKeepRowsBeyondTheEditor", "values"},
+        {"restoreParametersThenCancel", "values"},
+        {"engineRowsFollowTheEngine", "restart"},
+        {"restartAskedOnlyForEngineChanges", "restart"},
+        {"firewallQuestionResults", "restart"},
+        {"restartNowRelaunchesAndQuits", "restart"},
+        {"parentalSetChangeRemove", "parental"},
+        {"parentalFormValidation", "parental"},
+        {"parentalUnreadablePasswordRemoved", "parental"},
+        {"parentalMailWithoutClient", "parental"},
+    };
+    if (!orvanto::test::inTestPart(kParts.value(QTest::currentTestFunction(), "dialog")))
+        QSKIP("runs in another part");
     m_env.resetSettings();
     QSettings().setValue("ui/theme", "light");
     theme::initialize();

@@ -39,9 +39,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -214,10 +214,14 @@ void TestAppWindowDialogs::cleanupTestCase()
 
 void TestAppWindowDialogs::init()
 {
-    // Two parts, each a CTest case of its own: the data actions named here,
-    // and every other function with the first part ("dialogs").
-    static const QSet<QByteArray> kData = {"cacheActions", "dataActionsOnTheOpenPlaylist"};
-    if (!orvanto::test::inTestPart(kData.contains(QTest::currentTestFunction()) ? "data" : "dialogs"))
+    // Parts, each a CTest case of its own: the cache actions, the data
+    // actions on the open playlist, and every other function with the first
+    // part ("dialogs").
+    static const QHash<QByteArray, const char *> kParts = {
+        {"cacheActions", "data"},
+        {"dataActionsOnTheOpenPlaylist", "open"},
+    };
+    if (!orvanto::test::inTestPart(kParts.value(QTest::currentTestFunction(), "dialogs")))
         QSKIP("runs in another part");
     m_fx.reset();
     QSettings().setValue("ui/theme", "light");

@@ -4,6 +4,7 @@
 #include "ovui/kit/tabbar.h"
 #include "ovui/settings/accountview.h"
 #include "ovui/settings/settingsdialog.h"
+#include "support/testpart.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -42,6 +43,7 @@ class TestLanguageScreens : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void screenshots_data();
     void screenshots();
@@ -57,6 +59,19 @@ void TestLanguageScreens::initTestCase()
     if (!m_fx.ready())
         QSKIP(qPrintable(m_fx.why()));
     QVERIFY(i18n::installEnglishPlurals());
+}
+
+void TestLanguageScreens::init()
+{
+    // Parts, each a CTest case of its own: the languages in turn go to one of
+    // three, so that none holds more than a third of the screenshots.
+    static const char *const kParts[] = {"first", "second", "third"};
+    const QList<i18n::Language> languages = i18n::availableLanguages();
+    qsizetype index = 0;
+    while (index < languages.size() && languages.at(index).name != QString::fromUtf8(QTest::currentDataTag()))
+        ++index;
+    if (!orvanto::test::inTestPart(kParts[index % 3]))
+        QSKIP("runs in another part");
 }
 
 void TestLanguageScreens::cleanup() { i18n::setLanguage(QStringLiteral("en-US")); }

@@ -10,15 +10,18 @@
 #include "ovui/kit/button.h"
 #include "ovui/browse/categorybrowserview.h"
 #include "ovui/browse/playlistdetailpage.h"
+#include "player/playertimers.h"
 #include "settings/playlistsettings.h"
 #include "shell/appwindow.h"
 #include "shell/dashboardpage.h"
 #include "shell/playlistcard.h"
 #include "shell/playlistcarousel.h"
 #include "storage/playlistdb.h"
+#include "support/fakevideoengine.h"
 #include "support/layerresponder.h"
 #include "support/localpanel.h"
 #include "support/logcapture.h"
+#include "support/testpart.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -166,16 +169,38 @@ void TestPlaylistOpening::initTestCase()
 {
     if (!m_fx.ready())
         QSKIP(qPrintable(m_fx.why()));
+    // Nothing here plays: the stand-in engine spares each window libVLC's start.
+    FakeVideoEngine::install();
+    // The window's start-up steps shrink a hundredfold; the sync, the check and
+    // the session keep their real times.
+    player::setTimerScaleForTests(0.01);
     qRegisterMetaType<storage::PlaylistDb::ContentCountsByType>();
     qRegisterMetaType<storage::SyncContentDiff>();
     m_panel.setCredentials(QStringLiteral("u"), QStringLiteral("p"));
     QVERIFY(m_panel.start());
 }
 
-void TestPlaylistOpening::cleanupTestCase() { m_window.reset(); }
+void TestPlaylistOpening::cleanupTestCase()
+{
+    m_window.reset();
+    player::setTimerScaleForTests(1.0);
+    FakeVideoEngine::uninstall();
+}
 
 void TestPlaylistOpening::init()
 {
+    // Parts, each a CTest case of its own: the reloads, the saved copies, the
+    // offline openings, and every other function with the online openings.
+    const QByteArray function = QTest::currentTestFunction();
+    const char *part = "online";
+    if (function == "brokenPanelKeepsCatalogue")
+        part = "reload";
+    else if (function == "savedCopyAfterFailedCheck")
+        part = "savedcopy";
+    else if (function == "openings" && QByteArray(QTest::currentDataTag()).startsWith("offline"))
+        part = "offline";
+    if (!inTestPart(part))
+        QSKIP("runs in another part");
     m_fx.reset();
     QSettings().setValue("ui/theme", "light");
     QSettings().setValue("app/onboarding_done", true);

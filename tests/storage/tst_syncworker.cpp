@@ -120,6 +120,9 @@ private slots:
     {
         QVERIFY(openStore(u"writer"_s));
         m_worker = std::make_unique<SyncWorker>();
+        // The import's steps are paced for the eye; here they would only add
+        // seconds of sleep to every import.
+        m_worker->setImportPauseMs(0);
         m_worker->attach(m_db->filePath());
     }
     void cleanup()

@@ -1,4 +1,5 @@
 #include "xtreamcodes/decoders.h"
+#include "support/testpart.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -129,6 +130,7 @@ class TstDecoders : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void generalInformation();
     void generalInformationWithoutUserInfo();
     void generalInformationLooseFields();
@@ -158,6 +160,20 @@ private slots:
     void directListReadingMatchesTree_data();
     void directListReadingMatchesTree();
 };
+
+void TstDecoders::init()
+{
+    // Parts, each a CTest case of its own: the bodies of several megabytes
+    // take most of the time in the sanitizer build, the longest alone.
+    const QByteArray tag = QTest::currentDataTag();
+    const char *part = "decoders";
+    if (tag == "list past a window")
+        part = "window";
+    else if (tag.contains("window") || tag == "past a piece of the repair")
+        part = "windows";
+    if (!orvanto::test::inTestPart(part))
+        QSKIP("runs in another part");
+}
 
 void TstDecoders::generalInformation()
 {
