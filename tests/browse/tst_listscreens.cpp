@@ -389,6 +389,12 @@ void TstListScreens::thousandsListedIconsAskedNearTheScreen()
     QTRY_VERIFY(chips->isRequested(u"icon3000"_s));
     QVERIFY(!chips->isRequested(u"icon1"_s));
     QVERIFY2(chips->requestedCount() <= near(), qPrintable(QString::number(chips->requestedCount())));
+    // A screen left asks for nothing, so the next screen's pictures go first;
+    // coming back asks again for what is shown.
+    m_window->hide();
+    QCOMPARE(chips->requestedCount(), 0);
+    m_window->show();
+    QTRY_VERIFY(chips->isRequested(u"icon3000"_s));
 }
 
 void TstListScreens::searchHeartTogglesFavourite()

@@ -294,7 +294,7 @@ void ResultChipDelegate::askSome() const
         const QString url = m_toAsk.takeFirst();
         if (!m_requested.contains(url)) // out of reach or the rows changed meanwhile
             continue;
-        images->fetchInReach(url, imagecache::Kind::Icon);
+        images->fetchInReach(url, imagecache::Kind::Icon, this);
         ++asked;
     }
     if (!m_toAsk.isEmpty()) {
@@ -319,7 +319,7 @@ void ResultChipDelegate::setReach(int first, int last)
     });
     imagecache::Service *images = imagecache::Service::instance();
     for (const QString &url : std::as_const(passed))
-        images->withdraw(url, imagecache::Kind::Icon);
+        images->withdraw(url, imagecache::Kind::Icon, this);
 }
 
 void ResultChipDelegate::resetRequests()
@@ -330,7 +330,7 @@ void ResultChipDelegate::resetRequests()
     m_failed.clear();
     imagecache::Service *images = imagecache::Service::instance();
     for (const QString &url : waiting)
-        images->withdraw(url, imagecache::Kind::Icon);
+        images->withdraw(url, imagecache::Kind::Icon, this);
 }
 
 void ResultChipDelegate::onImageReady(const QString &url)

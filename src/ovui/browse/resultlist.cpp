@@ -204,6 +204,20 @@ void ResultList::resizeEvent(QResizeEvent *event)
     updateReach(false);
 }
 
+// A list off the screen (its screen left) wants no icon: what still waits
+// for a download gives way to the next screen's pictures.
+void ResultList::hideEvent(QHideEvent *event)
+{
+    QListView::hideEvent(event);
+    m_delegate->setReach(0, -1);
+}
+
+void ResultList::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    updateReach(false);
+}
+
 void ResultList::updateGeometries()
 {
     QListView::updateGeometries();
