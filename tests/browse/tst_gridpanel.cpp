@@ -21,11 +21,13 @@
 #include "theme/theme.h"
 
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTest>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -129,16 +131,22 @@ void TstGridPanel::gridFillsWithPanelPosters()
     QTRY_VERIFY(shownCached());
     QVERIFY(delegate->hasCachedPoster(urls.last()));
     grid->verticalScrollBar()->setValue(0);
-    // Each poster was asked of the panel once, and each arrival repainted.
-    // The server notes requests on its own thread: wait for its count rather than read it once.
-    const auto imageRequests = [&] {
-        int n = 0;
+    // Each poster was asked of the panel at most once. Cards the jump to the
+    // end passed over may never be asked: a poster out of reach gives way.
+    // The server notes requests on its own thread: wait for the shown ones.
+    const auto imagePaths = [&] {
+        QStringList paths;
         for (const HttpRequest &r : m_panel->server().requests())
             if (r.path.startsWith(u"/images/"_s))
-                ++n;
-        return n;
+                paths << r.path;
+        return paths;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(imageRequests(), urls.size(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(imagePaths().contains(QUrl(urls.first()).path())
+                                 && imagePaths().contains(QUrl(urls.last()).path()),
+                             kWaitMs);
+    const QStringList asked = imagePaths();
+    QCOMPARE(QSet<QString>(asked.cbegin(), asked.cend()).size(), asked.size());
+    QVERIFY(asked.size() <= urls.size());
 
     // A poster chosen in the grid leaves through the browser's contentSelected.
     QSignalSpy selected(browser, &CategoryBrowserView::contentSelected);
