@@ -408,8 +408,8 @@ void TestResultChip::namesArePlainText()
     // Tooltips are rich text when they look like it: the name arrives escaped.
     const QRect item(0, 0, 300, 70);
     QCOMPARE(chips.toolTipAt(at(list, 0), item, QPoint(100, 18)),
-             u"<qt>&lt;b&gt;Bold&lt;/b&gt; &amp;amp; &lt;img src=x&gt;</qt>"_s);
-    QCOMPARE(chips.toolTipAt(at(list, 0), item, QPoint(100, 40)), u"<qt>&lt;i&gt;Cat&lt;/i&gt;</qt>"_s);
+             u"<p>&lt;b&gt;Bold&lt;/b&gt; &amp;amp; &lt;img src=x&gt;</p>"_s);
+    QCOMPARE(chips.toolTipAt(at(list, 0), item, QPoint(100, 40)), u"<p>&lt;i&gt;Cat&lt;/i&gt;</p>"_s);
     QCOMPARE(chips.toolTipAt(at(list, 1), item, QPoint(100, 32)), u"Tom & Jerry"_s);
     // A blank category has no line of its own; the gap under a card has no tip.
     QCOMPARE(chips.shownSubtitle(at(list, 2), 600), QString());

@@ -2,6 +2,7 @@
 
 #include "imagecache/service.h"
 #include "ovui/browse/resultlistmodel.h"
+#include "ovui/kit/plaintooltip.h"
 #include "ovui/kit/text.h"
 #include "theme/icons.h"
 #include "theme/palette.h"
@@ -13,7 +14,6 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -100,13 +100,6 @@ QPixmap renderThumbnail(const QImage &image, int size, qreal dpr, bool posterSty
     p.setClipPath(clip);
     p.drawImage(target, scaled);
     return out;
-}
-
-// Tool tips turn text that looks like markup into markup; a panel's name is
-// shown as written.
-QString plainToolTip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? QStringLiteral("<qt>%1</qt>").arg(text.toHtmlEscaped()) : text;
 }
 
 QFont titleFont() { return Text::fontFor(Text::BodyStrong); }
