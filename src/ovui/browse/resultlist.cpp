@@ -135,8 +135,8 @@ void ResultList::mousePressEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     hoverAt(at);
     m_pressRow = cardAt(at);
-    m_pressOnAction = m_pressRow >= 0 && hasAction() && actionArea(m_pressRow).contains(at);
-    if (m_pressRow >= 0 && !m_pressOnAction)
+    const bool onAction = m_pressRow >= 0 && hasAction() && actionArea(m_pressRow).contains(at);
+    if (m_pressRow >= 0 && !onAction)
         setPressed(m_pressRow);
 }
 

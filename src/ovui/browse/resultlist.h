@@ -67,7 +67,6 @@ private:
     RowHandler m_onActivated;
     RowHandler m_onAction;
     int m_pressRow = -1; // the card a left press began on
-    bool m_pressOnAction = false;
 };
 
 } // namespace ovui
