@@ -149,13 +149,16 @@ ResultChipDelegate::TextLines ResultChipDelegate::textLines(const QRect &chip, b
     return lines;
 }
 
+int ResultChipDelegate::timeWidth(const QString &timeText)
+{
+    return timeText.isEmpty() ? 0 : QFontMetrics(typography::regular11()).horizontalAdvance(timeText);
+}
+
 // The trailing reserve is the mark's, or the time text's when that is wider;
 // at least 20 px of text are kept.
-int ResultChipDelegate::textWidth(int chipWidth, const QString &timeText)
+int ResultChipDelegate::textWidth(int chipWidth, int timeWidth)
 {
-    int reserve = kTrailingReservePx;
-    if (!timeText.isEmpty())
-        reserve = std::max(kTrailingReservePx, QFontMetrics(typography::regular11()).horizontalAdvance(timeText) + 10);
+    const int reserve = timeWidth > 0 ? std::max(kTrailingReservePx, timeWidth + 10) : kTrailingReservePx;
     return std::max(20, chipWidth - (reserve + kTextLeft + kTextRightMargin));
 }
 
@@ -206,14 +209,14 @@ const QStaticText &ResultChipDelegate::laidOut(const QString &text, const QFont 
 
 QString ResultChipDelegate::shownTitle(const QModelIndex &index, int chipWidth) const
 {
-    const int width = textWidth(chipWidth, index.data(Model::TimeTextRole).toString());
-    return QFontMetrics(titleFont()).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width);
+    const int width = textWidth(chipWidth, timeWidth(index.data(Model::TimeTextRole).toString()));
+    return laidOut(index.data(Qt::DisplayRole).toString(), titleFont(), width, 't').text();
 }
 
 QString ResultChipDelegate::shownSubtitle(const QModelIndex &index, int chipWidth) const
 {
-    const int width = textWidth(chipWidth, index.data(Model::TimeTextRole).toString());
-    return QFontMetrics(subtitleFont()).elidedText(index.data(Model::SubtitleRole).toString(), Qt::ElideRight, width);
+    const int width = textWidth(chipWidth, timeWidth(index.data(Model::TimeTextRole).toString()));
+    return laidOut(index.data(Model::SubtitleRole).toString(), subtitleFont(), width, 's').text();
 }
 
 QString ResultChipDelegate::trailingIcon(const QModelIndex &index) const
@@ -357,7 +360,8 @@ void ResultChipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->drawPixmap(QPoint(chip.left() + 10, thumbTop), thumbnail(index, dpr));
 
     const QString time = index.data(Model::TimeTextRole).toString();
-    const int width = textWidth(chip.width(), time);
+    const int timeW = timeWidth(time); // measured once: it sets the text width and places the time
+    const int width = textWidth(chip.width(), timeW);
     const QString subtitle = index.data(Model::SubtitleRole).toString();
     const TextLines lines = textLines(chip, !subtitle.isEmpty());
     const QFont title = titleFont();
@@ -372,11 +376,10 @@ void ResultChipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     }
     if (!time.isEmpty()) {
         const QFont font = typography::regular11();
-        const int w = QFontMetrics(font).horizontalAdvance(time);
         painter->setFont(font);
         painter->setPen(theme::parseColor(theme::palette().textSubtle));
-        painter->drawStaticText(QPoint(chip.right() + 1 - w - 12, chip.top() + kMarginY),
-                                laidOut(time, font, w + 1, 'h'));
+        painter->drawStaticText(QPoint(chip.right() + 1 - timeW - 12, chip.top() + kMarginY),
+                                laidOut(time, font, timeW + 1, 'h'));
     }
 
     const QRect iconRect(chip.right() + 1 - 28, chip.top() + (kChipHeight - kTrailingIconPx) / 2, kTrailingIconPx,

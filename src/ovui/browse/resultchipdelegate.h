@@ -87,7 +87,8 @@ private:
         QRect subtitle; // empty without a category
     };
     [[nodiscard]] static TextLines textLines(const QRect &chip, bool withSubtitle);
-    [[nodiscard]] static int textWidth(int chipWidth, const QString &timeText);
+    [[nodiscard]] static int timeWidth(const QString &timeText); // 0 without one
+    [[nodiscard]] static int textWidth(int chipWidth, int timeWidth);
     // The card's surface, overlay and outline at that width; state 0 resting,
     // 1 hovered, 2 pressed.
     [[nodiscard]] QPixmap card(int width, int state, qreal dpr) const;
