@@ -3,6 +3,7 @@
 #include "ovui/browse/resultlist.h"
 #include "ovui/kit/gradientdivider.h"
 #include "ovui/kit/gradientlineedit.h"
+#include "ovui/kit/text.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -103,6 +104,19 @@ void showResultList(list_column::Column &column, ResultList *list, bool shown)
         return;
     column.scroll->setVisible(!shown);
     list->setVisible(shown);
+}
+
+void showColumnRows(list_column::Column &column, ResultList *list, const QList<storage::ContentRow> &rows,
+                    const QString &hint, const QString &emptyIcon, const QString &emptyText,
+                    const QSet<int> &favoriteIds, bool withTimes)
+{
+    column.hint->setText(hint);
+    const bool empty = rows.isEmpty();
+    if (empty)
+        list_column::setEmptyState(column, emptyIcon, emptyText);
+    list_column::setEmptyStateVisible(column, empty);
+    list->setRows(rows, favoriteIds, withTimes);
+    showResultList(column, list, !empty);
 }
 
 } // namespace ovui::list_screen

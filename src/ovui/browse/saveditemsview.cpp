@@ -111,13 +111,8 @@ void SavedItemsView::showRows(const std::array<QList<storage::ContentRow>, 3> &r
     for (size_t i = 0; i < 3; ++i) {
         list_column::Column &c = m_columns.at(i);
         c.root->setVisible(i == 0 || m_xtreamMode);
-        c.hint->setText(countText(int(rows.at(i).size())));
-        const bool empty = rows.at(i).isEmpty();
-        if (empty)
-            list_column::setEmptyState(c, emptyIcon, emptyText);
-        list_column::setEmptyStateVisible(c, empty);
-        m_lists.at(i)->setRows(rows.at(i), {}, showsTimes());
-        list_screen::showResultList(c, m_lists.at(i), !empty);
+        list_screen::showColumnRows(c, m_lists.at(i), rows.at(i), countText(int(rows.at(i).size())), emptyIcon,
+                                    emptyText, {}, showsTimes());
     }
     if (m_xtreamMode) {
         list_column::syncDividers(m_dividerA, m_dividerB, m_columns[0], m_columns[1], m_columns[2]);

@@ -220,16 +220,10 @@ void SearchView::applyResults(const std::array<QList<storage::ContentRow>, 3> &r
         for (const char *type : kTypes)
             m_favoriteKeysByType.insert(QLatin1String(type), m_store->favoriteKeys(QLatin1String(type)));
     }
-    for (size_t i = 0; i < 3; ++i) {
-        list_column::Column &c = m_columns.at(i);
-        c.hint->setText(countText(int(rows.at(i).size())));
-        const bool empty = rows.at(i).isEmpty();
-        if (empty)
-            list_column::setEmptyState(c, QStringLiteral(":/icons/search-x.svg"), tr("No matches"));
-        list_column::setEmptyStateVisible(c, empty);
-        m_lists.at(i)->setRows(rows.at(i), m_favoriteKeysByType.value(QLatin1String(kTypes.at(i))));
-        list_screen::showResultList(c, m_lists.at(i), !empty);
-    }
+    for (size_t i = 0; i < 3; ++i)
+        list_screen::showColumnRows(m_columns.at(i), m_lists.at(i), rows.at(i), countText(int(rows.at(i).size())),
+                                    QStringLiteral(":/icons/search-x.svg"), tr("No matches"),
+                                    m_favoriteKeysByType.value(QLatin1String(kTypes.at(i))));
     m_spinner->stop();
     m_spinner->hide();
     m_elapsedLabel->setText(QStringLiteral("%1 ms").arg(m_elapsedMs));

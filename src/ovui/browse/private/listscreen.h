@@ -3,6 +3,10 @@
 // What the search, history and favourites screens share: their field, the
 // press-outside focus rule and the three-column row of result lists.
 #include "ovui/kit/listcolumn.h"
+#include "storage/records.h"
+
+#include <QList>
+#include <QSet>
 
 #include <array>
 
@@ -47,6 +51,11 @@ void dropFocusOnOutsidePress(const QWidget *view, QWidget *field, const QEvent *
 // A column shows its result list while the list has rows, in the place of
 // its scroll area, which keeps the column's empty state for when it has none.
 void showResultList(list_column::Column &column, ResultList *list, bool shown);
+// Puts rows into a column: its hint, its list (see ResultList::setRows), or
+// its empty state with that icon and text when there are none.
+void showColumnRows(list_column::Column &column, ResultList *list, const QList<storage::ContentRow> &rows,
+                    const QString &hint, const QString &emptyIcon, const QString &emptyText,
+                    const QSet<int> &favoriteIds = {}, bool withTimes = false);
 
 } // namespace list_screen
 } // namespace ovui
