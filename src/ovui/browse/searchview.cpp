@@ -216,14 +216,12 @@ void SearchView::showResults(const QString &query, const std::array<QList<storag
 
 void SearchView::applyResults(const std::array<QList<storage::ContentRow>, 3> &rows)
 {
-    if (m_store) {
-        for (const char *type : kTypes)
-            m_favoriteKeysByType.insert(QLatin1String(type), m_store->favoriteKeys(QLatin1String(type)));
-    }
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
+        // Read as the rows come: the marks are the store's now.
+        const QSet<int> favorites = m_store ? m_store->favoriteKeys(QLatin1String(kTypes.at(i))) : QSet<int>();
         list_screen::showColumnRows(m_columns.at(i), m_lists.at(i), rows.at(i), countText(int(rows.at(i).size())),
-                                    QStringLiteral(":/icons/search-x.svg"), tr("No matches"),
-                                    m_favoriteKeysByType.value(QLatin1String(kTypes.at(i))));
+                                    QStringLiteral(":/icons/search-x.svg"), tr("No matches"), favorites);
+    }
     m_spinner->stop();
     m_spinner->hide();
     m_elapsedLabel->setText(QStringLiteral("%1 ms").arg(m_elapsedMs));

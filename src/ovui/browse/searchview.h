@@ -3,7 +3,6 @@
 #include "ovui/kit/listcolumn.h"
 #include "storage/records.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -82,7 +81,6 @@ private:
     quint64 m_readerGeneration = 0; // the search last handed to the reader
     QPointer<QObject> m_watchedReader;
     qint64 m_elapsedMs = 0; // the three queries of the last search
-    QHash<QString, QSet<int>> m_favoriteKeysByType;
     std::array<int, 3> m_counts{};
     bool m_searched = false;
     bool m_querying = false;
