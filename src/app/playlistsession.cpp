@@ -421,6 +421,8 @@ void PlaylistSession::reset()
 
 void PlaylistSession::waitForFileReleased()
 {
+    m_fileReleased.waitForFinished();
+    m_fileReleased = QFuture<bool>();
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)

@@ -50,6 +50,16 @@ QString spoolPrefix(const QString &dbPath)
     return QFileInfo(dbPath).fileName() + QStringLiteral(".guide-");
 }
 
+// Removes the files of dir that match pattern; answers how many went.
+int removeFiles(QDir dir, const QString &pattern)
+{
+    int removed = 0;
+    const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        removed += dir.remove(name) ? 1 : 0;
+    return removed;
+}
+
 } // namespace
 
 // One running GET: the inflated document goes to the spool as it arrives,
@@ -136,12 +146,7 @@ void EpgWorker::fail(const QString &text)
 
 int EpgWorker::removeLeftoverDownloads(const QString &folder)
 {
-    QDir dir(folder);
-    int removed = 0;
-    const QStringList leftovers = dir.entryList({QStringLiteral("*.sqlite") + spoolPrefix(QString()) + QLatin1Char('*')},
-                                                QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : leftovers)
-        removed += dir.remove(name) ? 1 : 0;
+    const int removed = removeFiles(QDir(folder), QStringLiteral("*.sqlite") + spoolPrefix(QString()) + QLatin1Char('*'));
     if (removed > 0)
         qCInfo(logger::lcEpg()).noquote() << QStringLiteral("leftover guide downloads removed count=%1").arg(removed);
     return removed;
@@ -149,12 +154,7 @@ int EpgWorker::removeLeftoverDownloads(const QString &folder)
 
 void EpgWorker::removeLeftoverSpools()
 {
-    const QFileInfo info(m_dbPath);
-    QDir dir = info.absoluteDir();
-    const QStringList leftovers =
-        dir.entryList({spoolPrefix(m_dbPath) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : leftovers)
-        dir.remove(name);
+    removeFiles(QFileInfo(m_dbPath).absoluteDir(), spoolPrefix(m_dbPath) + QLatin1Char('*'));
 }
 
 void EpgWorker::cleanIfDirty()

@@ -2,6 +2,7 @@
 
 #include "settings/keys/playlist.h"
 #include "settings/publicid.h"
+#include "settings/writecheck.h"
 
 #include <QSettings>
 
@@ -30,8 +31,7 @@ bool removePlaylistGroups(const QString &publicId)
         return false;
     QSettings s;
     s.remove(QStringLiteral("%1/%2").arg(QLatin1StringView(playlist::kRoot), publicId));
-    s.sync();
-    return s.status() == QSettings::NoError;
+    return iptv::settingsWritten(s, "playlist_groups");
 }
 
 } // namespace settings

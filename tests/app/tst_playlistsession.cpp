@@ -1017,7 +1017,9 @@ void TstPlaylistSession::resetDoesNotWaitForTheWriter()
         m_session->reset();
         QVERIFY2(!log.has("database", u"releasing database connection"_s), "the page waited for the writer");
         QVERIFY(lock.exec(u"ROLLBACK"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(log.has("database", u"releasing database connection"_s), kWaitMs);
+        // A caller about to delete the file waits for the release itself.
+        m_session->waitForFileReleased();
+        QVERIFY2(log.has("database", u"releasing database connection"_s), "the file was still held");
         holder.close();
     }
     // The next opening follows the release, and ends as usual.

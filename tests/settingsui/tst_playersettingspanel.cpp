@@ -305,45 +305,34 @@ private slots:
         QVERIFY(!m_window->findChildren<ovui::Toast *>().isEmpty());
     }
 
-    void liveReconnectThatDoesNotLandWarns()
-    {
-        m_panel->attemptsStepper()->setValue(5);
-        emit m_panel->attemptsStepper()->valueChanged(5);
-        {
-            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
-            QVERIFY(blocked.isBlocked());
-            const orvanto::test::LogCapture log;
-            m_panel->reconnectFooter().saveButton->click();
-            QVERIFY(!log.has("player", "live reconnect saved"));
-        }
-        const QList<ovui::Toast *> toasts = m_window->findChildren<ovui::Toast *>();
-        QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first()->text(), QString("The settings could not be saved."));
-        QCOMPARE(toasts.first()->kind(), ovui::Toast::Warning);
-        QVERIFY(pending(m_panel->reconnectFooter()));
-        QCOMPARE(player::loadLiveReconnectSettings().maxAttempts, 3);
-    }
-
-    // The subtitle card and the per-stream options: a Save the settings file
-    // refuses warns, keeps Save offered and asks for no restart.
+    // The subtitle card, the per-stream options and live reconnection: a Save
+    // the settings file refuses warns, keeps Save offered and asks for no restart.
     void cardSaveThatDoesNotLandWarns_data()
     {
-        QTest::addColumn<bool>("subtitles");
-        QTest::newRow("subtitle appearance") << true;
-        QTest::newRow("per-stream options") << false;
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("savedLog");
+        QTest::newRow("subtitle appearance") << "subtitles" << "subtitle appearance saved";
+        QTest::newRow("per-stream options") << "media" << "per-stream vlc params saved";
+        QTest::newRow("live reconnect") << "reconnect" << "live reconnect saved";
     }
     void cardSaveThatDoesNotLandWarns()
     {
-        QFETCH(bool, subtitles);
+        QFETCH(QString, card);
+        QFETCH(QString, savedLog);
         const player::VlcParams changed{{QStringLiteral("network-caching"), QStringLiteral("4000")}};
         m_panel->setPlaylist(kId);
-        if (subtitles) {
+        if (card == u"subtitles") {
             flip(m_panel->customStylingSwitch());
-        } else {
+        } else if (card == u"media") {
             m_panel->mediaEditor()->setPairs(changed);
             m_panel->updateVlcParamsPending();
+        } else {
+            m_panel->attemptsStepper()->setValue(5);
+            emit m_panel->attemptsStepper()->valueChanged(5);
         }
-        const ovui::account::CardFooter &footer = subtitles ? m_panel->subtitleFooter() : m_panel->mediaFooter();
+        const ovui::account::CardFooter &footer = card == u"subtitles" ? m_panel->subtitleFooter()
+                                                  : card == u"media"   ? m_panel->mediaFooter()
+                                                                       : m_panel->reconnectFooter();
         QVERIFY(pending(footer));
         {
             const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
@@ -353,7 +342,7 @@ private slots:
             footer.saveButton->click();
             QCoreApplication::processEvents();
             QVERIFY(!none.answered());
-            QVERIFY(!log.has("player", subtitles ? "subtitle appearance saved" : "per-stream vlc params saved"));
+            QVERIFY(!log.has("player", savedLog));
         }
         const QList<ovui::Toast *> toasts = m_window->findChildren<ovui::Toast *>();
         QCOMPARE(toasts.size(), 1);
@@ -362,6 +351,7 @@ private slots:
         QVERIFY(pending(footer));
         QVERIFY(!player::loadSubtitleStyle().customEnabled);
         QCOMPARE(player::loadPlaylistVlcParams(kId), player::defaultVlcMediaParams());
+        QCOMPARE(player::loadLiveReconnectSettings().maxAttempts, 3);
     }
 
     void wheelOverUnfocusedComboIsSwallowed()
