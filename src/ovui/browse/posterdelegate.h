@@ -93,6 +93,8 @@ private:
     [[nodiscard]] QPixmap posterPixmap(const QString &url, bool *building) const;
     // Starts the cover of a poster in memory unless it is built or on its way.
     void buildCover(const QString &url, const QImage &image) const;
+    // buildCover of the poster when it is in memory; false when it is not.
+    bool coverFromMemory(const QString &url) const;
     void onCoverBuilt(const QString &url, quint64 generation, const QImage &cover);
     [[nodiscard]] QPixmap placeholder(const QSize &card) const;
     // The bottom scrim and the frame ring in one pixmap: they never overlap
