@@ -352,6 +352,11 @@ void PosterDelegate::prefetch(const QModelIndex &index)
         requestPoster(url, index.row());
 }
 
+bool PosterDelegate::waitForCoverThreads(int msecs)
+{
+    return coverPool().waitForDone(msecs);
+}
+
 bool PosterDelegate::startCover(const QModelIndex &index)
 {
     const QString url = index.data(ContentModel::PosterUrlRole).toString();

@@ -78,6 +78,9 @@ public:
     [[nodiscard]] bool hasCachedPoster(const QString &url) const { return m_posters.contains(url); }
     // Cover builds started and not landed yet, thrown-away ones included.
     [[nodiscard]] int coversBuilding() const { return m_coverJobs; }
+    // Waits until the cover threads ran every build started (their covers
+    // land on the next turn of the event loop); false when time ran out.
+    [[nodiscard]] static bool waitForCoverThreads(int msecs);
     [[nodiscard]] int posterCacheCostKiB() const { return int(m_posters.totalCost()); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
