@@ -417,6 +417,9 @@ void TstPosterGrid::coversAreBuiltOffThePaintToTheSamePicture()
     m_view->viewport()->repaint();
     QCOMPARE(built(), 0);
     QVERIFY(m_delegate->coversBuilding() >= shown.size());
+    // Every cover done before the event loop hears of the first: however
+    // slow the thread, they land together and the batch timer cannot split them.
+    QVERIFY(PosterDelegate::waitForCoverThreads(10000));
     QTRY_COMPARE_WITH_TIMEOUT(built(), shown.size(), 10000);
     QTRY_VERIFY(!builtSpy.isEmpty());
     QVERIFY2(builtSpy.count() < shown.size(), qPrintable(QString::number(builtSpy.count())));

@@ -4,6 +4,7 @@
 #include "settings/keys/cache.h"
 #include "support/filemodes.h"
 #include "support/httptestserver.h"
+#include "support/logcapture.h"
 #include "support/poolheld.h"
 #include "support/testenv.h"
 
@@ -122,15 +123,6 @@ void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     QMutexLocker lock(&g_logMutex);
     g_log.append(message);
-}
-
-void startCapture()
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
-    }
-    qInstallMessageHandler(&captureLog);
 }
 
 int logCount(const QString &text)
@@ -311,11 +303,13 @@ void TestImageCache::picturesPastTheBoundsAreRefusedFromTheirHeader()
 {
     QFETCH(QByteArray, png);
     QFETCH(bool, refused);
-    startCapture();
-    const QImage image = imagecache::decodeAndSave(png, QString(), 352, false);
-    qInstallMessageHandler(nullptr);
+    QImage image;
+    {
+        const orvanto::test::LogCapture log;
+        image = imagecache::decodeAndSave(png, QString(), 352, false);
+        QCOMPARE(log.messages("network").filter("decode refused reason=too-large").size(), refused ? 1 : 0);
+    }
     QCOMPARE(image.isNull(), refused);
-    QCOMPARE(logCount("decode refused reason=too-large"), refused ? 1 : 0);
     // The disk level holds the same bounds (an older release kept any size).
     QTemporaryDir dir;
     QFile file(dir.filePath("old.png"));
@@ -332,17 +326,16 @@ void TestImageCache::bombsHoldNoPosterBehindThem()
     auto service = makeService();
     QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
     QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
-    startCapture();
+    const orvanto::test::LogCapture log;
     constexpr int kBombs = 5;
     for (int i = 0; i < kBombs; ++i)
         service->fetch(url(QStringLiteral("/bomb%1").arg(i)), Kind::Poster);
     service->fetch(url("/poster"), Kind::Poster);
     QTRY_COMPARE(ready.count() + failed.count(), kBombs + 1);
-    qInstallMessageHandler(nullptr);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.at(0).at(1).value<QImage>().size(), QSize(200, 300));
     // Each one refused from its header, none decoded.
-    QCOMPARE(logCount("decode refused reason=too-large size=30000x30000"), kBombs);
+    QCOMPARE(log.messages("network").filter("decode refused reason=too-large size=30000x30000").size(), kBombs);
 }
 
 void TestImageCache::decodingNeedsNoThreadOfTheGlobalPool()
@@ -370,16 +363,14 @@ void TestImageCache::failureLogHidesTheAccount()
     m_server->addRoute("GET", "/live", HttpResponse::withStatus(404, "gone"), HttpMatch::Prefix);
     auto service = makeService();
     QSignalSpy failed(service.get(), &imagecache::Service::imageFailed);
-    startCapture();
+    const orvanto::test::LogCapture log;
     service->fetch(url("/live/jo/s3cret/1.jpg"), Kind::Poster);
     QTRY_COMPARE(failed.count(), 1);
-    qInstallMessageHandler(nullptr);
-    QMutexLocker lock(&g_logMutex);
-    const QStringList failures = g_log.filter("fetch failed");
+    const QStringList failures = log.messages("network").filter("fetch failed");
     QCOMPARE(failures.size(), 1);
     // Qt's error text repeats the whole address.
     QVERIFY2(failures.at(0).contains("error=\"") && !failures.at(0).contains("s3cret"), qPrintable(failures.at(0)));
-    QVERIFY2(g_log.filter("s3cret").isEmpty(), qPrintable(g_log.join('\n')));
+    QVERIFY2(!log.anyContains("s3cret"), qPrintable(log.lines().join('\n')));
 }
 
 void TestImageCache::unsupportedAddressesGetNoAnswer()

@@ -268,12 +268,17 @@ QPixmap PosterDelegate::posterPixmap(const QString &url, bool *building) const
 {
     if (const QPixmap *hit = m_posters.object(url))
         return *hit;
+    *building = coverFromMemory(url);
+    return {};
+}
+
+bool PosterDelegate::coverFromMemory(const QString &url) const
+{
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
-        return {};
+        return false;
     buildCover(url, image);
-    *building = true;
-    return {};
+    return true;
 }
 
 void PosterDelegate::requestPoster(const QString &url, int row) const
@@ -343,25 +348,19 @@ void PosterDelegate::onFetchDropped(const QString &url)
 void PosterDelegate::prefetch(const QModelIndex &index)
 {
     const QString url = index.data(ContentModel::PosterUrlRole).toString();
-    if (url.isEmpty() || m_posters.contains(url))
-        return;
-    const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
-    if (image.isNull())
+    if (!url.isEmpty() && !m_posters.contains(url) && !coverFromMemory(url))
         requestPoster(url, index.row());
-    else
-        buildCover(url, image);
+}
+
+bool PosterDelegate::waitForCoverThreads(int msecs)
+{
+    return coverPool().waitForDone(msecs);
 }
 
 bool PosterDelegate::startCover(const QModelIndex &index)
 {
     const QString url = index.data(ContentModel::PosterUrlRole).toString();
-    if (url.isEmpty() || m_posters.contains(url))
-        return false;
-    const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
-    if (image.isNull())
-        return false;
-    buildCover(url, image);
-    return true;
+    return !url.isEmpty() && !m_posters.contains(url) && coverFromMemory(url);
 }
 
 QPixmap PosterDelegate::placeholder(const QSize &card) const

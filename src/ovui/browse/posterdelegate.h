@@ -78,6 +78,9 @@ public:
     [[nodiscard]] bool hasCachedPoster(const QString &url) const { return m_posters.contains(url); }
     // Cover builds started and not landed yet, thrown-away ones included.
     [[nodiscard]] int coversBuilding() const { return m_coverJobs; }
+    // Waits until the cover threads ran every build started (their covers
+    // land on the next turn of the event loop); false when time ran out.
+    [[nodiscard]] static bool waitForCoverThreads(int msecs);
     [[nodiscard]] int posterCacheCostKiB() const { return int(m_posters.totalCost()); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -93,6 +96,8 @@ private:
     [[nodiscard]] QPixmap posterPixmap(const QString &url, bool *building) const;
     // Starts the cover of a poster in memory unless it is built or on its way.
     void buildCover(const QString &url, const QImage &image) const;
+    // buildCover of the poster when it is in memory; false when it is not.
+    bool coverFromMemory(const QString &url) const;
     void onCoverBuilt(const QString &url, quint64 generation, const QImage &cover);
     [[nodiscard]] QPixmap placeholder(const QSize &card) const;
     // The bottom scrim and the frame ring in one pixmap: they never overlap

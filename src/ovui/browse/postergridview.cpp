@@ -164,16 +164,12 @@ void PosterGridView::prefetchVisible()
 void PosterGridView::repaintCovers(const QSet<QString> &urls)
 {
     QAbstractItemModel *m = model();
-    const QSize cell = gridSize();
-    if (!m || urls.isEmpty() || cell.width() < 1 || cell.height() < 1)
+    if (!m || urls.isEmpty())
         return;
     // Only the cards on the screen whose cover came: a whole viewport per
     // batch costs more than the covers it shows.
-    const int rows = m->rowCount(rootIndex());
-    const int columns = columnCount();
-    const int first = (verticalOffset() / cell.height()) * columns;
-    const int last = qMin(rows - 1, ((verticalOffset() + viewport()->height()) / cell.height() + 1) * columns - 1);
-    for (int row = qMax(first, 0); row <= last; ++row) {
+    const auto [first, last] = rowsWithin(0);
+    for (int row = first; row <= last; ++row) {
         const QModelIndex index = m->index(row, 0, rootIndex());
         if (urls.contains(index.data(ContentModel::PosterUrlRole).toString()))
             viewport()->update(visualRect(index));
@@ -181,6 +177,11 @@ void PosterGridView::repaintCovers(const QSet<QString> &urls)
 }
 
 std::pair<int, int> PosterGridView::rowsInReach() const
+{
+    return rowsWithin(kPrefetchReach);
+}
+
+std::pair<int, int> PosterGridView::rowsWithin(int margin) const
 {
     const QAbstractItemModel *m = model();
     const int rows = m ? m->rowCount(rootIndex()) : 0;
@@ -190,8 +191,8 @@ std::pair<int, int> PosterGridView::rowsInReach() const
         return {0, -1};
     const int columns = qMax(vw / cell.width(), 1);
     const int v = verticalScrollBar()->value();
-    const int first = columns * (qMax(v - kPrefetchReach, 0) / cell.height());
-    const int last = qMin(rows, columns * ((v + vh + kPrefetchReach) / cell.height() + 1)) - 1;
+    const int first = columns * (qMax(v - margin, 0) / cell.height());
+    const int last = qMin(rows, columns * ((v + vh + margin) / cell.height() + 1)) - 1;
     return {qMax(first, 0), last};
 }
 

@@ -98,6 +98,8 @@ private:
     // First and last row within kPrefetchReach of the viewport; last < first
     // when there is nothing to reach.
     [[nodiscard]] std::pair<int, int> rowsInReach() const;
+    // The same for margin px beyond the viewport (0: the rows on the screen).
+    [[nodiscard]] std::pair<int, int> rowsWithin(int margin) const;
     void setHovered(const QModelIndex &index);
     void repaintCovers(const QSet<QString> &urls);
     void animateHover(const QPersistentModelIndex &index, double target);
