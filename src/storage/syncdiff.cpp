@@ -60,6 +60,21 @@ bool SyncContentDiff::isListable() const
     return total >= 1 && total <= kListableChanges;
 }
 
+namespace {
+
+// A summary lists changes only while they are few; more are only counted, and
+// sorting a whole catalogue's names (a first fill) would cost seconds for an
+// order nobody reads. A kind past the limit makes the whole diff unlistable.
+void sortListable(SyncTypeDiff &diff)
+{
+    if (diff.added.size() + diff.removed.size() > kListableChanges)
+        return;
+    sortChangeItems(diff.added);
+    sortChangeItems(diff.removed);
+}
+
+} // namespace
+
 QHash<int, QString> readIdentities(QSqlDatabase db, const QString &table, const QString &idColumn)
 {
     QHash<int, QString> identities;
@@ -189,8 +204,7 @@ SyncTypeDiff diffIdentities(const QHash<int, QString> &before, const QHash<int, 
         if (!after.contains(it.key()))
             diff.removed.append({it.value(), QString()});
     }
-    sortChangeItems(diff.added);
-    sortChangeItems(diff.removed);
+    sortListable(diff);
     return diff;
 }
 
@@ -205,8 +219,7 @@ SyncTypeDiff diffNames(const QSet<QString> &before, const QSet<QString> &after)
         if (!after.contains(name))
             diff.removed.append({name, QString()});
     }
-    sortChangeItems(diff.added);
-    sortChangeItems(diff.removed);
+    sortListable(diff);
     return diff;
 }
 
@@ -222,8 +235,7 @@ SyncTypeDiff diffM3uChannels(const QHash<QString, SyncChangeEntry> &before,
         if (!after.contains(it.key()))
             diff.removed.append(it.value());
     }
-    sortChangeItems(diff.added);
-    sortChangeItems(diff.removed);
+    sortListable(diff);
     return diff;
 }
 

@@ -17,7 +17,8 @@ struct SyncChangeEntry {
     QString detail; // group title of an M3U channel; empty for other kinds
 };
 
-// Changes of one kind; both lists sorted by name.
+// Changes of one kind; both lists sorted by name when the kind has no more
+// changes than a summary lists (beyond that they are only counted).
 struct SyncTypeDiff {
     QList<SyncChangeEntry> added;
     QList<SyncChangeEntry> removed;

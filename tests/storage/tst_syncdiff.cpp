@@ -93,6 +93,54 @@ private slots:
         QVERIFY(first.removed.isEmpty());
     }
 
+    // A summary lists at most 2,000 changes; past that it gives counts only,
+    // so every change must still be there, sorted or not, and a diff a
+    // summary can list is sorted up to its very limit.
+    void longDiffsKeepEveryChange_data()
+    {
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<bool>("sorted");
+        QTest::newRow("at the limit") << 1500 << 500 << true;
+        QTest::newRow("added alone at the limit") << 2000 << 0 << true;
+        QTest::newRow("past the limit") << 1501 << 500 << false;
+        QTest::newRow("a whole catalogue") << 20000 << 0 << false;
+    }
+
+    void longDiffsKeepEveryChange()
+    {
+        QFETCH(int, added);
+        QFETCH(int, removed);
+        QFETCH(bool, sorted);
+        QHash<int, QString> before;
+        QHash<int, QString> after;
+        QSet<QString> addedNames;
+        QSet<QString> removedNames;
+        for (int i = 0; i < 100; ++i) {
+            before.insert(i, QStringLiteral("Kept %1").arg(i));
+            after.insert(i, QStringLiteral("Kept %1").arg(i));
+        }
+        // Numbers falling as the ids rise: no order the hash could keep by chance.
+        for (int i = 0; i < added; ++i)
+            addedNames.insert(after[1000 + i] = QStringLiteral("New %1").arg(added - i));
+        for (int i = 0; i < removed; ++i)
+            removedNames.insert(before[100000 + i] = QStringLiteral("Gone %1").arg(removed - i));
+
+        const storage::SyncTypeDiff diff = storage::diffIdentities(before, after);
+        QCOMPARE(diff.added.size(), added);
+        QCOMPARE(diff.removed.size(), removed);
+        const QStringList addedList = names(diff.added);
+        const QStringList removedList = names(diff.removed);
+        QCOMPARE(QSet<QString>(addedList.cbegin(), addedList.cend()), addedNames);
+        QCOMPARE(QSet<QString>(removedList.cbegin(), removedList.cend()), removedNames);
+        if (sorted) {
+            for (qsizetype i = 0; i < addedList.size(); ++i)
+                QCOMPARE(addedList.at(i), QStringLiteral("New %1").arg(i + 1));
+            for (qsizetype i = 0; i < removedList.size(); ++i)
+                QCOMPARE(removedList.at(i), QStringLiteral("Gone %1").arg(i + 1));
+        }
+    }
+
     void numericOrder()
     {
         QList<SyncChangeEntry> items{{QStringLiteral("Ep 9"), {}}, {QStringLiteral("Ep 10"), {}}, {QStringLiteral("Ep 1"), {}}};
