@@ -459,6 +459,13 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         m_db.rollback();
         return result;
     };
+    // A failure this rewrite lets pass (a link, the search index) may have
+    // made SQLite roll everything back: going on would commit the rest of the
+    // list row by row over what was stored.
+    const auto lost = [&] { return !detail::inTransaction(m_db); };
+    const auto failLost = [&] {
+        return fail(u"rewrite aborted table=%1 error=\"the transaction was rolled back\""_s.arg(table));
+    };
 
     if (!m_db.transaction()) {
         result.diff = diffIdentities(readIdentities(m_db, table, QLatin1String(kind.idColumn)), identitiesOf(rows));
@@ -546,6 +553,8 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
                 if (!unindex.exec()) {
                     detail::logReadAidsFailure(linkType);
                     aidsOk = false;
+                    if (lost())
+                        return failLost();
                 }
             }
             remove.bind(0, stored.id);
@@ -614,6 +623,10 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
     links.reserve(kLinksPerStatement);
     const QString noKey = u""_s; // the index's text for a row without a name
     const auto storeLinks = [&]() {
+        if (linkFailures > 0 && lost()) {
+            links.clear();
+            return;
+        }
         const bool full = int(links.size()) == kLinksPerStatement;
         for (size_t i = 0; i < links.size(); ++i) {
             detail::RawStatement &q = full ? link.many : link.one;
@@ -686,6 +699,8 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
             else
                 addLink(id, categoryId);
         }
+        if ((linkFailures > 0 || !aidsOk) && lost())
+            return failLost();
         ++inserted;
         if (inserted % step == 0)
             emit progress(phase, inserted, total);
@@ -726,6 +741,8 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         detail::logReadAidsFailure(linkType);
         aidsOk = false;
     }
+    if (lost())
+        return failLost();
     if (!restoreIndexes(indexes, op)) {
         m_db.rollback();
         return result;
@@ -746,6 +763,8 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         qCCritical(logger::lcDatabase()).noquote()
             << u"category map failed type=%1 count=%2 error=\"%3\""_s.arg(linkType).arg(linkFailures).arg(firstLinkError);
     }
+    if (lost())
+        return failLost();
     result.ok = commitOrRollBack(kind.op);
     return result;
 }

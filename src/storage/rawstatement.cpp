@@ -46,6 +46,12 @@ void caseFold(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 } // namespace
 
+bool inTransaction(const QSqlDatabase &db)
+{
+    sqlite3 *handle = handleOf(db);
+    return handle && sqlite3_get_autocommit(handle) == 0;
+}
+
 bool registerCaseFold(const QSqlDatabase &db)
 {
     sqlite3 *handle = handleOf(db);

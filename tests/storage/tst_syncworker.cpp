@@ -145,6 +145,7 @@ private slots:
     void failingRowRollsBack();
     void failingCommitRollsBack();
     void fullDiskIsNamed();
+    void rolledBackMidListKeepsStoredList();
     void bulkRewriteKeepsIndexes();
     void movieAndSeriesRewrites();
     void categoryRewrite();
@@ -433,6 +434,26 @@ void TstSyncWorker::failingCommitRollsBack()
     QCOMPARE(m_db->categoriesFor(u"vod"_s).size(), 1);
     QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(1, 5))).ok);
     QCOMPARE(m_raw->scalar(u"SELECT group_concat(stream_id) FROM live_streams"_s).toString(), u"5"_s);
+}
+
+void TstSyncWorker::rolledBackMidListKeepsStoredList()
+{
+    QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(3, 900))).ok);
+    const QString stored = u"SELECT group_concat(stream_id || ':' || name, '|') FROM (SELECT stream_id, name FROM "
+                           "live_streams ORDER BY stream_id)"_s;
+    const QString before = m_raw->scalar(stored).toString();
+    // In the middle of the links SQLite rolls the whole transaction back
+    // itself, as it may on a full disk or an I/O error: the rows after it
+    // must not be committed one by one over the stored list.
+    QCOMPARE(m_raw->exec(u"CREATE TRIGGER roll_back BEFORE INSERT ON content_categories WHEN NEW.xtream_id = 70 "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'rolled back'); END"_s),
+             QString());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^rewrite aborted table=live_streams"_s));
+    QVERIFY(!resultOf(m_worker->insertLiveStreams(liveRows(300))).ok);
+    QCOMPARE(m_raw->scalar(stored).toString(), before);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM content_categories WHERE type = 'live'"_s).toInt(), 3);
+    QCOMPARE(m_db->contentCounts().live, 3);
+    QCOMPARE(m_db->searchContent(u"channel 90"_s, u"live"_s, 10).size(), 3);
 }
 
 void TstSyncWorker::bulkRewriteKeepsIndexes()

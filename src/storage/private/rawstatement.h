@@ -72,6 +72,11 @@ private:
 // The SQLite handle under an open Qt connection; null when there is none.
 [[nodiscard]] sqlite3 *handleOf(const QSqlDatabase &db);
 
+// True while db's connection is inside a transaction. On some failures (a
+// full disk, an I/O error) SQLite rolls the whole transaction back itself;
+// every statement after that would commit on its own.
+[[nodiscard]] bool inTransaction(const QSqlDatabase &db);
+
 // Adds the SQL function ov_casefold(text) to db's connection: the text with
 // every letter's case folded (SQLite's own lower() and LIKE know only ASCII).
 bool registerCaseFold(const QSqlDatabase &db);
