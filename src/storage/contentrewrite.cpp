@@ -9,6 +9,7 @@
 #include "storage/private/sqlutil.h"
 #include "storage/syncworker.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -399,7 +400,10 @@ std::vector<std::pair<int, int>> storedLinks(const QSqlDatabase &db, const QStri
 QStringList SyncWorker::dropIndexes(const QString &table)
 {
     // Secondary indexes only: the ones behind UNIQUE and PRIMARY KEY have no
-    // statement text and stay, so OR IGNORE keeps its meaning.
+    // statement text and stay, so OR IGNORE keeps its meaning. A partial index
+    // stays too: it takes only the few rows its condition holds, so following
+    // the inserts costs less than a rebuild's scan of the whole table.
+    static const QRegularExpression kPartial(u"\\)\\s*WHERE\\s"_s, QRegularExpression::CaseInsensitiveOption);
     QStringList saved;
     QSqlQuery list(m_db);
     list.prepare(u"SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"_s);
@@ -408,8 +412,11 @@ QStringList SyncWorker::dropIndexes(const QString &table)
         return {};
     QStringList names;
     while (list.next()) {
+        const QString sql = list.value(1).toString();
+        if (kPartial.match(sql).hasMatch())
+            continue;
         names << list.value(0).toString();
-        saved << list.value(1).toString();
+        saved << sql;
     }
     list.finish();
     for (qsizetype i = 0; i < names.size(); ++i) {

@@ -160,6 +160,21 @@ QStringList buildStep(int version)
             QStringLiteral("CREATE INDEX idx_watch_history_type_played ON watch_history(type, played_at DESC)"),
             QStringLiteral("CREATE INDEX idx_watch_history_folded ON watch_history(folded_name)"),
         };
+    case 11: {
+        // No read walks the panel tables by plain name or folded name (search
+        // matches inside names, listings have their own order indexes), yet
+        // every bulk rewrite rebuilt both. Only the open's backfill looks for
+        // unfolded rows: a partial index holds just those, none once filled.
+        QStringList statements;
+        for (const char *table : {"live_streams", "vod_streams", "series"}) {
+            const QString t = QString::fromLatin1(table);
+            statements << QStringLiteral("DROP INDEX IF EXISTS idx_%1_name").arg(t)
+                       << QStringLiteral("DROP INDEX IF EXISTS idx_%1_folded").arg(t)
+                       << QStringLiteral("CREATE INDEX idx_%1_unfolded ON %1(folded_name) WHERE folded_name IS NULL")
+                              .arg(t);
+        }
+        return statements;
+    }
     default:
         return {};
     }

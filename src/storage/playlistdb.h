@@ -37,7 +37,7 @@ public:
     static constexpr const char *kSyncWorkerPrefix = "iptv_sync_worker";
     static constexpr const char *kEpgWorkerPrefix = "iptv_epg_worker";
     static constexpr const char *kReaderPrefix = "iptv_reader";
-    static constexpr int kSchemaVersion = 10;
+    static constexpr int kSchemaVersion = 11;
     // What a write-ahead log is cut back to once checkpointed; every
     // connection to a playlist file sets it.
     static constexpr qint64 kJournalSizeLimitBytes = 4 * 1024 * 1024;

@@ -33,7 +33,7 @@ private slots:
         PlaylistDb db;
         QVERIFY(db.open(7, QStringLiteral("abc")));
         QVERIFY(db.isOpen());
-        QCOMPARE(db.schemaVersion(), 10);
+        QCOMPARE(db.schemaVersion(), 11);
         QCOMPARE(db.filePath(), PlaylistDb::playlistsFolder() + QStringLiteral("/abc.sqlite"));
         QCOMPARE(db.connectionName(),
                  QStringLiteral("iptv_playlist_abc_%1").arg(quintptr(&db)));
@@ -53,7 +53,7 @@ private slots:
         }
 
         RawDb raw(db.filePath());
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 10);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 11);
         QCOMPARE(raw.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 
         db.close();
@@ -76,7 +76,7 @@ private slots:
             PlaylistDb db;
             const QString expected = PlaylistDb::playlistsFolder() + QStringLiteral("/pct.sqlite");
             QVERIFY(expected.contains(QLatin1String("data %1 %2")));
-            QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("opened path=%1 schema=v10").arg(expected)));
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("opened path=%1 schema=v11").arg(expected)));
             QVERIFY(db.open(5, QStringLiteral("pct")));
         }
         QDir(PlaylistDb::playlistsFolder()).removeRecursively();
@@ -122,8 +122,8 @@ private slots:
         RawDb raw(db.filePath());
         for (const QString &name : dropped)
             QVERIFY2(raw.scalar(present, {name}).toInt() == 1, qPrintable(name));
-        QCOMPARE(db.schemaVersion(), 10);
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 10);
+        QCOMPARE(db.schemaVersion(), 11);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 11);
         QCOMPARE(db.contentFor(-1, QStringLiteral("movie"), 3, 0, 10).value(0).name, QStringLiteral("Kept"));
         QCOMPARE(db.currentProgrammesForAllChannels(1500).value(QStringLiteral("a.tv")).title, QStringLiteral("Kept"));
     }
@@ -161,7 +161,7 @@ private slots:
         for (const char *name : {"idx_vod_streams_order_name_nocase", "idx_vod_streams_order_name_nocase_desc",
                                  "idx_series_order_name_nocase", "idx_series_order_name_nocase_desc"})
             QVERIFY2(raw.scalar(present, {QLatin1String(name)}).toInt() == 1, name);
-        QCOMPARE(db.schemaVersion(), 10);
+        QCOMPARE(db.schemaVersion(), 11);
         QCOMPARE(db.contentFor(-1, QStringLiteral("movie"), 6, 0, 10).value(0).name, QStringLiteral("Out of Office"));
     }
 

@@ -103,13 +103,13 @@ private slots:
         if (actual != expected)
             keepActualSchema(actual);
         QCOMPARE(actual, expected);
-        QVERIFY(storage::detail::migrationStatements(11).isEmpty());
+        QVERIFY(storage::detail::migrationStatements(12).isEmpty());
     }
 
     void migratesWithoutLoss_data()
     {
         QTest::addColumn<int>("fromVersion");
-        for (int v = 1; v <= 9; ++v)
+        for (int v = 1; v <= 10; ++v)
             QTest::addRow("v%d", v) << v;
     }
 
@@ -154,15 +154,20 @@ private slots:
                          QString());
             if (fromVersion >= 9)
                 QCOMPARE(raw.exec(QStringLiteral("UPDATE favorites SET url = 'http://fav'")), QString());
+            if (fromVersion >= 10)
+                QCOMPARE(raw.exec(QStringLiteral("INSERT INTO watch_history (type, xtream_id, dedup_key, name, "
+                                                 "folded_name, played_at) VALUES ('movie', 201, 'movie:201', "
+                                                 "'Crème Brûlée', 'creme brulee', 7)")),
+                         QString());
         }
 
         PlaylistDb db;
         QVERIFY(db.open(1, id));
-        QCOMPARE(db.schemaVersion(), 10);
+        QCOMPARE(db.schemaVersion(), 11);
         RawDb raw(fileFor(id));
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 10);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 11);
         QCOMPARE(raw.scalar(QStringLiteral("SELECT group_concat(version) FROM (SELECT version FROM schema_version ORDER BY version)")).toString(),
-                 QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
+                 QStringLiteral("1,2,3,4,5,6,7,8,9,10,11"));
         // Older steps keep their original time stamps.
         QCOMPARE(raw.scalar(QStringLiteral("SELECT applied_at FROM schema_version WHERE version = 1")).toLongLong(), 1001);
 
@@ -210,6 +215,10 @@ private slots:
             QCOMPARE(db.epgProgrammeCount(), 1);
         if (fromVersion >= 7)
             QCOMPARE(db.watchProgressForSeries(301).value(9001).durationSecs, 1200);
+        if (fromVersion >= 10)
+            QCOMPARE(db.watchHistory(QStringLiteral("movie"), QStringLiteral("brulee"), 10).value(0).name,
+                     QStringLiteral("Crème Brûlée"));
+        QCOMPARE(raw.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         storage::ContentRow played;
         played.type = QStringLiteral("live");
         played.xtreamId = 101;
@@ -225,7 +234,7 @@ private slots:
         }
         {
             RawDb raw(fileFor(id));
-            QCOMPARE(raw.exec(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (11, 1)")), QString());
+            QCOMPARE(raw.exec(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (12, 1)")), QString());
             QCOMPARE(raw.exec(QStringLiteral("CREATE TABLE from_the_future (x INTEGER)")), QString());
         }
         static QStringList messages;
@@ -238,9 +247,9 @@ private slots:
         qInstallMessageHandler(previous);
         QVERIFY(opened);
         QVERIFY(messages.filter(QStringLiteral("migrating schema")).isEmpty());
-        QCOMPARE(db.schemaVersion(), 11);
+        QCOMPARE(db.schemaVersion(), 12);
         RawDb raw(fileFor(id));
-        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 11);
+        QCOMPARE(raw.scalar(QStringLiteral("SELECT COUNT(*) FROM schema_version")).toInt(), 12);
     }
 
     void duplicatePanelCategoriesCollapseAtVersion6()

@@ -163,6 +163,26 @@ private slots:
         }
     }
 
+    // Every open looks for rows without a folded name (the backfill's read);
+    // in a big catalogue that must be a look into the partial index, which
+    // holds none once they are filled, not a walk of every row.
+    void unfoldedRowsComeFromTheirIndex_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *table : {"live_streams", "vod_streams", "series"})
+            QTest::newRow(table) << QString::fromLatin1(table);
+    }
+
+    void unfoldedRowsComeFromTheirIndex()
+    {
+        QFETCH(QString, table);
+        const QList<PlanRow> rows =
+            plan(QStringLiteral("SELECT rowid, name FROM %1 WHERE folded_name IS NULL").arg(table), {});
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().detail.startsWith(QStringLiteral("SEARCH %1 USING INDEX idx_%1_unfolded").arg(table)),
+                 qPrintable(describe(rows)));
+    }
+
     // One category's page or count reads the category's links through their
     // index and each linked row by id; walking every link of the kind (or the
     // whole table) costs a big catalogue tens of milliseconds per category.

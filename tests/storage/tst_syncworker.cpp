@@ -467,6 +467,8 @@ void TstSyncWorker::bulkRewriteKeepsIndexes()
     const int bulk = SyncWorker::kBulkRows + 500;
     QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(bulk))).ok);
     QCOMPARE(m_raw->scalar(indexes).toString(), before);
+    // Kept through the inserts or built again, every index matches the rows.
+    QCOMPARE(m_raw->scalar(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
     QCOMPARE(m_db->contentCounts().live, bulk);
     QCOMPARE(m_db->contentFor(-1, u"live"_s, 6, 0, 1).value(0).name, u"Channel 999"_s);
 
