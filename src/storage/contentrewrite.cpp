@@ -580,6 +580,17 @@ SyncWriteResult SyncWorker::rewrite(const RewriteKind &kind, const QList<Row> &r
         if (!wipe.exec(u"DELETE FROM content_categories WHERE type = '%1'"_s.arg(linkType))) {
             return fail(u"wipe failed table=content_categories type=%1 error=\"%2\""_s.arg(linkType, errorText(wipe)));
         }
+        // The links' lookup index takes each new link at a random place;
+        // while the list has at least as many rows as the other kinds have
+        // links, building it again over all of them costs less.
+        if (rows.size() >= kBulkRows && !indexes.isEmpty()) {
+            QSqlQuery others(m_db);
+            if (others.exec(u"SELECT COUNT(*) FROM content_categories"_s) && others.next()
+                && others.value(0).toLongLong() <= qint64(list.size())) {
+                others.finish();
+                indexes += dropIndexes(u"content_categories"_s);
+            }
+        }
         // Every row and link of the kind is gone: the aids start empty too
         // and follow the rows written below.
         aidsOk = detail::clearReadAids(m_db, linkType);

@@ -461,9 +461,10 @@ void TstSyncWorker::bulkRewriteKeepsIndexes()
     // Large lists go in without the secondary indexes; they must all come
     // back, after a commit and after a failure alike.
     const QString indexes = u"SELECT group_concat(name || ':' || sql, '|') FROM (SELECT name, sql FROM sqlite_master "
-                            "WHERE type = 'index' AND tbl_name = 'live_streams' ORDER BY name)"_s;
+                            "WHERE type = 'index' AND tbl_name IN ('live_streams', 'content_categories') ORDER BY name)"_s;
     const QString before = m_raw->scalar(indexes).toString();
     QVERIFY(before.contains(u"idx_live_streams_order_name"_s));
+    QVERIFY(before.contains(u"idx_content_categories_lookup"_s));
     const int bulk = SyncWorker::kBulkRows + 500;
     QVERIFY(resultOf(m_worker->insertLiveStreams(liveRows(bulk))).ok);
     QCOMPARE(m_raw->scalar(indexes).toString(), before);
