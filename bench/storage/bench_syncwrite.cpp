@@ -319,7 +319,8 @@ QList<Row> renumbered(const QList<Row> &rows)
 // writes over the stored list: 0 the same list again (a resync without
 // changes), 1 about 1 row in 100 changed (1 in 400 each removed or new, 1 in
 // 200 renamed), 2 ten times that, 3 every row new. Rounds alternate between
-// two lists, so each one meets the change. The first round fills the file.
+// two lists, so each one meets the change. The first round fills the file;
+// fill_ratio sets it against a bare insert of its rows.
 void BM_Rewrite(benchmark::State &state)
 {
     WriterFile file(QStringLiteral("bench-writer"));
@@ -340,7 +341,13 @@ void BM_Rewrite(benchmark::State &state)
         default: return wait(file.worker.insertSeries(seriesRows[which])).ok;
         }
     };
-    once(0);
+    QElapsedTimer fillTimer;
+    fillTimer.start();
+    const double fillCpu0 = processCpuMs();
+    if (!once(0))
+        state.SkipWithError("first fill failed");
+    const double fillSeconds = double(fillTimer.nsecsElapsed()) / 1e9;
+    const double fillCpuMs = processCpuMs() - fillCpu0;
     const QString barePath = file.dir.filePath(QStringLiteral("bare.sqlite"));
     const auto bare = [&](int which) {
         switch (kind) {
@@ -352,6 +359,9 @@ void BM_Rewrite(benchmark::State &state)
     const auto count = [&](int which) {
         return kind == 0 ? liveRows[which].size() : kind == 1 ? movieRows[which].size() : seriesRows[which].size();
     };
+    const double fillBareCpu0 = processCpuMs();
+    const double fillBareSeconds = bare(0);
+    const double fillBareCpuMs = processCpuMs() - fillBareCpu0;
     double seconds = 0;
     double bareSeconds = 0;
     double cpuMs = 0;
@@ -382,6 +392,11 @@ void BM_Rewrite(benchmark::State &state)
     // The same from the process's CPU time, which a loaded machine disturbs
     // less than the clock (the bare figure includes its file's set-up).
     state.counters["bare_cpu_ratio"] = bareCpuMs > 0 ? cpuMs / bareCpuMs : 0;
+    // The untimed first round: the list into an empty file, every read aid
+    // built, against a bare insert of the same rows.
+    state.counters["fill_ms"] = fillSeconds * 1e3;
+    state.counters["fill_ratio"] = fillBareSeconds > 0 ? fillSeconds / fillBareSeconds : 0;
+    state.counters["fill_cpu_ratio"] = fillBareCpuMs > 0 ? fillCpuMs / fillBareCpuMs : 0;
 }
 
 // Rounds alternate between two lists one entry apart, so that each one
