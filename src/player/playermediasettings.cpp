@@ -115,7 +115,8 @@ bool Player::writeMediaSettings()
     if (!saveVideoSettings(m_loadedScope, m_media)) {
         if (VideoSettingsOverlay *card = m_cards.madeVideoSettingsOverlay())
             card->withdrawSaved();
-        ovui::settings_write::reportNotSaved(this);
+        // Where the window's notices go, not over an inline player's controls.
+        ovui::settings_write::reportNotSaved(window());
         return false;
     }
     if (m_cards.videoSettingsOverlay())

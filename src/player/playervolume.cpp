@@ -100,8 +100,9 @@ void Player::saveVolumeNow(bool tellRefusal)
     QSettings s;
     s.setValue(QLatin1StringView(settings::player::kVolume), m_rememberedVolume);
     if (!iptv::settingsWritten(s, "volume")) {
+        // Where the window's notices go, not over an inline player's controls.
         if (tellRefusal && !m_volumeSaveRefused)
-            ovui::settings_write::reportNotSaved(this);
+            ovui::settings_write::reportNotSaved(window());
         m_volumeSaveRefused = true;
         return;
     }

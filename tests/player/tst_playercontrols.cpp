@@ -164,14 +164,14 @@ void TestPlayerControls::refusedVolumeIsToldOncePerRun()
     rig.picture();
     const QString notSaved = QStringLiteral("The settings could not be saved.");
     const auto attempts = [&] { return log.lines().filter(QStringLiteral("settings not saved what=volume")).size(); };
-    const auto toasts = [&] { return orvanto::test::toastTexts(rig.player).count(notSaved); };
+    const auto toasts = [&] { return orvanto::test::toastTexts(rig.host.get()).count(notSaved); };
     {
         const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
         QVERIFY(blocked.isBlocked());
         emit rig.player->controlBar()->volumeChanged(70);
         QTRY_COMPARE(toasts(), 1);
         // Held, so a slow run cannot let it go before the count below.
-        for (ovui::Toast *t : rig.player->findChildren<ovui::Toast *>())
+        for (ovui::Toast *t : rig.host->findChildren<ovui::Toast *>())
             t->dismissTimer()->stop();
         QCOMPARE(rig.player->volume(), 70);
         QCOMPARE(rig.engine->calls().filter(QStringLiteral("setVolume(")).constLast(), QStringLiteral("setVolume(70)"));

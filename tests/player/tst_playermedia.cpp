@@ -290,7 +290,7 @@ void TestPlayerMedia::saveThatDoesNotLandWarns()
         QVERIFY(log.warned("system", QStringLiteral("settings not saved what=video_settings")));
     }
     QVERIFY(!card->isSavedBadgeVisible());
-    QCOMPARE(orvanto::test::toastTexts(rig.player), QStringList{QStringLiteral("The settings could not be saved.")});
+    QCOMPARE(orvanto::test::toastTexts(rig.host.get()), QStringList{QStringLiteral("The settings could not be saved.")});
     QVERIFY(rig.player->currentVideoSettings() == playing);
     QVERIFY(player::loadVideoSettings(kScopeA) == saved);
 }
