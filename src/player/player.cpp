@@ -254,7 +254,7 @@ Player::Player(const Config &config, QWidget *parent)
 Player::~Player()
 {
     m_cards.stopBuilding();
-    saveVolumeNow();
+    saveVolumeNow(false); // no toast from a player going away
     // Children die after this body: none of their last signals may reach a
     // half-destroyed player.
     if (m_surface)

@@ -377,7 +377,7 @@ private:
     void onMuteToggleClicked();
     void applyVolumeToEngine();
     void scheduleVolumeSave();
-    void saveVolumeNow();
+    void saveVolumeNow(bool tellRefusal);
     void onRateSelected(float rate);
     [[nodiscard]] int streamInfoState() const;
 
@@ -411,6 +411,7 @@ private:
     void applyMediaSettings();
     void saveMediaSettings();
     void restoreMediaDefaults();
+    [[nodiscard]] bool writeMediaSettings();
     void pushMediaSettingsToOverlay();
     void refreshEqualizerPanel();
     void loadEqualizerBands();
@@ -503,6 +504,7 @@ private:
     bool m_resumeOfferPending = false;
     QTimer *m_volumeSaveTimer = nullptr;
     bool m_volumeSavePending = false;
+    bool m_volumeSaveRefused = false; // the last volume write did not reach the file
     bool m_skipRevealed = false;
     QTimer *m_liveDecisionTimer = nullptr;
     QTimer *m_clockTimer = nullptr;

@@ -3,6 +3,7 @@
 #include "player/player.h"
 
 #include "logger/logger.h"
+#include "ovui/kit/userwrites.h"
 #include "player/overlays/videosettingsoverlay.h"
 #include "player/videosurface.h"
 
@@ -91,11 +92,8 @@ void Player::loadEqualizerBands()
 
 void Player::saveMediaSettings()
 {
-    if (m_loadedScope.isEmpty())
+    if (m_loadedScope.isEmpty() || !writeMediaSettings())
         return;
-    saveVideoSettings(m_loadedScope, m_media);
-    if (m_cards.videoSettingsOverlay())
-        m_cards.videoSettingsOverlay()->showSaved();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("media settings saved scope=\"%1\"").arg(m_loadedScope);
 }
 
@@ -104,13 +102,26 @@ void Player::restoreMediaDefaults()
     m_media = VideoSettings();
     applyMediaSettings();
     pushMediaSettingsToOverlay();
-    if (!m_loadedScope.isEmpty()) {
-        saveVideoSettings(m_loadedScope, m_media);
-        if (m_cards.videoSettingsOverlay())
-            m_cards.videoSettingsOverlay()->showSaved();
-    }
+    if (!m_loadedScope.isEmpty())
+        (void)writeMediaSettings();
     qCDebug(logger::lcPlayer).noquote()
         << QStringLiteral("media settings restored to defaults scope=\"%1\"").arg(m_loadedScope);
+}
+
+// The card's "Saved" mark only for a write that reached the file. A refused
+// one keeps what plays now for this run and says the file lacks it.
+bool Player::writeMediaSettings()
+{
+    if (!saveVideoSettings(m_loadedScope, m_media)) {
+        if (VideoSettingsOverlay *card = m_cards.madeVideoSettingsOverlay())
+            card->withdrawSaved();
+        // Where the window's notices go, not over an inline player's controls.
+        ovui::settings_write::reportNotSaved(window());
+        return false;
+    }
+    if (m_cards.videoSettingsOverlay())
+        m_cards.videoSettingsOverlay()->showSaved();
+    return true;
 }
 
 void Player::pushMediaSettingsToOverlay()

@@ -3,11 +3,13 @@
 #include "player/player.h"
 
 #include "logger/logger.h"
+#include "ovui/kit/userwrites.h"
 #include "player/engines/trackdelaystore.h"
 #include "player/playeractionmenu.h"
 #include "player/playertimers.h"
 #include "player/videosurface.h"
 #include "settings/keys/player.h"
+#include "settings/writecheck.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -80,20 +82,31 @@ void Player::scheduleVolumeSave()
     if (!m_volumeSaveTimer) {
         m_volumeSaveTimer = new QTimer(this);
         m_volumeSaveTimer->setSingleShot(true);
-        connect(m_volumeSaveTimer, &QTimer::timeout, this, &Player::saveVolumeNow);
+        connect(m_volumeSaveTimer, &QTimer::timeout, this, [this] { saveVolumeNow(true); });
     }
     m_volumeSavePending = true;
     m_volumeSaveTimer->start(timerInterval(kVolumeSaveQuietMs));
 }
 
 // Also run by the destructor, so a change inside the quiet time is not lost.
-void Player::saveVolumeNow()
+// The volume plays on whatever the file says; a refused write is told once
+// for a run of them, not at every step of a drag.
+void Player::saveVolumeNow(bool tellRefusal)
 {
     if (!m_volumeSavePending)
         return;
     m_volumeSavePending = false;
     m_volumeSaveTimer->stop();
-    QSettings().setValue(QLatin1StringView(settings::player::kVolume), m_rememberedVolume);
+    QSettings s;
+    s.setValue(QLatin1StringView(settings::player::kVolume), m_rememberedVolume);
+    if (!iptv::settingsWritten(s, "volume")) {
+        // Where the window's notices go, not over an inline player's controls.
+        if (tellRefusal && !m_volumeSaveRefused)
+            ovui::settings_write::reportNotSaved(window());
+        m_volumeSaveRefused = true;
+        return;
+    }
+    m_volumeSaveRefused = false;
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("volume saved volume=%1").arg(m_rememberedVolume);
 }
 

@@ -5,6 +5,7 @@
 #include "settings/playlistgroup.h"
 #include "settings/private/settingskeeper.h"
 #include "settings/publicid.h"
+#include "settings/writecheck.h"
 
 #include <QSettings>
 
@@ -75,10 +76,10 @@ VideoSettings loadVideoSettings(const QString &publicId)
     return out;
 }
 
-void saveVideoSettings(const QString &publicId, const VideoSettings &settings)
+bool saveVideoSettings(const QString &publicId, const VideoSettings &settings)
 {
     if (!usable(publicId))
-        return;
+        return false;
     QSettings s;
     iptv::detail::keepParsed(s);
     s.setValue(key(publicId, keys::kVideoAspect), settings.aspect);
@@ -109,10 +110,7 @@ void saveVideoSettings(const QString &publicId, const VideoSettings &settings)
     s.endArray();
 
     s.setValue(key(publicId, keys::kVideoSeeded), true);
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        qCWarning(logger::lcDatabase()).noquote()
-            << QStringLiteral("video settings save failed publicId=\"%1\" status=%2").arg(publicId).arg(int(s.status()));
+    return iptv::settingsWritten(s, "video_settings");
 }
 
 void removeVideoSettings(const QString &publicId)

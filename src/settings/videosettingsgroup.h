@@ -43,8 +43,9 @@ struct VideoSettings {
 // that cannot be read is logged; what could be read is returned.
 [[nodiscard]] VideoSettings loadVideoSettings(const QString &publicId);
 // Rewrites the group (options and bands no longer in the record go) and marks
-// it seeded; flushed before returning. Failures are only logged.
-void saveVideoSettings(const QString &publicId, const VideoSettings &settings);
+// it seeded; flushed before returning. False when the file refused the write
+// (logged) or the identifier is empty or refused.
+bool saveVideoSettings(const QString &publicId, const VideoSettings &settings);
 // Removes the whole group; nothing for an empty or refused identifier.
 void removeVideoSettings(const QString &publicId);
 

@@ -1,5 +1,7 @@
 #include "player/windows/fullscreenwindow.h"
 #include "player/windows/pipwindow.h"
+#include "support/logcapture.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
@@ -32,6 +34,7 @@ private slots:
     void setUp();
     void dragAndResize_data();
     void dragAndResize();
+    void refusedPlaceIsLoggedOncePerRun();
     void edgeCursor();
     void announcements();
     void restoreGeometry();
@@ -161,6 +164,39 @@ void TestPipWindow::dragAndResize()
     const QSettings s;
     QCOMPARE(s.value("pip/pos").toPoint(), released.topLeft());
     QCOMPARE(s.value("pip/size").toSize(), released.size());
+}
+
+// Where the window stood is nobody's choice: a file that refuses it costs one
+// log line for a run of refusals, not one per move.
+void TestPipWindow::refusedPlaceIsLoggedOncePerRun()
+{
+    Rig rig;
+    const orvanto::test::LogCapture log;
+    const auto refusals = [&] {
+        return log.lines().filter(QStringLiteral("system!settings not saved what=window_geometry")).size();
+    };
+    const auto drag = [&](const QPoint &by) {
+        const QPoint start = rig.globalOf(QPoint(320, 180));
+        rig.press(QPoint(320, 180));
+        rig.moveTo(start + by);
+        rig.release(start + by);
+    };
+    {
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        QVERIFY(blocked.isBlocked());
+        drag(QPoint(-40, 0));
+        drag(QPoint(-40, 0));
+        QCOMPARE(rig.window.pos(), QPoint(520, 300)); // the window moves all the same
+        QCOMPARE(refusals(), 1);
+    }
+    drag(QPoint(0, 30));
+    QCOMPARE(QSettings().value("pip/pos").toPoint(), QPoint(520, 330));
+    {
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        drag(QPoint(0, 30));
+    }
+    QCOMPARE(refusals(), 2); // a new run after a write that landed
+    QCOMPARE(QSettings().value("pip/pos").toPoint(), QPoint(520, 330));
 }
 
 void TestPipWindow::edgeCursor()

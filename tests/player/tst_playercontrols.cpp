@@ -8,6 +8,8 @@
 #include "ovui/kit/seekbar.h"
 #include "settings/keys/player.h"
 #include "support/logcapture.h"
+#include "support/toasttexts.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -48,6 +50,7 @@ private slots:
     void volume_data();
     void volume();
     void volumeWrittenOncePerRun();
+    void refusedVolumeIsToldOncePerRun();
     void rateFollowsStreamKey();
     void tracksIgnoredWhileInactive_data();
     void tracksIgnoredWhileInactive();
@@ -148,6 +151,43 @@ void TestPlayerControls::volumeWrittenOncePerRun()
     QCOMPARE(storedVolume().toInt(), 60);
     QTest::qWait(500);
     QCOMPARE(writes().size(), 2);
+}
+
+// The volume plays on, but the next start would not find it: told once for a
+// run of refused writes, again after one that landed.
+void TestPlayerControls::refusedVolumeIsToldOncePerRun()
+{
+    QSettings().setValue(QLatin1StringView(settings::player::kVolume), 50);
+    const LogCapture log;
+    BehaviourRig rig;
+    QVERIFY(rig.start(playRequest(QStringLiteral("http://example.test/movie/full.mp4"), 1)));
+    rig.picture();
+    const QString notSaved = QStringLiteral("The settings could not be saved.");
+    const auto attempts = [&] { return log.lines().filter(QStringLiteral("settings not saved what=volume")).size(); };
+    const auto toasts = [&] { return orvanto::test::toastTexts(rig.host.get()).count(notSaved); };
+    {
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        QVERIFY(blocked.isBlocked());
+        emit rig.player->controlBar()->volumeChanged(70);
+        QTRY_COMPARE(toasts(), 1);
+        // Held, so a slow run cannot let it go before the count below.
+        for (ovui::Toast *t : rig.host->findChildren<ovui::Toast *>())
+            t->dismissTimer()->stop();
+        QCOMPARE(rig.player->volume(), 70);
+        QCOMPARE(rig.engine->calls().filter(QStringLiteral("setVolume(")).constLast(), QStringLiteral("setVolume(70)"));
+        emit rig.player->controlBar()->volumeChanged(80);
+        QTRY_VERIFY(attempts() >= 2);
+        QCOMPARE(toasts(), 1);
+    }
+    QCOMPARE(storedVolume().toInt(), 50);
+    emit rig.player->controlBar()->volumeChanged(85);
+    QTRY_COMPARE(storedVolume().toInt(), 85);
+    {
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        emit rig.player->controlBar()->volumeChanged(90);
+        QTRY_COMPARE(toasts(), 2);
+    }
+    QVERIFY(log.messages("player").filter(QStringLiteral("volume saved")).size() == 1);
 }
 
 void TestPlayerControls::rateFollowsStreamKey()

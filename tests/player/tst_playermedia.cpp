@@ -4,6 +4,9 @@
 #include "player/playeractionmenu.h"
 #include "player/playercontrolbar.h"
 #include "settings/videosettingsgroup.h"
+#include "support/logcapture.h"
+#include "support/toasttexts.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -32,6 +35,16 @@ QStringList mediaCalls(const QStringList &calls)
     return out;
 }
 
+// The settings card of a player showing the first picture of a film of the
+// scope; null when the play never reached the engine.
+player::VideoSettingsOverlay *cardOfPlaying(BehaviourRig &rig, const QString &file, const QString &scope)
+{
+    if (!rig.start(playRequest(QStringLiteral("http://example.test/movie/") + file, 1, scope)))
+        return nullptr;
+    rig.picture();
+    return rig.player->videoSettingsOverlay();
+}
+
 } // namespace
 
 class TestPlayerMedia : public orvanto::test::BehaviourTestCase {
@@ -47,6 +60,8 @@ private slots:
     void scopeReloadAndKeep();
     void saveAndRestore_data();
     void saveAndRestore();
+    void saveThatDoesNotLandWarns_data();
+    void saveThatDoesNotLandWarns();
     void cardFilledOnOpen();
 
 };
@@ -208,9 +223,8 @@ void TestPlayerMedia::saveAndRestore()
 {
     QFETCH(QString, scope);
     BehaviourRig rig;
-    QVERIFY(rig.start(playRequest(QStringLiteral("http://example.test/movie/s.mp4"), 1, scope)));
-    rig.picture();
-    player::VideoSettingsOverlay *card = rig.player->videoSettingsOverlay();
+    player::VideoSettingsOverlay *card = cardOfPlaying(rig, QStringLiteral("s.mp4"), scope);
+    QVERIFY(card);
     emit card->cropSelected(QStringLiteral("16:10"));
     emit card->adjustEnabledRequested();
     emit card->videoAdjustChanged(4, 1.7);
@@ -238,6 +252,47 @@ void TestPlayerMedia::saveAndRestore()
         QVERIFY(QSettings().allKeys().filter(QStringLiteral("videosettings")).isEmpty());
     else
         QVERIFY(player::loadVideoSettings(scope) == VideoSettings());
+}
+
+void TestPlayerMedia::saveThatDoesNotLandWarns_data()
+{
+    QTest::addColumn<bool>("restore"); // "Restore defaults" instead of Save
+    QTest::newRow("save") << false;
+    QTest::newRow("restore defaults") << true;
+}
+
+// A refused write shows no "Saved" (and takes back one still shown), warns,
+// and leaves the stored record as it was; what plays now stays for this run.
+void TestPlayerMedia::saveThatDoesNotLandWarns()
+{
+    QFETCH(bool, restore);
+    BehaviourRig rig;
+    player::VideoSettingsOverlay *card = cardOfPlaying(rig, QStringLiteral("full.mp4"), kScopeA);
+    QVERIFY(card);
+    emit card->aspectRatioSelected(QStringLiteral("4:3"));
+    emit card->equalizerPresetSelected(2);
+    emit card->saveRequested();
+    QVERIFY(card->isSavedBadgeVisible());
+    const VideoSettings saved = rig.player->currentVideoSettings();
+
+    emit card->cropSelected(QStringLiteral("fill"));
+    emit card->equalizerBandChanged(0, -6);
+    const VideoSettings playing = restore ? VideoSettings() : rig.player->currentVideoSettings();
+    {
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        QVERIFY(blocked.isBlocked());
+        const orvanto::test::LogCapture log;
+        if (restore)
+            emit card->restoreDefaultsRequested();
+        else
+            emit card->saveRequested();
+        QVERIFY(!log.has("player", QStringLiteral("media settings saved")));
+        QVERIFY(log.warned("system", QStringLiteral("settings not saved what=video_settings")));
+    }
+    QVERIFY(!card->isSavedBadgeVisible());
+    QCOMPARE(orvanto::test::toastTexts(rig.host.get()), QStringList{QStringLiteral("The settings could not be saved.")});
+    QVERIFY(rig.player->currentVideoSettings() == playing);
+    QVERIFY(player::loadVideoSettings(kScopeA) == saved);
 }
 
 void TestPlayerMedia::cardFilledOnOpen()

@@ -176,7 +176,7 @@ private slots:
         QFETCH(QString, publicId);
         player::saveVideoSettings("pl", fullRecord());
         const QStringList before = QSettings().allKeys();
-        player::saveVideoSettings(publicId, fullRecord());
+        QVERIFY(!player::saveVideoSettings(publicId, fullRecord())); // nothing was saved
         player::removeVideoSettings(publicId);
         QCOMPARE(QSettings().allKeys(), before);
         QCOMPARE(player::loadVideoSettings(publicId), VideoSettings());
@@ -210,9 +210,11 @@ private slots:
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be
         orvanto::test::LogCapture log;
-        player::saveVideoSettings("pl", fullRecord());
+        QVERIFY(!player::saveVideoSettings("pl", fullRecord()));
         QVERIFY(QDir(file).removeRecursively());
-        QVERIFY2(log.has("database", "video settings save failed publicId=\"pl\" status=1"), qPrintable(log.lines().join('\n')));
+        QVERIFY2(log.warned("system", "settings not saved what=video_settings status=access"),
+                 qPrintable(log.lines().join('\n')));
+        QVERIFY(player::saveVideoSettings("pl", fullRecord()));
     }
 };
 

@@ -350,10 +350,12 @@ void TestSettingsDialog::applyWritesAndStaysOpen()
 // for no restart; the next Apply writes the whole change.
 void TestSettingsDialog::applyThatDoesNotLandWarns_data()
 {
-    QTest::addColumn<int>("change"); // 0 disk cache limit, 1 casting (restart), 2 engine parameters (restart)
+    // 0 disk cache limit, 1 casting (restart), 2 engine parameters (restart), 3 player log level
+    QTest::addColumn<int>("change");
     QTest::newRow("disk cache limit") << 0;
     QTest::newRow("casting") << 1;
     QTest::newRow("engine parameters") << 2;
+    QTest::newRow("player log level") << 3;
 }
 
 void TestSettingsDialog::applyThatDoesNotLandWarns()
@@ -367,9 +369,11 @@ void TestSettingsDialog::applyThatDoesNotLandWarns()
             ovui::ToggleSwitch *cast = rowSwitch(m_dialog, "Chromecast");
             cast->setChecked(true);
             emit cast->toggled(true);
-        } else {
+        } else if (change == 2) {
             editor->setPairs({{QStringLiteral("network-caching"), QStringLiteral("7000")}});
             emit editor->changed();
+        } else {
+            choose(rowCombo(m_dialog, "Log level"), QStringLiteral("4"));
         }
         QSignalSpy applied(m_dialog, &SettingsDialog::settingsApplied);
         {
@@ -384,18 +388,21 @@ void TestSettingsDialog::applyThatDoesNotLandWarns()
         QVERIFY(QSettings().value("cache/image_disk_mb").toInt() != 5120);
         QVERIFY(!QSettings().value("player/cast_enabled").toBool());
         QVERIFY(player::loadVlcGlobalParams().value(0).second != QStringLiteral("7000"));
+        QCOMPARE(player::vlcLogLevel(), 2);
 
         LayerResponder later(m_window.get(), LayerResponder::closeWith(0), kMessage);
         m_dialog->applyButton()->click();
-        QCOMPARE(later.answered(), change != 0);
+        QCOMPARE(later.answered(), change == 1 || change == 2);
         QVERIFY(!m_dialog->applyButton()->isEnabled());
         QCOMPARE(applied.count(), 1);
         if (change == 0)
             QCOMPARE(QSettings().value("cache/image_disk_mb").toInt(), 5120);
         else if (change == 1)
             QVERIFY(QSettings().value("player/cast_enabled").toBool());
-        else
+        else if (change == 2)
             QCOMPARE(player::loadVlcGlobalParams().value(0).second, QStringLiteral("7000"));
+        else
+            QCOMPARE(player::vlcLogLevel(), 4);
     });
 }
 

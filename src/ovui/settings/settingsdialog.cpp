@@ -480,7 +480,8 @@ void SettingsDialog::save()
     bool written = true;
     // What counts as written already, so a refused save is written in full at the next Apply.
     const auto applied = std::tuple(m_appliedEngineVersion, m_appliedCastEnabled, m_appliedColorSpace,
-                                    m_appliedColorRange, m_appliedEngineParams, m_storedEngineParams);
+                                    m_appliedColorRange, m_appliedVlcLogLevel, m_appliedEngineParams,
+                                    m_storedEngineParams);
     {
         QSettings s;
         if (isPaneBuilt(Cache))
@@ -503,7 +504,7 @@ void SettingsDialog::save()
     if (!written) {
         // Apply stays offered, and no restart is asked for what the next start would not find.
         std::tie(m_appliedEngineVersion, m_appliedCastEnabled, m_appliedColorSpace, m_appliedColorRange,
-                 m_appliedEngineParams, m_storedEngineParams) = applied;
+                 m_appliedVlcLogLevel, m_appliedEngineParams, m_storedEngineParams) = applied;
         settings_panel::reportNotSaved(this);
         return;
     }

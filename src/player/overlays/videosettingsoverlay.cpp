@@ -437,6 +437,12 @@ void VideoSettingsOverlay::showSaved()
     m_badgeTimer->start(timerInterval(kBadgeMs));
 }
 
+void VideoSettingsOverlay::withdrawSaved()
+{
+    m_badgeTimer->stop();
+    m_savedBadge->hide();
+}
+
 QString VideoSettingsOverlay::aspectRatio() const
 {
     return m_aspect->currentData().toString();

@@ -44,6 +44,8 @@ public:
     void setEqualizerPreset(int index);
     void setEqualizerEnabled(bool on);
     void showSaved();
+    // Takes back a "Saved" still shown: a later save did not land.
+    void withdrawSaved();
     void fitToArea(const QSize &available);
 
     [[nodiscard]] QString aspectRatio() const;

@@ -584,11 +584,8 @@ void MultiScreenWindow::finishStandby()
 
 void MultiScreenWindow::hideAndSave(bool bringMainWindowForward)
 {
-    if (!isMaximized()) {
-        QSettings s;
-        s.setValue(settings::multiscreen::kPos, pos());
-        s.setValue(settings::multiscreen::kSize, size());
-    }
+    if (!isMaximized())
+        windows::storeGeometry(*this, settings::multiscreen::kPos, settings::multiscreen::kSize);
     m_standby->stop();
     m_stack->show();
     hide();

@@ -138,9 +138,7 @@ void PipWindow::mouseReleaseEvent(QMouseEvent *event)
     releaseMouse();
     if (const QScreen *s = screen())
         move(pipSnap(geometry(), s->availableGeometry()).topLeft());
-    QSettings st;
-    st.setValue(settings::pip::kPos, pos());
-    st.setValue(settings::pip::kSize, size());
+    windows::storeGeometry(*this, settings::pip::kPos, settings::pip::kSize);
     event->accept();
 }
 

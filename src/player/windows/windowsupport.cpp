@@ -1,5 +1,6 @@
 #include "player/windows/private/windowsupport.h"
 
+#include "settings/writecheck.h"
 #include "theme/palette.h"
 
 #include <QCursor>
@@ -33,6 +34,19 @@ std::optional<QPoint> storedPoint(const char *key)
     if (!v.isValid() || !v.canConvert<QPoint>())
         return std::nullopt;
     return v.toPoint();
+}
+
+void storeGeometry(const QWidget &window, const char *posKey, const char *sizeKey)
+{
+    static bool lastRefused = false;
+    QSettings s;
+    s.setValue(QLatin1String(posKey), window.pos());
+    s.setValue(QLatin1String(sizeKey), window.size());
+    s.sync();
+    const bool refused = s.status() != QSettings::NoError;
+    if (refused && !lastRefused)
+        (void)iptv::settingsWritten(s, "window_geometry"); // logs why
+    lastRefused = refused;
 }
 
 void fillWithVideoBackground(QWidget *widget)

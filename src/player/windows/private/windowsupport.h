@@ -18,6 +18,10 @@ namespace player::windows {
 [[nodiscard]] QList<QRect> availableGeometries();
 // A stored point of the settings file; empty when absent or not a point.
 [[nodiscard]] std::optional<QPoint> storedPoint(const char *key);
+// Stores the window's place and size under the two keys for its next opening.
+// Nobody chose it, so a write the file refuses is only logged, and once for a
+// run of refusals by any window, not at every move. GUI thread.
+void storeGeometry(const QWidget &window, const char *posKey, const char *sizeKey);
 // Auto-filled with the video background in every colour group.
 void fillWithVideoBackground(QWidget *widget);
 
