@@ -1,6 +1,7 @@
 #include "player/engines/vlcvideowidget.h"
 
 #include "logger/logger.h"
+#include "player/engines/openglinfo.h"
 #include "player/engines/private/glvideoview.h"
 #include "player/engines/private/videobackground.h"
 #include "player/engines/videoframe.h"
@@ -9,9 +10,7 @@
 #include "settings/keys/render.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMutexLocker>
-#include <QOpenGLContext>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSettings>
@@ -23,32 +22,36 @@ namespace player {
 namespace {
 
 std::atomic<bool> g_glDisabled{false};
+std::atomic<bool> g_softwareGlAllowed{false};
 
-// Whether this process can make an OpenGL context at all (the offscreen
-// platform cannot); asked once.
-bool openGLAvailable()
+// Whether pictures go through OpenGL, decided from what the process's OpenGL
+// reported once. Not on a software renderer: there the OpenGL child makes Qt
+// compose the whole window through it on every picture, with the GUI thread
+// waiting on the renderer's threads, which costs far more than converting the
+// picture on the CPU and flushing the window plainly.
+bool videoThroughOpenGL()
 {
     if (g_glDisabled.load())
         return false;
-    static const bool available = [] {
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            return false;
-        QOpenGLContext ctx;
-        return ctx.create();
-    }();
-    return available;
+    const OpenGLInfo &gl = openGLInfo();
+    return gl.available && (!gl.software || g_softwareGlAllowed.load());
 }
 
 } // namespace
 
 QString rhiBackendName()
 {
-    return openGLAvailable() ? QStringLiteral("OpenGL") : QStringLiteral("Software");
+    return videoThroughOpenGL() ? QStringLiteral("OpenGL") : QStringLiteral("Software");
 }
 
 void VlcVideoWidget::setOpenGLDisabledForTests(bool disabled)
 {
     g_glDisabled.store(disabled);
+}
+
+void VlcVideoWidget::setSoftwareRendererAllowedForTests(bool allowed)
+{
+    g_softwareGlAllowed.store(allowed);
 }
 
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
@@ -69,7 +72,7 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
                 Qt::QueuedConnection);
         }
     });
-    m_glChosen = openGLAvailable();
+    m_glChosen = videoThroughOpenGL();
 }
 
 // Made with the first picture, not with the widget: one OpenGL child turns

@@ -21,8 +21,9 @@ class VideoFrameStore;
 // The video surface of the libVLC engines (all generations). libVLC decodes NV12 pictures
 // into our frame buffers through its video callbacks; the picture is drawn
 // inside Qt's widget tree (so the player's translucent chrome can lie over it):
-// through OpenGL, converting in a shader, or, where no OpenGL context can be
-// made (headless), converted on the CPU with the same parameters.
+// through OpenGL, converting in a shader, or converted on the CPU with the
+// same parameters where no OpenGL context can be made (headless) or its
+// renderer is a software one.
 // GUI thread only, except the frame callbacks (libVLC's video output thread).
 class VlcVideoWidget : public QWidget {
     Q_OBJECT
@@ -64,6 +65,9 @@ public:
 
     // Forces the CPU path for widgets made after the call (tests, benches).
     static void setOpenGLDisabledForTests(bool disabled);
+    // Lets widgets made after the call draw through OpenGL on a software
+    // renderer too: the OpenGL tests, which have only Mesa's.
+    static void setSoftwareRendererAllowedForTests(bool allowed);
 
 signals:
     void framePresented();
