@@ -55,7 +55,7 @@ void VlcVideoWidget::setSoftwareRendererAllowedForTests(bool allowed)
 }
 
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
-    : QWidget(parent), m_converter(std::make_unique<Nv12Converter>())
+    : QWidget(parent), m_drawer(std::make_unique<CpuPictureDrawer>()), m_drawn(std::make_unique<CpuPicture>())
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -73,6 +73,8 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
         }
     });
     m_glChosen = videoThroughOpenGL();
+    QMutexLocker lock(&m_store->mutex);
+    m_store->drawsOnCpu = !m_glChosen;
 }
 
 // Made with the first picture, not with the widget: one OpenGL child turns
@@ -258,31 +260,39 @@ void VlcVideoWidget::resizeEvent(QResizeEvent *event)
 
 void VlcVideoWidget::paintPicture(QPainter &painter, const QSize &target)
 {
-    painter.fillRect(QRect(QPoint(), target), videoBackground());
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(qRound(target.width() * dpr), qRound(target.height() * dpr));
+    CpuPicture shown;
+    {
+        QMutexLocker lock(&m_store->mutex);
+        if (m_store->shouldDraw()) {
+            if (!m_firstFrameLogged) {
+                m_firstFrameLogged = true;
+                qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("first frame to cpu size=%1x%2")
+                                                             .arg(m_store->layout.width)
+                                                             .arg(m_store->layout.height);
+            }
+            // The next pictures come drawn for this size from libVLC's thread.
+            m_store->cpuTarget = pixels;
+            m_store->cpuDpr = dpr;
+            const CpuPictureKey key = m_store->cpuKey(pixels, dpr);
+            if (m_store->drawnFront().key == key) {
+                shown = m_store->drawnFront();
+            } else {
+                m_drawer->draw(m_store->front(), m_store->layout, key, *m_drawn);
+                shown = *m_drawn;
+            }
+        }
+    }
+    shown.paint(painter, target, videoBackground());
+}
+
+void VlcVideoWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Nothing is drawn for a widget no one sees.
     QMutexLocker lock(&m_store->mutex);
-    if (!m_store->shouldDraw())
-        return;
-    const Nv12Layout l = m_store->layout;
-    if (!m_firstFrameLogged) {
-        m_firstFrameLogged = true;
-        qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("first frame to cpu size=%1x%2").arg(l.width).arg(l.height);
-    }
-    const QSize frameSize(l.width, l.height);
-    const bool newTables = m_converter->prepare(m_store->uniforms);
-    if (newTables || m_converted.size() != frameSize || m_convertedSerial != m_store->serial) {
-        if (m_converted.size() != frameSize)
-            m_converted = QImage(frameSize, QImage::Format_RGB32);
-        m_converter->convert(m_store->front(), l, m_converted.bits(), m_converted.bytesPerLine());
-        m_convertedSerial = m_store->serial;
-    }
-    const VideoLayout layout =
-        layoutVideo(target, frameSize, m_store->sourceAspect, m_store->aspectOverride, m_store->crop);
-    lock.unlock();
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(layout.box);
-    painter.drawImage(layout.viewport, m_converted);
-    painter.restore();
+    m_store->cpuTarget = QSize();
 }
 
 void VlcVideoWidget::paintEvent(QPaintEvent *)
