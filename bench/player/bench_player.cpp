@@ -101,7 +101,10 @@ void BM_OpenGLPath(benchmark::State &state)
     const QSize s = frameSize(int(state.range(0)));
     const player::Nv12Layout l = player::nv12Layout(s.width(), s.height());
     player::VlcVideoWidget::setOpenGLDisabledForTests(false);
+    // Timed on Mesa's software renderer too, which the program leaves for the CPU path.
+    player::VlcVideoWidget::setSoftwareRendererAllowedForTests(true);
     player::VlcVideoWidget widget;
+    player::VlcVideoWidget::setSoftwareRendererAllowedForTests(false);
     if (!widget.usesOpenGL()) {
         state.SkipWithError("no OpenGL on this display");
         return;

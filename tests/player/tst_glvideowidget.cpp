@@ -22,33 +22,16 @@
 
 namespace {
 
+using orvanto::test::nearRgb;
+
 // A wait for frames or the screen: over at the event, and far longer than a
 // loaded machine with Mesa's software OpenGL needs.
 constexpr int kWaitMs = 30000;
-
-bool near(const QColor &c, int r, int g, int b, int tolerance)
-{
-    return std::abs(c.red() - r) <= tolerance && std::abs(c.green() - g) <= tolerance
-        && std::abs(c.blue() - b) <= tolerance;
-}
 
 bool sameRgb(const QImage &a, const QImage &b)
 {
     return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
-
-// Stands for the player's translucent chrome over the picture.
-class Scrim : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(255, 255, 255, 128));
-    }
-};
 
 } // namespace
 
@@ -67,6 +50,8 @@ private slots:
             QSKIP("needs an X server (runs under xvfb-run)");
         if (platform::systemVlcDir().isEmpty() || !m_clips.available())
             QSKIP("needs the system libVLC and the ffmpeg command");
+        // The OpenGL path, on the X server's software renderer, which would get the CPU path.
+        player::VlcVideoWidget::setSoftwareRendererAllowedForTests(true);
         orvanto::test::useDummyAudioOutput();
     }
 
@@ -81,12 +66,7 @@ private slots:
         engine->castingAllowed = false;
         player::VlcVideoWidget *video = engine->widget();
         QVERIFY2(video->usesOpenGL(), "no OpenGL context on this X server");
-        video->setGeometry(window.rect());
-        Scrim scrim(&window);
-        scrim.setGeometry(0, 300, 640, 60);
-        scrim.raise();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(orvanto::test::showUnderChrome(video, window));
         QVERIFY(engine->initialize());
         // Until a picture comes, the window is not composed through OpenGL:
         // with a software renderer that would slow every repaint of it.
@@ -103,25 +83,21 @@ private slots:
         QImage picture = video->renderedPicture();
         saveShot(picture, "gl-solid-709.png");
         QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-        QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
-        QVERIFY2(near(picture.pixelColor(10, picture.height() / 2), 0, 0, 0, 0), "the sides keep the background");
+        QVERIFY2(nearRgb(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
+        QVERIFY2(nearRgb(picture.pixelColor(10, picture.height() / 2), 0, 0, 0, 0), "the sides keep the background");
 
         // The chrome over the picture blends with it.
         const QImage composed = window.grab().toImage();
         saveShot(composed, "gl-solid-with-scrim.png");
         const QColor under = composed.pixelColor(320, 330);
-        QVERIFY2(near(under, (0xC8 + 255) / 2, (0x32 + 255) / 2, (0x28 + 255) / 2, 12), qPrintable(under.name()));
+        QVERIFY2(nearRgb(under, (0xC8 + 255) / 2, (0x32 + 255) / 2, (0x28 + 255) / 2, 12), qPrintable(under.name()));
 
         // Into another top-level window, as picture-in-picture does: the
         // picture goes on, on the screen too.
         const int generations = video->gpuResourceGenerations();
         QWidget other;
         other.resize(480, 270);
-        video->setParent(&other);
-        video->setGeometry(other.rect());
-        video->show();
-        other.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(orvanto::test::moveIntoWindow(video, other));
         frames.clear();
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, kWaitMs);
         QVERIFY(orvanto::test::gpuResourcesFitTheMove([video] { return video->gpuResourceGenerations(); },
@@ -129,11 +105,12 @@ private slots:
         picture = video->renderedPicture();
         saveShot(picture, "gl-solid-after-move.png");
         centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-        QVERIFY2(near(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
+        QVERIFY2(nearRgb(centre, 0xC8, 0x32, 0x28, 8), qPrintable(centre.name()));
         QImage shown;
-        QTRY_VERIFY_WITH_TIMEOUT((shown = orvanto::test::WidgetTestEnv::screenPixels(video),
-                                  near(shown.pixelColor(shown.width() / 2, shown.height() / 2), 0xC8, 0x32, 0x28, 8)),
-                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (shown = orvanto::test::WidgetTestEnv::screenPixels(video),
+             nearRgb(shown.pixelColor(shown.width() / 2, shown.height() / 2), 0xC8, 0x32, 0x28, 8)),
+            kWaitMs);
         saveShot(shown, "gl-solid-after-move-screen.png");
 
         engine->shutdown();

@@ -61,6 +61,8 @@ void TestPlayerSmoke::initTestCase()
         QSKIP("needs an X server (runs under xvfb-run)");
     if (platform::systemVlcDir().isEmpty() || !m_clips.available())
         QSKIP("needs the system libVLC and the ffmpeg command");
+    // The OpenGL path, on the X server's software renderer, which would get the CPU path.
+    player::VlcVideoWidget::setSoftwareRendererAllowedForTests(true);
     theme::initialize();
     orvanto::test::useDummyAudioOutput();
 }

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 using player::ColorUniforms;
@@ -60,6 +61,19 @@ QColor reference(int y, int u, int v, const ColorUniforms &m)
     return QColor(out[0], out[1], out[2]);
 }
 
+
+// A 4:3 160x120 picture: left half blue, right half red.
+std::vector<uint8_t> blueRedFrame(const Nv12Layout &l)
+{
+    std::vector<uint8_t> frame = solidFrame(l, 41, 240, 110);
+    const std::vector<uint8_t> red = solidFrame(l, 81, 90, 240);
+    for (int row = 0; row < l.height; ++row)
+        std::copy_n(red.begin() + row * l.yPitch + 80, 80, frame.begin() + row * l.yPitch + 80);
+    for (int row = 0; row < l.uvLines; ++row)
+        std::copy_n(red.begin() + l.ySize() + row * l.uvPitch + 80, 80,
+                    frame.begin() + l.ySize() + row * l.uvPitch + 80);
+    return frame;
+}
 
 } // namespace
 
@@ -380,15 +394,8 @@ private slots:
         player::VlcVideoWidget w;
         w.resize(640, 360);
         const auto store = w.frameStore();
-        // A 4:3 picture: left half blue, right half red.
         const Nv12Layout l = player::nv12Layout(160, 120);
-        std::vector<uint8_t> frame = solidFrame(l, 41, 240, 110);
-        const std::vector<uint8_t> red = solidFrame(l, 81, 90, 240);
-        for (int row = 0; row < l.height; ++row)
-            std::copy_n(red.begin() + row * l.yPitch + 80, 80, frame.begin() + row * l.yPitch + 80);
-        for (int row = 0; row < l.uvLines; ++row)
-            std::copy_n(red.begin() + l.ySize() + row * l.uvPitch + 80, 80,
-                        frame.begin() + l.ySize() + row * l.uvPitch + 80);
+        const std::vector<uint8_t> frame = blueRedFrame(l);
         w.setSourceAspect(4.0f / 3.0f);
         store->deliverForTest(frame.data(), 160, 120);
         QImage boxed = w.renderedPicture();
@@ -410,6 +417,63 @@ private slots:
         w.setSourceAspect(-2.0f); // negative reads as unknown
         QMutexLocker lock(&store->mutex);
         QCOMPARE(store->sourceAspect, 0.0f);
+    }
+
+    // A picture is drawn on the thread that delivers it (libVLC's), for the
+    // size and settings of the last paint. A paint after a change, with no
+    // new picture (paused), shows what a widget given the change first shows.
+    void picturesDrawnOnDeliveryFollowLaterChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"none", "adjust", "fill", "aspect", "resize", "hidden", "source aspect"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void picturesDrawnOnDeliveryFollowLaterChanges()
+    {
+        QFETCH(QString, change);
+        const auto apply = [&change](player::VlcVideoWidget &w) {
+            if (change == "adjust") {
+                w.setVideoAdjustEnabled(true);
+                w.setVideoAdjust(2, 0.5);
+            } else if (change == "fill") {
+                w.setCrop("fill");
+            } else if (change == "aspect") {
+                w.setAspectRatio("16:9");
+            } else if (change == "resize") {
+                w.resize(400, 300);
+            } else if (change == "hidden") {
+                w.setVideoHidden(true);
+            } else if (change == "source aspect") {
+                w.setSourceAspect(1.0f);
+            }
+        };
+        const Nv12Layout l = player::nv12Layout(160, 120);
+        const std::vector<uint8_t> frame = blueRedFrame(l);
+
+        player::VlcVideoWidget w;
+        w.resize(320, 180);
+        w.setSourceAspect(4.0f / 3.0f);
+        const auto store = w.frameStore();
+        store->deliverForTest(frame.data(), l.width, l.height);
+        (void)w.renderedPicture(); // the first paint draws it itself and names the size
+        std::thread([&] { store->deliverForTest(frame.data(), l.width, l.height); }).join();
+        {
+            QMutexLocker lock(&store->mutex);
+            QVERIFY(store->drawnFront().key == store->cpuKey(QSize(320, 180), 1.0));
+        }
+        apply(w);
+        const QImage shown = w.renderedPicture();
+
+        player::VlcVideoWidget fresh;
+        fresh.resize(320, 180);
+        fresh.setSourceAspect(4.0f / 3.0f);
+        apply(fresh);
+        fresh.frameStore()->deliverForTest(frame.data(), l.width, l.height);
+        const QImage expected = fresh.renderedPicture();
+        QVERIFY(shown.pixelColor(shown.width() / 2 + 20, shown.height() / 2) != QColor(Qt::black)
+                || change == "hidden");
+        QCOMPARE(shown, expected);
     }
 };
 

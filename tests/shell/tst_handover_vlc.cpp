@@ -55,6 +55,8 @@ void TestHandOverVlc::initTestCase()
         QSKIP("needs an X server (runs under xvfb-run)");
     if (platform::systemVlcDir().isEmpty() || !m_clips.available())
         QSKIP("needs the system libVLC and the ffmpeg command");
+    // The OpenGL path, on the X server's software renderer, which would get the CPU path.
+    player::VlcVideoWidget::setSoftwareRendererAllowedForTests(true);
     QVERIFY2(m_fx.ready(), qPrintable(m_fx.why()));
     m_fx.reset();
     QSettings().setValue("ui/theme", "dark");

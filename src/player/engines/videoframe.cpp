@@ -201,9 +201,27 @@ void *VideoFrameStore::lockFrame(void *opaque, void **planes)
 void VideoFrameStore::displayFrame(void *opaque, void *picture)
 {
     auto *store = static_cast<VideoFrameStore *>(opaque);
+    // Drawn here, off the GUI thread and outside the lock: libVLC is done with
+    // the back buffer, and nothing else touches it.
+    bool draw = false;
+    {
+        QMutexLocker lock(&store->mutex);
+        draw = store->drawsOnCpu && !store->framesSuppressed && !store->hidden && !store->cpuTarget.isEmpty();
+        if (draw) {
+            CpuPictureKey key = store->cpuKey(store->cpuTarget, store->cpuDpr);
+            ++key.serial;
+            store->m_drawnBack.key = key;
+        }
+    }
+    if (draw)
+        store->m_drawer.draw(store->m_back.data(), store->layout, store->m_drawnBack.key, store->m_drawnBack);
     {
         QMutexLocker lock(&store->mutex);
         store->m_back.swap(store->m_front);
+        if (draw)
+            std::swap(store->m_drawnBack, store->m_drawnFront);
+        else
+            store->m_drawnFront.key = CpuPictureKey{};
         if (store->framesSuppressed)
             return;
         store->frameAvailable = true;
@@ -211,6 +229,12 @@ void VideoFrameStore::displayFrame(void *opaque, void *picture)
     }
     if (store->m_displayed)
         store->m_displayed();
+}
+
+CpuPictureKey VideoFrameStore::cpuKey(QSize target, qreal dpr) const
+{
+    return {.target = target, .dpr = dpr, .uniforms = uniforms, .sourceAspect = sourceAspect,
+            .aspectOverride = aspectOverride, .crop = crop, .serial = serial};
 }
 
 bool VideoFrameStore::shouldDraw()

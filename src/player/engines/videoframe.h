@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QImage>
 #include <QMutex>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+class QColor;
+class QPainter;
 
 namespace player {
 
@@ -70,6 +75,40 @@ private:
     std::vector<uint8_t> m_out;
 };
 
+// Everything the CPU path's drawing of a picture depends on besides its bytes.
+struct CpuPictureKey {
+    QSize target; // the widget, device pixels
+    qreal dpr = 1;
+    ColorUniforms uniforms;
+    float sourceAspect = 0;
+    float aspectOverride = 0;
+    float crop = 0;
+    quint64 serial = 0; // of the picture drawn
+    [[nodiscard]] bool operator==(const CpuPictureKey &other) const;
+};
+
+// One picture as the CPU path shows it: converted, scaled into its place and
+// cut to the visible box.
+struct CpuPicture {
+    QImage image; // box size, device pixels
+    QRect box;
+    CpuPictureKey key;
+    // The whole target (painter coordinates): background beside the box.
+    void paint(QPainter &painter, const QSize &target, const QColor &background) const;
+};
+
+// Draws CpuPictures, keeping the last conversion while the picture and the
+// colour values stay. One per thread that draws.
+class CpuPictureDrawer {
+public:
+    void draw(const uint8_t *frame, const Nv12Layout &layout, const CpuPictureKey &key, CpuPicture &out);
+
+private:
+    Nv12Converter m_converter;
+    QImage m_converted; // frame size
+    quint64 m_convertedSerial = 0;
+};
+
 // Decoded pictures handed over by libVLC's video output thread. libVLC writes
 // into the back buffer; display swaps it with the front one, which the GUI
 // thread reads. Everything below the mutex is guarded by it, except that the
@@ -99,6 +138,11 @@ public:
     int skipCount = 0;        // passes skipped for want of a source aspect, in the widget's life
     quint64 serial = 0;       // increases with every shown picture
     ColorUniforms uniforms;
+    // The CPU path: each picture is also drawn on libVLC's thread for the
+    // target the last paint used, so a paint of it only copies.
+    bool drawsOnCpu = false;
+    QSize cpuTarget; // device pixels; empty before the first paint
+    qreal cpuDpr = 1;
 
     [[nodiscard]] const uint8_t *front() const { return m_front.data(); }
     [[nodiscard]] qsizetype frontSize() const { return qsizetype(m_front.size()); }
@@ -106,6 +150,11 @@ public:
     // Render decision for one pass, under the mutex: true to draw the front
     // buffer; counts a skipped pass while no source aspect is known.
     [[nodiscard]] bool shouldDraw();
+    // Under the mutex: the key a paint of the front picture into target uses.
+    [[nodiscard]] CpuPictureKey cpuKey(QSize target, qreal dpr) const;
+    // Under the mutex: the front picture as drawn on libVLC's thread; its key
+    // tells whether it still fits.
+    [[nodiscard]] const CpuPicture &drawnFront() const { return m_drawnFront; }
 
     // For tests and benches: a picture as libVLC would deliver it.
     void deliverForTest(const uint8_t *nv12, int width, int height);
@@ -114,6 +163,9 @@ private:
     DisplayedFn m_displayed;
     std::vector<uint8_t> m_back;
     std::vector<uint8_t> m_front;
+    CpuPicture m_drawnBack;  // libVLC's thread only
+    CpuPicture m_drawnFront; // under the mutex
+    CpuPictureDrawer m_drawer; // libVLC's thread only
 };
 
 } // namespace player

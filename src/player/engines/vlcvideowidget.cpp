@@ -1,6 +1,7 @@
 #include "player/engines/vlcvideowidget.h"
 
 #include "logger/logger.h"
+#include "player/engines/openglinfo.h"
 #include "player/engines/private/glvideoview.h"
 #include "player/engines/private/videobackground.h"
 #include "player/engines/videoframe.h"
@@ -9,9 +10,7 @@
 #include "settings/keys/render.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMutexLocker>
-#include <QOpenGLContext>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSettings>
@@ -23,27 +22,26 @@ namespace player {
 namespace {
 
 std::atomic<bool> g_glDisabled{false};
+std::atomic<bool> g_softwareGlAllowed{false};
 
-// Whether this process can make an OpenGL context at all (the offscreen
-// platform cannot); asked once.
-bool openGLAvailable()
+// Whether pictures go through OpenGL, decided from what the process's OpenGL
+// reported once. Not on a software renderer: there the OpenGL child makes Qt
+// compose the whole window through it on every picture, with the GUI thread
+// waiting on the renderer's threads, which costs far more than converting the
+// picture on the CPU and flushing the window plainly.
+bool videoThroughOpenGL()
 {
     if (g_glDisabled.load())
         return false;
-    static const bool available = [] {
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            return false;
-        QOpenGLContext ctx;
-        return ctx.create();
-    }();
-    return available;
+    const OpenGLInfo &gl = openGLInfo();
+    return gl.available && (!gl.software || g_softwareGlAllowed.load());
 }
 
 } // namespace
 
 QString rhiBackendName()
 {
-    return openGLAvailable() ? QStringLiteral("OpenGL") : QStringLiteral("Software");
+    return videoThroughOpenGL() ? QStringLiteral("OpenGL") : QStringLiteral("Software");
 }
 
 void VlcVideoWidget::setOpenGLDisabledForTests(bool disabled)
@@ -51,8 +49,13 @@ void VlcVideoWidget::setOpenGLDisabledForTests(bool disabled)
     g_glDisabled.store(disabled);
 }
 
+void VlcVideoWidget::setSoftwareRendererAllowedForTests(bool allowed)
+{
+    g_softwareGlAllowed.store(allowed);
+}
+
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
-    : QWidget(parent), m_converter(std::make_unique<Nv12Converter>())
+    : QWidget(parent), m_drawer(std::make_unique<CpuPictureDrawer>()), m_drawn(std::make_unique<CpuPicture>())
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,7 +72,9 @@ VlcVideoWidget::VlcVideoWidget(QWidget *parent)
                 Qt::QueuedConnection);
         }
     });
-    m_glChosen = openGLAvailable();
+    m_glChosen = videoThroughOpenGL();
+    QMutexLocker lock(&m_store->mutex);
+    m_store->drawsOnCpu = !m_glChosen;
 }
 
 // Made with the first picture, not with the widget: one OpenGL child turns
@@ -255,31 +260,39 @@ void VlcVideoWidget::resizeEvent(QResizeEvent *event)
 
 void VlcVideoWidget::paintPicture(QPainter &painter, const QSize &target)
 {
-    painter.fillRect(QRect(QPoint(), target), videoBackground());
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(qRound(target.width() * dpr), qRound(target.height() * dpr));
+    CpuPicture shown;
+    {
+        QMutexLocker lock(&m_store->mutex);
+        if (m_store->shouldDraw()) {
+            if (!m_firstFrameLogged) {
+                m_firstFrameLogged = true;
+                qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("first frame to cpu size=%1x%2")
+                                                             .arg(m_store->layout.width)
+                                                             .arg(m_store->layout.height);
+            }
+            // The next pictures come drawn for this size from libVLC's thread.
+            m_store->cpuTarget = pixels;
+            m_store->cpuDpr = dpr;
+            const CpuPictureKey key = m_store->cpuKey(pixels, dpr);
+            if (m_store->drawnFront().key == key) {
+                shown = m_store->drawnFront();
+            } else {
+                m_drawer->draw(m_store->front(), m_store->layout, key, *m_drawn);
+                shown = *m_drawn;
+            }
+        }
+    }
+    shown.paint(painter, target, videoBackground());
+}
+
+void VlcVideoWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Nothing is drawn for a widget no one sees.
     QMutexLocker lock(&m_store->mutex);
-    if (!m_store->shouldDraw())
-        return;
-    const Nv12Layout l = m_store->layout;
-    if (!m_firstFrameLogged) {
-        m_firstFrameLogged = true;
-        qCDebug(logger::lcPlayer()).noquote() << QStringLiteral("first frame to cpu size=%1x%2").arg(l.width).arg(l.height);
-    }
-    const QSize frameSize(l.width, l.height);
-    const bool newTables = m_converter->prepare(m_store->uniforms);
-    if (newTables || m_converted.size() != frameSize || m_convertedSerial != m_store->serial) {
-        if (m_converted.size() != frameSize)
-            m_converted = QImage(frameSize, QImage::Format_RGB32);
-        m_converter->convert(m_store->front(), l, m_converted.bits(), m_converted.bytesPerLine());
-        m_convertedSerial = m_store->serial;
-    }
-    const VideoLayout layout =
-        layoutVideo(target, frameSize, m_store->sourceAspect, m_store->aspectOverride, m_store->crop);
-    lock.unlock();
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(layout.box);
-    painter.drawImage(layout.viewport, m_converted);
-    painter.restore();
+    m_store->cpuTarget = QSize();
 }
 
 void VlcVideoWidget::paintEvent(QPaintEvent *)

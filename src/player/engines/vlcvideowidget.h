@@ -11,7 +11,8 @@ class QPainter;
 namespace player {
 
 class GlVideoView;
-class Nv12Converter;
+struct CpuPicture;
+class CpuPictureDrawer;
 class VideoOutputSource;
 class VideoFrameStore;
 
@@ -21,8 +22,10 @@ class VideoFrameStore;
 // The video surface of the libVLC engines (all generations). libVLC decodes NV12 pictures
 // into our frame buffers through its video callbacks; the picture is drawn
 // inside Qt's widget tree (so the player's translucent chrome can lie over it):
-// through OpenGL, converting in a shader, or, where no OpenGL context can be
-// made (headless), converted on the CPU with the same parameters.
+// through OpenGL, converting in a shader, or converted on the CPU with the
+// same parameters where no OpenGL context can be made (headless) or its
+// renderer is a software one. The CPU path draws each picture on libVLC's
+// thread for the size and settings of the last paint, so a paint only copies.
 // GUI thread only, except the frame callbacks (libVLC's video output thread).
 class VlcVideoWidget : public QWidget {
     Q_OBJECT
@@ -64,6 +67,9 @@ public:
 
     // Forces the CPU path for widgets made after the call (tests, benches).
     static void setOpenGLDisabledForTests(bool disabled);
+    // Lets widgets made after the call draw through OpenGL on a software
+    // renderer too: the OpenGL tests, which have only Mesa's.
+    static void setSoftwareRendererAllowedForTests(bool allowed);
 
 signals:
     void framePresented();
@@ -71,6 +77,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void onFrameDisplayed();
@@ -83,9 +90,10 @@ private:
     std::shared_ptr<VideoFrameStore> m_store;
     bool m_glChosen = false;
     GlVideoView *m_gl = nullptr; // made with the first picture
-    std::unique_ptr<Nv12Converter> m_converter;
-    QImage m_converted;
-    quint64 m_convertedSerial = 0;
+    // The CPU path's own drawing, for a picture libVLC's thread drew for
+    // another size or settings.
+    std::unique_ptr<CpuPictureDrawer> m_drawer;
+    std::unique_ptr<CpuPicture> m_drawn;
     bool m_firstFrameLogged = false;
 };
 

@@ -1,0 +1,55 @@
+#include "player/engines/videoframe.h"
+#include "player/engines/videogeometry.h"
+
+#include <QColor>
+#include <QPainter>
+
+#include <cstring>
+
+namespace player {
+
+bool CpuPictureKey::operator==(const CpuPictureKey &other) const
+{
+    return target == other.target && dpr == other.dpr
+        && std::memcmp(&uniforms, &other.uniforms, sizeof uniforms) == 0 && sourceAspect == other.sourceAspect
+        && aspectOverride == other.aspectOverride && crop == other.crop && serial == other.serial;
+}
+
+void CpuPicture::paint(QPainter &painter, const QSize &target, const QColor &background) const
+{
+    painter.fillRect(QRect(QPoint(), target), background);
+    if (image.isNull())
+        return;
+    painter.drawImage(QPointF(box.x() / key.dpr, box.y() / key.dpr), image);
+}
+
+void CpuPictureDrawer::draw(const uint8_t *frame, const Nv12Layout &layout, const CpuPictureKey &key,
+                            CpuPicture &out)
+{
+    out.key = key;
+    const QSize frameSize(layout.width, layout.height);
+    const bool newTables = m_converter.prepare(key.uniforms);
+    if (newTables || m_converted.size() != frameSize || m_convertedSerial != key.serial) {
+        if (m_converted.size() != frameSize)
+            m_converted = QImage(frameSize, QImage::Format_RGB32);
+        m_converter.convert(frame, layout, m_converted.bits(), m_converted.bytesPerLine());
+        m_convertedSerial = key.serial;
+    }
+    const VideoLayout placed = layoutVideo(key.target, frameSize, key.sourceAspect, key.aspectOverride, key.crop);
+    out.box = placed.box;
+    if (placed.box.isEmpty()) {
+        out.image = QImage();
+        return;
+    }
+    if (out.image.size() != placed.box.size())
+        out.image = QImage(placed.box.size(), QImage::Format_RGB32);
+    out.image.setDevicePixelRatio(key.dpr);
+    QPainter p(&out.image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // In device pixels: the box's own origin is the image's.
+    p.scale(1 / key.dpr, 1 / key.dpr);
+    p.translate(-placed.box.topLeft());
+    p.drawImage(placed.viewport, m_converted);
+}
+
+} // namespace player
