@@ -941,6 +941,7 @@ void BM_RealDownloadToStored(benchmark::State &state)
         const qint64 parsed = logTime(QStringLiteral("parsed programmes="));
         const qint64 parsing = logTime(QStringLiteral("parsing xmltv body"));
         state.counters["read_and_insert_ms"] = double(parsed - parsing);
+        state.counters["read_ms"] = double(logTime(QStringLiteral("guide document read to rows")));
         if (!run.ok)
             state.SkipWithError("download failed");
     }

@@ -1,5 +1,7 @@
 #include "guide/private/parsepipeline.h"
 
+#include "logger/logger.h"
+
 #include <cstring>
 
 namespace guide::detail {
@@ -176,6 +178,8 @@ void ParsePipeline::run()
     }
     if (ok && !writeRows())
         ok = false;
+    qCDebug(logger::lcEpg()).noquote()
+        << QStringLiteral("guide document read to rows programmes=%1").arg(m_reader.accepted());
     std::lock_guard lock(m_mutex);
     m_state = state;
     m_failed = m_failed || !ok;

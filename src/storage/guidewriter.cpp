@@ -5,6 +5,7 @@
 #include "storage/private/sqlutil.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -213,8 +214,41 @@ bool GuideWriter::ensureOpen(const QString &path, const void *owner)
     return true;
 }
 
+void GuideWriter::holdLog()
+{
+    if (m_logHold || m_path.isEmpty())
+        return;
+    // Never written through; opened read-write only because a reader of a
+    // log-mode file needs its shared memory.
+    sqlite3 *db = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        if (sqlite3_exec(db, "BEGIN; SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            m_logHold = db;
+            return;
+        }
+    }
+    // Without the hold a replacement is stored as before; only the copy may
+    // then fall to another connection.
+    qCWarning(logger::lcEpg()).noquote()
+        << QStringLiteral("log hold failed error=\"%1\"").arg(db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
+    sqlite3_close(db);
+}
+
+void GuideWriter::releaseLog()
+{
+    if (!m_logHold)
+        return;
+    sqlite3_exec(m_logHold, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_logHold);
+    m_logHold = nullptr;
+}
+
 void GuideWriter::close()
 {
+    releaseLog();
     if (m_connectionName.isEmpty())
         return;
     qCDebug(logger::lcEpg()).noquote() << QStringLiteral("closing database connection=\"%1\"").arg(m_connectionName);
@@ -234,6 +268,7 @@ void GuideWriter::close()
 
 void GuideWriter::checkpoint()
 {
+    releaseLog();
     QSqlDatabase db = database();
     if (!db.isOpen())
         return;
@@ -411,8 +446,10 @@ GuideWriter::Replacement::~Replacement()
 
 void GuideWriter::Replacement::rollback()
 {
-    if (m_open)
+    if (m_open) {
         m_statements->db.rollback();
+        m_writer.releaseLog(); // nothing of the replacement is left to copy
+    }
     m_open = false;
 }
 
@@ -434,7 +471,9 @@ bool GuideWriter::Replacement::begin()
                 m_settingsRaised |= 1u << i;
         }
     }
+    m_writer.holdLog();
     if (!db.transaction()) {
+        m_writer.releaseLog();
         qCCritical(logger::lcEpg()).noquote()
             << QStringLiteral("transaction begin failed error=\"%1\"").arg(errorText(db.lastError()));
         m_failure = QStringLiteral("Database transaction failed to start.");

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QSqlDatabase;
+struct sqlite3;
 
 namespace storage {
 
@@ -64,7 +65,8 @@ public:
     [[nodiscard]] bool hasConnection() const { return !m_connectionName.isEmpty(); }
     // Copies the write-ahead log into the file without waiting on readers
     // or writers. A replacement's commit leaves that to here, so a whole
-    // guide is announced stored before it is copied.
+    // guide is announced stored before it is copied; until then no other
+    // connection's commit copies it either (see holdLog).
     void checkpoint();
 
     // Empty for a missing key or a failed read (logged).
@@ -136,9 +138,17 @@ public:
 
 private:
     [[nodiscard]] QSqlDatabase database() const;
+    // A read transaction on a connection of its own, begun before a
+    // replacement writes: while it is open no checkpoint can copy the
+    // replacement's pages into the file, so a small commit on another
+    // connection (the GUI's, whose automatic checkpoint would otherwise take
+    // the whole guide) stays small. Let go before this writer checkpoints.
+    void holdLog();
+    void releaseLog();
 
     QString m_path;
     QString m_connectionName;
+    sqlite3 *m_logHold = nullptr;
 };
 
 } // namespace storage

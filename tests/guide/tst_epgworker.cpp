@@ -763,6 +763,41 @@ private slots:
         QVERIFY(!q.next());
     }
 
+    // The worker announces a new guide before its log is copied into the
+    // file. A commit on another connection in between (the GUI's, here with
+    // its automatic checkpoint at every page) must not be the one that copies
+    // the whole guide on its thread; the worker does, right after.
+    void otherCommitsBeforeTheCheckpointCopyNoGuide()
+    {
+        Run run(m_db->filePath());
+        m_panel->setBody(QStringLiteral("xmltv.php"), guideWith(3000), "application/xml");
+        QSqlDatabase gui = QSqlDatabase::database(m_db->connectionName());
+        QSqlQuery q(gui);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 1")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))); // only the guide left to copy
+        q.finish();
+        const auto fileSize = [this] { return QFileInfo(m_db->filePath()).size(); };
+        qint64 beforeCommit = -1;
+        qint64 afterCommit = -1;
+        connect(run.worker.get(), &guide::EpgWorker::completed, this, [&](bool changed) {
+            if (!changed)
+                return;
+            beforeCommit = fileSize();
+            QSqlQuery write(gui);
+            if (write.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ('other_writer', 'x')")))
+                afterCommit = fileSize();
+        }, Qt::DirectConnection);
+        run.worker->checkAndFetch(guideUrl(), kSignature, 3600);
+        QVERIFY(run.waitOutcome(0));
+        QVERIFY2(run.failed.isEmpty(), qPrintable(run.lastFailure()));
+        QCOMPARE(storedGuide().second, 3000);
+        QVERIFY(beforeCommit > 0);
+        QCOMPARE(afterCommit, beforeCommit);
+        // The worker's own checkpoint put the guide into the file.
+        QVERIFY2(fileSize() > beforeCommit + 100 * 1024, qPrintable(QString::number(fileSize() - beforeCommit)));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 1000")));
+    }
+
     void onAirWindowMatchesTheStore()
     {
         Run run(m_db->filePath());
