@@ -157,6 +157,8 @@ private slots:
     void parentalFormValidation_data();
     void parentalFormValidation();
     void parentalUnreadablePasswordRemoved();
+    void parentalRemovalThatDoesNotLandKeepsProtection_data();
+    void parentalRemovalThatDoesNotLandKeepsProtection();
     void parentalMailWithoutClient();
     void screenshots();
 
@@ -187,6 +189,7 @@ void TestSettingsDialog::init()
         {"parentalSetChangeRemove", "parental"},
         {"parentalFormValidation", "parental"},
         {"parentalUnreadablePasswordRemoved", "parental"},
+        {"parentalRemovalThatDoesNotLandKeepsProtection", "parental"},
         {"parentalMailWithoutClient", "parental"},
     };
     if (!orvanto::test::inTestPart(kParts.value(QTest::currentTestFunction(), "dialog")))
@@ -977,6 +980,48 @@ void TestSettingsDialog::parentalUnreadablePasswordRemoved()
         QVERIFY(!iptv::parental::isCategoryLocked("pl1", true, "live|x1"));
         QCOMPARE(m_dialog->findChild<ovui::Button *>("ParentalPasswordButton")->text(),
                  QStringLiteral("Set password"));
+    });
+}
+
+void TestSettingsDialog::parentalRemovalThatDoesNotLandKeepsProtection_data()
+{
+    QTest::addColumn<bool>("unreadable"); // removed after a warning question instead of the password
+    QTest::newRow("with the password") << false;
+    QTest::newRow("unreadable password") << true;
+}
+
+void TestSettingsDialog::parentalRemovalThatDoesNotLandKeepsProtection()
+{
+    QFETCH(bool, unreadable);
+    iptv::parental::setCategoryLocked("pl1", true, "live|x1", true);
+    if (unreadable)
+        QSettings().setValue("parental/password", "ovp1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+    else
+        QVERIFY(iptv::parental::setPassword("s3cret"));
+    m_dialog->openPane(SettingsDialog::Parental);
+    const UnwritableSettings blocked(m_env.root() + "/config", UnwritableSettings::FromStored);
+    QVERIFY(blocked.isBlocked());
+    QVERIFY(iptv::parental::hasPassword());
+    LogCapture log;
+    inDialog([&] {
+        auto *remove = m_dialog->findChild<ovui::Button *>("ParentalRemoveButton");
+        QVERIFY(remove->isVisible());
+        LayerResponder answer(
+            m_window.get(),
+            [unreadable](ovui::LayerWidget *layer) {
+                if (!unreadable)
+                    layer->findChild<QLineEdit *>()->setText("s3cret");
+                layer->done(1);
+            },
+            kMessage);
+        remove->click();
+        QVERIFY(answer.answered());
+        QCOMPARE(toastTexts(m_dialog), QStringList{QStringLiteral("The settings could not be saved.")});
+        QVERIFY(iptv::parental::hasPassword());
+        QVERIFY(iptv::parental::isCategoryLocked("pl1", true, "live|x1"));
+        QVERIFY(remove->isVisible());
+        QVERIFY(!log.has("ui", "parental password removed"));
+        QVERIFY(log.warned("system", "settings not saved what=parental_password"));
     });
 }
 
