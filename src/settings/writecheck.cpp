@@ -64,4 +64,12 @@ bool SettingsRollback::written(QSettings &s, const char *what) const
     return false;
 }
 
+bool storeSetting(const QString &key, const QVariant &value, const char *what)
+{
+    QSettings s;
+    const SettingsRollback rollback(s, {key});
+    s.setValue(key, value);
+    return rollback.written(s, what);
+}
+
 } // namespace iptv

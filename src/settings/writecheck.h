@@ -31,4 +31,8 @@ private:
     QHash<QString, QVariant> m_before; // a key absent before is not in it
 };
 
+// One value written at once through a settings object of its own: whether it
+// reached the file; refused, the key reads as stored again (SettingsRollback).
+[[nodiscard]] bool storeSetting(const QString &key, const QVariant &value, const char *what);
+
 } // namespace iptv

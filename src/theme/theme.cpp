@@ -766,10 +766,7 @@ void storeLater(const char *key, const QString &value, QObject *asker)
 // logged, nothing on screen differs from the file.
 void storeNow(const char *key, const QString &value)
 {
-    QSettings s;
-    const iptv::SettingsRollback rollback(s, {QLatin1String(key)});
-    s.setValue(QLatin1String(key), value);
-    (void)rollback.written(s, "theme");
+    (void)iptv::storeSetting(QLatin1String(key), value, "theme");
 }
 
 // The new key's palette, a fresh icon cache and the log line.

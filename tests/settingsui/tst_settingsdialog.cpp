@@ -10,6 +10,7 @@
 #include "ovui/kit/keyvalueeditor.h"
 #include "ovui/kit/layer.h"
 #include "ovui/kit/messagedialog.h"
+#include "ovui/kit/screenshotbutton.h"
 #include "ovui/kit/textfield.h"
 #include "ovui/kit/toast.h"
 #include "ovui/kit/toggleswitch.h"
@@ -353,19 +354,31 @@ void TestSettingsDialog::applyWritesAndStaysOpen()
 // for no restart; the next Apply writes the whole change.
 void TestSettingsDialog::applyThatDoesNotLandWarns_data()
 {
-    QTest::addColumn<int>("change"); // 0 disk cache limit, 1 casting (restart), 2 engine parameters (restart)
+    // 0 disk cache limit, 1 casting (restart), 2 engine parameters (restart), 3 screenshot button, 4 theme
+    QTest::addColumn<int>("change");
     QTest::newRow("disk cache limit") << 0;
     QTest::newRow("casting") << 1;
     QTest::newRow("engine parameters") << 2;
+    QTest::newRow("screenshot button") << 3;
+    QTest::newRow("theme") << 4;
 }
 
 void TestSettingsDialog::applyThatDoesNotLandWarns()
 {
     QFETCH(int, change);
+    auto *capture = new ovui::ScreenshotButton(m_window.get());
     inDialog([&] {
         auto *editor = m_dialog->findChild<ovui::KeyValueEditor *>();
         if (change == 0) {
             choose(rowCombo(m_dialog, "Disk cache limit"), 5120);
+        } else if (change == 3) {
+            ovui::ToggleSwitch *shown = rowSwitch(m_dialog, "Screenshot button");
+            shown->setChecked(true);
+            emit shown->toggled(true);
+        } else if (change == 4) {
+            for (auto *c : m_dialog->findChildren<ovui::GappedComboBox *>())
+                if (c->findData(QStringLiteral("system")) >= 0)
+                    choose(c, QStringLiteral("dark"));
         } else if (change == 1) {
             ovui::ToggleSwitch *cast = rowSwitch(m_dialog, "Chromecast");
             cast->setChecked(true);
@@ -379,26 +392,34 @@ void TestSettingsDialog::applyThatDoesNotLandWarns()
             const UnwritableSettings blocked(m_env.root() + "/config");
             QVERIFY(blocked.isBlocked());
             m_dialog->applyButton()->click();
+            QTRY_VERIFY(!theme::switchPending()); // a switched theme's own write is refused too
         }
         QCOMPARE(ovui::LayerHost::forWindow(m_window.get())->topLayer(), m_dialog); // no restart question
         QCOMPARE(toastTexts(m_dialog), QStringList{QStringLiteral("The settings could not be saved.")});
+        QCOMPARE(theme::themeKey(), QStringLiteral("light"));
         QVERIFY(m_dialog->applyButton()->isEnabled());
         QCOMPARE(applied.count(), 0);
         QVERIFY(QSettings().value("cache/image_disk_mb").toInt() != 5120);
         QVERIFY(!QSettings().value("player/cast_enabled").toBool());
         QVERIFY(player::loadVlcGlobalParams().value(0).second != QStringLiteral("7000"));
+        QVERIFY(!ovui::ScreenshotButton::isEnabledSetting());
+        QVERIFY(!capture->isVisible());
 
         LayerResponder later(m_window.get(), LayerResponder::closeWith(0), kMessage);
         m_dialog->applyButton()->click();
-        QCOMPARE(later.answered(), change != 0);
+        QCOMPARE(later.answered(), change == 1 || change == 2);
         QVERIFY(!m_dialog->applyButton()->isEnabled());
         QCOMPARE(applied.count(), 1);
         if (change == 0)
             QCOMPARE(QSettings().value("cache/image_disk_mb").toInt(), 5120);
         else if (change == 1)
             QVERIFY(QSettings().value("player/cast_enabled").toBool());
-        else
+        else if (change == 2)
             QCOMPARE(player::loadVlcGlobalParams().value(0).second, QStringLiteral("7000"));
+        else if (change == 3)
+            QVERIFY(ovui::ScreenshotButton::isEnabledSetting() && capture->isVisible());
+        else
+            QTRY_COMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("dark"));
     });
 }
 
