@@ -98,6 +98,7 @@ Preferences loadPreferences(const QString &publicId)
 bool saveCard(const QString &publicId, Card card, const Preferences &values)
 {
     QSettings s;
+    const SettingsRollback rollback(s);
     for (const Field &field : kFields) {
         if (field.card != card)
             continue;
@@ -114,7 +115,7 @@ bool saveCard(const QString &publicId, Card card, const Preferences &values)
             },
             field.member);
     }
-    return settingsWritten(s, "customize");
+    return rollback.written(s, "customize");
 }
 
 } // namespace iptv::customize

@@ -8,6 +8,20 @@
 
 namespace iptv::detail {
 
+namespace {
+
+bool storeList(QSettings &s, const QString &settingsKey, const QStringList &list)
+{
+    const SettingsRollback rollback(s, {settingsKey});
+    if (list.isEmpty())
+        s.remove(settingsKey);
+    else
+        s.setValue(settingsKey, list);
+    return rollback.written(s, "category_list");
+}
+
+} // namespace
+
 bool changeKeyList(const QString &settingsKey, const QString &key, bool present)
 {
     QSettings s;
@@ -19,11 +33,7 @@ bool changeKeyList(const QString &settingsKey, const QString &key, bool present)
         list.append(key);
     else
         list.removeAll(key);
-    if (list.isEmpty())
-        s.remove(settingsKey);
-    else
-        s.setValue(settingsKey, list);
-    return settingsWritten(s, "category_list");
+    return storeList(s, settingsKey, list);
 }
 
 bool changeKeyList(const QString &settingsKey, const QStringList &keys, bool present)
@@ -48,11 +58,7 @@ bool changeKeyList(const QString &settingsKey, const QStringList &keys, bool pre
     }
     if (list == stored)
         return true;
-    if (list.isEmpty())
-        s.remove(settingsKey);
-    else
-        s.setValue(settingsKey, list);
-    return settingsWritten(s, "category_list");
+    return storeList(s, settingsKey, list);
 }
 
 QString KeyListStore::listKey(const QString &publicId, bool apiMode) const

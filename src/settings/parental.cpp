@@ -64,11 +64,9 @@ bool isPasswordUnreadable()
 
 bool setPassword(const QString &pw)
 {
+    if (pw.isEmpty())
+        return clearPassword();
     QSettings s;
-    if (pw.isEmpty()) {
-        s.remove(QLatin1String(keys::kPassword));
-        return settingsWritten(s, "parental_password");
-    }
     bool ok = false;
     const QString sealed = platform::protect(pw, &ok);
     if (!ok) {
@@ -76,8 +74,9 @@ bool setPassword(const QString &pw)
         qCWarning(logger::lcSystem()).noquote() << "parental password not stored reason=\"protection unavailable\"";
         return false;
     }
+    const SettingsRollback rollback(s, {QLatin1String(keys::kPassword)});
     s.setValue(QLatin1String(keys::kPassword), sealed);
-    return settingsWritten(s, "parental_password");
+    return rollback.written(s, "parental_password");
 }
 
 bool checkPassword(const QString &input)
@@ -89,8 +88,9 @@ bool checkPassword(const QString &input)
 bool clearPassword()
 {
     QSettings s;
+    const SettingsRollback rollback(s, {QLatin1String(keys::kPassword)});
     s.remove(QLatin1String(keys::kPassword));
-    return settingsWritten(s, "parental_password");
+    return rollback.written(s, "parental_password");
 }
 
 QString categoryKey(const QString &type, int categoryId, const QString &categoryName, bool byId)
@@ -137,8 +137,9 @@ bool setUnlockTimeoutMinutes(const QString &publicId, int minutes)
     if (!iptv::acceptPublicId(publicId, "parental"))
         return true;
     QSettings s;
+    const SettingsRollback rollback(s, {unlockTimeoutKey(publicId)});
     s.setValue(unlockTimeoutKey(publicId), minutes);
-    return settingsWritten(s, "parental_unlock_timeout");
+    return rollback.written(s, "parental_unlock_timeout");
 }
 
 void removePlaylist(const QString &publicId)
@@ -152,8 +153,9 @@ void removePlaylist(const QString &publicId)
 bool clearAllLocks()
 {
     QSettings s;
+    const SettingsRollback rollback(s, {QLatin1String(keys::kLocksGroup)});
     s.remove(QLatin1String(keys::kLocksGroup));
-    return settingsWritten(s, "parental_locks");
+    return rollback.written(s, "parental_locks");
 }
 
 } // namespace iptv::parental

@@ -30,8 +30,10 @@ bool removePlaylistGroups(const QString &publicId)
     if (!iptv::acceptPublicId(publicId, "playlist groups"))
         return false;
     QSettings s;
-    s.remove(QStringLiteral("%1/%2").arg(QLatin1StringView(playlist::kRoot), publicId));
-    return iptv::settingsWritten(s, "playlist_groups");
+    const QString group = QStringLiteral("%1/%2").arg(QLatin1StringView(playlist::kRoot), publicId);
+    const iptv::SettingsRollback rollback(s, {group});
+    s.remove(group);
+    return rollback.written(s, "playlist_groups");
 }
 
 } // namespace settings

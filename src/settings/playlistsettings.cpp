@@ -148,9 +148,10 @@ bool saveEpg(const QString &publicId, const EpgSettings &settings)
         return true;
     QSettings s;
     detail::keepParsed(s);
+    const SettingsRollback rollback(s, {groupPath(publicId, keys::kEpg)});
     for (const EpgField &f : kEpgFields)
         writeEpgField(s, publicId, f, settings);
-    return settingsWritten(s, "guide");
+    return rollback.written(s, "guide");
 }
 
 void removeEpg(const QString &publicId)
@@ -182,6 +183,7 @@ bool saveConnection(const QString &publicId, const ConnectionSettings &settings)
         return true;
     QSettings s;
     detail::keepParsed(s);
+    const SettingsRollback rollback(s, {groupPath(publicId, keys::kConnection)});
     s.setValue(groupKey(publicId, keys::kConnection, keys::kStreamFormat), settings.streamFormat);
     s.setValue(groupKey(publicId, keys::kConnection, keys::kHostSource), settings.hostSource);
     for (const UaField &f : kUaFields) {
@@ -200,7 +202,7 @@ bool saveConnection(const QString &publicId, const ConnectionSettings &settings)
         else
             s.remove(k);
     }
-    return settingsWritten(s, "connection");
+    return rollback.written(s, "connection");
 }
 
 void removeConnection(const QString &publicId)
@@ -230,10 +232,11 @@ bool saveCache(const QString &publicId, const CacheSettings &settings)
         return true;
     QSettings s;
     detail::keepParsed(s);
+    const SettingsRollback rollback(s, {groupPath(publicId, keys::kCache)});
     s.setValue(groupKey(publicId, keys::kCache, keys::kCacheRefreshHours), settings.refreshHours);
     s.setValue(groupKey(publicId, keys::kCache, keys::kRefreshOnEveryOpen), settings.refreshOnEveryOpen);
     s.setValue(groupKey(publicId, keys::kCache, keys::kSilentSync), settings.silentSync);
-    return settingsWritten(s, "cache");
+    return rollback.written(s, "cache");
 }
 
 void removeCache(const QString &publicId)

@@ -12,6 +12,7 @@
 #include "settings/general.h"
 #include "settings/keys/general.h"
 #include "settings/keys/window.h"
+#include "settings/writecheck.h"
 #include "shell/dashboardpage.h"
 #include "player/windows/fullscreenwindow.h"
 #include "player/windows/pipwindow.h"
@@ -338,4 +339,5 @@ void AppWindow::saveWindowState()
     s.setValue(QLatin1String(settings::window::kMaximized), maximized);
     if (!maximized)
         s.setValue(QLatin1String(settings::window::kGeometry), saveGeometry());
+    (void)iptv::settingsWritten(s, "window_state"); // nobody chose it: a log line is enough
 }

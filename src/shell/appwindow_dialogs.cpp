@@ -15,6 +15,7 @@
 #include "ovui/kit/layer.h"
 #include "ovui/kit/messagedialog.h"
 #include "ovui/kit/toast.h"
+#include "ovui/kit/userwrites.h"
 #include "ovui/settings/settingsdialog.h"
 #include "player/playertimers.h"
 #include "player/windows/fullscreenwindow.h"
@@ -24,6 +25,7 @@
 #include "settings/keys/review.h"
 #include "settings/parental.h"
 #include "settings/playlistgroup.h"
+#include "settings/writecheck.h"
 #include "shell/dashboardpage.h"
 #include "shell/legacyimportdialog.h"
 #include "shell/playlistcarousel.h"
@@ -152,7 +154,8 @@ void AppWindow::maybeShowWelcome()
         return;
     qCInfo(logger::lcUi()).noquote() << "onboarding showing welcome dialog";
     ovui::WelcomeDialog dialog(this);
-    dialog.exec();
+    if (dialog.exec() == 1 && !dialog.isCompletionStored())
+        ovui::settings_write::reportNotSaved(content);
 }
 
 void AppWindow::maybePromptLegacyImport()
@@ -168,7 +171,8 @@ void AppWindow::maybePromptLegacyImport()
     if (accounts.isEmpty())
         return;
     // Stored before the dialog opens: cancelling it does not bring it back.
-    QSettings().setValue(settings::import::kLegacyPrompted, true);
+    // Refused, it comes back at the next start; the write check logs that.
+    (void)iptv::storeSetting(QLatin1String(settings::import::kLegacyPrompted), true, "legacy_import_prompted");
     qCInfo(logger::lcUi()).noquote()
         << QStringLiteral("legacy import: prompting for %1 account(s)").arg(accounts.size());
     QTimer::singleShot(0, this, [this, accounts] { runLegacyImport(accounts); });
@@ -216,7 +220,7 @@ void AppWindow::tryAutoReviewPrompt(int attempt)
     if (!self || reviewSubmitted())
         return;
     const int declines = reviewDeclines() + 1;
-    QSettings().setValue(settings::review::kAutoPromptDeclines, declines);
+    (void)iptv::storeSetting(QLatin1String(settings::review::kAutoPromptDeclines), declines, "review_prompt_declines");
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("auto review prompt dismissed declines=%1").arg(declines);
 }
 

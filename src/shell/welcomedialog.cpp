@@ -7,8 +7,10 @@
 #include "ovui/kit/dialogheader.h"
 #include "ovui/kit/gappedcombobox.h"
 #include "ovui/kit/text.h"
+#include "ovui/kit/userwrites.h"
 #include "settings/keys/app.h"
 #include "settings/keys/ui.h"
+#include "settings/writecheck.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -106,11 +108,17 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     });
     connect(m_themeCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_populating && index >= 0)
-            theme::switchThemeKey(m_themeCombo->itemData(index).toString());
+            theme::switchThemeKey(m_themeCombo->itemData(index).toString(), this);
     });
     connect(m_accentPicker, &ColorSchemePicker::valueChanged, this, [this] {
         if (!m_populating)
-            theme::switchAccentIndex(m_accentPicker->value());
+            theme::switchAccentIndex(m_accentPicker->value(), this);
+    });
+    connect(theme::notifier(), &theme::ThemeNotifier::choiceNotStored, this, [this](const QObject *asker) {
+        if (asker != this)
+            return;
+        showApplied();
+        settings_write::reportNotSaved(this);
     });
     connect(m_resetButton, &QPushButton::clicked, this, &WelcomeDialog::resetToDefaults);
     connect(m_continueButton, &QPushButton::clicked, this, &WelcomeDialog::complete);
@@ -141,10 +149,24 @@ void WelcomeDialog::populateThemes()
                       QCoreApplication::translate("SettingsDialog", "System"), QString::fromLatin1(kSystemTheme));
 }
 
-void WelcomeDialog::applyLanguage(const QString &code)
+bool WelcomeDialog::applyLanguage(const QString &code)
 {
-    QSettings().setValue(settings::ui::kLanguage, code);
+    if (!iptv::storeSetting(QLatin1String(settings::ui::kLanguage), code, "language")) {
+        showApplied();
+        settings_write::reportNotSaved(this);
+        return false;
+    }
     i18n::setLanguage(code);
+    return true;
+}
+
+void WelcomeDialog::showApplied()
+{
+    m_populating = true;
+    selectData(m_languageCombo, i18n::currentLanguage(), 0);
+    selectData(m_themeCombo, theme::themeKey(), m_themeCombo->count() - 1);
+    m_accentPicker->setValue(theme::accentIndex());
+    m_populating = false;
 }
 
 void WelcomeDialog::resetToDefaults()
@@ -157,14 +179,16 @@ void WelcomeDialog::resetToDefaults()
     selectData(m_themeCombo, QString::fromLatin1(kSystemTheme), m_themeCombo->count() - 1);
     m_accentPicker->setValue(0);
     m_populating = false;
-    applyLanguage(language);
-    theme::switchThemeKey(QString::fromLatin1(kSystemTheme));
-    theme::switchAccentIndex(0);
+    // One refusal is enough to tell: the theme and accent would meet the same file.
+    if (!applyLanguage(language))
+        return;
+    theme::switchThemeKey(QString::fromLatin1(kSystemTheme), this);
+    theme::switchAccentIndex(0, this);
 }
 
 void WelcomeDialog::complete()
 {
-    QSettings().setValue(settings::app::kOnboardingDone, true);
+    m_completionStored = iptv::storeSetting(QLatin1String(settings::app::kOnboardingDone), true, "onboarding");
     qCInfo(logger::lcSystem()).noquote() << "onboarding completed";
     done(1);
 }

@@ -13,12 +13,17 @@ class Text;
 // The first-run dialog: language, theme and accent, each applied and saved
 // the moment it is chosen. Continue records that the first run is over;
 // Escape keeps the choices but brings the dialog back at the next start.
+// A choice the settings file refuses is not applied (a theme goes back once
+// its write fails): the controls show what is in force, with a warning toast.
 class WelcomeDialog : public LayerWidget {
     Q_OBJECT
 public:
     explicit WelcomeDialog(QWidget *parent = nullptr);
 
     [[nodiscard]] static bool isOnboardingDone();
+    // After Continue: false when the settings file refused the mark, so the
+    // dialog comes back at the next start; the window says why.
+    [[nodiscard]] bool isCompletionStored() const { return m_completionStored; }
 
     [[nodiscard]] GappedComboBox *languageCombo() const { return m_languageCombo; }
     [[nodiscard]] GappedComboBox *themeCombo() const { return m_themeCombo; }
@@ -34,10 +39,12 @@ public slots:
 
 private:
     void populateThemes();
-    void applyLanguage(const QString &code);
+    bool applyLanguage(const QString &code); // false: refused, and told
+    void showApplied();
     void selectData(GappedComboBox *combo, const QString &value, int fallback);
 
     bool m_populating = false;
+    bool m_completionStored = false;
     DialogHeader *m_header = nullptr;
     Text *m_description = nullptr;
     Text *m_languageCaption = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/colorscheme.h"
 #include "platform/identity.h"
 #include "settings/keys/ui.h"
+#include "settings/writecheck.h"
 #include "theme/icons.h"
 
 #include <QApplication>
@@ -567,6 +568,12 @@ struct SheetWalk {
     // Holds the stored choice: its file is written by the next batch, not in the call.
     std::unique_ptr<QSettings> settings;
     bool storePending = false;
+    // What was stored and shown before the choice waiting to be written, put
+    // back when the file refuses it, and whom to tell then.
+    std::optional<iptv::SettingsRollback> rollback;
+    std::optional<QString> themeBefore;
+    std::optional<int> accentBefore;
+    QList<QPointer<QObject>> askers;
     // What the last step for each kind of target cost, for the turn's budget.
     QHash<const QMetaObject *, qint64> stepCosts;
     // The next batch. A zero timer, not a posted call: after it fires, Qt
@@ -661,13 +668,27 @@ protected:
     }
 };
 
+void putBackStoredLook(SheetWalk &walk);
+
 void runSheetBatch()
 {
     SheetWalk &walk = sheetWalk();
     TurnBudget turn;
     if (walk.storePending) {
         walk.storePending = false;
-        turn.run([&walk] { walk.settings->sync(); });
+        bool written = true;
+        turn.run([&walk, &written] { written = walk.rollback->written(*walk.settings, "theme"); });
+        if (!written)
+            putBackStoredLook(walk);
+        walk.rollback.reset();
+        walk.themeBefore.reset();
+        walk.accentBefore.reset();
+        walk.askers.clear();
+        if (!written) {
+            // The way back is spread from the next turn on, like the switch.
+            scheduleSheetBatch();
+            return;
+        }
     }
     if (walk.next < walk.queue.size()) {
         while (walk.next < walk.queue.size()) {
@@ -727,13 +748,25 @@ void emitSpread(void (ThemeNotifier::*first)())
 
 // Other settings readers see the value at once; the file is written by the
 // walk's next batch, not in the user's turn.
-void storeLater(const char *key, const QString &value)
+void storeLater(const char *key, const QString &value, QObject *asker)
 {
     SheetWalk &walk = sheetWalk();
     if (!walk.settings)
         walk.settings = std::make_unique<QSettings>();
+    if (!walk.rollback)
+        walk.rollback.emplace(*walk.settings, QStringList{QLatin1String(settings::ui::kTheme),
+                                                          QLatin1String(settings::ui::kColorScheme)});
     walk.settings->setValue(QLatin1String(key), value);
     walk.storePending = true;
+    if (asker && !walk.askers.contains(asker))
+        walk.askers.append(asker);
+}
+
+// A write in the caller's turn of what is shown already: a refusal is only
+// logged, nothing on screen differs from the file.
+void storeNow(const char *key, const QString &value)
+{
+    (void)iptv::storeSetting(QLatin1String(key), value, "theme");
 }
 
 // The new key's palette, a fresh icon cache and the log line.
@@ -748,6 +781,35 @@ void takeThemeKey(const QString &key)
         qCInfo(logger::lcUi()).noquote() << QStringLiteral("theme changed name=\"%1\"").arg(p->name);
     else
         qCInfo(logger::lcUi()).noquote() << "theme changed name=System";
+}
+
+void spreadThemeKey(const QString &key)
+{
+    beginSpread();
+    takeThemeKey(key);
+    emitSpread(&ThemeNotifier::modeChanged);
+}
+
+void spreadAccentIndex(int index)
+{
+    beginSpread();
+    setCurrentAccentIndex(index);
+    qCInfo(logger::lcUi()).noquote() << QStringLiteral("accent changed name=\"%1\"").arg(accentName(index));
+    applyPalette();
+    gfx::clearIconCache();
+    emitSpread(&ThemeNotifier::schemeChanged);
+}
+
+void putBackStoredLook(SheetWalk &walk)
+{
+    if (walk.themeBefore && *walk.themeBefore != g_themeKey)
+        spreadThemeKey(*walk.themeBefore);
+    if (walk.accentBefore && *walk.accentBefore != accentIndex())
+        spreadAccentIndex(*walk.accentBefore);
+    for (const QPointer<QObject> &asker : std::as_const(walk.askers)) {
+        if (asker)
+            emit notifier()->choiceNotStored(asker);
+    }
 }
 
 void onSystemSchemeChanged()
@@ -835,20 +897,21 @@ void setThemeKey(const QString &requested)
         emit notifier()->modeChanged();
         emit notifier()->appearanceChanged();
     }
-    QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
+    storeNow(settings::ui::kTheme, g_themeKey);
 }
 
-void switchThemeKey(const QString &requested)
+void switchThemeKey(const QString &requested, QObject *asker)
 {
     const QString key = isKnownKey(requested) ? requested : QString::fromLatin1(settings::ui::kThemeDefault);
     if (key != g_themeKey) {
-        beginSpread();
-        takeThemeKey(key);
-        emitSpread(&ThemeNotifier::modeChanged);
-        storeLater(settings::ui::kTheme, g_themeKey);
+        SheetWalk &walk = sheetWalk();
+        if (!walk.themeBefore)
+            walk.themeBefore = g_themeKey;
+        spreadThemeKey(key);
+        storeLater(settings::ui::kTheme, g_themeKey, asker);
         return;
     }
-    QSettings().setValue(QLatin1String(settings::ui::kTheme), g_themeKey);
+    storeNow(settings::ui::kTheme, g_themeKey);
 }
 
 bool switchPending() { return !sheetWalk().queue.isEmpty() || sheetWalk().covers; }
@@ -866,22 +929,20 @@ void setAccentIndex(int index)
             emit notifier()->appearanceChanged();
         });
     }
-    QSettings().setValue(QLatin1String(settings::ui::kColorScheme), accentKey(accentIndex()));
+    storeNow(settings::ui::kColorScheme, accentKey(accentIndex()));
 }
 
-void switchAccentIndex(int index)
+void switchAccentIndex(int index, QObject *asker)
 {
     if (index != accentIndex()) {
-        beginSpread();
-        setCurrentAccentIndex(index);
-        qCInfo(logger::lcUi()).noquote() << QStringLiteral("accent changed name=\"%1\"").arg(accentName(index));
-        applyPalette();
-        gfx::clearIconCache();
-        emitSpread(&ThemeNotifier::schemeChanged);
-        storeLater(settings::ui::kColorScheme, accentKey(accentIndex()));
+        SheetWalk &walk = sheetWalk();
+        if (!walk.accentBefore)
+            walk.accentBefore = accentIndex();
+        spreadAccentIndex(index);
+        storeLater(settings::ui::kColorScheme, accentKey(accentIndex()), asker);
         return;
     }
-    QSettings().setValue(QLatin1String(settings::ui::kColorScheme), accentKey(accentIndex()));
+    storeNow(settings::ui::kColorScheme, accentKey(accentIndex()));
 }
 
 void bindStyleSheet(QWidget *widget, std::function<QString()> builder)

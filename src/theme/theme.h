@@ -25,6 +25,10 @@ signals:
     void appearanceChanged();
     // The last style sheets of a spread switch are set (switchThemeKey).
     void switchFinished();
+    // The settings file refused a switch's choice (a full disk, a read-only
+    // folder): the stored look is back, spread like the switch, and reads as
+    // stored again. Once per asker named in the switches of that write.
+    void choiceNotStored(QObject *asker);
 
 private:
     using QObject::QObject;
@@ -49,8 +53,9 @@ void setThemeKey(const QString &key);
 // short steps too. No turn runs long and no frame shows a half-switched
 // screen. A window shown meanwhile gets its share at once. switchFinished
 // follows once every picture is gone; a second call before it joins the
-// same walk.
-void switchThemeKey(const QString &key);
+// same walk. The choice is written by the walk's first batch; asker (may be
+// null) hears of a refusal through choiceNotStored.
+void switchThemeKey(const QString &key, QObject *asker = nullptr);
 // True while a spread switch still has sheets to set or windows covered.
 // While the theme is "system", a change of the desktop's scheme is spread too.
 [[nodiscard]] bool switchPending();
@@ -60,8 +65,9 @@ void switchThemeKey(const QString &key);
 void setAccentIndex(int index);
 // The same change for a user's choice: index, log line, palette, icon cache
 // and signals at once, the restyling spread behind still pictures as in
-// switchThemeKey (and joining its walk). Always writes "ui/color_scheme".
-void switchAccentIndex(int index);
+// switchThemeKey (and joining its walk), a refusal told to asker the same
+// way. Always writes "ui/color_scheme".
+void switchAccentIndex(int index, QObject *asker = nullptr);
 
 // Registers the widget's style-sheet builder (replacing an earlier one) and
 // applies it now and on every appearance change; a text equal to the one last

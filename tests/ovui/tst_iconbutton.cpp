@@ -1,8 +1,11 @@
 #include "ovui/kit/iconbutton.h"
+#include "support/toasttexts.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
 #include <QPropertyAnimation>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +27,7 @@ private slots:
     void spin();
     void themeToggle_data();
     void themeToggle();
+    void themeToggleThatDoesNotLandWarns();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -211,6 +215,31 @@ void TestIconButton::themeToggle()
     QCOMPARE(QSettings().value("ui/theme").toString(), next);
     // Refreshed on the mode change: it now offers the palette after that one.
     QCOMPARE(toggle.svgPath(), theme::findPalette(ovui::ThemeToggleButton::nextPaletteKey())->icon);
+}
+
+void TestIconButton::themeToggleThatDoesNotLandWarns()
+{
+    QTRY_VERIFY(!theme::switchPending()); // the earlier clicks' walks write to the earlier file
+    theme::setThemeKey("light");
+    QWidget window;
+    window.resize(400, 300);
+    auto *toggle = new ovui::ThemeToggleButton(&window, 36, 18);
+    ovui::ThemeToggleButton other(nullptr, 36, 18);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString offered = toggle->svgPath();
+    const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                    orvanto::test::UnwritableSettings::FromStored);
+    QVERIFY(blocked.isBlocked());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings not saved what=theme "));
+    QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
+    toggle->click();
+    QCOMPARE(theme::themeKey(), QStringLiteral("paper")); // shown at once, written a turn later
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(theme::themeKey(), QStringLiteral("light"));
+    QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("light"));
+    QCOMPARE(toggle->svgPath(), offered);
+    QCOMPARE(orvanto::test::toastTexts(&window), QStringList{QStringLiteral("The settings could not be saved.")});
 }
 
 QTEST_MAIN(TestIconButton)

@@ -1,6 +1,7 @@
 #include "ovui/kit/iconbutton.h"
 #include "ovui/kit/screenshotbutton.h"
 #include "platform/screenshot.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -24,6 +25,8 @@ private slots:
     void initTestCase();
     void init();
     void settingShowsEveryButton();
+    void settingThatDoesNotLandChangesNoButton_data();
+    void settingThatDoesNotLandChangesNoButton();
     void placement();
     void freeFileName_data();
     void freeFileName();
@@ -55,14 +58,40 @@ void TestScreenshotButton::settingShowsEveryButton()
     window.show();
     QVERIFY(!ScreenshotButton::isEnabledSetting());
     QVERIFY(!a.isVisible() && !b.isVisible());
-    ScreenshotButton::setEnabledSetting(true);
+    QVERIFY(ScreenshotButton::setEnabledSetting(true));
     QCOMPARE(QSettings().value("ui/screenshot_button").toBool(), true);
     QVERIFY(a.isVisible() && b.isVisible());
     QCOMPARE(a.button()->toolTip(), QStringLiteral("Capture window"));
     QCOMPARE(a.button()->variant(), int(ovui::IconButton::Tonal));
     QCOMPARE(a.button()->svgPath(), QStringLiteral(":/icons/camera.svg"));
-    ScreenshotButton::setEnabledSetting(false);
+    QVERIFY(ScreenshotButton::setEnabledSetting(false));
     QVERIFY(!a.isVisible() && !b.isVisible());
+}
+
+void TestScreenshotButton::settingThatDoesNotLandChangesNoButton_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("turned on") << false;
+    QTest::newRow("turned off") << true;
+}
+
+void TestScreenshotButton::settingThatDoesNotLandChangesNoButton()
+{
+    QFETCH(bool, stored);
+    QSettings().setValue("ui/screenshot_button", stored);
+    QWidget window;
+    window.resize(400, 300);
+    ScreenshotButton button(&window);
+    window.show();
+    const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                    orvanto::test::UnwritableSettings::FromStored);
+    QVERIFY(blocked.isBlocked());
+    QSignalSpy changed(ovui::ScreenshotBus::instance(), &ovui::ScreenshotBus::enabledChanged);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings not saved what=screenshot_button "));
+    QVERIFY(!ScreenshotButton::setEnabledSetting(!stored));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(ScreenshotButton::isEnabledSetting(), stored);
+    QCOMPARE(button.isVisible(), stored);
 }
 
 void TestScreenshotButton::placement()

@@ -1,6 +1,7 @@
 #include "settings/customize.h"
 #include "settings/parental.h"
 #include "support/testenv.h"
+#include "support/unwritablesettings.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -144,6 +145,43 @@ private slots:
         parental::clearAllLocks();
         QVERIFY(parental::lockedCategories("other", true).isEmpty());
         QCOMPARE(parental::unlockTimeoutMinutes("other"), 9);
+    }
+
+    // A change the file refuses is not taken for stored in the rest of the
+    // run either: the protection reads as it was.
+    void refusedChangeKeepsWhatIsStored_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("new password") << 0;
+        QTest::newRow("password removed") << 1;
+        QTest::newRow("empty password") << 2;
+        QTest::newRow("category unlocked") << 3;
+        QTest::newRow("category locked") << 4;
+        QTest::newRow("every lock cleared") << 5;
+        QTest::newRow("unlock time-out") << 6;
+    }
+
+    void refusedChangeKeepsWhatIsStored()
+    {
+        QFETCH(int, change);
+        QVERIFY(parental::setPassword("s3cret"));
+        QVERIFY(parental::setCategoryLocked("pl", true, "live|x1", true));
+        QVERIFY(parental::setUnlockTimeoutMinutes("pl", 9));
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
+        QVERIFY(blocked.isBlocked());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings not saved what=(parental_|category_list)"));
+        const bool written = change == 0   ? parental::setPassword("other")
+                             : change == 1 ? parental::clearPassword()
+                             : change == 2 ? parental::setPassword(QString())
+                             : change == 3 ? parental::setCategoryLocked("pl", true, "live|x1", false)
+                             : change == 4 ? parental::setCategoryLocked("pl", true, "live|x2", true)
+                             : change == 5 ? parental::clearAllLocks()
+                                           : parental::setUnlockTimeoutMinutes("pl", 1);
+        QVERIFY(!written);
+        QVERIFY(parental::checkPassword("s3cret"));
+        QCOMPARE(parental::lockedCategories("pl", true), QStringList{"live|x1"});
+        QCOMPARE(parental::unlockTimeoutMinutes("pl"), 9);
     }
 
     void emptyAndInvalidIdentifiers()

@@ -3,6 +3,7 @@
 #include "settings/customize.h"
 #include "settings/forcedua.h"
 #include "settings/parental.h"
+#include "settings/playlistgroup.h"
 #include "settings/playlistsettings.h"
 #include "support/testenv.h"
 #include "support/unwritablesettings.h"
@@ -593,6 +594,34 @@ private slots:
             QVERIFY(!c.save());
         }
         QVERIFY(!QSettings().contains(QString::fromLatin1(c.key)));
+    }
+
+    // A refused save is not read back as stored in the rest of the run.
+    void refusedSaveReadsAsStored_data() { saveSaysWhetherTheWriteLanded_data(); }
+
+    void refusedSaveReadsAsStored()
+    {
+        QFETCH(int, index);
+        const SaveCase &c = kSaves[index];
+        QSettings().setValue("ui/theme", "dark"); // a file to start from
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
+        QVERIFY(blocked.isBlocked());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings not saved what=\\S+ status=access file="));
+        QVERIFY(!c.save());
+        QVERIFY(!QSettings().contains(QString::fromLatin1(c.key)));
+        QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("dark"));
+    }
+
+    void refusedGroupRemovalKeepsTheGroups()
+    {
+        QVERIFY(saveCache("pl-1", CacheSettings{}));
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
+        QVERIFY(blocked.isBlocked());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings not saved what=playlist_groups "));
+        QVERIFY(!settings::removePlaylistGroups("pl-1"));
+        QVERIFY(QSettings().contains("orvanto/playlist/pl-1/cache/refresh_hours"));
     }
 
 };

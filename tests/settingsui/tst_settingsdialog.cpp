@@ -10,6 +10,7 @@
 #include "ovui/kit/keyvalueeditor.h"
 #include "ovui/kit/layer.h"
 #include "ovui/kit/messagedialog.h"
+#include "ovui/kit/screenshotbutton.h"
 #include "ovui/kit/textfield.h"
 #include "ovui/kit/toast.h"
 #include "ovui/kit/toggleswitch.h"
@@ -157,6 +158,8 @@ private slots:
     void parentalFormValidation_data();
     void parentalFormValidation();
     void parentalUnreadablePasswordRemoved();
+    void parentalRemovalThatDoesNotLandKeepsProtection_data();
+    void parentalRemovalThatDoesNotLandKeepsProtection();
     void parentalMailWithoutClient();
     void screenshots();
 
@@ -187,6 +190,7 @@ void TestSettingsDialog::init()
         {"parentalSetChangeRemove", "parental"},
         {"parentalFormValidation", "parental"},
         {"parentalUnreadablePasswordRemoved", "parental"},
+        {"parentalRemovalThatDoesNotLandKeepsProtection", "parental"},
         {"parentalMailWithoutClient", "parental"},
     };
     if (!orvanto::test::inTestPart(kParts.value(QTest::currentTestFunction(), "dialog")))
@@ -350,21 +354,33 @@ void TestSettingsDialog::applyWritesAndStaysOpen()
 // for no restart; the next Apply writes the whole change.
 void TestSettingsDialog::applyThatDoesNotLandWarns_data()
 {
-    // 0 disk cache limit, 1 casting (restart), 2 engine parameters (restart), 3 player log level
+    // 0 disk cache limit, 1 casting (restart), 2 engine parameters (restart), 3 screenshot button, 4 theme,
+    // 5 player log level
     QTest::addColumn<int>("change");
     QTest::newRow("disk cache limit") << 0;
     QTest::newRow("casting") << 1;
     QTest::newRow("engine parameters") << 2;
-    QTest::newRow("player log level") << 3;
+    QTest::newRow("screenshot button") << 3;
+    QTest::newRow("theme") << 4;
+    QTest::newRow("player log level") << 5;
 }
 
 void TestSettingsDialog::applyThatDoesNotLandWarns()
 {
     QFETCH(int, change);
+    auto *capture = new ovui::ScreenshotButton(m_window.get());
     inDialog([&] {
         auto *editor = m_dialog->findChild<ovui::KeyValueEditor *>();
         if (change == 0) {
             choose(rowCombo(m_dialog, "Disk cache limit"), 5120);
+        } else if (change == 3) {
+            ovui::ToggleSwitch *shown = rowSwitch(m_dialog, "Screenshot button");
+            shown->setChecked(true);
+            emit shown->toggled(true);
+        } else if (change == 4) {
+            for (auto *c : m_dialog->findChildren<ovui::GappedComboBox *>())
+                if (c->findData(QStringLiteral("system")) >= 0)
+                    choose(c, QStringLiteral("dark"));
         } else if (change == 1) {
             ovui::ToggleSwitch *cast = rowSwitch(m_dialog, "Chromecast");
             cast->setChecked(true);
@@ -380,15 +396,19 @@ void TestSettingsDialog::applyThatDoesNotLandWarns()
             const UnwritableSettings blocked(m_env.root() + "/config");
             QVERIFY(blocked.isBlocked());
             m_dialog->applyButton()->click();
+            QTRY_VERIFY(!theme::switchPending()); // a switched theme's own write is refused too
         }
         QCOMPARE(ovui::LayerHost::forWindow(m_window.get())->topLayer(), m_dialog); // no restart question
         QCOMPARE(toastTexts(m_dialog), QStringList{QStringLiteral("The settings could not be saved.")});
+        QCOMPARE(theme::themeKey(), QStringLiteral("light"));
         QVERIFY(m_dialog->applyButton()->isEnabled());
         QCOMPARE(applied.count(), 0);
         QVERIFY(QSettings().value("cache/image_disk_mb").toInt() != 5120);
         QVERIFY(!QSettings().value("player/cast_enabled").toBool());
         QVERIFY(player::loadVlcGlobalParams().value(0).second != QStringLiteral("7000"));
         QCOMPARE(player::vlcLogLevel(), 2);
+        QVERIFY(!ovui::ScreenshotButton::isEnabledSetting());
+        QVERIFY(!capture->isVisible());
 
         LayerResponder later(m_window.get(), LayerResponder::closeWith(0), kMessage);
         m_dialog->applyButton()->click();
@@ -401,6 +421,10 @@ void TestSettingsDialog::applyThatDoesNotLandWarns()
             QVERIFY(QSettings().value("player/cast_enabled").toBool());
         else if (change == 2)
             QCOMPARE(player::loadVlcGlobalParams().value(0).second, QStringLiteral("7000"));
+        else if (change == 3)
+            QVERIFY(ovui::ScreenshotButton::isEnabledSetting() && capture->isVisible());
+        else if (change == 4)
+            QTRY_COMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("dark"));
         else
             QCOMPARE(player::vlcLogLevel(), 4);
     });
@@ -984,6 +1008,48 @@ void TestSettingsDialog::parentalUnreadablePasswordRemoved()
         QVERIFY(!iptv::parental::isCategoryLocked("pl1", true, "live|x1"));
         QCOMPARE(m_dialog->findChild<ovui::Button *>("ParentalPasswordButton")->text(),
                  QStringLiteral("Set password"));
+    });
+}
+
+void TestSettingsDialog::parentalRemovalThatDoesNotLandKeepsProtection_data()
+{
+    QTest::addColumn<bool>("unreadable"); // removed after a warning question instead of the password
+    QTest::newRow("with the password") << false;
+    QTest::newRow("unreadable password") << true;
+}
+
+void TestSettingsDialog::parentalRemovalThatDoesNotLandKeepsProtection()
+{
+    QFETCH(bool, unreadable);
+    iptv::parental::setCategoryLocked("pl1", true, "live|x1", true);
+    if (unreadable)
+        QSettings().setValue("parental/password", "ovp1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+    else
+        QVERIFY(iptv::parental::setPassword("s3cret"));
+    m_dialog->openPane(SettingsDialog::Parental);
+    const UnwritableSettings blocked(m_env.root() + "/config", UnwritableSettings::FromStored);
+    QVERIFY(blocked.isBlocked());
+    QVERIFY(iptv::parental::hasPassword());
+    LogCapture log;
+    inDialog([&] {
+        auto *remove = m_dialog->findChild<ovui::Button *>("ParentalRemoveButton");
+        QVERIFY(remove->isVisible());
+        LayerResponder answer(
+            m_window.get(),
+            [unreadable](ovui::LayerWidget *layer) {
+                if (!unreadable)
+                    layer->findChild<QLineEdit *>()->setText("s3cret");
+                layer->done(1);
+            },
+            kMessage);
+        remove->click();
+        QVERIFY(answer.answered());
+        QCOMPARE(toastTexts(m_dialog), QStringList{QStringLiteral("The settings could not be saved.")});
+        QVERIFY(iptv::parental::hasPassword());
+        QVERIFY(iptv::parental::isCategoryLocked("pl1", true, "live|x1"));
+        QVERIFY(remove->isVisible());
+        QVERIFY(!log.has("ui", "parental password removed"));
+        QVERIFY(log.warned("system", "settings not saved what=parental_password"));
     });
 }
 

@@ -6,8 +6,11 @@
 #include "ovui/kit/gappedcombobox.h"
 #include "shell/welcomedialog.h"
 #include "support/logcapture.h"
+#include "support/toasttexts.h"
+#include "support/unwritablesettings.h"
 #include "theme/palette.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace orvanto::test;
@@ -27,6 +30,9 @@ private slots:
     void languageChangeKeepsTheTheme();
     void resetPicksTheSystemLanguage();
     void continueCompletesTheFirstRun();
+    void choiceThatDoesNotLandIsNotApplied_data();
+    void choiceThatDoesNotLandIsNotApplied();
+    void continueThatDoesNotLandIsTold();
     void screenshots_data();
     void screenshots();
 
@@ -147,7 +153,63 @@ void TestWelcomeDialog::continueCompletesTheFirstRun()
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
     QVERIFY(WelcomeDialog::isOnboardingDone());
+    QVERIFY(dialog->isCompletionStored());
     QVERIFY(log.messages("system").contains("onboarding completed"));
+}
+
+void TestWelcomeDialog::choiceThatDoesNotLandIsNotApplied_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("theme") << "theme";
+    QTest::newRow("accent") << "accent";
+    QTest::newRow("language") << "language";
+    QTest::newRow("reset to defaults") << "reset";
+}
+
+void TestWelcomeDialog::choiceThatDoesNotLandIsNotApplied()
+{
+    QFETCH(QString, choice);
+    theme::setThemeKey("light");
+    QTRY_VERIFY(!theme::switchPending());
+    auto dialog = present();
+    const UnwritableSettings blocked(m_fx.account.env.root() + "/config", UnwritableSettings::FromStored);
+    QVERIFY(blocked.isBlocked());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings not saved what=(theme|language) "));
+    if (choice == "theme")
+        dialog->themeCombo()->setCurrentIndex(dialog->themeCombo()->findData("dark"));
+    else if (choice == "accent")
+        QTest::mouseClick(dialog->accentPicker()->swatches().at(5), Qt::LeftButton);
+    else if (choice == "language")
+        dialog->languageCombo()->setCurrentIndex(dialog->languageCombo()->findData("fr-FR"));
+    else
+        dialog->resetToDefaults();
+    QTRY_COMPARE(toastTexts(dialog.get()), QStringList{QStringLiteral("The settings could not be saved.")});
+    QTRY_VERIFY(!theme::switchPending());
+    QCOMPARE(theme::themeKey(), QStringLiteral("light"));
+    QCOMPARE(theme::accentIndex(), 3);
+    QCOMPARE(i18n::currentLanguage(), QStringLiteral("en-US"));
+    QCOMPARE(dialog->themeCombo()->currentData().toString(), QStringLiteral("light"));
+    QCOMPARE(dialog->accentPicker()->value(), 3);
+    QCOMPARE(dialog->languageCombo()->currentData().toString(), QStringLiteral("en-US"));
+    QCOMPARE(toastTexts(dialog.get()).size(), 1);
+    dialog->reject();
+}
+
+void TestWelcomeDialog::continueThatDoesNotLandIsTold()
+{
+    auto dialog = present();
+    QSignalSpy finished(dialog.get(), &ovui::LayerWidget::finished);
+    {
+        const UnwritableSettings blocked(m_fx.account.env.root() + "/config", UnwritableSettings::FromStored);
+        QVERIFY(blocked.isBlocked());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings not saved what=onboarding "));
+        dialog->continueButton()->click();
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(!WelcomeDialog::isOnboardingDone());
+    }
+    QCOMPARE(finished.at(0).at(0).toInt(), 1);
+    QVERIFY(!dialog->isCompletionStored());
+    QVERIFY(!WelcomeDialog::isOnboardingDone()); // shown again next start
 }
 
 void TestWelcomeDialog::screenshots_data()

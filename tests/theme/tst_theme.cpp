@@ -1,4 +1,5 @@
 #include "platform/colorscheme.h"
+#include "support/unwritablesettings.h"
 #include "support/widgettestenv.h"
 #include "theme/theme.h"
 
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -19,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <optional>
 
 using platform::ColorScheme;
 
@@ -117,6 +121,8 @@ private slots:
     void accentChangeIsPosted();
     void accentSwitchSpreads();
     void sameAccentOnlyWrites();
+    void refusedSwitchPutsTheStoredLookBack_data();
+    void refusedSwitchPutsTheStoredLookBack();
     void registryReplacesAndSkipsUnchanged();
     void registryForgetsDestroyedWidgets();
     void sharedSheets();
@@ -689,6 +695,70 @@ void TestTheme::sameAccentOnlyWrites()
     QCoreApplication::processEvents();
     QVERIFY(m_signals.isEmpty());
     QCOMPARE(QSettings().value("ui/color_scheme").toString(), QStringLiteral("sky"));
+}
+
+void TestTheme::refusedSwitchPutsTheStoredLookBack_data()
+{
+    QTest::addColumn<QString>("theme"); // empty: the theme is not switched
+    QTest::addColumn<int>("accent");    // -1: the accent is not switched
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("theme") << "dark" << -1 << true;
+    QTest::newRow("accent") << QString() << 2 << true;
+    QTest::newRow("theme and accent in one walk") << "dark" << 2 << true;
+    QTest::newRow("written") << "dark" << 2 << false;
+}
+
+void TestTheme::refusedSwitchPutsTheStoredLookBack()
+{
+    QFETCH(QString, theme);
+    QFETCH(int, accent);
+    QFETCH(bool, refused);
+    QSettings().setValue("ui/theme", "light");
+    QSettings().setValue("ui/color_scheme", "blue");
+    theme::initialize();
+    const int storedAccent = theme::accentIndex();
+    QWidget window;
+    auto *tinted = new QWidget(&window);
+    theme::bindStyleSheet(tinted, [] {
+        return QStringLiteral("QWidget { color: %1; background: %2; }")
+            .arg(theme::accent().base, theme::backgroundColor().name());
+    });
+    window.resize(120, 60);
+    window.show();
+    paintNow(window);
+    const QString storedSheet = tinted->styleSheet();
+    std::optional<orvanto::test::UnwritableSettings> blocked;
+    if (refused) {
+        blocked.emplace(m_env.root() + "/config", orvanto::test::UnwritableSettings::FromStored);
+        QVERIFY(blocked->isBlocked());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings not saved what=theme "));
+    }
+    QObject asker;
+    QSignalSpy notStored(theme::notifier(), &theme::ThemeNotifier::choiceNotStored);
+    QSignalSpy finished(theme::notifier(), &theme::ThemeNotifier::switchFinished);
+    if (!theme.isEmpty())
+        theme::switchThemeKey(theme, &asker);
+    if (accent >= 0)
+        theme::switchAccentIndex(accent, &asker);
+    QVERIFY(finished.wait(5000));
+
+    if (!refused) {
+        QCOMPARE(notStored.count(), 0);
+        QCOMPARE(theme::themeKey(), theme);
+        QCOMPARE(theme::accentIndex(), accent);
+        QVERIFY(tinted->styleSheet() != storedSheet);
+        return;
+    }
+    // One answer for the one write, the look and the settings as stored.
+    QCOMPARE(notStored.count(), 1);
+    QCOMPARE(notStored.at(0).at(0).value<QObject *>(), &asker);
+    QCOMPARE(theme::themeKey(), QStringLiteral("light"));
+    QCOMPARE(theme::accentIndex(), storedAccent);
+    QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("light"));
+    QCOMPARE(QSettings().value("ui/color_scheme").toString(), QStringLiteral("blue"));
+    QCOMPARE(tinted->styleSheet(), storedSheet);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), theme::backgroundColor());
+    QCOMPARE(theme::palette().key, QStringLiteral("light"));
 }
 
 void TestTheme::registryReplacesAndSkipsUnchanged()

@@ -10,6 +10,7 @@
 #include "ovui/kit/text.h"
 #include "ovui/kit/toast.h"
 #include "settings/keys/review.h"
+#include "settings/writecheck.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -237,7 +237,8 @@ void ReviewDialog::onReviewSubmitted()
 {
     dropConnections();
     qCInfo(logger::lcUi()).noquote() << "review submitted";
-    QSettings().setValue(QLatin1String(settings::review::kSubmitted), true);
+    // Refused, the automatic prompt may ask again; the write check logs that.
+    (void)iptv::storeSetting(QLatin1String(settings::review::kSubmitted), true, "review_submitted");
     QWidget *w = window();
     const bool hasWindow = w && w != this;
     done(1);

@@ -1,6 +1,7 @@
 #include "ovui/kit/iconbutton.h"
 
 #include "ovui/kit/private/painting.h"
+#include "ovui/kit/userwrites.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 
@@ -162,7 +163,12 @@ ThemeToggleButton::ThemeToggleButton(QWidget *parent, int buttonSize, int iconSi
         return fillSheet(width() < 1 ? 8 : width() / 2, p.chromeHover, p.chromePressed, p.chromeActive);
     });
     refresh();
-    connect(this, &QPushButton::clicked, this, [] { theme::switchThemeKey(nextPaletteKey()); });
+    connect(this, &QPushButton::clicked, this, [this] { theme::switchThemeKey(nextPaletteKey(), this); });
+    // The stored theme is back on screen by then; the window says why.
+    connect(theme::notifier(), &theme::ThemeNotifier::choiceNotStored, this, [this](const QObject *asker) {
+        if (asker == this)
+            settings_write::reportNotSaved(window());
+    });
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, &ThemeToggleButton::refresh);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/screenshot.h"
 #include "product/product.h"
 #include "settings/keys/ui.h"
+#include "settings/writecheck.h"
 #include "theme/theme.h"
 
 #include <QDateTime>
@@ -64,10 +65,12 @@ bool ScreenshotButton::isEnabledSetting()
         .toBool();
 }
 
-void ScreenshotButton::setEnabledSetting(bool on)
+bool ScreenshotButton::setEnabledSetting(bool on)
 {
-    QSettings().setValue(QLatin1String(settings::ui::kScreenshotButton), on);
+    if (!iptv::storeSetting(QLatin1String(settings::ui::kScreenshotButton), on, "screenshot_button"))
+        return false;
     emit ScreenshotBus::instance()->enabledChanged(on);
+    return true;
 }
 
 QString ScreenshotButton::freeFileName(const QString &folder, const QDateTime &when)

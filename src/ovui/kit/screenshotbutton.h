@@ -30,7 +30,9 @@ public:
 
     [[nodiscard]] static bool isEnabledSetting();
     // Writes the setting and shows or hides every screenshot button at once.
-    static void setEnabledSetting(bool on);
+    // False when the settings file refused it: then nothing changed, and the
+    // setting reads as stored.
+    [[nodiscard]] static bool setEnabledSetting(bool on);
 
     // A free name in folder for a capture at that time: "Orvanto_<stamp>.png",
     // then "_2", "_3" … so a second capture in the same second keeps the first.

@@ -265,9 +265,7 @@ bool PlaylistSettingsPanel::setResumeEnabled(const QString &publicId, bool enabl
 {
     if (publicId.isEmpty())
         return true;
-    QSettings s;
-    s.setValue(settings_panel::resumeFlagKey(publicId), enabled);
-    return iptv::settingsWritten(s, "continue_watching");
+    return iptv::storeSetting(settings_panel::resumeFlagKey(publicId), enabled, "continue_watching");
 }
 
 void PlaylistSettingsPanel::revertContinueWatching(bool stored)

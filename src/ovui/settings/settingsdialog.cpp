@@ -484,10 +484,11 @@ void SettingsDialog::save()
                                     m_storedEngineParams);
     {
         QSettings s;
+        const iptv::SettingsRollback rollback(s);
         if (isPaneBuilt(Cache))
             saveCacheValues(s);
         if (isPaneBuilt(General))
-            saveGeneralValues(s);
+            written = saveGeneralValues(s) && written;
         if (isPaneBuilt(Appearance))
             saveAppearanceValues(s);
         if (isPaneBuilt(Playback)) {
@@ -499,7 +500,7 @@ void SettingsDialog::save()
             saveLogDetail();
         if (isPaneBuilt(Playback))
             restart |= saveEngineParameters(written);
-        written = iptv::settingsWritten(s, "settings_dialog") && written;
+        written = rollback.written(s, "settings_dialog") && written;
     }
     if (!written) {
         // Apply stays offered, and no restart is asked for what the next start would not find.

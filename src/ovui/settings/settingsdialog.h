@@ -118,7 +118,7 @@ private:
     // Whether a restart is due; written false when the settings file refused the list.
     bool saveEngineParameters(bool &written);
     void loadGeneralValues(const QSettings &s);
-    void saveGeneralValues(QSettings &s);
+    [[nodiscard]] bool saveGeneralValues(QSettings &s); // false: the screenshot switch was refused
     void loadAppearanceValues();
     void saveAppearanceValues(QSettings &s);
     void loadCacheValues(const QSettings &s);

@@ -335,13 +335,13 @@ void SettingsDialog::saveCacheValues(QSettings &s)
     cache->prune();
 }
 
-void SettingsDialog::saveGeneralValues(QSettings &s)
+bool SettingsDialog::saveGeneralValues(QSettings &s)
 {
     ::settings::writeGeneral(s, general::kCloseToTray, m_closeToTraySwitch->isChecked());
     ::settings::writeGeneral(s, general::kConfirmBeforeQuit, m_confirmQuitSwitch->isChecked());
     ::settings::writeGeneral(s, general::kSingleInstance, m_singleInstanceSwitch->isChecked());
     s.sync(); // the kit's setters and the language switch below open their own settings objects
-    ScreenshotButton::setEnabledSetting(m_screenshotSwitch->isChecked());
+    return ScreenshotButton::setEnabledSetting(m_screenshotSwitch->isChecked());
 }
 
 void SettingsDialog::saveAppearanceValues(QSettings &s)
