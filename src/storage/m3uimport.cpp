@@ -215,6 +215,17 @@ void remapFavourites(const QSqlDatabase &db)
     }
 }
 
+// A failure the import lets pass (the favourites' remap) may have made
+// SQLite roll everything back: what follows would then land on its own, the
+// digest mark with it, and the next import of the list would keep the old rows.
+bool rolledBack(const QSqlDatabase &db)
+{
+    if (detail::inTransaction(db))
+        return false;
+    qCCritical(logger::lcDatabase()).noquote() << u"m3u import aborted error=\"the transaction was rolled back\""_s;
+    return true;
+}
+
 } // namespace
 
 M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels)
@@ -286,6 +297,8 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
         emit progress(u"m3u"_s, 0, int(channels.size()));
         emit progress(u"m3u"_s, int(channels.size()), int(channels.size()));
         remapFavourites(m_db);
+        if (rolledBack(m_db))
+            return result;
         result.ok = commitOrRollBack("importM3uPlaylist");
         return result;
     }
@@ -415,6 +428,8 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
     }
 
     remapFavourites(m_db);
+    if (rolledBack(m_db))
+        return result;
     // The next import of this very list can keep what is stored now.
     const QString stored = digest.isEmpty() ? QString() : catalogueState(m_db);
     QSqlQuery marker(m_db);

@@ -151,6 +151,7 @@ private slots:
     void categoryRewrite();
     void m3uImport();
     void m3uFavouritesSurviveDuplicates();
+    void m3uRolledBackLeavesNoMark();
     void m3uEmptyList();
     void m3uRefresh_data();
     void m3uRefresh();
@@ -611,6 +612,35 @@ void TstSyncWorker::m3uFavouritesSurviveDuplicates()
                  .toInt(),
              1);
     QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM favorites"_s).toInt(), 3);
+}
+
+// SQLite may roll the whole import back itself (a full disk, an I/O error)
+// on a statement the import lets pass: nothing after it may land on its own,
+// least of all the mark that lets the next import of that list keep what is
+// stored.
+void TstSyncWorker::m3uRolledBackLeavesNoMark()
+{
+    const QList<playlist::Channel> old{entry(u"Old"_s, u"http://old"_s)};
+    QVERIFY(resultOf(m_worker->importM3uPlaylist(old)).ok);
+    QCOMPARE(m_raw->exec(u"INSERT INTO favorites (type, xtream_id, name, url) VALUES ('live', 999, 'F', "
+                         "'http://new/1')"_s),
+             QString());
+    QCOMPARE(m_raw->exec(u"CREATE TRIGGER roll_back BEFORE UPDATE ON favorites "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'rolled back'); END"_s),
+             QString());
+    const QList<playlist::Channel> next{entry(u"New 1"_s, u"http://new/1"_s), entry(u"New 2"_s, u"http://new/2"_s)};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^favorites remap failed"_s));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^m3u import aborted"_s));
+    QVERIFY(!resultOf(m_worker->importM3uPlaylist(next)).ok);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(url) FROM m3u_channels"_s).toString(), u"http://old"_s);
+    QCOMPARE(m_raw->scalar(u"SELECT COUNT(*) FROM favorites"_s).toInt(), 1);
+
+    // Once the disk has room again the same list is written, not kept out.
+    QCOMPARE(m_raw->exec(u"DROP TRIGGER roll_back"_s), QString());
+    QVERIFY(resultOf(m_worker->importM3uPlaylist(next)).ok);
+    QCOMPARE(m_raw->scalar(u"SELECT group_concat(url, ' ') FROM (SELECT url FROM m3u_channels ORDER BY sort_index)"_s)
+                 .toString(),
+             u"http://new/1 http://new/2"_s);
 }
 
 void TstSyncWorker::m3uEmptyList()
