@@ -2,6 +2,7 @@
 
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/posterdelegate.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
 
 #include <QMouseEvent>
@@ -35,6 +36,10 @@ PosterGridView::PosterGridView(QWidget *parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(false);
+    // The viewport fills itself with the page's own colour: a transparent one
+    // cannot be scrolled by moving its pixels, so every scroll step would
+    // repaint the page behind it and every card on the screen.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::ArrowCursor);
     theme::bindStyleSheet(this, [] {
         return QStringLiteral("QListView { background: transparent; border: none; outline: none; }")
@@ -383,13 +388,15 @@ void PosterGridView::updateGeometries()
 
 void PosterGridView::paintEvent(QPaintEvent *event)
 {
+    const QRect area = event->rect();
+    QPainter painter(viewport());
+    painter.fillRect(area, theme::backgroundColor());
     QAbstractItemModel *m = model();
     const QSize cell = gridSize();
     if (!m || cell.width() < 1 || cell.height() < 1)
         return;
     const int rows = m->rowCount(rootIndex());
     const int columns = columnCount();
-    const QRect area = event->rect();
     const int top = area.top() + verticalOffset();
     const int firstLine = qMax(top, 0) / cell.height();
     const int lastLine = (area.bottom() + verticalOffset()) / cell.height();
@@ -398,7 +405,6 @@ void PosterGridView::paintEvent(QPaintEvent *event)
     if (m_delegate)
         if (const auto [first, last] = rowsInReach(); first <= last)
             m_delegate->setReach(first, last);
-    QPainter painter(viewport());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     for (int line = firstLine; line <= lastLine; ++line) {
@@ -418,7 +424,9 @@ void PosterGridView::paintEvent(QPaintEvent *event)
 
 void PosterGridView::scrollContentsBy(int dx, int dy)
 {
-    QAbstractItemView::scrollContentsBy(dx, dy);
+    // Moves what is drawn and repaints only the strip that came into view
+    // (the scroll area's own version repaints the whole viewport).
+    viewport()->scroll(dx, dy);
 }
 
 int PosterGridView::horizontalOffset() const
