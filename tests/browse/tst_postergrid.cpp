@@ -86,6 +86,7 @@ private slots:
     void postersOfCardsGoneFromTheScreenStopWaiting();
     void scrollStepRepaintsWhatCameIntoView_data();
     void scrollStepRepaintsWhatCameIntoView();
+    void cardsLookAsDrawnOverTheFilledPage();
 
 private:
     // Gives the view exactly this width of viewport plus margins.
@@ -732,6 +733,44 @@ void TstPosterGrid::scrollStepRepaintsWhatCameIntoView()
     const QImage end = viewport->grab().toImage();
     const QRect lastCard = m_view->visualRect(m_model->index(m_model->rowCount() - 1));
     QCOMPARE(end.pixelColor(lastCard.center() + QPoint(lastCard.width(), 0)), theme::backgroundColor());
+}
+
+void TstPosterGrid::cardsLookAsDrawnOverTheFilledPage()
+{
+    // Posters, placeholders (no address, and one that never comes), a
+    // hovered card, a rating and a favourite, and a short last line.
+    HttpTestServer server;
+    server.addRoute("GET", u"/c/"_s, HttpResponse::ok(pngOf(QColor(30, 90, 220)), "image/png"), HttpMatch::Prefix);
+    server.addRoute("GET", u"/none.png"_s, HttpResponse::withStatus(404, "no"));
+    QVERIFY(server.start());
+    QList<storage::ContentRow> rows = makeRows(13, server.url(u"/c"_s).toString());
+    rows[2].iconUrl.clear();
+    rows[4].iconUrl = server.url(u"/none.png"_s).toString();
+    rows[5].rating = 7.5;
+    m_model->setRows(rows);
+    m_model->setFavorite(rows[6].type, rows[6].xtreamId, true);
+    setGridWidth(1000, 900);
+    QTRY_VERIFY_WITH_TIMEOUT(m_delegate->hasCachedPoster(rows[0].iconUrl) && m_delegate->hasCachedPoster(rows[12].iconUrl),
+                             10000);
+    const QModelIndex hovered = m_model->index(7);
+    m_delegate->setHoverProgress(hovered, 0.6);
+    QWidget *viewport = m_view->viewport();
+    viewport->repaint();
+    const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The same cards painted one by one over the page colour.
+    QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(theme::backgroundColor());
+    {
+        QPainter painter(&expected);
+        QStyleOptionViewItem option;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            option.rect = m_view->visualRect(m_model->index(row));
+            if (option.rect.intersects(viewport->rect()))
+                m_delegate->paint(&painter, option, m_model->index(row));
+        }
+    }
+    QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
 }
 
 #include "tst_postergrid.moc"

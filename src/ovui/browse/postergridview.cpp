@@ -13,7 +13,11 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
+#include <QList>
+#include <QRegion>
+
 #include <climits>
+#include <utility>
 
 namespace ovui {
 
@@ -50,7 +54,12 @@ PosterGridView::PosterGridView(QWidget *parent)
     m_prefetch->setSingleShot(true);
     m_prefetch->setInterval(kPrefetchDelayMs);
     connect(m_prefetch, &QTimer::timeout, this, &PosterGridView::prefetchVisible);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_prefetch, qOverload<>(&QTimer::start));
+    // Started, not restarted: a drag that never pauses still has the cards
+    // ahead of it asked for, so they come in with their covers.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_prefetch, [this] {
+        if (!m_prefetch->isActive())
+            m_prefetch->start();
+    });
 }
 
 PosterGridView::~PosterGridView()
@@ -390,11 +399,12 @@ void PosterGridView::paintEvent(QPaintEvent *event)
 {
     const QRect area = event->rect();
     QPainter painter(viewport());
-    painter.fillRect(area, theme::backgroundColor());
     QAbstractItemModel *m = model();
     const QSize cell = gridSize();
-    if (!m || cell.width() < 1 || cell.height() < 1)
+    if (!m || cell.width() < 1 || cell.height() < 1) {
+        painter.fillRect(area, theme::backgroundColor());
         return;
+    }
     const int rows = m->rowCount(rootIndex());
     const int columns = columnCount();
     const int top = area.top() + verticalOffset();
@@ -405,20 +415,32 @@ void PosterGridView::paintEvent(QPaintEvent *event)
     if (m_delegate)
         if (const auto [first, last] = rowsInReach(); first <= last)
             m_delegate->setReach(first, last);
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
+    QList<std::pair<QModelIndex, QRect>> cards;
     for (int line = firstLine; line <= lastLine; ++line) {
         for (int column = 0; column < columns; ++column) {
             const qint64 row = qint64(line) * columns + column;
             if (row >= rows)
-                return;
-            const QModelIndex index = m->index(int(row), 0, rootIndex());
-            option.rect = QRect(column * cell.width(), line * cell.height() - verticalOffset(), cell.width(),
-                                cell.height());
-            if (!option.rect.intersects(area))
-                continue;
-            itemDelegateForIndex(index)->paint(&painter, option, index);
+                break;
+            const QRect rect(column * cell.width(), line * cell.height() - verticalOffset(), cell.width(),
+                             cell.height());
+            if (rect.intersects(area))
+                cards.append({m->index(int(row), 0, rootIndex()), rect});
         }
+    }
+    // The page colour only where no card paints opaque pixels anyway: the
+    // fill is as much memory traffic as the cards themselves.
+    QRegion page(area);
+    for (const auto &[index, rect] : std::as_const(cards))
+        if (m_delegate && itemDelegateForIndex(index) == m_delegate)
+            page -= m_delegate->opaqueCore(rect);
+    const QColor background = theme::backgroundColor();
+    for (const QRect &rect : page)
+        painter.fillRect(rect, background);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (const auto &[index, rect] : std::as_const(cards)) {
+        option.rect = rect;
+        itemDelegateForIndex(index)->paint(&painter, option, index);
     }
 }
 
