@@ -84,6 +84,9 @@ private slots:
     void postersDroppedByCancelComeOnTheNextPaint();
     void postersOfCardsGoneFromTheScreenStopWaiting_data();
     void postersOfCardsGoneFromTheScreenStopWaiting();
+    void scrollStepRepaintsWhatCameIntoView_data();
+    void scrollStepRepaintsWhatCameIntoView();
+    void cardsLookAsDrawnOverTheFilledPage();
 
 private:
     // Gives the view exactly this width of viewport plus margins.
@@ -661,4 +664,113 @@ void TstPosterGrid::postersOfCardsGoneFromTheScreenStopWaiting()
 }
 
 QTEST_MAIN(TstPosterGrid)
+// Records the area of every paint the viewport gets.
+class PaintAreas : public QObject {
+public:
+    explicit PaintAreas(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+    }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+void TstPosterGrid::scrollStepRepaintsWhatCameIntoView_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("wheel notch down") << 78;
+    QTest::newRow("half a screen down") << 350;
+    QTest::newRow("back up") << -120;
+}
+
+void TstPosterGrid::scrollStepRepaintsWhatCameIntoView()
+{
+    QFETCH(int, step);
+    // Cards, and one short last line showing the page behind it.
+    loadAll(63, {});
+    setGridWidth(1000, 700);
+    QScrollBar *bar = m_view->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QWidget *viewport = m_view->viewport();
+    viewport->repaint();
+    PaintAreas painted(viewport);
+    bar->setValue(bar->value() + step);
+    QTRY_VERIFY(!painted.regions.isEmpty());
+    QCoreApplication::processEvents();
+    // The cards already drawn move; only the strip that came into view is
+    // drawn, and the card under the pointer (where it was and where it is).
+    const int h = viewport->height();
+    const QRect strip = step > 0 ? QRect(0, h - step, viewport->width(), step) : QRect(0, 0, viewport->width(), -step);
+    QRegion all;
+    QString seen;
+    for (const QRegion &region : std::as_const(painted.regions))
+        for (const QRect &r : region) {
+            all += r;
+            seen += u" %1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+    QVERIFY2(all.contains(strip), qPrintable(seen));
+    qint64 beyond = 0;
+    for (const QRect &r : all - strip)
+        beyond += qint64(r.width()) * r.height();
+    const QSize cell = m_view->gridSize();
+    QVERIFY2(beyond <= 2 * qint64(cell.width()) * cell.height(), qPrintable(seen));
+    // The moved picture is the one a whole repaint draws.
+    const QImage moved = viewport->grab().toImage();
+    viewport->repaint();
+    QCOMPARE(viewport->grab().toImage(), moved);
+
+    // Past the last card the page's own colour shows, as it did through the
+    // transparent viewport.
+    bar->setValue(bar->maximum());
+    viewport->repaint();
+    const QImage end = viewport->grab().toImage();
+    const QRect lastCard = m_view->visualRect(m_model->index(m_model->rowCount() - 1));
+    QCOMPARE(end.pixelColor(lastCard.center() + QPoint(lastCard.width(), 0)), theme::backgroundColor());
+}
+
+void TstPosterGrid::cardsLookAsDrawnOverTheFilledPage()
+{
+    // Posters, placeholders (no address, and one that never comes), a
+    // hovered card, a rating and a favourite, and a short last line.
+    HttpTestServer server;
+    server.addRoute("GET", u"/c/"_s, HttpResponse::ok(pngOf(QColor(30, 90, 220)), "image/png"), HttpMatch::Prefix);
+    server.addRoute("GET", u"/none.png"_s, HttpResponse::withStatus(404, "no"));
+    QVERIFY(server.start());
+    QList<storage::ContentRow> rows = makeRows(13, server.url(u"/c"_s).toString());
+    rows[2].iconUrl.clear();
+    rows[4].iconUrl = server.url(u"/none.png"_s).toString();
+    rows[5].rating = 7.5;
+    m_model->setRows(rows);
+    m_model->setFavorite(rows[6].type, rows[6].xtreamId, true);
+    setGridWidth(1000, 900);
+    QTRY_VERIFY_WITH_TIMEOUT(m_delegate->hasCachedPoster(rows[0].iconUrl) && m_delegate->hasCachedPoster(rows[12].iconUrl),
+                             10000);
+    const QModelIndex hovered = m_model->index(7);
+    m_delegate->setHoverProgress(hovered, 0.6);
+    QWidget *viewport = m_view->viewport();
+    viewport->repaint();
+    const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The same cards painted one by one over the page colour.
+    QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(theme::backgroundColor());
+    {
+        QPainter painter(&expected);
+        QStyleOptionViewItem option;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            option.rect = m_view->visualRect(m_model->index(row));
+            if (option.rect.intersects(viewport->rect()))
+                m_delegate->paint(&painter, option, m_model->index(row));
+        }
+    }
+    QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
+}
+
 #include "tst_postergrid.moc"

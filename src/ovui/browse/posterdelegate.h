@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPixmap>
+#include <QRegion>
 #include <QSet>
 #include <QSize>
 #include <QStaticText>
@@ -83,6 +84,12 @@ public:
     [[nodiscard]] static bool waitForCoverThreads(int msecs);
     [[nodiscard]] int posterCacheCostKiB() const { return int(m_posters.totalCost()); }
 
+    // The part of a cell (option.rect of paint) that paint covers with
+    // opaque pixels whatever the card shows: the poster or placeholder
+    // inside its rounded corners. The view fills only the rest with the page
+    // colour.
+    [[nodiscard]] QRegion opaqueCore(const QRect &cell) const;
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -99,6 +106,8 @@ private:
     // buildCover of the poster when it is in memory; false when it is not.
     bool coverFromMemory(const QString &url) const;
     void onCoverBuilt(const QString &url, quint64 generation, const QImage &cover);
+    // The card inside a cell: the cell less its gap.
+    [[nodiscard]] QRect cardRect(const QRect &cell) const;
     [[nodiscard]] QPixmap placeholder(const QSize &card) const;
     // The bottom scrim and the frame ring in one pixmap: they never overlap
     // (the scrim lies inside the inner shape, the ring outside it), so one

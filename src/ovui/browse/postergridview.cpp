@@ -2,6 +2,7 @@
 
 #include "ovui/browse/contentmodel.h"
 #include "ovui/browse/posterdelegate.h"
+#include "theme/palette.h"
 #include "theme/theme.h"
 
 #include <QMouseEvent>
@@ -12,7 +13,11 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
+#include <QList>
+#include <QRegion>
+
 #include <climits>
+#include <utility>
 
 namespace ovui {
 
@@ -35,6 +40,10 @@ PosterGridView::PosterGridView(QWidget *parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(false);
+    // The viewport fills itself with the page's own colour: a transparent one
+    // cannot be scrolled by moving its pixels, so every scroll step would
+    // repaint the page behind it and every card on the screen.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::ArrowCursor);
     theme::bindStyleSheet(this, [] {
         return QStringLiteral("QListView { background: transparent; border: none; outline: none; }")
@@ -45,7 +54,12 @@ PosterGridView::PosterGridView(QWidget *parent)
     m_prefetch->setSingleShot(true);
     m_prefetch->setInterval(kPrefetchDelayMs);
     connect(m_prefetch, &QTimer::timeout, this, &PosterGridView::prefetchVisible);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_prefetch, qOverload<>(&QTimer::start));
+    // Started, not restarted: a drag that never pauses still has the cards
+    // ahead of it asked for, so they come in with their covers.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_prefetch, [this] {
+        if (!m_prefetch->isActive())
+            m_prefetch->start();
+    });
 }
 
 PosterGridView::~PosterGridView()
@@ -383,13 +397,16 @@ void PosterGridView::updateGeometries()
 
 void PosterGridView::paintEvent(QPaintEvent *event)
 {
+    const QRect area = event->rect();
+    QPainter painter(viewport());
     QAbstractItemModel *m = model();
     const QSize cell = gridSize();
-    if (!m || cell.width() < 1 || cell.height() < 1)
+    if (!m || cell.width() < 1 || cell.height() < 1) {
+        painter.fillRect(area, theme::backgroundColor());
         return;
+    }
     const int rows = m->rowCount(rootIndex());
     const int columns = columnCount();
-    const QRect area = event->rect();
     const int top = area.top() + verticalOffset();
     const int firstLine = qMax(top, 0) / cell.height();
     const int lastLine = (area.bottom() + verticalOffset()) / cell.height();
@@ -398,27 +415,40 @@ void PosterGridView::paintEvent(QPaintEvent *event)
     if (m_delegate)
         if (const auto [first, last] = rowsInReach(); first <= last)
             m_delegate->setReach(first, last);
-    QPainter painter(viewport());
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
+    QList<std::pair<QModelIndex, QRect>> cards;
     for (int line = firstLine; line <= lastLine; ++line) {
         for (int column = 0; column < columns; ++column) {
             const qint64 row = qint64(line) * columns + column;
             if (row >= rows)
-                return;
-            const QModelIndex index = m->index(int(row), 0, rootIndex());
-            option.rect = QRect(column * cell.width(), line * cell.height() - verticalOffset(), cell.width(),
-                                cell.height());
-            if (!option.rect.intersects(area))
-                continue;
-            itemDelegateForIndex(index)->paint(&painter, option, index);
+                break;
+            const QRect rect(column * cell.width(), line * cell.height() - verticalOffset(), cell.width(),
+                             cell.height());
+            if (rect.intersects(area))
+                cards.append({m->index(int(row), 0, rootIndex()), rect});
         }
+    }
+    // The page colour only where no card paints opaque pixels anyway: the
+    // fill is as much memory traffic as the cards themselves.
+    QRegion page(area);
+    for (const auto &[index, rect] : std::as_const(cards))
+        if (m_delegate && itemDelegateForIndex(index) == m_delegate)
+            page -= m_delegate->opaqueCore(rect);
+    const QColor background = theme::backgroundColor();
+    for (const QRect &rect : page)
+        painter.fillRect(rect, background);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (const auto &[index, rect] : std::as_const(cards)) {
+        option.rect = rect;
+        itemDelegateForIndex(index)->paint(&painter, option, index);
     }
 }
 
 void PosterGridView::scrollContentsBy(int dx, int dy)
 {
-    QAbstractItemView::scrollContentsBy(dx, dy);
+    // Moves what is drawn and repaints only the strip that came into view
+    // (the scroll area's own version repaints the whole viewport).
+    viewport()->scroll(dx, dy);
 }
 
 int PosterGridView::horizontalOffset() const

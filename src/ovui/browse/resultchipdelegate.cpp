@@ -320,13 +320,11 @@ void ResultChipDelegate::setReach(int first, int last)
 
 void ResultChipDelegate::resetRequests()
 {
-    const QStringList waiting = m_requested.keys();
     m_requested.clear();
     m_toAsk.clear();
     m_failed.clear();
-    imagecache::Service *images = imagecache::Service::instance();
-    for (const QString &url : waiting)
-        images->withdraw(url, imagecache::Kind::Icon, this);
+    // One pass over what this painter asked, not a look-up per address.
+    imagecache::Service::instance()->withdrawAll(this);
 }
 
 void ResultChipDelegate::onImageReady(const QString &url)
