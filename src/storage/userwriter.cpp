@@ -3,7 +3,6 @@
 #include "storage/playlistdb.h"
 #include "storage/private/sqlutil.h"
 
-#include <QPointer>
 #include <QPromise>
 #include <QThread>
 
@@ -143,21 +142,9 @@ PendingWrite UserWriter::writeFor(Kind kind) const
 void UserWriter::queue(PendingWrite write, QObject *receiver, WriteDone done)
 {
     const quint64 sequence = ++m_sequence;
-    m_pending.append({sequence, write});
-    const QPointer<QObject> guard(receiver);
-    const bool answerWanted = receiver && done;
-    // Answers the asking thread: first the pending list, then the screen.
-    auto answerBack = [this, sequence, guard, answerWanted, done = std::move(done)](const WriteAnswer &answer) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, sequence, guard, answerWanted, done, answer] {
-                landed(sequence);
-                if (answerWanted && guard)
-                    done(answer);
-            },
-            Qt::QueuedConnection);
-    };
-    post([shared = m_shared, write = std::move(write), answerBack = std::move(answerBack)] {
+    m_pending.append({sequence, write, receiver, receiver && done, std::move(done)});
+    // Only the write and the answer cross threads; who hears it stays here.
+    post([this, shared = m_shared, sequence, write = std::move(write)] {
         WriteAnswer answer;
         PlaylistDb *db = write.path.isEmpty() ? nullptr : shared->connectionTo(write.path);
         if (db) {
@@ -165,17 +152,22 @@ void UserWriter::queue(PendingWrite write, QObject *receiver, WriteDone done)
             answer.ok = runWrite(*db, write);
             answer.diskFull = !answer.ok && (db->lastWriteFoundDiskFull() || detail::diskFullSeen());
         }
-        answerBack(answer);
+        QMetaObject::invokeMethod(this, [this, sequence, answer] { landed(sequence, answer); }, Qt::QueuedConnection);
     });
 }
 
-void UserWriter::landed(quint64 sequence)
+void UserWriter::landed(quint64 sequence, const WriteAnswer &answer)
 {
     // Answers come back in the order asked: the landed write is the first.
     const auto found = std::find_if(m_pending.begin(), m_pending.end(),
                                     [sequence](const Queued &q) { return q.sequence == sequence; });
-    if (found != m_pending.end())
-        m_pending.erase(found);
+    if (found == m_pending.end())
+        return;
+    const Queued landedWrite = *found;
+    // Gone from the pending list first: the one who hears it reads the file as it is now.
+    m_pending.erase(found);
+    if (landedWrite.answerWanted && landedWrite.receiver)
+        landedWrite.done(answer);
 }
 
 void UserWriter::addFavorite(const ContentRow &row, QObject *receiver, WriteDone done)

@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -131,6 +132,9 @@ private:
     struct Queued {
         quint64 sequence = 0;
         PendingWrite write;
+        QPointer<QObject> receiver;
+        bool answerWanted = false; // a receiver and done were given
+        WriteDone done;
     };
 
     void queue(PendingWrite write, QObject *receiver, WriteDone done);
@@ -138,7 +142,7 @@ private:
     void queueKeyed(PendingWrite::Kind kind, const QString &type, int xtreamId, QObject *receiver, WriteDone done);
     // Posts body to the writer thread, starting it on first use.
     void post(std::function<void()> body);
-    void landed(quint64 sequence);
+    void landed(quint64 sequence, const WriteAnswer &answer);
     [[nodiscard]] PendingWrite writeFor(PendingWrite::Kind kind) const;
 
     const PlaylistDb &m_store;
