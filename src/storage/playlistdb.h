@@ -30,6 +30,7 @@ class UserWriter;
 // The GUI thread's store over one playlist's SQLite file. Every call is
 // synchronous on the calling (GUI) thread; the connection never leaves it.
 // Reads on a closed store answer their empty value, writes answer false.
+// The screens' own writes go through userWriter() instead, off this thread.
 class PlaylistDb : public QObject {
     Q_OBJECT
 public:
