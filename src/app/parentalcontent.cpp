@@ -36,15 +36,15 @@ bool isInLockedCategory(storage::PlaylistDb *db, const storage::ContentRow &row,
     return false;
 }
 
-bool recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row,
-                        const QString &publicId, bool apiMode)
+void recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row, const QString &publicId,
+                        bool apiMode, QObject *receiver, storage::WriteDone done)
 {
     if (!db || row.type.isEmpty() || isInLockedCategory(db, row, publicId, apiMode))
-        return true;
+        return;
     const int keep = iptv::customize::settingValue(publicId, settings::customize::kHistoryRetention,
                                                    settings::customize::kHistoryRetentionDefault)
                            .toInt();
-    return db->recordWatchHistory(row, keep);
+    db->userWriter()->recordWatchHistory(row, keep, receiver, std::move(done));
 }
 
 } // namespace iptv::parental

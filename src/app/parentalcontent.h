@@ -1,6 +1,10 @@
 #pragma once
 
+#include "storage/userwriter.h"
+
 #include <QString>
+
+class QObject;
 
 namespace storage {
 class PlaylistDb;
@@ -13,10 +17,11 @@ namespace iptv::parental {
 [[nodiscard]] bool isInLockedCategory(storage::PlaylistDb *db, const storage::ContentRow &row,
                                       const QString &publicId, bool apiMode);
 
-// Items of locked categories leave no trace in the history. False only when
-// the store refused the entry (its lastWriteFoundDiskFull says whether for
-// a full disk); a locked item, or no store, is no refusal.
-[[nodiscard]] bool recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row,
-                        const QString &publicId, bool apiMode);
+// Items of locked categories leave no trace in the history. The entry goes
+// to the store's writer; done hears its answer on receiver's thread. A
+// locked item, a row without a type or no store asks nothing and answers
+// nothing.
+void recordWatchHistory(storage::PlaylistDb *db, const storage::ContentRow &row, const QString &publicId,
+                        bool apiMode, QObject *receiver = nullptr, storage::WriteDone done = {});
 
 } // namespace iptv::parental

@@ -423,6 +423,8 @@ void PlaylistSession::waitForFileReleased()
 {
     m_fileReleased.waitForFinished();
     m_fileReleased = QFuture<bool>();
+    // The user's writes queued before the store closed land first too.
+    m_store->waitForUserWrites();
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)

@@ -22,8 +22,9 @@
 //   category list came back empty too.
 // - reset() never waits for the writer: its release of the file is queued
 //   behind the task it may still be running (a large rewrite takes seconds),
-//   and a following open() queues behind that. A caller about to delete or
-//   rewrite the file itself calls waitForFileReleased() first.
+//   and a following open() queues behind that; the store's user writer lets
+//   go the same way, after the user's writes still queued. A caller about to
+//   delete or rewrite the file itself calls waitForFileReleased() first.
 
 #include "account/apiclient.h"
 #include "storage/playlistdb.h"
@@ -77,7 +78,8 @@ public:
 
     void open(const ApiClient::Playlist &playlist, bool apiSupport);
     void reset();
-    // Blocks until the writer has closed the file reset() let go of.
+    // Blocks until the writers (the sync's and the user's) have closed the
+    // file reset() let go of.
     void waitForFileReleased();
     void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
 

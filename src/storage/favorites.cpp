@@ -2,6 +2,7 @@
 
 #include "logger/logger.h"
 #include "storage/private/sqlutil.h"
+#include "storage/userwriter.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -49,7 +50,8 @@ bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const
                      QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"),
                      {type, xtreamId}))
         return false;
-    return query.next();
+    const bool stored = query.next();
+    return m_writer ? m_writer->favoriteAfter(m_path, type, xtreamId, stored) : stored;
 }
 
 QSet<int> PlaylistDb::favoriteKeys(const QString &type) const
@@ -63,6 +65,8 @@ QSet<int> PlaylistDb::favoriteKeys(const QString &type) const
         return keys;
     while (query.next())
         keys.insert(query.value(0).toInt());
+    if (m_writer)
+        m_writer->applyToFavoriteKeys(m_path, type, keys);
     return keys;
 }
 
@@ -89,6 +93,8 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
     int position = 0;
     while (query.next())
         rows.append(detail::readListedRow(query, ++position));
+    if (m_writer)
+        m_writer->applyToFavorites(m_path, type, rows);
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include "storage/private/rawstatement.h"
 #include "storage/private/sqlutil.h"
 #include "storage/storereader.h"
+#include "storage/userwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,21 @@ PlaylistDb::PlaylistDb(QObject *parent)
 PlaylistDb::~PlaylistDb()
 {
     close();
+    // Waits for the user's writes still queued: none is lost at quit.
+    m_writer.reset();
+}
+
+UserWriter *PlaylistDb::userWriter()
+{
+    if (!m_writer)
+        m_writer = std::make_unique<UserWriter>(*this);
+    return m_writer.get();
+}
+
+void PlaylistDb::waitForUserWrites()
+{
+    m_writesReleased.waitForFinished();
+    m_writesReleased = QFuture<void>();
 }
 
 QString PlaylistDb::playlistsFolder()
@@ -192,14 +208,28 @@ bool PlaylistDb::openReadOnly(int playlistId, const QString &publicId, const QSt
     close();
     m_playlistId = playlistId;
     m_publicId = publicId;
+    return openBeside(path, true);
+}
+
+bool PlaylistDb::openForUserWrites(const QString &path)
+{
+    close();
+    return openBeside(path, false);
+}
+
+bool PlaylistDb::openBeside(const QString &path, bool readOnly)
+{
     m_path = path;
-    m_connectionName = connectionNameFor(kReaderPrefix, QFileInfo(path).fileName(), this);
+    m_connectionName = connectionNameFor(readOnly ? kReaderPrefix : kUserWriterPrefix, QFileInfo(path).fileName(), this);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    const auto fail = [this, &path](const QString &error) {
+    if (readOnly)
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    const auto fail = [this, &path, readOnly](const QString &error) {
         qCWarning(logger::lcDatabase()).noquote()
-            << QStringLiteral("reader open failed path=\"%1\" error=\"%2\" fallback=gui thread").arg(path, error);
+            << (readOnly ? QStringLiteral("reader open failed path=\"%1\" error=\"%2\" fallback=gui thread")
+                         : QStringLiteral("user writer open failed path=\"%1\" error=\"%2\""))
+                   .arg(path, error);
         close();
         return false;
     };
@@ -212,8 +242,13 @@ bool PlaylistDb::openReadOnly(int playlistId, const QString &publicId, const QSt
     if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         return fail(QStringLiteral("journal mode %1").arg(query.value(0).toString()));
     query.finish();
-    for (const QString &pragma :
-         {QStringLiteral("PRAGMA busy_timeout = 5000"), QStringLiteral("PRAGMA temp_store = MEMORY")})
+    // The user's writes wait out another connection's long write rather
+    // than being refused after the GUI connection's few seconds.
+    const QStringList pragmas =
+        readOnly ? QStringList{QStringLiteral("PRAGMA busy_timeout = 5000"), QStringLiteral("PRAGMA temp_store = MEMORY")}
+                 : detail::connectionPragmas(kJournalSizeLimitBytes)
+                       << QStringLiteral("PRAGMA busy_timeout = %1").arg(UserWriter::kBusyTimeoutMs);
+    for (const QString &pragma : pragmas)
         if (!query.exec(pragma))
             return fail(errorText(query));
     query.finish();
@@ -221,7 +256,8 @@ bool PlaylistDb::openReadOnly(int playlistId, const QString &publicId, const QSt
         return fail(QStringLiteral("schema v%1").arg(schemaVersion()));
     if (!detail::registerCaseFold(m_db))
         qCWarning(logger::lcDatabase()).noquote() << QStringLiteral("case fold function unavailable path=%1").arg(path);
-    qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("reader opened path=%1").arg(path);
+    qCInfo(logger::lcDatabase()).noquote()
+        << (readOnly ? QStringLiteral("reader opened path=%1") : QStringLiteral("user writer opened path=%1")).arg(path);
     return true;
 }
 
@@ -229,6 +265,9 @@ void PlaylistDb::close()
 {
     // The reader's thread ends first: no read of it outlives the store.
     m_reader.reset();
+    // The user's writes still queued land first; the file is let go after them.
+    if (m_writer && isOpen())
+        m_writesReleased = m_writer->release();
     m_programmeCount = {};
     m_channelCount = {};
     m_categories.clear();
@@ -289,6 +328,10 @@ QString PlaylistDb::getMeta(const QString &key) const
 {
     if (!isOpen())
         return {};
+    if (m_writer) {
+        if (const std::optional<QString> pending = m_writer->metaAfter(m_path, key))
+            return *pending;
+    }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
     query.addBindValue(key);

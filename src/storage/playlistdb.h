@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QFuture>
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
@@ -19,6 +20,7 @@ class QSqlQuery;
 namespace storage {
 
 class StoreReader;
+class UserWriter;
 
 // Nullable text column: no value for SQL NULL; an empty text stays a present value.
 [[nodiscard]] std::optional<QString> readOptionalText(const QSqlQuery &query, int column);
@@ -28,6 +30,7 @@ class StoreReader;
 // The GUI thread's store over one playlist's SQLite file. Every call is
 // synchronous on the calling (GUI) thread; the connection never leaves it.
 // Reads on a closed store answer their empty value, writes answer false.
+// The screens' own writes go through userWriter() instead, off this thread.
 class PlaylistDb : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +40,7 @@ public:
     static constexpr const char *kSyncWorkerPrefix = "iptv_sync_worker";
     static constexpr const char *kEpgWorkerPrefix = "iptv_epg_worker";
     static constexpr const char *kReaderPrefix = "iptv_reader";
+    static constexpr const char *kUserWriterPrefix = "iptv_user_writer";
     static constexpr int kSchemaVersion = 11;
     // What a write-ahead log is cut back to once checkpointed; every
     // connection to a playlist file sets it.
@@ -103,6 +107,16 @@ public:
     // reader thread: no schema work and no writes; false (logged) when the
     // file cannot be read so.
     bool openReadOnly(int playlistId, const QString &publicId, const QString &path);
+    // This object as the user writer's connection to a store's file: no
+    // schema work, and a write waits long for another connection's to end.
+    bool openForUserWrites(const QString &path);
+    // Where the screens' own writes go (favourites, history, positions, the
+    // last tab and category), off this thread; made on first use, kept
+    // across close() and open(). The reads below see its pending writes.
+    [[nodiscard]] UserWriter *userWriter();
+    // Blocks until the user's writes queued before the last close() landed
+    // and the writer let go of that file.
+    void waitForUserWrites();
 
     // "<prefix>_<middle>_<owner address>": one connection per owning object,
     // even on the same file. The store's middle part is the public identifier;
@@ -251,6 +265,8 @@ private:
     friend class StoreReader;
     [[nodiscard]] bool isM3u() const;
     bool ensureSpeedIndexes();
+    bool openBeside(const QString &path, bool readOnly);
+    [[nodiscard]] QList<ContentRow> storedWatchHistory(const QString &type, const QString &filter, int limit) const;
 
     // What the database had changed by when a count was read: PRAGMA
     // data_version (other connections' commits) and total_changes() (this
@@ -287,6 +303,8 @@ private:
     // By category type; the settings tab reads all three on every show.
     mutable QHash<QString, CachedCategories> m_categories;
     std::unique_ptr<StoreReader> m_reader;
+    std::unique_ptr<UserWriter> m_writer;
+    QFuture<void> m_writesReleased; // the writer's release queued by the last close()
 };
 
 // "x<id>" for an id of 1 or more, else "u<url>", else empty (not recorded).

@@ -3,6 +3,7 @@
 #include "logger/logger.h"
 #include "storage/folding.h"
 #include "storage/private/sqlutil.h"
+#include "storage/userwriter.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -65,6 +66,27 @@ bool PlaylistDb::removeWatchHistory(const ContentRow &row)
 
 QList<ContentRow> PlaylistDb::watchHistory(const QString &type, const QString &filter, int limit) const
 {
+    if (!m_writer || !m_writer->hasPending(m_path))
+        return storedWatchHistory(type, filter, limit);
+    // The pending writes lay over the whole list (a prune keeps the newest
+    // of all entries); the filter and the limit come after, as the store's.
+    QList<ContentRow> rows = storedWatchHistory(type, QString(), -1);
+    m_writer->applyToHistory(m_path, type, rows);
+    const QString needle = foldForSearch(filter.trimmed());
+    if (!needle.isEmpty())
+        rows.removeIf([&needle](const ContentRow &row) {
+            return !foldForSearch(row.name + QLatin1Char(' ') + row.categoryName).contains(needle);
+        });
+    if (limit > 0 && rows.size() > limit)
+        rows.resize(limit);
+    int position = 0;
+    for (ContentRow &row : rows)
+        row.id = ++position;
+    return rows;
+}
+
+QList<ContentRow> PlaylistDb::storedWatchHistory(const QString &type, const QString &filter, int limit) const
+{
     QList<ContentRow> rows;
     if (!isOpen() || type.isEmpty())
         return rows;
@@ -120,14 +142,18 @@ std::optional<WatchProgress> PlaylistDb::watchProgress(const QString &type, int 
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return std::nullopt;
     QSqlQuery query(m_db);
-    if (!detail::run(
-            query, "watchProgress",
-            QStringLiteral("SELECT position_secs, duration_secs FROM watch_progress WHERE type = ? AND xtream_id = ?"),
-            {type, xtreamId}))
+    if (!detail::run(query, "watchProgress",
+                     QStringLiteral("SELECT position_secs, duration_secs, series_id FROM watch_progress WHERE type = ? "
+                                    "AND xtream_id = ?"),
+                     {type, xtreamId}))
         return std::nullopt;
-    if (!query.next())
-        return std::nullopt;
-    return WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
+    std::optional<WatchProgress> stored;
+    int series = 0;
+    if (query.next()) {
+        stored = WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
+        series = query.value(2).toInt();
+    }
+    return m_writer ? m_writer->progressAfter(m_path, type, xtreamId, series, stored) : stored;
 }
 
 QHash<int, WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId) const
@@ -144,6 +170,8 @@ QHash<int, WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId) const
         return result;
     while (query.next())
         result.insert(query.value(0).toInt(), WatchProgress{query.value(1).toLongLong(), query.value(2).toLongLong()});
+    if (m_writer)
+        m_writer->applyToSeriesProgress(m_path, seriesId, result);
     return result;
 }
 

@@ -51,6 +51,18 @@ class TestParentalContent : public QObject {
                  {contentType, id, xtreamId});
     }
     int historyCount(const QString &type) const { return int(m_db->watchHistory(type, QString(), 0).size()); }
+    // Records through the store's writer and waits until the entry landed;
+    // false only when the store refused it (nothing asked is no refusal).
+    bool recorded(storage::PlaylistDb *db, const storage::ContentRow &row, const char *publicId, bool apiMode)
+    {
+        QObject receiver;
+        std::optional<bool> ok;
+        iptv::parental::recordWatchHistory(db, row, QString::fromLatin1(publicId), apiMode, &receiver,
+                                           [&ok](const storage::WriteAnswer &answer) { ok = answer.ok; });
+        if (!QTest::qWaitFor([this] { return !m_db->userWriter()->hasPending(m_db->filePath()); }))
+            return false;
+        return ok.value_or(true);
+    }
 
 private slots:
     void initTestCase()
@@ -117,13 +129,13 @@ private slots:
     {
         iptv::parental::setCategoryLocked("pl", true, "series|x30", true);
         // Leaving a locked item out is no refusal: the screen tells nothing.
-        QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item("episode", 9001, 500), "pl", true));
-        QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item("movie", 600), "pl", true));
+        QVERIFY(recorded(m_db.get(), item("episode", 9001, 500), "pl", true));
+        QVERIFY(recorded(m_db.get(), item("movie", 600), "pl", true));
         QCOMPARE(historyCount("episode"), 0);
         QCOMPARE(historyCount("movie"), 1);
 
         // The same episode in the m3u mode, where nothing is locked, is recorded.
-        QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item("episode", 9001, 500), "pl", false));
+        QVERIFY(recorded(m_db.get(), item("episode", 9001, 500), "pl", false));
         QCOMPARE(historyCount("episode"), 1);
     }
 
@@ -149,7 +161,7 @@ private slots:
         if (playlist.isValid())
             s.setValue("orvanto/playlist/pl/customize/history_retention", playlist);
         for (int id = 1; id <= 120; ++id)
-            QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item("live", 1000 + id), "pl", true));
+            QVERIFY(recorded(m_db.get(), item("live", 1000 + id), "pl", true));
         QCOMPARE(historyCount("live"), kept);
         QCOMPARE(historyCount("movie"), 0); // kept per kind
     }
@@ -158,11 +170,11 @@ private slots:
     {
         iptv::parental::setCategoryLocked("pl", true, "series|x30", true);
         QVERIFY(!iptv::parental::isInLockedCategory(nullptr, item("episode", 9001, 500), "pl", true));
-        QVERIFY(iptv::parental::recordWatchHistory(nullptr, item("movie", 600), "pl", true));
+        QVERIFY(recorded(nullptr, item("movie", 600), "pl", true));
         QCOMPARE(historyCount("movie"), 0);
 
         // A row without a kind is not recorded either.
-        QVERIFY(iptv::parental::recordWatchHistory(m_db.get(), item(QString(), 600), "pl", true));
+        QVERIFY(recorded(m_db.get(), item(QString(), 600), "pl", true));
         QCOMPARE(historyCount("movie"), 0);
     }
 };

@@ -5,6 +5,7 @@
 #include "settings/keys/net.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
+#include "storage/userwriter.h"
 #include "support/blockedfolder.h"
 #include "support/filemodes.h"
 #include "support/localpanel.h"
@@ -1013,13 +1014,24 @@ void TstPlaylistSession::resetDoesNotWaitForTheWriter()
         // The live categories are on their way to the writer, which waits on the lock.
         QTRY_VERIFY_WITH_TIMEOUT(!saving.isEmpty() && saving.last().first().toString().startsWith("Saving"_L1), kWaitMs);
 
+        // A favourite asked now waits on the lock too, on the store's user writer.
+        storage::ContentRow favourite;
+        favourite.type = u"live"_s;
+        favourite.xtreamId = 1;
+        favourite.name = u"Channel 1"_s;
+        m_session->store()->userWriter()->addFavorite(favourite);
+
         LogCapture log;
         m_session->reset();
         QVERIFY2(!log.has("database", u"releasing database connection"_s), "the page waited for the writer");
         QVERIFY(lock.exec(u"ROLLBACK"_s));
-        // A caller about to delete the file waits for the release itself.
+        // A caller about to delete the file waits for the release itself,
+        // and for the user's write queued before it.
         m_session->waitForFileReleased();
         QVERIFY2(log.has("database", u"releasing database connection"_s), "the file was still held");
+        QVERIFY(lock.exec(u"SELECT COUNT(*) FROM favorites WHERE type = 'live' AND xtream_id = 1"_s) && lock.next());
+        QCOMPARE(lock.value(0).toInt(), 1);
+        lock.finish();
         holder.close();
     }
     // The next opening follows the release, and ends as usual.

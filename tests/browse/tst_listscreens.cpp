@@ -111,6 +111,7 @@ private slots:
     void thousandsListedIconsAskedNearTheScreen();
     void searchHeartTogglesFavourite();
     void searchHeartOnAFullDisk();
+    void searchHeartDuringALongWrite();
     void pressOutsideTakesFieldFocus();
     void chipActivationEmitsNextTurn();
     void searchAnswersFromTheReader();
@@ -143,6 +144,8 @@ private:
     void addHistory(const QString &type, int n, const QString &prefix = u"Watched"_s);
     void show(QWidget *view);
     void typeSearch(ovui::SearchView &view, const QString &text);
+    // A search view shown with the two "Garden" channels found.
+    ovui::SearchView *gardenSearch();
     void waitForSearch(ovui::SearchView &view, const QString &text);
 
     std::unique_ptr<WidgetTestEnv> m_widgetEnv;
@@ -226,6 +229,15 @@ void TstListScreens::typeSearch(ovui::SearchView &view, const QString &text)
 {
     view.searchField()->setText(text);
     QTRY_VERIFY(!view.debounceTimer().isActive() && !view.isQuerying());
+}
+
+ovui::SearchView *TstListScreens::gardenSearch()
+{
+    addLive(2, u"Garden"_s);
+    auto *view = new ovui::SearchView(m_db.get());
+    show(view);
+    typeSearch(*view, u"garden"_s);
+    return view;
 }
 
 void TstListScreens::searchDebounce()
@@ -420,28 +432,52 @@ void TstListScreens::searchHeartTogglesFavourite()
     clickChip(list, 0, true);
     QVERIFY(!favouriteAt(list, 0));
     QVERIFY(!m_db->isFavorite(u"live"_s, 1));
-    QVERIFY(log.has("database", u"favorite added name=\"Garden 00001\""_s));
-    QVERIFY(log.has("database", u"favorite removed name=\"Garden 00001\""_s));
+    QTRY_VERIFY(log.has("database", u"favorite added name=\"Garden 00001\""_s));
+    QTRY_VERIFY(log.has("database", u"favorite removed name=\"Garden 00001\""_s));
 }
 
-// On a full disk the store refuses the favourite: the heart stays as the
+// Another connection's long write (a guide replacement) holds the file:
+// the heart answers at once and is read back, waits on the writer thread
+// instead of here, and lands when the hold ends, with nothing refused.
+void TstListScreens::searchHeartDuringALongWrite()
+{
+    ovui::SearchView *view = gardenSearch();
+    ResultList *list = view->resultList(0);
+    QCOMPARE(list->count(), 2);
+    RawDb other(m_db->filePath());
+    const auto stored = [&other] { return other.scalar(u"SELECT COUNT(*) FROM favorites"_s).toInt(); };
+    QVERIFY(m_raw->transaction());
+    QCOMPARE(m_raw->exec(u"INSERT INTO meta (key, value) VALUES ('hold', '1')"_s), QString());
+    LogCapture log;
+    clickChip(list, 0, true);
+    QVERIFY(favouriteAt(list, 0));
+    QVERIFY(m_db->isFavorite(u"live"_s, 1));
+    QCOMPARE(m_db->favoritesFor(u"live"_s).size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(stored(), 0); // still held: nothing can have landed
+    QVERIFY(toastTexts(view).isEmpty());
+
+    QVERIFY(m_raw->commit());
+    QTRY_COMPARE(stored(), 1);
+    QTRY_VERIFY(log.has("database", u"favorite added name=\"Garden 00001\""_s));
+    QVERIFY(favouriteAt(list, 0));
+    QVERIFY(toastTexts(view).isEmpty());
+}
+
+// On a full disk the store refuses the favourite: the heart goes back as the
 // store holds it and a warning names the full disk; nothing says "added".
 void TstListScreens::searchHeartOnAFullDisk()
 {
-    addLive(2, u"Garden"_s);
-    auto *view = new ovui::SearchView(m_db.get());
-    show(view);
-    typeSearch(*view, u"garden"_s);
+    ovui::SearchView *view = gardenSearch();
     ResultList *list = view->resultList(0);
     QCOMPARE(list->count(), 2);
-    QVERIFY(fillLikeAFullDisk(m_db->connectionName()));
-    const auto freed = qScopeGuard([this] { freeTheDisk(m_db->connectionName()); });
+    QVERIFY(fillLikeAFullDisk(*m_db));
+    const auto freed = qScopeGuard([this] { freeTheDisk(*m_db); });
     LogCapture log;
     clickChip(list, 0, true);
+    QTRY_COMPARE(toastTexts(view), QStringList{u"The disk is full: the favourite could not be saved."_s});
     QVERIFY(!favouriteAt(list, 0));
     QVERIFY(!m_db->isFavorite(u"live"_s, 1));
-    QVERIFY(m_db->lastWriteFoundDiskFull());
-    QCOMPARE(toastTexts(view), QStringList{u"The disk is full: the favourite could not be saved."_s});
     QVERIFY(!log.has("database", u"favorite added name=\"Garden 00001\""_s));
 }
 

@@ -20,6 +20,7 @@
 #include "storage/storagefixture.h"
 #include "support/fakevideoengine.h"
 #include "support/fulldisk.h"
+#include "storage/userwriter.h"
 #include "support/handoverrecorder.h"
 #include "support/toasttexts.h"
 #include "support/widgettestenv.h"
@@ -276,14 +277,15 @@ void TstLivePreview::historyAfterMinimum()
 void TstLivePreview::historyOnAFullDisk()
 {
     auto pane = makePane();
-    QVERIFY(fillLikeAFullDisk(m_db->connectionName(), true));
-    const auto freed = qScopeGuard([this] { freeTheDisk(m_db->connectionName()); });
+    QVERIFY(fillLikeAFullDisk(*m_db, true));
+    const auto freed = qScopeGuard([this] { freeTheDisk(*m_db); });
     for (const int channel : {kNews, kNews + 1}) {
         play(*pane, channel);
         drive(m_engine, pane->inlinePlayer(), Start);
         pane->runHistoryCheck();
         QVERIFY(pane->isHistoryRecorded());
     }
+    QTRY_VERIFY(!m_db->userWriter()->hasPending(m_db->filePath()));
     QVERIFY(m_db->watchHistory(u"live"_s, {}, 10).isEmpty());
     QCOMPARE(toastTexts(pane.get()), QStringList{u"The disk is full: the watch history is not being saved."_s});
 }

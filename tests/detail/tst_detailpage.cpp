@@ -388,16 +388,18 @@ void TstDetailPage::favouriteToggles()
 void TstDetailPage::favouriteOnAFullDisk()
 {
     openAndWait(m_f.movieRow(7));
-    QVERIFY(orvanto::test::fillLikeAFullDisk(m_f.store()->connectionName()));
-    const auto freed = qScopeGuard([this] { orvanto::test::freeTheDisk(m_f.store()->connectionName()); });
+    QVERIFY(orvanto::test::fillLikeAFullDisk(*m_f.store()));
+    const auto freed = qScopeGuard([this] { orvanto::test::freeTheDisk(*m_f.store()); });
     QSignalSpy changed(m_f.page, &ovui::DetailPage::favoritesChanged);
     LogCapture log;
     QTest::mouseClick(m_f.page->favoriteButton(), Qt::LeftButton);
+    QTRY_COMPARE(orvanto::test::toastTexts(m_f.page),
+                 QStringList{u"The disk is full: the favourite could not be saved."_s});
     QVERIFY(!m_f.store()->isFavorite(u"movie"_s, 7));
     QVERIFY(!m_f.page->favoriteButton()->isFavorite());
-    QCOMPARE(orvanto::test::toastTexts(m_f.page), QStringList{u"The disk is full: the favourite could not be saved."_s});
     QVERIFY(!log.has("database", u"favorite added name=\"Movie 7\""_s));
-    QCOMPARE(changed.size(), 0);
+    // Told when asked and again when put back: the screens that listen read the store as it is.
+    QCOMPARE(changed.size(), 2);
 }
 
 void TstDetailPage::clearHistoryForgetsMovie()

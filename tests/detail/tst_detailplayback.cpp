@@ -16,6 +16,7 @@
 #include "settings/playlistgroup.h"
 #include "support/fakevideoengine.h"
 #include "support/fulldisk.h"
+#include "storage/userwriter.h"
 #include "support/logcapture.h"
 #include "support/toasttexts.h"
 
@@ -76,6 +77,11 @@ private:
     // Plays the shown movie and brings it to the position with that duration.
     void playAt(double position, double duration);
     void tick() { QMetaObject::invokeMethod(m_f.page->progressTimer(), "timeout"); }
+    // Waits until the page's writes have landed and their answers are in.
+    void landed()
+    {
+        QTRY_VERIFY(!m_f.store()->userWriter()->hasPending(m_f.store()->filePath()));
+    }
     [[nodiscard]] FakeVideoEngine *engine() const { return FakeVideoEngine::last(); }
 
     DetailFixture m_f;
@@ -212,11 +218,12 @@ void TstDetailPlayback::progressTick()
 void TstDetailPlayback::progressOnAFullDisk()
 {
     openMovie(2);
-    QVERIFY(fillLikeAFullDisk(m_f.store()->connectionName()));
-    const auto freed = qScopeGuard([this] { freeTheDisk(m_f.store()->connectionName()); });
+    QVERIFY(fillLikeAFullDisk(*m_f.store()));
+    const auto freed = qScopeGuard([this] { freeTheDisk(*m_f.store()); });
     playAt(40.7, 5400);
     tick();
     tick();
+    landed();
     QCOMPARE(progressOf(m_f.store(), u"movie"_s, 2), Progress());
     QVERIFY(m_f.page->contentPanel()->movieInfoPanel()->progressChip()->isHidden());
     QCOMPARE(toastTexts(m_f.page), QStringList{u"The disk is full: the watch position is not being saved."_s});
@@ -228,28 +235,31 @@ void TstDetailPlayback::historyOnAFullDisk()
 {
     const QString told = u"The disk is full: the watch history is not being saved."_s;
     const auto movieEntries = [this] { return m_f.store()->watchHistory(u"movie"_s, QString(), 100).size(); };
-    QVERIFY(fillLikeAFullDisk(m_f.store()->connectionName(), true));
-    auto freed = qScopeGuard([this] { freeTheDisk(m_f.store()->connectionName()); });
+    QVERIFY(fillLikeAFullDisk(*m_f.store(), true));
+    auto freed = qScopeGuard([this] { freeTheDisk(*m_f.store()); });
     for (const int id : {2, 7}) {
         openMovie(id);
         playAt(40, 5400);
         tick();
         QVERIFY(m_f.page->isHistoryRecorded()); // not tried again at every tick
     }
+    landed();
     QCOMPARE(movieEntries(), 0);
     QCOMPARE(toastTexts(m_f.page).count(told), 1);
 
     freed.dismiss();
-    freeTheDisk(m_f.store()->connectionName());
+    freeTheDisk(*m_f.store());
     openMovie(8);
     playAt(40, 5400);
     tick();
+    landed();
     QCOMPARE(movieEntries(), 1);
-    QVERIFY(fillLikeAFullDisk(m_f.store()->connectionName(), true));
-    const auto freedAgain = qScopeGuard([this] { freeTheDisk(m_f.store()->connectionName()); });
+    QVERIFY(fillLikeAFullDisk(*m_f.store(), true));
+    const auto freedAgain = qScopeGuard([this] { freeTheDisk(*m_f.store()); });
     openMovie(2);
     playAt(40, 5400);
     tick();
+    landed();
     QCOMPARE(movieEntries(), 1);
     QCOMPARE(toastTexts(m_f.page).count(told), 2);
 }

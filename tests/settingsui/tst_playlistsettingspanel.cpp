@@ -304,7 +304,7 @@ void TestPlaylistSettingsPanel::continueWatchingOffCancelledThenConfirmed()
         LayerResponder yes(m_window.get(), LayerResponder::closeWith(1), "MessageDialog");
         flip(toggle);
         QVERIFY(yes.answered());
-        QVERIFY(log.has("database", "continue watching disabled, history cleared publicId=plset-1"));
+        QTRY_VERIFY(log.has("database", "continue watching disabled, history cleared publicId=plset-1"));
     }
     QVERIFY(!toggle->isChecked());
     QCOMPARE(QSettings().value(kResumeKey), QVariant(false));
@@ -338,9 +338,9 @@ void TestPlaylistSettingsPanel::clearWatchHistory()
     QCOMPARE(positions(), 2);
     LayerResponder yes(m_window.get(), LayerResponder::closeWith(1), "MessageDialog");
     m_panel->clearButton()->click();
+    QTRY_COMPARE(toasts().size(), 1);
     QCOMPARE(positions(), 0);
     QVERIFY(ovui::AccountView::isResumeEnabled(kId));
-    QCOMPARE(toasts().size(), 1);
     QCOMPARE(toasts().first()->text(), QString("Watch history cleared."));
 }
 
@@ -355,14 +355,14 @@ void TestPlaylistSettingsPanel::clearFailureWarns()
         LayerResponder yes(m_window.get(), LayerResponder::closeWith(1), "MessageDialog");
         m_panel->clearButton()->click();
     }
-    QCOMPARE(toasts().size(), 1);
+    QTRY_COMPARE(toasts().size(), 1);
     QCOMPARE(toasts().first()->kind(), ovui::Toast::Warning);
     QCOMPARE(toasts().first()->text(), QString("Watch history could not be cleared."));
 
     const orvanto::test::LogCapture log;
     LayerResponder yes(m_window.get(), LayerResponder::closeWith(1), "MessageDialog");
     flip(m_panel->continueWatchingSwitch());
-    QVERIFY(log.warned("database", "continue watching disabled, history not cleared publicId=plset-1"));
+    QTRY_VERIFY(log.warned("database", "continue watching disabled, history not cleared publicId=plset-1"));
     QCOMPARE(QSettings().value(kResumeKey), QVariant(false));
     bool warned = false;
     for (const ovui::Toast *t : toasts())

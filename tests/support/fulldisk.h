@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storage/playlistdb.h"
+#include "storage/userwriter.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -66,6 +69,33 @@ inline void freeTheDisk(const QString &connectionName)
     q.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
     for (const char *table : {"favorites", "watch_progress", "watch_history"})
         q.exec(QStringLiteral("DELETE FROM %1 WHERE xtream_id < 0").arg(QLatin1StringView(table)));
+}
+
+// The same for a store whose screens write through its user writer: the
+// page limit is per connection, so the writer's connection gets it too
+// (before any write asked after this call).
+inline bool fillLikeAFullDisk(storage::PlaylistDb &store, bool withHistory = false)
+{
+    if (!fillLikeAFullDisk(store.connectionName(), withHistory))
+        return false;
+    store.userWriter()->afterWrites([](storage::PlaylistDb &writer) {
+        QSqlQuery q(QSqlDatabase::database(writer.connectionName(), false));
+        if (q.exec(QStringLiteral("PRAGMA page_count")) && q.next()) {
+            const qint64 pages = q.value(0).toLongLong();
+            q.finish();
+            q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+        }
+    });
+    return true;
+}
+
+inline void freeTheDisk(storage::PlaylistDb &store)
+{
+    store.userWriter()->afterWrites([](storage::PlaylistDb &writer) {
+        QSqlQuery q(QSqlDatabase::database(writer.connectionName(), false));
+        q.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    });
+    freeTheDisk(store.connectionName());
 }
 
 } // namespace orvanto::test

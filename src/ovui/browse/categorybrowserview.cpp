@@ -21,6 +21,7 @@
 #include "ovui/settings/accountview.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
+#include "storage/userwriter.h"
 #include "theme/palette.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -743,11 +744,11 @@ void CategoryBrowserView::flushPosition()
     for (auto it = m_positions.cbegin(); it != m_positions.cend(); ++it) {
         if (it.key().isEmpty() || it.value() == 0)
             continue;
-        m_db->setLastCategory(it.key(), it.value());
+        m_db->userWriter()->setLastCategory(it.key(), it.value());
         ++written;
     }
     if (!m_lastTabKey.isEmpty())
-        m_db->setLastTab(m_lastTabKey);
+        m_db->userWriter()->setLastTab(m_lastTabKey);
     qCInfo(logger::lcUi()).noquote() << QStringLiteral("position flush tab=%1 categories=%2")
                                             .arg(m_lastTabKey.isEmpty() ? QStringLiteral("(none)") : m_lastTabKey)
                                             .arg(written);

@@ -7,6 +7,7 @@
 #include "ovui/kit/gradientlineedit.h"
 #include "ovui/kit/messagedialog.h"
 #include "storage/playlistdb.h"
+#include "storage/userwriter.h"
 
 namespace ovui {
 
@@ -64,7 +65,7 @@ void FavoritesView::removeEntry(const storage::ContentRow &row)
     if (!store())
         return;
     qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("favorite removed name=\"%1\"").arg(row.name);
-    (void)store()->removeFavorite(row.type, row.xtreamId);
+    store()->userWriter()->removeFavorite(row.type, row.xtreamId, this, reloadOnRefusal());
     reload();
 }
 
@@ -82,7 +83,7 @@ void FavoritesView::clearType(const QString &type)
         qCInfo(logger::lcDatabase()).noquote()
             << QStringLiteral("favorites cleared type=\"%1\" count=%2").arg(label).arg(rows.size());
         for (const storage::ContentRow &row : rows)
-            (void)store()->removeFavorite(row.type, row.xtreamId);
+            store()->userWriter()->removeFavorite(row.type, row.xtreamId, this, reloadOnRefusal());
         reload();
     } else {
         qCDebug(logger::lcDatabase()).noquote() << QStringLiteral("favorites clear cancelled");

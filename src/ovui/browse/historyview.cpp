@@ -10,6 +10,7 @@
 #include "settings/customize.h"
 #include "settings/keys/customize.h"
 #include "storage/playlistdb.h"
+#include "storage/userwriter.h"
 
 namespace ovui {
 
@@ -61,7 +62,7 @@ void HistoryView::removeEntry(const storage::ContentRow &row)
         return;
     qCInfo(logger::lcDatabase()).noquote()
         << QStringLiteral("history removed type=%1 name=\"%2\"").arg(row.type, row.name);
-    (void)store()->removeWatchHistory(row);
+    store()->userWriter()->removeWatchHistory(row, this, reloadOnRefusal());
     reload();
 }
 
@@ -77,7 +78,7 @@ void HistoryView::clearType(const QString &type)
                            tr("This will remove your watch history for %1. This cannot be undone.").arg(label),
                            MessageDialog::Warning, tr("Clear"), tr("Cancel"))) {
         qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("history cleared type=%1 count=%2").arg(type).arg(count);
-        (void)store()->clearWatchHistory(type);
+        store()->userWriter()->clearWatchHistory(type, this, reloadOnRefusal());
         reload();
     } else {
         qCDebug(logger::lcDatabase()).noquote() << QStringLiteral("history clear cancelled");

@@ -136,7 +136,8 @@ InlinePopupMenu *build(QWidget *list, const storage::ContentRow &row, const Live
                                      : QCoreApplication::translate("ovui::LivePane", "Add to favorites"),
                     [db = targets.db, fn = targets.favoritesChanged, wasFavorite = facts.isFavorite, row,
                      host = QPointer<QWidget>(list)] {
-                        if (favourite_toggle::toggle(db, row, wasFavorite, host) && fn)
+                        // A refusal puts the marks back as the store holds them.
+                        if (favourite_toggle::toggle(db, row, wasFavorite, host, fn) && fn)
                             fn();
                     })
         ->setObjectName(QStringLiteral("menuFavorite"));

@@ -1175,10 +1175,13 @@ void LivePane::recordHistoryIfDue()
         storage::ContentRow row = m_nowPlaying;
         row.type = storage::mediaKindText(storage::MediaKind::Live);
         // Zapping on a full disk is told once, not at every channel.
-        if (iptv::parental::recordWatchHistory(m_db, row, m_publicId, m_xtream))
-            m_historyRefusalShown = false;
-        else if (!std::exchange(m_historyRefusalShown, true))
-            watch_history::reportRefused(*m_db, this);
+        iptv::parental::recordWatchHistory(m_db, row, m_publicId, m_xtream, this,
+                                           [this](const storage::WriteAnswer &answer) {
+                                               if (answer.ok)
+                                                   m_historyRefusalShown = false;
+                                               else if (!std::exchange(m_historyRefusalShown, true))
+                                                   watch_history::reportRefused(answer, this);
+                                           });
     }
     // A refused entry is not tried again for this play.
     m_historyRecorded = true;
@@ -1274,7 +1277,8 @@ void LivePane::toggleNowPlayingFavorite()
     if (!m_db || m_nowPlaying.xtreamId < 1)
         return;
     const bool wasFavorite = m_db->isFavorite(m_nowPlaying.type, m_nowPlaying.xtreamId);
-    if (favourite_toggle::toggle(m_db, m_nowPlaying, wasFavorite, this))
+    // A refusal puts the marks back as the store holds them.
+    if (favourite_toggle::toggle(m_db, m_nowPlaying, wasFavorite, this, [this] { emit favoritesChanged(); }))
         emit favoritesChanged();
 }
 

@@ -129,3 +129,15 @@ bool SavedItemsView::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace ovui
+
+namespace ovui {
+
+storage::WriteDone SavedItemsView::reloadOnRefusal()
+{
+    return [this](const storage::WriteAnswer &answer) {
+        if (!answer.ok)
+            reload();
+    };
+}
+
+} // namespace ovui

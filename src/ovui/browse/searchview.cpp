@@ -234,8 +234,21 @@ void SearchView::toggleFavorite(ResultList *list, int index, const storage::Cont
     if (!m_store)
         return;
     const bool wasFavorite = m_store->isFavorite(row.type, row.xtreamId);
-    // A refused write leaves the mark as the store holds it.
-    list->rows()->setFavorite(index, favourite_toggle::toggle(m_store, row, wasFavorite, this).value_or(wasFavorite));
+    // A refused write puts the mark back as the store holds it; the list
+    // may have been filled again since, so the row is found by its key.
+    const QPointer<ResultList> guard(list);
+    const auto refused = [this, guard, row] {
+        if (!guard || !m_store)
+            return;
+        ResultListModel *rows = guard->rows();
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            const storage::ContentRow shown = rows->rowAt(i);
+            if (shown.type == row.type && shown.xtreamId == row.xtreamId)
+                rows->setFavorite(i, m_store->isFavorite(row.type, row.xtreamId));
+        }
+    };
+    list->rows()->setFavorite(index,
+                              favourite_toggle::toggle(m_store, row, wasFavorite, this, refused).value_or(wasFavorite));
 }
 
 void SearchView::showIdle()

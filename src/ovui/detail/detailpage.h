@@ -41,6 +41,7 @@ class QVariantAnimation;
 
 namespace storage {
 class PlaylistDb;
+struct WriteAnswer;
 }
 namespace app {
 class PlaylistSession;
@@ -207,7 +208,9 @@ private:
     void beginPlayback(const player::PlaybackContext &request);
     void tickProgress();
     void handleUserSeek(double positionSec);
-    void showProgressRefused(const storage::PlaylistDb &store);
+    // Queues the position, shown at once; a refusal puts the bar back.
+    void saveProgress(storage::PlaylistDb &store, qint64 positionSecs, qint64 durationSecs);
+    void showProgressRefused(const storage::WriteAnswer &answer, const QString &type, int id);
     void forgetProgress();
     void updateProgressDisplay(qint64 positionSecs, qint64 durationSecs);
     void handlePlaybackStateChanged(int state);

@@ -19,6 +19,7 @@
 #include "settings/customize.h"
 #include "settings/keys/customize.h"
 #include "storage/playlistdb.h"
+#include "storage/userwriter.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 
@@ -73,11 +74,11 @@ void DetailPage::clearWatchHistory()
                             tr("Cancel")))
         return;
     if (series) {
-        store->clearWatchProgressForSeries(row.seriesId >= 1 ? row.seriesId : row.xtreamId);
+        store->userWriter()->clearWatchProgressForSeries(row.seriesId >= 1 ? row.seriesId : row.xtreamId);
         m_contentPanel->setEpisodeProgressMap({});
         qCDebug(logger::lcDatabase()).noquote() << u"watch history cleared series name=\"%1\""_s.arg(row.name);
     } else {
-        store->clearWatchProgress(u"movie"_s, row.xtreamId);
+        store->userWriter()->clearWatchProgress(u"movie"_s, row.xtreamId);
         m_contentPanel->setMovieProgress(0, m_movieDurationSecs);
         qCDebug(logger::lcDatabase()).noquote() << u"watch history cleared movie name=\"%1\""_s.arg(row.name);
     }
@@ -94,8 +95,11 @@ void DetailPage::toggleFavorite()
         return;
     if (m_mode == 1)
         row.type = storage::mediaKindText(storage::MediaKind::Series);
-    // A refused write leaves the heart as the store holds it, with the toast saying why.
-    const bool changed = favourite_toggle::toggle(store, row, store->isFavorite(row.type, row.xtreamId), this).has_value();
+    // A refused write puts the heart back as the store holds it, with the toast saying why.
+    const bool changed = favourite_toggle::toggle(store, row, store->isFavorite(row.type, row.xtreamId), this, [this] {
+                             refreshActionButtons();
+                             emit favoritesChanged();
+                         }).has_value();
     refreshActionButtons();
     if (changed)
         emit favoritesChanged();

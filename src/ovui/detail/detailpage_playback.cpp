@@ -16,6 +16,7 @@
 #include "settings/customize.h"
 #include "settings/keys/customize.h"
 #include "storage/playlistdb.h"
+#include "storage/userwriter.h"
 #include "ovui/kit/gradientdivider.h"
 
 #include <QLayout>
@@ -242,10 +243,13 @@ void DetailPage::tickProgress()
                             .toInt());
         if (position >= threshold) {
             // A refused entry is not tried again for this play, and told once for a run of plays.
-            if (iptv::parental::recordWatchHistory(store, m_nowPlayingRow, scope, m_session->apiSupport()))
-                m_historyRefusalShown = false;
-            else if (!std::exchange(m_historyRefusalShown, true))
-                watch_history::reportRefused(*store, this);
+            iptv::parental::recordWatchHistory(store, m_nowPlayingRow, scope, m_session->apiSupport(), this,
+                                               [this](const storage::WriteAnswer &answer) {
+                                                   if (answer.ok)
+                                                       m_historyRefusalShown = false;
+                                                   else if (!std::exchange(m_historyRefusalShown, true))
+                                                       watch_history::reportRefused(answer, this);
+                                               });
             m_historyRecorded = true;
         }
     }
@@ -259,24 +263,39 @@ void DetailPage::tickProgress()
     if (duration >= kMinTrackedSecs && position >= finishedMark(duration)) {
         qCDebug(logger::lcDatabase()).noquote()
             << u"watch progress finished type=%1 id=%2"_s.arg(m_contentType).arg(m_contentId);
-        store->clearWatchProgress(m_contentType, m_contentId);
+        store->userWriter()->clearWatchProgress(m_contentType, m_contentId);
         updateProgressDisplay(0, 0);
         return;
     }
-    if (!store->saveWatchProgress(m_contentType, m_contentId, m_contentSeriesId, position, duration))
-        return showProgressRefused(*store);
-    updateProgressDisplay(position, duration);
+    saveProgress(*store, position, duration);
 }
 
-void DetailPage::showProgressRefused(const storage::PlaylistDb &store)
+void DetailPage::saveProgress(storage::PlaylistDb &store, qint64 positionSecs, qint64 durationSecs)
 {
-    // The bar keeps the position last stored; the reason is told once per play.
+    const QString type = m_contentType;
+    const int id = m_contentId;
+    store.userWriter()->saveWatchProgress(type, id, m_contentSeriesId, positionSecs, durationSecs, this,
+                                          [this, type, id](const storage::WriteAnswer &answer) {
+                                              if (!answer.ok)
+                                                  showProgressRefused(answer, type, id);
+                                          });
+    updateProgressDisplay(positionSecs, durationSecs);
+}
+
+void DetailPage::showProgressRefused(const storage::WriteAnswer &answer, const QString &type, int id)
+{
+    // The bar goes back to the position last stored; the reason is told once per play.
+    storage::PlaylistDb *store = m_session ? m_session->store() : nullptr;
+    if (store && type == m_contentType && id == m_contentId) {
+        const std::optional<storage::WatchProgress> stored = store->watchProgress(type, id);
+        updateProgressDisplay(stored ? stored->positionSecs : 0, stored ? stored->durationSecs : 0);
+    }
     if (m_progressRefusalShown)
         return;
     m_progressRefusalShown = true;
     Toast::show(this,
-                store.lastWriteFoundDiskFull() ? tr("The disk is full: the watch position is not being saved.")
-                                               : tr("The watch position could not be saved."),
+                answer.diskFull ? tr("The disk is full: the watch position is not being saved.")
+                                : tr("The watch position could not be saved."),
                 Toast::Warning, 4000);
 }
 
@@ -290,13 +309,11 @@ void DetailPage::handleUserSeek(double positionSec)
         return;
     const auto target = qint64(positionSec);
     if (target < kMinResumeSecs || (duration >= kMinTrackedSecs && target >= finishedMark(duration))) {
-        store->clearWatchProgress(m_contentType, m_contentId);
+        store->userWriter()->clearWatchProgress(m_contentType, m_contentId);
         updateProgressDisplay(0, 0);
         return;
     }
-    if (!store->saveWatchProgress(m_contentType, m_contentId, m_contentSeriesId, target, duration))
-        return showProgressRefused(*store);
-    updateProgressDisplay(target, duration);
+    saveProgress(*store, target, duration);
 }
 
 void DetailPage::forgetProgress()
@@ -306,7 +323,7 @@ void DetailPage::forgetProgress()
         return;
     qCDebug(logger::lcDatabase()).noquote()
         << u"watch progress forgotten type=%1 id=%2"_s.arg(m_contentType).arg(m_contentId);
-    store->clearWatchProgress(m_contentType, m_contentId);
+    store->userWriter()->clearWatchProgress(m_contentType, m_contentId);
     updateProgressDisplay(0, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "logger/logger.h"
 #include "ovui/kit/toast.h"
 #include "storage/playlistdb.h"
+#include "storage/userwriter.h"
 
 #include <QCoreApplication>
 
@@ -17,42 +18,46 @@ constexpr int kRefusalToastMs = 4000;
 namespace favourite_toggle {
 
 std::optional<bool> toggle(storage::PlaylistDb *db, const storage::ContentRow &row, bool wasFavorite,
-                           QWidget *toastHost)
+                           QWidget *toastHost, std::function<void()> refused)
 {
     if (!db)
         return std::nullopt;
-    const bool ok = wasFavorite ? db->removeFavorite(row.type, row.xtreamId) : db->addFavorite(row);
-    if (ok) {
-        qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("favorite %1 name=\"%2\"")
-                                                       .arg(wasFavorite ? QStringLiteral("removed")
-                                                                        : QStringLiteral("added"),
-                                                            row.name);
-        return !wasFavorite;
-    }
-    const bool full = db->lastWriteFoundDiskFull();
-    qCWarning(logger::lcDatabase()).noquote()
-        << QStringLiteral("favorite change refused name=\"%1\" diskFull=%2")
-               .arg(row.name, full ? QStringLiteral("true") : QStringLiteral("false"));
-    if (toastHost) {
+    const auto answered = [row, wasFavorite, toastHost, refused = std::move(refused)](const storage::WriteAnswer &answer) {
+        if (answer.ok) {
+            qCInfo(logger::lcDatabase()).noquote()
+                << QStringLiteral("favorite %1 name=\"%2\"")
+                       .arg(wasFavorite ? QStringLiteral("removed") : QStringLiteral("added"), row.name);
+            return;
+        }
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("favorite change refused name=\"%1\" diskFull=%2")
+                   .arg(row.name, answer.diskFull ? QStringLiteral("true") : QStringLiteral("false"));
         // Marked so the catalogues extract them: translate() alone hides them.
-        const char *source = full ? (wasFavorite ? QT_TRANSLATE_NOOP("ovui::Favourites",
-                                                                     "The disk is full: the favourite could not be removed.")
-                                                 : QT_TRANSLATE_NOOP("ovui::Favourites",
-                                                                     "The disk is full: the favourite could not be saved."))
-                                  : (wasFavorite ? QT_TRANSLATE_NOOP("ovui::Favourites", "The favourite could not be removed.")
-                                                 : QT_TRANSLATE_NOOP("ovui::Favourites", "The favourite could not be saved."));
+        const char *source =
+            answer.diskFull
+                ? (wasFavorite ? QT_TRANSLATE_NOOP("ovui::Favourites", "The disk is full: the favourite could not be removed.")
+                               : QT_TRANSLATE_NOOP("ovui::Favourites", "The disk is full: the favourite could not be saved."))
+                : (wasFavorite ? QT_TRANSLATE_NOOP("ovui::Favourites", "The favourite could not be removed.")
+                               : QT_TRANSLATE_NOOP("ovui::Favourites", "The favourite could not be saved."));
         Toast::show(toastHost, QCoreApplication::translate("ovui::Favourites", source), Toast::Warning, kRefusalToastMs);
-    }
-    return std::nullopt;
+        if (refused)
+            refused();
+    };
+    storage::UserWriter *writer = db->userWriter();
+    if (wasFavorite)
+        writer->removeFavorite(row.type, row.xtreamId, toastHost, answered);
+    else
+        writer->addFavorite(row, toastHost, answered);
+    return !wasFavorite;
 }
 
 } // namespace favourite_toggle
 
 namespace watch_history {
 
-void reportRefused(const storage::PlaylistDb &db, QWidget *toastHost)
+void reportRefused(const storage::WriteAnswer &answer, QWidget *toastHost)
 {
-    const bool full = db.lastWriteFoundDiskFull();
+    const bool full = answer.diskFull;
     qCWarning(logger::lcDatabase()).noquote()
         << QStringLiteral("watch history entry refused diskFull=%1")
                .arg(full ? QStringLiteral("true") : QStringLiteral("false"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -7,6 +8,7 @@ class QWidget;
 namespace storage {
 class PlaylistDb;
 struct ContentRow;
+struct WriteAnswer;
 } // namespace storage
 
 // A user's own writes to the playlist store (favourites, watch history) and
@@ -15,20 +17,23 @@ struct ContentRow;
 // GUI thread.
 namespace ovui::favourite_toggle {
 
-// Adds the row to the favourites, or removes it when wasFavorite. The new
-// state, or nullopt when the store refused the write: then nothing changed
-// and a warning toast on toastHost says why (naming a full disk).
+// Asks the store to add the row to the favourites, or to remove it when
+// wasFavorite, and answers the new state at once (nullopt without a store);
+// the store's reads show it from now on. The write lands off this thread:
+// should the store refuse it, nothing changed, a warning toast on toastHost
+// says why (naming a full disk) and refused runs, on this thread, so the
+// screen puts its mark back. Neither happens once toastHost is gone.
 [[nodiscard]] std::optional<bool> toggle(storage::PlaylistDb *db, const storage::ContentRow &row, bool wasFavorite,
-                                         QWidget *toastHost);
+                                         QWidget *toastHost, std::function<void()> refused = {});
 
 } // namespace ovui::favourite_toggle
 
 namespace ovui::watch_history {
 
-// The warning toast on toastHost for a history entry db just refused,
-// naming a full disk when that was the cause. The caller shows it once for
-// a run of refusals, not for each.
-void reportRefused(const storage::PlaylistDb &db, QWidget *toastHost);
+// The warning toast on toastHost for a history entry the store refused
+// with answer, naming a full disk when that was the cause. The caller shows
+// it once for a run of refusals, not for each.
+void reportRefused(const storage::WriteAnswer &answer, QWidget *toastHost);
 
 } // namespace ovui::watch_history
 

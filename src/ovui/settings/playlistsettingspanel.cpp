@@ -15,6 +15,7 @@
 #include "settings/parental.h"
 #include "settings/writecheck.h"
 #include "storage/playlistdb.h"
+#include "storage/userwriter.h"
 
 #include <QSettings>
 #include <QSignalBlocker>
@@ -304,16 +305,22 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool checked)
     // Still on in the file: the saved positions stay with it.
     if (!setResumeEnabled(m_publicId, false))
         return revertContinueWatching(true);
-    const bool cleared = !m_store || m_store->clearAllWatchProgress();
-    if (cleared)
-        qCInfo(logger::lcDatabase()).noquote()
-            << QStringLiteral("continue watching disabled, history cleared publicId=%1").arg(m_publicId);
-    else
-        qCWarning(logger::lcDatabase()).noquote()
-            << QStringLiteral("continue watching disabled, history not cleared publicId=%1").arg(m_publicId);
-    reportCleared(cleared, tr("Continue watching turned off."),
-                  tr("Continue watching turned off, but the saved positions could not be cleared."));
     updateClearButton();
+    const auto answered = [this, publicId = m_publicId](bool cleared) {
+        if (cleared)
+            qCInfo(logger::lcDatabase()).noquote()
+                << QStringLiteral("continue watching disabled, history cleared publicId=%1").arg(publicId);
+        else
+            qCWarning(logger::lcDatabase()).noquote()
+                << QStringLiteral("continue watching disabled, history not cleared publicId=%1").arg(publicId);
+        reportCleared(cleared, tr("Continue watching turned off."),
+                      tr("Continue watching turned off, but the saved positions could not be cleared."));
+    };
+    if (!m_store)
+        return answered(true);
+    m_store->userWriter()->clearAllWatchProgress(this, [answered](const storage::WriteAnswer &answer) {
+        answered(answer.ok);
+    });
 }
 
 void PlaylistSettingsPanel::clearWatchHistory()
@@ -326,13 +333,15 @@ void PlaylistSettingsPanel::clearWatchHistory()
         MessageDialog::Warning, tr("Clear"), tr("Cancel"));
     if (!confirmed)
         return;
-    const bool cleared = m_store->clearAllWatchProgress();
-    if (cleared)
-        qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("watch history cleared publicId=%1").arg(m_publicId);
-    else
-        qCWarning(logger::lcDatabase()).noquote()
-            << QStringLiteral("watch history clear failed publicId=%1").arg(m_publicId);
-    reportCleared(cleared, tr("Watch history cleared."), tr("Watch history could not be cleared."));
+    m_store->userWriter()->clearAllWatchProgress(
+        this, [this, publicId = m_publicId](const storage::WriteAnswer &answer) {
+            if (answer.ok)
+                qCInfo(logger::lcDatabase()).noquote() << QStringLiteral("watch history cleared publicId=%1").arg(publicId);
+            else
+                qCWarning(logger::lcDatabase()).noquote()
+                    << QStringLiteral("watch history clear failed publicId=%1").arg(publicId);
+            reportCleared(answer.ok, tr("Watch history cleared."), tr("Watch history could not be cleared."));
+        });
 }
 
 void PlaylistSettingsPanel::saveUnlockTimeout()

@@ -6,6 +6,7 @@
 // Each column paints its rows as chips, however many.
 #include "ovui/kit/listcolumn.h"
 #include "storage/records.h"
+#include "storage/userwriter.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -61,6 +62,9 @@ protected:
     // empty pair in columns without rows.
     void showRows(const std::array<QList<storage::ContentRow>, 3> &rows, const QString &emptyIcon,
                   const QString &emptyText);
+    // The answer to a removal this screen asked: a refusal shows the rows
+    // again as the store still holds them.
+    [[nodiscard]] storage::WriteDone reloadOnRefusal();
     // Column titles and the clear buttons' tooltip.
     void setTitles(const std::array<QString, 3> &titles, const QString &clearTip);
 

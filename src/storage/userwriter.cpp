@@ -1,0 +1,409 @@
+#include "storage/userwriter.h"
+
+#include "storage/playlistdb.h"
+#include "storage/private/sqlutil.h"
+
+#include <QPromise>
+#include <QThread>
+
+#include <algorithm>
+
+namespace storage {
+
+using Kind = PendingWrite::Kind;
+
+// What the GUI side and the writer thread share; the connection is touched
+// on the writer thread only.
+struct UserWriter::Shared {
+    std::unique_ptr<PlaylistDb> db;
+
+    // The connection to path, opened again when the store moved to another file.
+    PlaylistDb *connectionTo(const QString &path)
+    {
+        if (db && db->filePath() == path && db->isOpen())
+            return db.get();
+        db.reset();
+        auto opened = std::make_unique<PlaylistDb>();
+        if (!opened->openForUserWrites(path))
+            return nullptr;
+        db = std::move(opened);
+        return db.get();
+    }
+};
+
+namespace {
+
+bool runWrite(PlaylistDb &db, const PendingWrite &w)
+{
+    switch (w.kind) {
+    case Kind::AddFavorite:
+        return db.addFavorite(w.row);
+    case Kind::RemoveFavorite:
+        return db.removeFavorite(w.type, w.xtreamId);
+    case Kind::RecordHistory:
+        return db.recordWatchHistory(w.row, w.keepPerType);
+    case Kind::RemoveHistory:
+        return db.removeWatchHistory(w.row);
+    case Kind::ClearHistory:
+        return db.clearWatchHistory(w.type);
+    case Kind::SaveProgress:
+        return db.saveWatchProgress(w.type, w.xtreamId, w.seriesId, w.positionSecs, w.durationSecs);
+    case Kind::ClearProgress:
+        return db.clearWatchProgress(w.type, w.xtreamId);
+    case Kind::ClearSeriesProgress:
+        return db.clearWatchProgressForSeries(w.seriesId);
+    case Kind::ClearAllProgress:
+        return db.clearAllWatchProgress();
+    case Kind::SetMeta:
+        return db.setMeta(w.type, w.value);
+    }
+    return false;
+}
+
+bool sameFavorite(const PendingWrite &w, const QString &type, int xtreamId)
+{
+    if (w.kind == Kind::AddFavorite)
+        return w.row.type == type && w.row.xtreamId == xtreamId;
+    return w.kind == Kind::RemoveFavorite && w.type == type && w.xtreamId == xtreamId;
+}
+
+// A favourite as favoritesFor lists it.
+ContentRow listedFavorite(const PendingWrite &w)
+{
+    ContentRow row;
+    row.type = w.row.type;
+    row.xtreamId = w.row.xtreamId;
+    row.seriesId = w.row.type == QLatin1String("series") ? w.row.xtreamId : 0;
+    row.name = w.row.name;
+    row.iconUrl = w.row.iconUrl;
+    row.url = w.row.url;
+    row.categoryName = w.row.categoryName;
+    row.addedAt = w.askedAtMs;
+    return row;
+}
+
+// A history entry as watchHistory lists it.
+ContentRow listedEntry(const PendingWrite &w)
+{
+    ContentRow row = listedFavorite(w);
+    row.seriesId = w.row.seriesId;
+    return row;
+}
+
+void renumber(QList<ContentRow> &rows)
+{
+    int position = 0;
+    for (ContentRow &row : rows)
+        row.id = ++position;
+}
+
+} // namespace
+
+UserWriter::UserWriter(const PlaylistDb &store)
+    : m_store(store)
+    , m_shared(std::make_shared<Shared>())
+{
+}
+
+UserWriter::~UserWriter()
+{
+    if (!m_thread)
+        return;
+    // Every write asked runs first: none is lost when the store goes.
+    QMetaObject::invokeMethod(m_worker, [thread = m_thread] { thread->quit(); }, Qt::QueuedConnection);
+    m_thread->wait();
+    delete m_worker;
+    delete m_thread;
+}
+
+void UserWriter::post(std::function<void()> body)
+{
+    if (!m_thread) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("user writer"));
+        m_worker = new QObject;
+        m_worker->moveToThread(m_thread);
+        // On the writer thread, as its last act: the connection belongs to it.
+        connect(m_thread, &QThread::finished, [shared = m_shared] { shared->db.reset(); });
+        m_thread->start();
+    }
+    QMetaObject::invokeMethod(m_worker, std::move(body), Qt::QueuedConnection);
+}
+
+PendingWrite UserWriter::writeFor(Kind kind) const
+{
+    PendingWrite w;
+    w.kind = kind;
+    w.path = m_store.filePath();
+    w.askedAtMs = detail::nowMs();
+    return w;
+}
+
+void UserWriter::queue(PendingWrite write, QObject *receiver, WriteDone done)
+{
+    const quint64 sequence = ++m_sequence;
+    m_pending.append({sequence, write, receiver, receiver && done, std::move(done)});
+    // Only the write and the answer cross threads; who hears it stays here.
+    post([this, shared = m_shared, sequence, write = std::move(write)] {
+        WriteAnswer answer;
+        PlaylistDb *db = write.path.isEmpty() ? nullptr : shared->connectionTo(write.path);
+        if (db) {
+            detail::diskFullSeen() = false;
+            answer.ok = runWrite(*db, write);
+            answer.diskFull = !answer.ok && (db->lastWriteFoundDiskFull() || detail::diskFullSeen());
+        }
+        QMetaObject::invokeMethod(this, [this, sequence, answer] { landed(sequence, answer); }, Qt::QueuedConnection);
+    });
+}
+
+void UserWriter::landed(quint64 sequence, const WriteAnswer &answer)
+{
+    // Answers come back in the order asked: the landed write is the first.
+    const auto found = std::find_if(m_pending.begin(), m_pending.end(),
+                                    [sequence](const Queued &q) { return q.sequence == sequence; });
+    if (found == m_pending.end())
+        return;
+    const Queued landedWrite = *found;
+    // Gone from the pending list first: the one who hears it reads the file as it is now.
+    m_pending.erase(found);
+    if (landedWrite.answerWanted && landedWrite.receiver)
+        landedWrite.done(answer);
+}
+
+void UserWriter::addFavorite(const ContentRow &row, QObject *receiver, WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::AddFavorite);
+    w.row = row;
+    queue(std::move(w), receiver, std::move(done));
+}
+
+void UserWriter::queueKeyed(Kind kind, const QString &type, int xtreamId, QObject *receiver, WriteDone done)
+{
+    PendingWrite w = writeFor(kind);
+    w.type = type;
+    w.xtreamId = xtreamId;
+    queue(std::move(w), receiver, std::move(done));
+}
+
+void UserWriter::removeFavorite(const QString &type, int xtreamId, QObject *receiver, WriteDone done)
+{
+    queueKeyed(Kind::RemoveFavorite, type, xtreamId, receiver, std::move(done));
+}
+
+void UserWriter::recordWatchHistory(const ContentRow &row, int keepPerType, QObject *receiver, WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::RecordHistory);
+    w.row = row;
+    w.keepPerType = keepPerType;
+    queue(std::move(w), receiver, std::move(done));
+}
+
+void UserWriter::removeWatchHistory(const ContentRow &row, QObject *receiver, WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::RemoveHistory);
+    w.row = row;
+    queue(std::move(w), receiver, std::move(done));
+}
+
+void UserWriter::clearWatchHistory(const QString &type, QObject *receiver, WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::ClearHistory);
+    w.type = type;
+    queue(std::move(w), receiver, std::move(done));
+}
+
+void UserWriter::saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
+                                   qint64 durationSecs, QObject *receiver, WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::SaveProgress);
+    w.type = type;
+    w.xtreamId = xtreamId;
+    w.seriesId = seriesId;
+    w.positionSecs = positionSecs;
+    w.durationSecs = durationSecs;
+    queue(std::move(w), receiver, std::move(done));
+}
+
+void UserWriter::clearWatchProgress(const QString &type, int xtreamId, QObject *receiver, WriteDone done)
+{
+    queueKeyed(Kind::ClearProgress, type, xtreamId, receiver, std::move(done));
+}
+
+void UserWriter::clearWatchProgressForSeries(int seriesId, QObject *receiver, WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::ClearSeriesProgress);
+    w.seriesId = seriesId;
+    queue(std::move(w), receiver, std::move(done));
+}
+
+void UserWriter::clearAllWatchProgress(QObject *receiver, WriteDone done)
+{
+    queue(writeFor(Kind::ClearAllProgress), receiver, std::move(done));
+}
+
+void UserWriter::setLastTab(const QString &tab)
+{
+    PendingWrite w = writeFor(Kind::SetMeta);
+    w.type = QStringLiteral("last_tab");
+    w.value = tab;
+    queue(std::move(w), nullptr, {});
+}
+
+void UserWriter::setLastCategory(const QString &kind, int categoryId)
+{
+    if (kind.isEmpty())
+        return;
+    PendingWrite w = writeFor(Kind::SetMeta);
+    w.type = QStringLiteral("last_category:") + kind;
+    w.value = QString::number(categoryId, 10);
+    queue(std::move(w), nullptr, {});
+}
+
+void UserWriter::afterWrites(std::function<void(PlaylistDb &)> job)
+{
+    post([shared = m_shared, path = m_store.filePath(), job = std::move(job)] {
+        if (PlaylistDb *db = path.isEmpty() ? nullptr : shared->connectionTo(path))
+            job(*db);
+    });
+}
+
+QFuture<void> UserWriter::release()
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> future = promise->future();
+    if (!m_thread) {
+        promise->finish();
+        return future;
+    }
+    post([shared = m_shared, promise] {
+        shared->db.reset();
+        promise->finish();
+    });
+    return future;
+}
+
+bool UserWriter::hasPending(const QString &path) const
+{
+    return std::any_of(m_pending.cbegin(), m_pending.cend(), [&path](const Queued &q) { return q.write.path == path; });
+}
+
+bool UserWriter::favoriteAfter(const QString &path, const QString &type, int xtreamId, bool stored) const
+{
+    for (const Queued &q : m_pending) {
+        if (q.write.path == path && sameFavorite(q.write, type, xtreamId))
+            stored = q.write.kind == Kind::AddFavorite;
+    }
+    return stored;
+}
+
+void UserWriter::applyToFavoriteKeys(const QString &path, const QString &type, QSet<int> &keys) const
+{
+    for (const Queued &q : m_pending) {
+        const PendingWrite &w = q.write;
+        if (w.path != path)
+            continue;
+        if (w.kind == Kind::AddFavorite && w.row.type == type && w.row.xtreamId >= 1)
+            keys.insert(w.row.xtreamId);
+        else if (w.kind == Kind::RemoveFavorite && w.type == type)
+            keys.remove(w.xtreamId);
+    }
+}
+
+void UserWriter::applyToFavorites(const QString &path, const QString &type, QList<ContentRow> &rows) const
+{
+    bool changed = false;
+    for (const Queued &q : m_pending) {
+        const PendingWrite &w = q.write;
+        if (w.path != path || (w.kind != Kind::AddFavorite && w.kind != Kind::RemoveFavorite))
+            continue;
+        const int id = w.kind == Kind::AddFavorite ? w.row.xtreamId : w.xtreamId;
+        const QString &kind = w.kind == Kind::AddFavorite ? w.row.type : w.type;
+        if (kind != type)
+            continue;
+        changed = true;
+        rows.removeIf([&](const ContentRow &row) { return row.xtreamId == id; });
+        // Newest first, as the store orders them.
+        if (w.kind == Kind::AddFavorite && id >= 1)
+            rows.prepend(listedFavorite(w));
+    }
+    if (changed)
+        renumber(rows);
+}
+
+void UserWriter::applyToHistory(const QString &path, const QString &type, QList<ContentRow> &rows) const
+{
+    for (const Queued &q : m_pending) {
+        const PendingWrite &w = q.write;
+        if (w.path != path)
+            continue;
+        if (w.kind == Kind::ClearHistory && w.type == type) {
+            rows.clear();
+            continue;
+        }
+        if (w.kind != Kind::RecordHistory && w.kind != Kind::RemoveHistory)
+            continue;
+        const QString key = historyDedupKey(w.row);
+        if (w.row.type != type || key.isEmpty())
+            continue;
+        rows.removeIf([&key](const ContentRow &row) { return historyDedupKey(row) == key; });
+        if (w.kind == Kind::RecordHistory) {
+            rows.prepend(listedEntry(w));
+            if (w.keepPerType > 0 && rows.size() > w.keepPerType)
+                rows.resize(w.keepPerType);
+        }
+    }
+}
+
+std::optional<WatchProgress> UserWriter::progressAfter(const QString &path, const QString &type, int xtreamId,
+                                                       int storedSeries, std::optional<WatchProgress> stored) const
+{
+    int series = stored ? storedSeries : 0;
+    for (const Queued &q : m_pending) {
+        const PendingWrite &w = q.write;
+        if (w.path != path)
+            continue;
+        const bool same = w.type == type && w.xtreamId == xtreamId;
+        if (w.kind == Kind::SaveProgress && same) {
+            stored = WatchProgress{w.positionSecs, w.durationSecs};
+            series = w.seriesId;
+        } else if ((w.kind == Kind::ClearProgress && same) || w.kind == Kind::ClearAllProgress ||
+                   (w.kind == Kind::ClearSeriesProgress && stored && series == w.seriesId)) {
+            stored.reset();
+        }
+    }
+    return stored;
+}
+
+void UserWriter::applyToSeriesProgress(const QString &path, int seriesId, QHash<int, WatchProgress> &progress) const
+{
+    const QString episode = QStringLiteral("episode");
+    for (const Queued &q : m_pending) {
+        const PendingWrite &w = q.write;
+        if (w.path != path)
+            continue;
+        if (w.kind == Kind::SaveProgress && w.type == episode) {
+            if (w.seriesId == seriesId)
+                progress.insert(w.xtreamId, WatchProgress{w.positionSecs, w.durationSecs});
+            else
+                progress.remove(w.xtreamId);
+        } else if (w.kind == Kind::ClearProgress && w.type == episode) {
+            progress.remove(w.xtreamId);
+        } else if ((w.kind == Kind::ClearSeriesProgress && w.seriesId == seriesId) ||
+                   w.kind == Kind::ClearAllProgress) {
+            progress.clear();
+        }
+    }
+}
+
+std::optional<QString> UserWriter::metaAfter(const QString &path, const QString &key) const
+{
+    std::optional<QString> value;
+    for (const Queued &q : m_pending) {
+        if (q.write.path == path && q.write.kind == Kind::SetMeta && q.write.type == key)
+            value = q.write.value;
+    }
+    return value;
+}
+
+} // namespace storage
