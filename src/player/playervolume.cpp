@@ -11,7 +11,6 @@
 #include "settings/keys/player.h"
 #include "settings/writecheck.h"
 
-#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -97,9 +96,7 @@ void Player::saveVolumeNow(bool tellRefusal)
         return;
     m_volumeSavePending = false;
     m_volumeSaveTimer->stop();
-    QSettings s;
-    s.setValue(QLatin1StringView(settings::player::kVolume), m_rememberedVolume);
-    if (!iptv::settingsWritten(s, "volume")) {
+    if (!iptv::storeSetting(QLatin1StringView(settings::player::kVolume), m_rememberedVolume, "volume")) {
         // Where the window's notices go, not over an inline player's controls.
         if (tellRefusal && !m_volumeSaveRefused)
             ovui::settings_write::reportNotSaved(window());

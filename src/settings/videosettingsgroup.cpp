@@ -82,6 +82,7 @@ bool saveVideoSettings(const QString &publicId, const VideoSettings &settings)
         return false;
     QSettings s;
     iptv::detail::keepParsed(s);
+    const iptv::SettingsRollback rollback(s, {videoSettingsGroup(publicId)});
     s.setValue(key(publicId, keys::kVideoAspect), settings.aspect);
     s.setValue(key(publicId, keys::kVideoCrop), settings.crop);
     s.setValue(key(publicId, keys::kVideoAdjustOn), settings.adjustOn);
@@ -110,7 +111,7 @@ bool saveVideoSettings(const QString &publicId, const VideoSettings &settings)
     s.endArray();
 
     s.setValue(key(publicId, keys::kVideoSeeded), true);
-    return iptv::settingsWritten(s, "video_settings");
+    return rollback.written(s, "video_settings");
 }
 
 void removeVideoSettings(const QString &publicId)

@@ -53,6 +53,12 @@ bool SettingsRollback::written(QSettings &s, const char *what) const
 {
     if (settingsWritten(s, what))
         return true;
+    takeBack(s);
+    return false;
+}
+
+void SettingsRollback::takeBack(QSettings &s) const
+{
     for (const QString &key : coveredKeys(s, m_keys)) {
         if (!m_before.contains(key))
             s.remove(key);
@@ -61,7 +67,6 @@ bool SettingsRollback::written(QSettings &s, const char *what) const
         if (s.value(it.key()) != it.value())
             s.setValue(it.key(), it.value());
     }
-    return false;
 }
 
 bool storeSetting(const QString &key, const QVariant &value, const char *what)

@@ -26,6 +26,10 @@ public:
     // settingsWritten(s, what); when refused, the keys read as before again.
     [[nodiscard]] bool written(QSettings &s, const char *what) const;
 
+    // The keys read as when this was made again, without a word: for a
+    // writer that logs a run of refusals once.
+    void takeBack(QSettings &s) const;
+
 private:
     QStringList m_keys;
     QHash<QString, QVariant> m_before; // a key absent before is not in it

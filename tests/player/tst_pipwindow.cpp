@@ -181,19 +181,25 @@ void TestPipWindow::refusedPlaceIsLoggedOncePerRun()
         rig.moveTo(start + by);
         rig.release(start + by);
     };
+    QSettings().setValue("pip/pos", QPoint(600, 300));
     {
-        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
         QVERIFY(blocked.isBlocked());
         drag(QPoint(-40, 0));
         drag(QPoint(-40, 0));
         QCOMPARE(rig.window.pos(), QPoint(520, 300)); // the window moves all the same
         QCOMPARE(refusals(), 1);
+        QCOMPARE(QSettings().value("pip/pos").toPoint(), QPoint(600, 300)); // silent ones taken back too
     }
     drag(QPoint(0, 30));
     QCOMPARE(QSettings().value("pip/pos").toPoint(), QPoint(520, 330));
     {
-        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
+        QVERIFY(blocked.isBlocked());
         drag(QPoint(0, 30));
+        QCOMPARE(QSettings().value("pip/pos").toPoint(), QPoint(520, 330));
     }
     QCOMPARE(refusals(), 2); // a new run after a write that landed
     QCOMPARE(QSettings().value("pip/pos").toPoint(), QPoint(520, 330));

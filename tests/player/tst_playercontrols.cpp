@@ -166,7 +166,8 @@ void TestPlayerControls::refusedVolumeIsToldOncePerRun()
     const auto attempts = [&] { return log.lines().filter(QStringLiteral("settings not saved what=volume")).size(); };
     const auto toasts = [&] { return orvanto::test::toastTexts(rig.host.get()).count(notSaved); };
     {
-        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
         QVERIFY(blocked.isBlocked());
         emit rig.player->controlBar()->volumeChanged(70);
         QTRY_COMPARE(toasts(), 1);
@@ -178,6 +179,7 @@ void TestPlayerControls::refusedVolumeIsToldOncePerRun()
         emit rig.player->controlBar()->volumeChanged(80);
         QTRY_VERIFY(attempts() >= 2);
         QCOMPARE(toasts(), 1);
+        QCOMPARE(storedVolume().toInt(), 50); // what the next start finds, read so in this run too
     }
     QCOMPARE(storedVolume().toInt(), 50);
     emit rig.player->controlBar()->volumeChanged(85);

@@ -279,7 +279,8 @@ void TestPlayerMedia::saveThatDoesNotLandWarns()
     emit card->equalizerBandChanged(0, -6);
     const VideoSettings playing = restore ? VideoSettings() : rig.player->currentVideoSettings();
     {
-        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
         QVERIFY(blocked.isBlocked());
         const orvanto::test::LogCapture log;
         if (restore)
@@ -288,6 +289,7 @@ void TestPlayerMedia::saveThatDoesNotLandWarns()
             emit card->saveRequested();
         QVERIFY(!log.has("player", QStringLiteral("media settings saved")));
         QVERIFY(log.warned("system", QStringLiteral("settings not saved what=video_settings")));
+        QVERIFY(player::loadVideoSettings(kScopeA) == saved); // in this run as at the next start
     }
     QVERIFY(!card->isSavedBadgeVisible());
     QCOMPARE(orvanto::test::toastTexts(rig.host.get()), QStringList{QStringLiteral("The settings could not be saved.")});

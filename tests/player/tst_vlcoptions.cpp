@@ -3,6 +3,7 @@
 #include "player/engines/vlcoptions.h"
 #include "settings/forcedua.h"
 #include "support/testenv.h"
+#include "support/unwritablesettings.h"
 
 #include "platform/vlcpaths.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -44,6 +46,40 @@ void storeArray(const QString &key, const player::VlcParams &params)
     }
     s.endArray();
 }
+
+QString joined(const player::VlcParams &params)
+{
+    QStringList out;
+    for (const player::VlcParam &p : params)
+        out << player::formatVlcParam(QStringLiteral("--"), p);
+    return out.join(u' ');
+}
+
+// A write of the options: the first value, or (refused) the second; and how it reads.
+struct OptionWrite {
+    const char *name;
+    void (*store)(bool second);
+    QString (*read)();
+};
+
+const OptionWrite kOptionWrites[] = {
+    {"engine version", [](bool second) { player::setVlcVersion(second ? "2.2.8" : "3.0.21"); },
+     [] { return player::vlcVersion(); }},
+    {"log level", [](bool second) { player::setVlcLogLevel(second ? 4 : 1); },
+     [] { return QStringLiteral("%1 threshold=%2").arg(player::vlcLogLevel()).arg(player::vlcLogThreshold()); }},
+    {"global parameters",
+     [](bool second) {
+         (void)player::saveVlcGlobalParams(second ? player::VlcParams{{"a", "1"}, {"b", "2"}}
+                                                  : player::VlcParams{{"c", "3"}});
+     },
+     [] { return joined(player::loadVlcGlobalParams()); }},
+    {"per-stream parameters",
+     [](bool second) {
+         (void)player::savePlaylistVlcParams("pl", second ? player::VlcParams{{"a", "1"}, {"b", "2"}}
+                                                          : player::VlcParams{{"c", "3"}});
+     },
+     [] { return joined(player::loadPlaylistVlcParams("pl")); }},
+};
 
 } // namespace
 
@@ -107,22 +143,36 @@ private slots:
         QCOMPARE(args.at(11), QString("--freetype-rel-fontsize=16"));
     }
 
+    void directSoundMigration_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("written back") << false;
+        QTest::newRow("refused by the file") << true;
+    }
     void directSoundMigration()
     {
-        storeArray("player/vlc_global_params",
-                   {{"--aout", "directsound"}, {"aout", "DirectSound"}, {"intf", "dummy"}});
+        QFETCH(bool, refused);
+        const player::VlcParams stored = {{"--aout", "directsound"}, {"aout", "DirectSound"}, {"intf", "dummy"}};
+        storeArray("player/vlc_global_params", stored);
         QSettings().setValue("player/vlc_global_seeded", true);
+        std::optional<orvanto::test::UnwritableSettings> blocked;
+        if (refused) {
+            blocked.emplace(m_env.root() + "/config", orvanto::test::UnwritableSettings::FromStored);
+            QVERIFY(blocked->isBlocked());
+        }
 
         const auto params = player::loadVlcGlobalParams();
         const player::VlcParams expected = {{"aout", "DirectSound"}, {"intf", "dummy"},
                                             {"ipv4-timeout", "5000"}};
         QCOMPARE(params, expected);
-        QVERIFY(QSettings().value("player/vlc_global_aout_stripped").toBool());
-        QVERIFY(QSettings().value("player/vlc_global_ipv4_seeded").toBool());
         QVERIFY(g_messages.contains(
             "global params migration removed aout=directsound (now scoped to multi-screen tiles)"));
         QVERIFY(g_messages.contains("global params seeded ipv4-timeout=5000"));
-        QCOMPARE(player::readVlcParams("player/vlc_global_params"), expected); // written back
+        QCOMPARE(QSettings().value("player/vlc_global_aout_stripped").toBool(), !refused);
+        QCOMPARE(QSettings().value("player/vlc_global_ipv4_seeded").toBool(), !refused);
+        // Refused, the list and its marks read as stored, and the next read migrates again.
+        QCOMPARE(player::readVlcParams("player/vlc_global_params"), refused ? stored : expected);
+        QCOMPARE(player::loadVlcGlobalParams(), expected);
     }
 
     void ipv4SeededOnlyOnce()
@@ -210,6 +260,27 @@ private slots:
             player::setVlcLogLevel(level);
             QCOMPARE(player::vlcLogThreshold(), threshold);
         }
+    }
+
+    // Refused by the settings file, a change reads as stored again in the same run.
+    void refusedWriteReadsAsStored_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kOptionWrites)); ++i)
+            QTest::newRow(kOptionWrites[i].name) << i;
+    }
+    void refusedWriteReadsAsStored()
+    {
+        QFETCH(int, index);
+        const OptionWrite &w = kOptionWrites[index];
+        w.store(false);
+        const QString stored = w.read();
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
+        QVERIFY(blocked.isBlocked());
+        w.store(true);
+        QCOMPARE(w.read(), stored);
+        QVERIFY(g_messages.filter(QRegularExpression("^settings not saved what=vlc_\\w+ status=access")).size() >= 1);
     }
 
     void installedVersions()

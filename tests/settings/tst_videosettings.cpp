@@ -1,6 +1,7 @@
 #include "settings/videosettingsgroup.h"
 #include "support/logcapture.h"
 #include "support/testenv.h"
+#include "support/unwritablesettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,6 +216,17 @@ private slots:
         QVERIFY2(log.warned("system", "settings not saved what=video_settings status=access"),
                  qPrintable(log.lines().join('\n')));
         QVERIFY(player::saveVideoSettings("pl", fullRecord()));
+
+        // Refused over a stored record, the record reads as stored again, lists and options whole.
+        VideoSettings other;
+        other.aspect = "4:3";
+        other.adjust = {{3, 0.5}};
+        other.eqBands = QList<float>(10, 1.f);
+        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                        orvanto::test::UnwritableSettings::FromStored);
+        QVERIFY(blocked.isBlocked());
+        QVERIFY(!player::saveVideoSettings("pl", other));
+        QCOMPARE(player::loadVideoSettings("pl"), fullRecord());
     }
 };
 

@@ -334,8 +334,16 @@ private slots:
                                                   : card == u"media"   ? m_panel->mediaFooter()
                                                                        : m_panel->reconnectFooter();
         QVERIFY(pending(footer));
+        // As stored, in this run as at the next start.
+        const auto readsAsStored = [] {
+            return !player::loadSubtitleStyle().customEnabled
+                   && player::loadPlaylistVlcParams(kId) == player::defaultVlcMediaParams()
+                   && player::loadLiveReconnectSettings().maxAttempts == 3;
+        };
+        QSettings().setValue("ui/theme", "dark"); // a file to start from
         {
-            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
+                                                            orvanto::test::UnwritableSettings::FromStored);
             QVERIFY(blocked.isBlocked());
             LayerResponder none(m_window.get(), LayerResponder::closeWith(0), "MessageDialog");
             const orvanto::test::LogCapture log;
@@ -343,15 +351,14 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!none.answered());
             QVERIFY(!log.has("player", savedLog));
+            QVERIFY(readsAsStored());
         }
         const QList<ovui::Toast *> toasts = m_window->findChildren<ovui::Toast *>();
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first()->text(), QString("The settings could not be saved."));
         QCOMPARE(toasts.first()->kind(), ovui::Toast::Warning);
         QVERIFY(pending(footer));
-        QVERIFY(!player::loadSubtitleStyle().customEnabled);
-        QCOMPARE(player::loadPlaylistVlcParams(kId), player::defaultVlcMediaParams());
-        QCOMPARE(player::loadLiveReconnectSettings().maxAttempts, 3);
+        QVERIFY(readsAsStored());
     }
 
     void wheelOverUnfocusedComboIsSwallowed()

@@ -392,22 +392,34 @@ void TestSettingsDialog::applyThatDoesNotLandWarns()
             choose(rowCombo(m_dialog, "Log level"), QStringLiteral("4"));
         }
         QSignalSpy applied(m_dialog, &SettingsDialog::settingsApplied);
+        // As stored, in this run as at the next start; the log level in force with it.
+        const auto readsAsStored = [change] {
+            QVERIFY(QSettings().value("cache/image_disk_mb").toInt() != 5120);
+            QVERIFY(!QSettings().value("player/cast_enabled").toBool());
+            QVERIFY(player::loadVlcGlobalParams().value(0).second != QStringLiteral("7000"));
+            QCOMPARE(player::vlcLogLevel(), 2);
+            if (change == 5)
+                QCOMPARE(player::vlcLogThreshold(), 3);
+            QVERIFY(!ovui::ScreenshotButton::isEnabledSetting());
+        };
+        QSettings().setValue("ui/theme", "light"); // a file to start from
         {
-            const UnwritableSettings blocked(m_env.root() + "/config");
+            const UnwritableSettings blocked(m_env.root() + "/config", UnwritableSettings::FromStored);
             QVERIFY(blocked.isBlocked());
             m_dialog->applyButton()->click();
             QTRY_VERIFY(!theme::switchPending()); // a switched theme's own write is refused too
+            readsAsStored();
+            if (QTest::currentTestFailed())
+                return;
         }
         QCOMPARE(ovui::LayerHost::forWindow(m_window.get())->topLayer(), m_dialog); // no restart question
         QCOMPARE(toastTexts(m_dialog), QStringList{QStringLiteral("The settings could not be saved.")});
         QCOMPARE(theme::themeKey(), QStringLiteral("light"));
         QVERIFY(m_dialog->applyButton()->isEnabled());
         QCOMPARE(applied.count(), 0);
-        QVERIFY(QSettings().value("cache/image_disk_mb").toInt() != 5120);
-        QVERIFY(!QSettings().value("player/cast_enabled").toBool());
-        QVERIFY(player::loadVlcGlobalParams().value(0).second != QStringLiteral("7000"));
-        QCOMPARE(player::vlcLogLevel(), 2);
-        QVERIFY(!ovui::ScreenshotButton::isEnabledSetting());
+        readsAsStored();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!capture->isVisible());
 
         LayerResponder later(m_window.get(), LayerResponder::closeWith(0), kMessage);

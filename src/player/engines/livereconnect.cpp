@@ -34,10 +34,12 @@ LiveReconnectSettings loadLiveReconnectSettings()
 bool saveLiveReconnectSettings(const LiveReconnectSettings &settings)
 {
     QSettings s;
+    const iptv::SettingsRollback rollback(s, {QLatin1String(kEnabled), QLatin1String(kMaxAttempts),
+                                              QLatin1String(kDelayMs)});
     s.setValue(QLatin1String(kEnabled), settings.enabled);
     s.setValue(QLatin1String(kMaxAttempts), settings.maxAttempts);
     s.setValue(QLatin1String(kDelayMs), settings.delayMs);
-    return iptv::settingsWritten(s, "live reconnect");
+    return rollback.written(s, "live reconnect");
 }
 
 } // namespace player

@@ -55,6 +55,10 @@ SubtitleStyle loadSubtitleStyle()
 bool saveSubtitleStyle(const SubtitleStyle &style)
 {
     QSettings s;
+    const iptv::SettingsRollback rollback(
+        s, {QLatin1String(kCustomEnabled), QLatin1String(kFontFamily), QLatin1String(kRelFontSize),
+            QLatin1String(kTextColor), QLatin1String(kOutlineThickness), QLatin1String(kOutlineColor),
+            QLatin1String(kBackgroundOpacity), QLatin1String(kBackgroundColor)});
     s.setValue(QLatin1String(kCustomEnabled), style.customEnabled);
     s.setValue(QLatin1String(kFontFamily), style.fontFamily);
     s.setValue(QLatin1String(kRelFontSize), style.relFontSize);
@@ -63,7 +67,7 @@ bool saveSubtitleStyle(const SubtitleStyle &style)
     s.setValue(QLatin1String(kOutlineColor), style.outlineColor);
     s.setValue(QLatin1String(kBackgroundOpacity), style.backgroundOpacity);
     s.setValue(QLatin1String(kBackgroundColor), style.backgroundColor);
-    return iptv::settingsWritten(s, "subtitle_style");
+    return rollback.written(s, "subtitle_style");
 }
 
 int colorToVlcInt(const QColor &colour)

@@ -69,9 +69,8 @@ QString vlcVersion()
 
 void setVlcVersion(const QString &version)
 {
-    QSettings s;
-    s.setValue(QLatin1String(kVersionKey), version);
-    s.sync();
+    // The caller's own write tells a refusal; this one only takes it back.
+    (void)iptv::storeSetting(QLatin1String(kVersionKey), version, "vlc_version");
 }
 
 QStringList installedVlcVersions()
@@ -146,10 +145,9 @@ int vlcLogLevel()
 void setVlcLogLevel(int level)
 {
     level = std::clamp(level, 0, 4);
-    QSettings s;
-    s.setValue(QLatin1String(kLogLevelKey), level);
-    s.sync();
-    g_logThreshold.store(thresholdForLevel(level), std::memory_order_relaxed);
+    // The caller's own write tells a refusal; refused, the stored level stays in force.
+    const bool written = iptv::storeSetting(QLatin1String(kLogLevelKey), level, "vlc_log_level");
+    g_logThreshold.store(thresholdForLevel(written ? level : vlcLogLevel()), std::memory_order_relaxed);
 }
 
 int vlcLogThreshold()
@@ -198,8 +196,8 @@ VlcParams loadVlcGlobalParams()
             qCInfo(logger::lcPlayer()).noquote()
                 << "global params migration removed aout=directsound (now scoped to multi-screen tiles)";
         }
-        s.setValue(QLatin1String(kAoutStrippedKey), true);
-        s.sync();
+        // Refused, the list reads unmigrated again, so the mark must too.
+        (void)iptv::storeSetting(QLatin1String(kAoutStrippedKey), true, "vlc_global_params");
     }
 
     if (!s.value(QLatin1String(kIpv4SeededKey), false).toBool()) {
@@ -211,8 +209,7 @@ VlcParams loadVlcGlobalParams()
             writeVlcParams(QLatin1String(kGlobalParamsKey), params);
             qCInfo(logger::lcPlayer()).noquote() << "global params seeded ipv4-timeout=5000";
         }
-        s.setValue(QLatin1String(kIpv4SeededKey), true);
-        s.sync();
+        (void)iptv::storeSetting(QLatin1String(kIpv4SeededKey), true, "vlc_global_params");
     }
     return params;
 }
@@ -220,9 +217,7 @@ VlcParams loadVlcGlobalParams()
 bool saveVlcGlobalParams(const VlcParams &params)
 {
     const bool listed = writeVlcParams(QLatin1String(kGlobalParamsKey), params);
-    QSettings s;
-    s.setValue(QLatin1String(kGlobalSeededKey), true);
-    return iptv::settingsWritten(s, "vlc_global_params") && listed;
+    return iptv::storeSetting(QLatin1String(kGlobalSeededKey), true, "vlc_global_params") && listed;
 }
 
 VlcParams defaultVlcMediaParams()
@@ -248,9 +243,7 @@ bool savePlaylistVlcParams(const QString &publicId, const VlcParams &params)
     if (!iptv::acceptPublicId(publicId, "vlc_media"))
         return true;
     const bool listed = writeVlcParams(playlistMediaParamsKey(publicId), params);
-    QSettings s;
-    s.setValue(playlistMediaSeededKey(publicId), true);
-    return iptv::settingsWritten(s, "vlc_media_params") && listed;
+    return iptv::storeSetting(playlistMediaSeededKey(publicId), true, "vlc_media_params") && listed;
 }
 
 QStringList vlcGlobalArguments()
@@ -335,6 +328,7 @@ VlcParams readVlcParams(const QString &arrayKey)
 bool writeVlcParams(const QString &arrayKey, const VlcParams &params)
 {
     QSettings s;
+    const iptv::SettingsRollback rollback(s, {arrayKey});
     s.remove(arrayKey);
     s.beginWriteArray(arrayKey);
     int written = 0;
@@ -348,7 +342,7 @@ bool writeVlcParams(const QString &arrayKey, const VlcParams &params)
         s.setValue(QLatin1String(keys::kParamValue), p.second);
     }
     s.endArray();
-    return iptv::settingsWritten(s, "vlc_params");
+    return rollback.written(s, "vlc_params");
 }
 
 VlcParams::iterator stripDirectSoundOutput(VlcParams::iterator begin, VlcParams::iterator end)

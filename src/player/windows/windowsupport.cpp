@@ -40,12 +40,15 @@ void storeGeometry(const QWidget &window, const char *posKey, const char *sizeKe
 {
     static bool lastRefused = false;
     QSettings s;
+    const iptv::SettingsRollback rollback(s, {QLatin1String(posKey), QLatin1String(sizeKey)});
     s.setValue(QLatin1String(posKey), window.pos());
     s.setValue(QLatin1String(sizeKey), window.size());
     s.sync();
     const bool refused = s.status() != QSettings::NoError;
     if (refused && !lastRefused)
         (void)iptv::settingsWritten(s, "window_geometry"); // logs why
+    if (refused)
+        rollback.takeBack(s);
     lastRefused = refused;
 }
 
