@@ -59,6 +59,7 @@ private slots:
     void favouriteToggles();
     void favouriteOnAFullDisk();
     void clearHistoryForgetsMovie();
+    void clearHistoryThatDoesNotLandIsPutBack();
     void screenshots_data();
     void screenshots();
 
@@ -437,6 +438,31 @@ void TstDetailPage::clearHistoryForgetsMovie()
     QVERIFY(m_f.store()->watchProgressForSeries(2).isEmpty());
     QCOMPARE(m_f.store()->watchProgressForSeries(3).size(), 1);
     m_f.store()->clearWatchProgressForSeries(3);
+}
+
+// A clear the store refuses is not called done: the position shows again as
+// stored, and the toast says it was not cleared.
+void TstDetailPage::clearHistoryThatDoesNotLandIsPutBack()
+{
+    QVERIFY(m_f.store()->saveWatchProgress(u"movie"_s, 9, 0, 1500, 5400));
+    openAndWait(m_f.movieRow(9));
+    ovui::DetailMovieInfoPanel *info = m_f.page->contentPanel()->movieInfoPanel();
+    QVERIFY(!info->progressChip()->isHidden());
+    const auto exec = [this](const QString &sql) {
+        QSqlQuery q(QSqlDatabase::database(m_f.store()->connectionName(), false));
+        return q.exec(sql);
+    };
+    QVERIFY(exec(u"CREATE TRIGGER refuse_clear BEFORE DELETE ON watch_progress "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    const auto dropped = qScopeGuard([&exec] { exec(u"DROP TRIGGER IF EXISTS refuse_clear"_s); });
+    LogCapture log;
+    LayerResponder responder(m_f.window.get(), LayerResponder::closeWith(1));
+    m_f.page->clearHistoryButton()->click();
+    QVERIFY(responder.answered());
+    QTRY_COMPARE(orvanto::test::toastTexts(m_f.page), QStringList{u"Watch history could not be cleared."_s});
+    QVERIFY(!info->progressChip()->isHidden());
+    QCOMPARE(m_f.store()->watchProgress(u"movie"_s, 9).value_or(storage::WatchProgress{}).positionSecs, 1500);
+    QVERIFY(log.has("database", u"watch history clear failed movie name=\"Movie 9\""_s));
 }
 
 void TstDetailPage::screenshots_data()

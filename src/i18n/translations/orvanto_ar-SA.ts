@@ -1739,6 +1739,10 @@ Username and password query parameters are required.</source>
         <translation>تم مسح سجل المشاهدة.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>تعذّر مسح سجل المشاهدة.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>مؤقت النوم · يتوقف خلال %1</translation>
     </message>

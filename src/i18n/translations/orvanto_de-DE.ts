@@ -1719,6 +1719,10 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
         <translation>Verlauf gelöscht.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Sleep-Timer · stoppt in %1</translation>
     </message>

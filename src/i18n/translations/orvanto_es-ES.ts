@@ -1719,6 +1719,10 @@ Se necesitan los parámetros de consulta username y password.</translation>
         <translation>Historial de reproducción borrado.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>No se ha podido borrar el historial de reproducción.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Temporizador de apagado · se detiene en %1</translation>
     </message>

@@ -1719,6 +1719,10 @@ Les paramètres de requête username et password sont obligatoires.</translation
         <translation>Historique de visionnage effacé.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Impossible d’effacer l’historique de visionnage.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Minuterie de veille · arrêt dans %1</translation>
     </message>

@@ -1719,6 +1719,10 @@ Sono necessari i parametri di query username e password.</translation>
         <translation>Cronologia di visione cancellata.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Impossibile cancellare la cronologia di visione.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Timer di spegnimento · stop tra %1</translation>
     </message>

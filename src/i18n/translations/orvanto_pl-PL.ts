@@ -1724,6 +1724,10 @@ Wymagane są parametry zapytania username i password.</translation>
         <translation>Historia oglądania wyczyszczona.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Nie udało się wyczyścić historii oglądania.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Wyłącznik czasowy · stop za %1</translation>
     </message>

@@ -1719,6 +1719,10 @@ Os parâmetros de consulta de nome de usuário e senha são obrigatórios.</tran
         <translation>Histórico limpo.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Não foi possível limpar o histórico.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Timer de desligamento · para em %1</translation>
     </message>

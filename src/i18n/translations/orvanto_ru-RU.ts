@@ -1724,6 +1724,10 @@ Username and password query parameters are required.</source>
         <translation>История просмотра очищена.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>Не удалось очистить историю просмотра.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Таймер сна · остановка через %1</translation>
     </message>

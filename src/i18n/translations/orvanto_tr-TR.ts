@@ -1714,6 +1714,10 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
         <translation>İzleme geçmişi temizlendi.</translation>
     </message>
     <message>
+        <source>Watch history could not be cleared.</source>
+        <translation>İzleme geçmişi temizlenemedi.</translation>
+    </message>
+    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Uyku zamanlayıcısı · %1 içinde durur</translation>
     </message>

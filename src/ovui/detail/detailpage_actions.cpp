@@ -73,16 +73,32 @@ void DetailPage::clearWatchHistory()
     if (!MessageDialog::ask(this, tr("Clear watch history"), question, MessageDialog::Warning, tr("Clear"),
                             tr("Cancel")))
         return;
+    // Cleared on screen at once; said to be cleared only once the store took
+    // it, and put back as stored when it refused.
+    const auto answered = [this, series, name = row.name](const storage::WriteAnswer &answer) {
+        if (answer.ok) {
+            qCDebug(logger::lcDatabase()).noquote()
+                << u"watch history cleared %1 name=\"%2\""_s.arg(series ? u"series"_s : u"movie"_s, name);
+            Toast::show(this, tr("Watch history cleared."), Toast::Success, 3000);
+            return;
+        }
+        qCWarning(logger::lcDatabase()).noquote()
+            << u"watch history clear failed %1 name=\"%2\""_s.arg(series ? u"series"_s : u"movie"_s, name);
+        if (series)
+            loadSeriesProgress();
+        else
+            m_contentPanel->setMovieProgress(m_savedPositionSecs,
+                                             m_savedDurationSecs >= 1 ? m_savedDurationSecs : m_movieDurationSecs);
+        Toast::show(this, tr("Watch history could not be cleared."), Toast::Warning, 3000);
+    };
     if (series) {
-        store->userWriter()->clearWatchProgressForSeries(row.seriesId >= 1 ? row.seriesId : row.xtreamId);
+        store->userWriter()->clearWatchProgressForSeries(row.seriesId >= 1 ? row.seriesId : row.xtreamId, this,
+                                                         answered);
         m_contentPanel->setEpisodeProgressMap({});
-        qCDebug(logger::lcDatabase()).noquote() << u"watch history cleared series name=\"%1\""_s.arg(row.name);
     } else {
-        store->userWriter()->clearWatchProgress(u"movie"_s, row.xtreamId);
+        store->userWriter()->clearWatchProgress(u"movie"_s, row.xtreamId, this, answered);
         m_contentPanel->setMovieProgress(0, m_movieDurationSecs);
-        qCDebug(logger::lcDatabase()).noquote() << u"watch history cleared movie name=\"%1\""_s.arg(row.name);
     }
-    Toast::show(this, tr("Watch history cleared."), Toast::Success, 3000);
 }
 
 void DetailPage::toggleFavorite()
