@@ -17,12 +17,18 @@ class LogCapture {
 public:
     LogCapture()
     {
-        s_current = this;
+        {
+            QMutexLocker lock(&s_guard);
+            s_current = this;
+        }
         m_previous = qInstallMessageHandler(&LogCapture::handler);
     }
     ~LogCapture()
     {
         qInstallMessageHandler(m_previous);
+        // A line another thread is writing right now finishes before this
+        // capture goes: the store's writer threads log as they please.
+        QMutexLocker lock(&s_guard);
         s_current = nullptr;
     }
     LogCapture(const LogCapture &) = delete;
@@ -75,16 +81,18 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
+        const QString category = QString::fromLatin1(context.category ? context.category : "default");
+        QMutexLocker guard(&s_guard);
         LogCapture *self = s_current;
         if (!self)
             return;
-        const QString category = QString::fromLatin1(context.category ? context.category : "default");
         QMutexLocker lock(&self->m_mutex);
         self->m_lines.append(category + QLatin1Char('|') + message);
         if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
             self->m_lines.append(category + QLatin1Char('!') + message);
     }
 
+    static inline QMutex s_guard; // s_current, and a capture's life against the lines being written
     static inline LogCapture *s_current = nullptr;
     QtMessageHandler m_previous = nullptr;
     mutable QMutex m_mutex;
