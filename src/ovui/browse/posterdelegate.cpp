@@ -445,20 +445,6 @@ QRect PosterDelegate::cardRect(const QRect &cell) const
     return cell.adjusted(gw, gh / 2, 0, -(gh - gh / 2));
 }
 
-QRegion PosterDelegate::opaqueCore(const QRect &cell) const
-{
-    const QRect card = cardRect(cell);
-    // A pixel inside the inner shape's straight edges, clear of the
-    // anti-aliased rim: the poster and the placeholder are opaque there.
-    const int inset = kInnerInset + 1, corner = kInnerRadius + 1;
-    const int w = card.width() - 2 * inset, h = card.height() - 2 * inset;
-    if (w <= 2 * corner || h <= 2 * corner)
-        return {};
-    const QPoint at = card.topLeft() + QPoint(inset, inset);
-    return QRegion(QRect(at + QPoint(0, corner), QSize(w, h - 2 * corner)))
-           + QRegion(QRect(at + QPoint(corner, 0), QSize(w - 2 * corner, h)));
-}
-
 void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (!painter || !index.isValid())

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPixmap>
-#include <QRegion>
 #include <QSet>
 #include <QSize>
 #include <QStaticText>
@@ -83,12 +82,6 @@ public:
     // land on the next turn of the event loop); false when time ran out.
     [[nodiscard]] static bool waitForCoverThreads(int msecs);
     [[nodiscard]] int posterCacheCostKiB() const { return int(m_posters.totalCost()); }
-
-    // The part of a cell (option.rect of paint) that paint covers with
-    // opaque pixels whatever the card shows: the poster or placeholder
-    // inside its rounded corners. The view fills only the rest with the page
-    // colour.
-    [[nodiscard]] QRegion opaqueCore(const QRect &cell) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -427,15 +427,9 @@ void PosterGridView::paintEvent(QPaintEvent *event)
                 cards.append({m->index(int(row), 0, rootIndex()), rect});
         }
     }
-    // The page colour only where no card paints opaque pixels anyway: the
-    // fill is as much memory traffic as the cards themselves.
-    QRegion page(area);
-    for (const auto &[index, rect] : std::as_const(cards))
-        if (m_delegate && itemDelegateForIndex(index) == m_delegate)
-            page -= m_delegate->opaqueCore(rect);
-    const QColor background = theme::backgroundColor();
-    for (const QRect &rect : page)
-        painter.fillRect(rect, background);
+    // Under the cards too: a poster with transparent parts shows the page
+    // through it, and a scroll only repaints the strip that came into view.
+    painter.fillRect(area, theme::backgroundColor());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     for (const auto &[index, rect] : std::as_const(cards)) {
