@@ -190,26 +190,32 @@ VlcParams loadVlcGlobalParams()
 
     if (!s.value(QLatin1String(kAoutStrippedKey), false).toBool()) {
         const auto newEnd = stripDirectSoundOutput(params.begin(), params.end());
+        bool stored = true;
         if (newEnd != params.end()) {
             params.erase(newEnd, params.end());
-            writeVlcParams(QLatin1String(kGlobalParamsKey), params);
-            qCInfo(logger::lcPlayer()).noquote()
-                << "global params migration removed aout=directsound (now scoped to multi-screen tiles)";
+            stored = writeVlcParams(QLatin1String(kGlobalParamsKey), params);
+            if (stored)
+                qCInfo(logger::lcPlayer()).noquote()
+                    << "global params migration removed aout=directsound (now scoped to multi-screen tiles)";
         }
         // Refused, the list reads unmigrated again, so the mark must too.
-        (void)iptv::storeSetting(QLatin1String(kAoutStrippedKey), true, "vlc_global_params");
+        if (stored)
+            (void)iptv::storeSetting(QLatin1String(kAoutStrippedKey), true, "vlc_global_params");
     }
 
     if (!s.value(QLatin1String(kIpv4SeededKey), false).toBool()) {
         const bool has = std::any_of(params.cbegin(), params.cend(), [](const VlcParam &p) {
             return normalizedParamKey(p) == QLatin1String("ipv4-timeout");
         });
+        bool stored = true;
         if (!has) {
             params.append({QStringLiteral("ipv4-timeout"), QStringLiteral("5000")});
-            writeVlcParams(QLatin1String(kGlobalParamsKey), params);
-            qCInfo(logger::lcPlayer()).noquote() << "global params seeded ipv4-timeout=5000";
+            stored = writeVlcParams(QLatin1String(kGlobalParamsKey), params);
+            if (stored)
+                qCInfo(logger::lcPlayer()).noquote() << "global params seeded ipv4-timeout=5000";
         }
-        (void)iptv::storeSetting(QLatin1String(kIpv4SeededKey), true, "vlc_global_params");
+        if (stored)
+            (void)iptv::storeSetting(QLatin1String(kIpv4SeededKey), true, "vlc_global_params");
     }
     return params;
 }
@@ -217,7 +223,8 @@ VlcParams loadVlcGlobalParams()
 bool saveVlcGlobalParams(const VlcParams &params)
 {
     const bool listed = writeVlcParams(QLatin1String(kGlobalParamsKey), params);
-    return iptv::storeSetting(QLatin1String(kGlobalSeededKey), true, "vlc_global_params") && listed;
+    // A refused list leaves the mark alone: it would be refused as well.
+    return listed && iptv::storeSetting(QLatin1String(kGlobalSeededKey), true, "vlc_global_params");
 }
 
 VlcParams defaultVlcMediaParams()
@@ -243,7 +250,7 @@ bool savePlaylistVlcParams(const QString &publicId, const VlcParams &params)
     if (!iptv::acceptPublicId(publicId, "vlc_media"))
         return true;
     const bool listed = writeVlcParams(playlistMediaParamsKey(publicId), params);
-    return iptv::storeSetting(playlistMediaSeededKey(publicId), true, "vlc_media_params") && listed;
+    return listed && iptv::storeSetting(playlistMediaSeededKey(publicId), true, "vlc_media_params");
 }
 
 QStringList vlcGlobalArguments()
