@@ -355,6 +355,8 @@ M3uImportResult SyncWorker::doImportM3u(const QList<playlist::Channel> &channels
         if (lookupFailures > 0) {
             qCWarning(logger::lcDatabase()).noquote()
                 << u"m3u category id lookup failed count=%1"_s.arg(lookupFailures);
+            if (rolledBack(m_db))
+                return result;
         }
     }
 
