@@ -190,32 +190,26 @@ VlcParams loadVlcGlobalParams()
 
     if (!s.value(QLatin1String(kAoutStrippedKey), false).toBool()) {
         const auto newEnd = stripDirectSoundOutput(params.begin(), params.end());
-        bool stored = true;
         if (newEnd != params.end()) {
             params.erase(newEnd, params.end());
-            stored = writeVlcParams(QLatin1String(kGlobalParamsKey), params);
-            if (stored)
-                qCInfo(logger::lcPlayer()).noquote()
-                    << "global params migration removed aout=directsound (now scoped to multi-screen tiles)";
+            writeVlcParams(QLatin1String(kGlobalParamsKey), params);
+            qCInfo(logger::lcPlayer()).noquote()
+                << "global params migration removed aout=directsound (now scoped to multi-screen tiles)";
         }
         // Refused, the list reads unmigrated again, so the mark must too.
-        if (stored)
-            (void)iptv::storeSetting(QLatin1String(kAoutStrippedKey), true, "vlc_global_params");
+        (void)iptv::storeSetting(QLatin1String(kAoutStrippedKey), true, "vlc_global_params");
     }
 
     if (!s.value(QLatin1String(kIpv4SeededKey), false).toBool()) {
         const bool has = std::any_of(params.cbegin(), params.cend(), [](const VlcParam &p) {
             return normalizedParamKey(p) == QLatin1String("ipv4-timeout");
         });
-        bool stored = true;
         if (!has) {
             params.append({QStringLiteral("ipv4-timeout"), QStringLiteral("5000")});
-            stored = writeVlcParams(QLatin1String(kGlobalParamsKey), params);
-            if (stored)
-                qCInfo(logger::lcPlayer()).noquote() << "global params seeded ipv4-timeout=5000";
+            writeVlcParams(QLatin1String(kGlobalParamsKey), params);
+            qCInfo(logger::lcPlayer()).noquote() << "global params seeded ipv4-timeout=5000";
         }
-        if (stored)
-            (void)iptv::storeSetting(QLatin1String(kIpv4SeededKey), true, "vlc_global_params");
+        (void)iptv::storeSetting(QLatin1String(kIpv4SeededKey), true, "vlc_global_params");
     }
     return params;
 }
