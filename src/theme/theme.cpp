@@ -565,7 +565,8 @@ struct SheetWalk {
     qsizetype next = 0;
     std::unique_ptr<WindowCovers> covers;
     std::unique_ptr<QObject> watcher;
-    // Holds the stored choice: its file is written by the next batch, not in the call.
+    // Holds the choice waiting to be stored: its file is written by the next
+    // batch, not in the call. One per write, dropped once it is checked.
     std::unique_ptr<QSettings> settings;
     bool storePending = false;
     // What was stored and shown before the choice waiting to be written, put
@@ -680,6 +681,9 @@ void runSheetBatch()
         turn.run([&walk, &written] { written = walk.rollback->written(*walk.settings, "theme"); });
         if (!written)
             putBackStoredLook(walk);
+        // A settings object keeps the first error it met: a later switch
+        // joining this walk checks its own write on an object of its own.
+        walk.settings.reset();
         walk.rollback.reset();
         walk.themeBefore.reset();
         walk.accentBefore.reset();

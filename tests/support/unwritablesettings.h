@@ -43,6 +43,15 @@ public:
 
     [[nodiscard]] bool isBlocked() const { return m_blocked; }
 
+    // The same path takes writes again, as when a full disk is freed (the
+    // empty form only): whether it could be made so.
+    [[nodiscard]] bool release()
+    {
+        const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+        return QFileInfo(blocker).isFile() && QFile::remove(blocker)
+            && QDir().mkpath(blocker + QStringLiteral("/config"));
+    }
+
 private:
     // The settings folder holding a copy of the current file, its file's path
     // a few bytes short of the system's limit; empty when it cannot be made.

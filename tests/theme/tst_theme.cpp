@@ -8,6 +8,7 @@
 #include <QBackingStore>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -123,6 +124,7 @@ private slots:
     void sameAccentOnlyWrites();
     void refusedSwitchPutsTheStoredLookBack_data();
     void refusedSwitchPutsTheStoredLookBack();
+    void switchAfterARefusalIsCheckedOnItsOwn();
     void registryReplacesAndSkipsUnchanged();
     void registryForgetsDestroyedWidgets();
     void sharedSheets();
@@ -759,6 +761,39 @@ void TestTheme::refusedSwitchPutsTheStoredLookBack()
     QCOMPARE(tinted->styleSheet(), storedSheet);
     QCOMPARE(QApplication::palette().color(QPalette::Window), theme::backgroundColor());
     QCOMPARE(theme::palette().key, QStringLiteral("light"));
+}
+
+// A refused switch leaves nothing behind for the next one: a switch that
+// joins the same walk once the file takes writes again is stored and stays.
+void TestTheme::switchAfterARefusalIsCheckedOnItsOwn()
+{
+    QSettings().setValue("ui/theme", "light");
+    theme::initialize();
+    QWidget window;
+    window.resize(120, 60);
+    window.show();
+    paintNow(window);
+    orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+    QVERIFY(blocked.isBlocked());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings not saved what=theme "));
+    QObject asker;
+    QSignalSpy notStored(theme::notifier(), &theme::ThemeNotifier::choiceNotStored);
+    theme::switchThemeKey("dark", &asker);
+    QVERIFY(notStored.wait(5000));
+    QCOMPARE(theme::themeKey(), QStringLiteral("light"));
+    QVERIFY(theme::switchPending()); // the way back is still being spread
+    QVERIFY(blocked.release());
+
+    theme::switchThemeKey("paper", &asker);
+    QTRY_VERIFY_WITH_TIMEOUT(!theme::switchPending(), 5000);
+    QCOMPARE(notStored.count(), 1);
+    QCOMPARE(theme::themeKey(), QStringLiteral("paper"));
+    QCOMPARE(theme::palette().key, QStringLiteral("paper"));
+    QSettings s;
+    QCOMPARE(s.value("ui/theme").toString(), QStringLiteral("paper"));
+    QFile file(s.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("theme=paper"));
 }
 
 void TestTheme::registryReplacesAndSkipsUnchanged()
