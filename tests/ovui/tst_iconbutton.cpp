@@ -1,3 +1,4 @@
+#include "i18n/i18n.h"
 #include "ovui/kit/iconbutton.h"
 #include "support/toasttexts.h"
 #include "support/unwritablesettings.h"
@@ -5,6 +6,7 @@
 #include "theme/theme.h"
 
 #include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -28,6 +30,8 @@ private slots:
     void themeToggle_data();
     void themeToggle();
     void themeToggleThatDoesNotLandWarns();
+    void themeToggleSpeaksTheLanguage_data();
+    void themeToggleSpeaksTheLanguage();
 
 private:
     orvanto::test::WidgetTestEnv m_env;
@@ -240,6 +244,31 @@ void TestIconButton::themeToggleThatDoesNotLandWarns()
     QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("light"));
     QCOMPARE(toggle->svgPath(), offered);
     QCOMPARE(orvanto::test::toastTexts(&window), QStringList{QStringLiteral("The settings could not be saved.")});
+}
+
+void TestIconButton::themeToggleSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("toolTip"); // light is in force: the next is paper
+    QTest::newRow("English") << "en-US" << "Paper mode";
+    QTest::newRow("French") << "fr-FR" << "Mode Papier";
+    QTest::newRow("Turkish") << "tr-TR" << QStringLiteral("Kâğıt modu");
+    QTest::newRow("Russian") << "ru-RU" << QStringLiteral("Режим «Бумага»");
+}
+
+// The tool tip names the next palette in the language in force, and follows
+// a switch of language made while it is up.
+void TestIconButton::themeToggleSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, toolTip);
+    const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+    theme::setThemeKey("light");
+    ovui::ThemeToggleButton toggle(nullptr, 36, 18);
+    QCOMPARE(toggle.toolTip(), QStringLiteral("Paper mode"));
+    i18n::setLanguage(language);
+    QCOMPARE(i18n::currentLanguage(), language);
+    QCOMPARE(toggle.toolTip(), toolTip);
 }
 
 QTEST_MAIN(TestIconButton)

@@ -4532,6 +4532,13 @@ Die Abfrageparameter für Benutzername und Passwort sind erforderlich.</translat
     </message>
 </context>
 <context>
+    <name>ovui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Modus %1</translation>
+    </message>
+</context>
+<context>
     <name>ovui::TotpDialog</name>
     <message>
         <source>Two-Factor Authentication</source>

@@ -4532,6 +4532,13 @@ Se necesitan los parámetros de consulta username y password.</translation>
     </message>
 </context>
 <context>
+    <name>ovui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Modo %1</translation>
+    </message>
+</context>
+<context>
     <name>ovui::TotpDialog</name>
     <message>
         <source>Two-Factor Authentication</source>

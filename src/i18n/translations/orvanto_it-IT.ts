@@ -4532,6 +4532,13 @@ Sono necessari i parametri di query username e password.</translation>
     </message>
 </context>
 <context>
+    <name>ovui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Modalità %1</translation>
+    </message>
+</context>
+<context>
     <name>ovui::TotpDialog</name>
     <message>
         <source>Two-Factor Authentication</source>

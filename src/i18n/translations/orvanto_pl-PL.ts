@@ -4559,6 +4559,13 @@ Wymagane są parametry zapytania username i password.</translation>
     </message>
 </context>
 <context>
+    <name>ovui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>Tryb %1</translation>
+    </message>
+</context>
+<context>
     <name>ovui::TotpDialog</name>
     <message>
         <source>Two-Factor Authentication</source>

@@ -4505,6 +4505,13 @@ Kullanıcı adı ve şifre sorgu parametreleri gereklidir.</translation>
     </message>
 </context>
 <context>
+    <name>ovui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <translation>%1 modu</translation>
+    </message>
+</context>
+<context>
     <name>ovui::TotpDialog</name>
     <message>
         <source>Two-Factor Authentication</source>

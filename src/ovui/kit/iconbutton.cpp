@@ -1,10 +1,12 @@
 #include "ovui/kit/iconbutton.h"
 
+#include "i18n/i18n.h"
 #include "ovui/kit/private/painting.h"
 #include "ovui/kit/userwrites.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPropertyAnimation>
 
@@ -170,6 +172,7 @@ ThemeToggleButton::ThemeToggleButton(QWidget *parent, int buttonSize, int iconSi
             settings_write::reportNotSaved(window());
     });
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, &ThemeToggleButton::refresh);
+    i18n::onLanguageChanged(this, [this] { refresh(); });
 }
 
 QString ThemeToggleButton::nextPaletteKey()
@@ -190,7 +193,9 @@ void ThemeToggleButton::refresh()
         return;
     const QColor tint = underMouse() ? theme::parseColor(theme::palette().textPrimary) : mutedColor();
     setSvgIcon(next->icon, m_iconSizePx, [tint] { return tint; });
-    setToolTip(QStringLiteral("%1 mode").arg(next->name));
+    // The palette names are marked for the settings dialog's list.
+    setToolTip(QCoreApplication::translate("ovui::ThemeToggleButton", "%1 mode")
+                   .arg(QCoreApplication::translate("SettingsDialog", qPrintable(next->name))));
 }
 
 void ThemeToggleButton::enterEvent(QEnterEvent *event)
