@@ -6,7 +6,13 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <functional>
+
 using namespace iptv;
+
+// A change to the protection: whether it was stored.
+using Change = std::function<bool()>;
+Q_DECLARE_METATYPE(Change)
 
 class TestParental : public QObject {
     Q_OBJECT
@@ -151,19 +157,21 @@ private slots:
     // run either: the protection reads as it was.
     void refusedChangeKeepsWhatIsStored_data()
     {
-        QTest::addColumn<int>("change");
-        QTest::newRow("new password") << 0;
-        QTest::newRow("password removed") << 1;
-        QTest::newRow("empty password") << 2;
-        QTest::newRow("category unlocked") << 3;
-        QTest::newRow("category locked") << 4;
-        QTest::newRow("every lock cleared") << 5;
-        QTest::newRow("unlock time-out") << 6;
+        QTest::addColumn<Change>("change");
+        QTest::newRow("new password") << Change([] { return parental::setPassword("other"); });
+        QTest::newRow("password removed") << Change([] { return parental::clearPassword(); });
+        QTest::newRow("empty password") << Change([] { return parental::setPassword(QString()); });
+        QTest::newRow("category unlocked")
+            << Change([] { return parental::setCategoryLocked("pl", true, "live|x1", false); });
+        QTest::newRow("category locked")
+            << Change([] { return parental::setCategoryLocked("pl", true, "live|x2", true); });
+        QTest::newRow("every lock cleared") << Change([] { return parental::clearAllLocks(); });
+        QTest::newRow("unlock time-out") << Change([] { return parental::setUnlockTimeoutMinutes("pl", 1); });
     }
 
     void refusedChangeKeepsWhatIsStored()
     {
-        QFETCH(int, change);
+        QFETCH(Change, change);
         QVERIFY(parental::setPassword("s3cret"));
         QVERIFY(parental::setCategoryLocked("pl", true, "live|x1", true));
         QVERIFY(parental::setUnlockTimeoutMinutes("pl", 9));
@@ -171,13 +179,7 @@ private slots:
                                                         orvanto::test::UnwritableSettings::FromStored);
         QVERIFY(blocked.isBlocked());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings not saved what=(parental_|category_list)"));
-        const bool written = change == 0   ? parental::setPassword("other")
-                             : change == 1 ? parental::clearPassword()
-                             : change == 2 ? parental::setPassword(QString())
-                             : change == 3 ? parental::setCategoryLocked("pl", true, "live|x1", false)
-                             : change == 4 ? parental::setCategoryLocked("pl", true, "live|x2", true)
-                             : change == 5 ? parental::clearAllLocks()
-                                           : parental::setUnlockTimeoutMinutes("pl", 1);
+        const bool written = change();
         QVERIFY(!written);
         QVERIFY(parental::checkPassword("s3cret"));
         QCOMPARE(parental::lockedCategories("pl", true), QStringList{"live|x1"});

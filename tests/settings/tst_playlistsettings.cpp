@@ -572,44 +572,39 @@ private slots:
         QVERIFY(!seen.contains("secret"));
         QVERIFY(!seen.contains("token"));
     }
+    // A refused save says so and is not read back as stored in the rest of
+    // the run, over an empty file as over one that holds other settings.
     void saveSaysWhetherTheWriteLanded_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(std::size(kSaves)); ++i)
-            QTest::newRow(kSaves[i].name) << i;
+        QTest::addColumn<orvanto::test::UnwritableSettings::Start>("start");
+        for (int i = 0; i < int(std::size(kSaves)); ++i) {
+            QTest::addRow("%s, empty file", kSaves[i].name) << i << orvanto::test::UnwritableSettings::Empty;
+            QTest::addRow("%s, stored file", kSaves[i].name) << i << orvanto::test::UnwritableSettings::FromStored;
+        }
     }
 
     void saveSaysWhetherTheWriteLanded()
     {
         QFETCH(int, index);
+        QFETCH(orvanto::test::UnwritableSettings::Start, start);
         const SaveCase &c = kSaves[index];
+        const QString key = QString::fromLatin1(c.key);
         QVERIFY(c.save());
-        QVERIFY(QSettings().contains(QString::fromLatin1(c.key)));
+        QVERIFY(QSettings().contains(key));
 
         m_env.resetSettings();
+        QSettings().setValue("ui/theme", "dark"); // a file to start from
         {
-            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config");
+            const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config", start);
             QVERIFY(blocked.isBlocked());
+            const QVariant theme = QSettings().value("ui/theme");
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings not saved what=\\S+ status=access file="));
             QVERIFY(!c.save());
+            QVERIFY(!QSettings().contains(key));
+            QCOMPARE(QSettings().value("ui/theme"), theme);
         }
-        QVERIFY(!QSettings().contains(QString::fromLatin1(c.key)));
-    }
-
-    // A refused save is not read back as stored in the rest of the run.
-    void refusedSaveReadsAsStored_data() { saveSaysWhetherTheWriteLanded_data(); }
-
-    void refusedSaveReadsAsStored()
-    {
-        QFETCH(int, index);
-        const SaveCase &c = kSaves[index];
-        QSettings().setValue("ui/theme", "dark"); // a file to start from
-        const orvanto::test::UnwritableSettings blocked(m_env.root() + "/config",
-                                                        orvanto::test::UnwritableSettings::FromStored);
-        QVERIFY(blocked.isBlocked());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings not saved what=\\S+ status=access file="));
-        QVERIFY(!c.save());
-        QVERIFY(!QSettings().contains(QString::fromLatin1(c.key)));
+        QVERIFY(!QSettings().contains(key));
         QCOMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("dark"));
     }
 
