@@ -86,6 +86,7 @@ public:
 
     void setRamLimitMb(int mb);  // max(mb, 64) MiB; evicts at once
     void setDiskLimitMb(int mb); // below 1: no pruning; does not prune by itself
+    [[nodiscard]] qint64 diskLimitBytes() const { return m_diskLimitBytes; } // 0: no pruning
     // Deletes the oldest files off the GUI thread until the disk budget holds;
     // requests during a run cause exactly one further run.
     void prune();

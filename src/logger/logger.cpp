@@ -470,6 +470,8 @@ void setLevel(int newLevel)
     applyLevel(clamped);
 }
 
+void useLevel(int newLevel) { applyLevel(clampLevel(newLevel)); }
+
 bool isVerbose() { return g_verbose.load(std::memory_order_relaxed); }
 
 QList<Entry> entries()

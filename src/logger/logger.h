@@ -64,6 +64,7 @@ void shutdown();
 
 [[nodiscard]] int level();          // the stored Level number, clamped to 1..5
 void setLevel(int level);           // clamped to 1..5 and stored
+void useLevel(int level);           // clamped to 1..5, in force for this run only, not stored
 [[nodiscard]] bool isVerbose();     // true exactly at Level::Verbose
 
 [[nodiscard]] QList<Entry> entries();

@@ -8,6 +8,7 @@
 #include "ovui/kit/videolayer.h"
 #include "player/playercontrolbar.h"
 #include "settings/videosettingsgroup.h"
+#include "settings/writecheck.h"
 #include "storage/records.h"
 
 #include <QColor>
@@ -504,7 +505,7 @@ private:
     bool m_resumeOfferPending = false;
     QTimer *m_volumeSaveTimer = nullptr;
     bool m_volumeSavePending = false;
-    bool m_volumeSaveRefused = false; // the last volume write did not reach the file
+    iptv::RefusalRun m_volumeRefusals; // told once for a run of refused volume writes
     bool m_skipRevealed = false;
     QTimer *m_liveDecisionTimer = nullptr;
     QTimer *m_clockTimer = nullptr;

@@ -96,14 +96,12 @@ void Player::saveVolumeNow(bool tellRefusal)
         return;
     m_volumeSavePending = false;
     m_volumeSaveTimer->stop();
-    if (!iptv::storeSetting(QLatin1StringView(settings::player::kVolume), m_rememberedVolume, "volume")) {
-        // Where the window's notices go, not over an inline player's controls.
-        if (tellRefusal && !m_volumeSaveRefused)
-            ovui::settings_write::reportNotSaved(window());
-        m_volumeSaveRefused = true;
+    const bool landed = iptv::storeSetting(QLatin1StringView(settings::player::kVolume), m_rememberedVolume, "volume");
+    // Where the window's notices go, not over an inline player's controls.
+    if (m_volumeRefusals.starts(landed) && tellRefusal)
+        ovui::settings_write::reportNotSaved(window());
+    if (!landed)
         return;
-    }
-    m_volumeSaveRefused = false;
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("volume saved volume=%1").arg(m_rememberedVolume);
 }
 

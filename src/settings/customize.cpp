@@ -97,14 +97,22 @@ Preferences loadPreferences(const QString &publicId)
 
 bool saveCard(const QString &publicId, Card card, const Preferences &values)
 {
-    QSettings s;
-    const SettingsRollback rollback(s);
+    QList<const Field *> fields;
+    QStringList keys; // the card's own keys, for the rollback
     for (const Field &field : kFields) {
         if (field.card != card)
             continue;
         const QString key = settingKey(publicId, field.key);
         if (key.isEmpty())
             return true;
+        fields << &field;
+        keys << key;
+    }
+    QSettings s;
+    const SettingsRollback rollback(s, keys);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const Field &field = *fields.at(i);
+        const QString &key = keys.at(i);
         std::visit(
             [&](auto member) {
                 using Value = std::remove_reference_t<decltype(values.*member)>;

@@ -12,12 +12,12 @@ QVariant readGeneral(const QSettings &s, const char *name, const QVariant &fallb
     const QVariant value = s.value(key);
     if (value.isValid())
         return value;
-    return s.value(QStringLiteral("General/") + QLatin1String(name), fallback);
+    return s.value(QLatin1String(general::kQtGroup) + QLatin1Char('/') + QLatin1String(name), fallback);
 }
 
 void writeGeneral(QSettings &s, const char *name, const QVariant &value)
 {
-    s.remove(QStringLiteral("General/") + QLatin1String(name));
+    s.remove(QLatin1String(general::kQtGroup) + QLatin1Char('/') + QLatin1String(name));
     s.setValue(QLatin1String(general::kGroup) + QLatin1Char('/') + QLatin1String(name), value);
 }
 

@@ -8,53 +8,69 @@ namespace iptv {
 
 namespace {
 
-// The keys now held that the named ones cover.
-QStringList coveredKeys(const QSettings &s, const QStringList &named)
+// The keys now held that the named ones cover: the key of that name and
+// every key in the group of that name. Only those groups are read, not the
+// whole file, which grows with every playlist.
+QStringList coveredKeys(QSettings &s, const QStringList &named)
 {
-    const QStringList all = s.allKeys();
-    if (named.isEmpty())
-        return all;
     QStringList out;
-    for (const QString &key : all) {
-        for (const QString &name : named) {
-            if (key == name || key.startsWith(name + QLatin1Char('/'))) {
-                out << key;
-                break;
-            }
-        }
+    for (const QString &name : named) {
+        // A name of slashes alone would open the root group: every key.
+        if (name.count(QLatin1Char('/')) == name.size())
+            continue;
+        if (s.contains(name))
+            out << name;
+        s.beginGroup(name);
+        const QStringList inside = s.allKeys();
+        s.endGroup();
+        for (const QString &key : inside)
+            out << name + QLatin1Char('/') + key;
     }
+    out.removeDuplicates();
     return out;
+}
+
+// Writes out what the object holds: whether it reached the file.
+bool synced(QSettings &s)
+{
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+void logNotSaved(const QSettings &s, const char *what)
+{
+    qCWarning(logger::lcSystem()).noquote()
+        << QStringLiteral("settings not saved what=%1 status=%2 file=\"%3\"")
+               .arg(QLatin1StringView(what),
+                    s.status() == QSettings::AccessError ? QStringLiteral("access") : QStringLiteral("format"),
+                    s.fileName());
 }
 
 } // namespace
 
 bool settingsWritten(QSettings &s, const char *what)
 {
-    s.sync();
-    const QSettings::Status status = s.status();
-    if (status == QSettings::NoError)
+    if (synced(s))
         return true;
-    qCWarning(logger::lcSystem()).noquote()
-        << QStringLiteral("settings not saved what=%1 status=%2 file=\"%3\"")
-               .arg(QLatin1StringView(what),
-                    status == QSettings::AccessError ? QStringLiteral("access") : QStringLiteral("format"),
-                    s.fileName());
+    logNotSaved(s, what);
     return false;
 }
 
-SettingsRollback::SettingsRollback(const QSettings &s, QStringList keys)
+SettingsRollback::SettingsRollback(QSettings &s, QStringList keys)
     : m_keys(std::move(keys))
 {
     for (const QString &key : coveredKeys(s, m_keys))
         m_before.insert(key, s.value(key));
 }
 
-bool SettingsRollback::written(QSettings &s, const char *what) const
+bool SettingsRollback::written(QSettings &s, const char *what, RefusalRun *run) const
 {
-    if (settingsWritten(s, what))
-        return true;
-    takeBack(s);
-    return false;
+    const bool landed = synced(s);
+    if (run ? run->starts(landed) : !landed)
+        logNotSaved(s, what);
+    if (!landed)
+        takeBack(s);
+    return landed;
 }
 
 void SettingsRollback::takeBack(QSettings &s) const

@@ -17,7 +17,12 @@
 #include "ovui/settings/settingsdialog.h"
 #include "platform/firewall.h"
 #include "player/engines/vlcoptions.h"
+#include "imagecache/service.h"
+#include "logger/logger.h"
+#include "ovui/settings/settingshost.h"
 #include "settings/general.h"
+#include "settings/keys/cache.h"
+#include "settings/keys/logging.h"
 #include "settings/parental.h"
 #include "support/layerresponder.h"
 #include "support/logcapture.h"
@@ -47,6 +52,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -124,7 +130,79 @@ void applyCastingOn(SettingsDialog *dialog)
     dialog->applyButton()->click();
 }
 
+// A window that counts the dialog's window size resets.
+class HostWindow : public QWidget, public ovui::SettingsHost {
+public:
+    [[nodiscard]] ApiClient *settingsApiClient() const override { return nullptr; }
+    void resetWindowGeometry() override { ++m_resets; }
+    void openSettingsPane(int) override {}
+    [[nodiscard]] int resets() const { return m_resets; }
+
+private:
+    int m_resets = 0;
+};
+
+// One reading of what an Apply changes, stored or in force.
+using Reading = QString (*)(HostWindow *window); // as text: the file holds text, this run the value
+
+QString yesNo(bool on) { return QVariant(on).toString(); }
+
+QString stored(const char *key) { return QSettings().value(QLatin1String(key)).toString(); }
+
+const QList<std::pair<const char *, Reading>> &applyReadings()
+{
+    static const QList<std::pair<const char *, Reading>> readings{
+        {"disk cache limit", [](HostWindow *) { return stored("cache/image_disk_mb"); }},
+        {"disk budget in force",
+         [](HostWindow *) { return QString::number(imagecache::Service::instance()->diskLimitBytes() >> 20); }},
+        {"casting", [](HostWindow *) { return yesNo(QSettings().value("player/cast_enabled").toBool()); }},
+        {"engine parameter", [](HostWindow *) { return player::loadVlcGlobalParams().value(0).second; }},
+        {"screenshot button", [](HostWindow *) { return yesNo(ovui::ScreenshotButton::isEnabledSetting()); }},
+        {"screenshot button shown",
+         [](HostWindow *w) { return yesNo(w->findChild<ovui::ScreenshotButton *>()->isVisible()); }},
+        {"theme", [](HostWindow *) { return stored("ui/theme"); }},
+        {"theme in force", [](HostWindow *) { return theme::themeKey(); }},
+        {"player log level", [](HostWindow *) { return QString::number(player::vlcLogLevel()); }},
+        {"player log threshold", [](HostWindow *) { return QString::number(player::vlcLogThreshold()); }},
+        {"log detail", [](HostWindow *) { return stored("logging/level"); }},
+        {"verbose log in force", [](HostWindow *) { return yesNo(logger::isVerbose()); }},
+        {"language", [](HostWindow *) { return stored("ui/language"); }},
+        {"language in force", [](HostWindow *) { return i18n::currentLanguage(); }},
+        {"window size stored", [](HostWindow *) { return yesNo(QSettings().contains("window/geometry")); }},
+        {"window size resets", [](HostWindow *w) { return QString::number(w->resets()); }},
+    };
+    return readings;
+}
+
+using MakeChange = std::function<void(SettingsDialog *)>;
+
+MakeChange chooseIn(const char *row, const QVariant &value)
+{
+    return [row, value](SettingsDialog *dialog) { choose(rowCombo(dialog, row), value); };
+}
+
+MakeChange turnOn(const char *row)
+{
+    return [row](SettingsDialog *dialog) {
+        ovui::ToggleSwitch *on = rowSwitch(dialog, row);
+        on->setChecked(true);
+        emit on->toggled(true);
+    };
+}
+
+// The one combo whose entries are these.
+MakeChange chooseAmong(const QString &entry, const QVariant &value)
+{
+    return [entry, value](SettingsDialog *dialog) {
+        for (auto *c : dialog->findChildren<ovui::GappedComboBox *>())
+            if (c->findData(entry) >= 0)
+                choose(c, value);
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(MakeChange)
 
 class TestSettingsDialog : public QObject {
     Q_OBJECT
@@ -170,7 +248,7 @@ private:
     void inDialog(const std::function<void()> &step, bool everyPane = true);
 
     WidgetTestEnv m_env;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<HostWindow> m_window;
     SettingsDialog *m_dialog = nullptr;
 };
 
@@ -199,7 +277,7 @@ void TestSettingsDialog::init()
     QSettings().setValue("ui/theme", "light");
     theme::initialize();
     i18n::setLanguage("en-US");
-    m_window = std::make_unique<QWidget>();
+    m_window = std::make_unique<HostWindow>();
     m_window->resize(1100, 820);
     new ovui::LayerHost(m_window.get());
     m_window->show();
@@ -351,58 +429,62 @@ void TestSettingsDialog::applyWritesAndStaysOpen()
 }
 
 // An Apply the settings file refuses says so, keeps Apply offered and asks
-// for no restart; the next Apply writes the whole change.
+// for no restart; what is stored stays in force; the next Apply writes the
+// whole change.
 void TestSettingsDialog::applyThatDoesNotLandWarns_data()
 {
-    // 0 disk cache limit, 1 casting (restart), 2 engine parameters (restart), 3 screenshot button, 4 theme,
-    // 5 player log level
-    QTest::addColumn<int>("change");
-    QTest::newRow("disk cache limit") << 0;
-    QTest::newRow("casting") << 1;
-    QTest::newRow("engine parameters") << 2;
-    QTest::newRow("screenshot button") << 3;
-    QTest::newRow("theme") << 4;
-    QTest::newRow("player log level") << 5;
+    QTest::addColumn<MakeChange>("change");
+    QTest::addColumn<QVariantMap>("landed"); // readings once the change is stored
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("disk cache limit") << chooseIn("Disk cache limit", 5120)
+                                      << QVariantMap{{"disk cache limit", 5120}, {"disk budget in force", 5120}}
+                                      << false;
+    QTest::newRow("casting") << turnOn("Chromecast") << QVariantMap{{"casting", true}} << true;
+    QTest::newRow("engine parameters") << MakeChange([](SettingsDialog *dialog) {
+        auto *editor = dialog->findChild<ovui::KeyValueEditor *>();
+        editor->setPairs({{QStringLiteral("network-caching"), QStringLiteral("7000")}});
+        emit editor->changed();
+    }) << QVariantMap{{"engine parameter", "7000"}} << true;
+    QTest::newRow("screenshot button") << turnOn("Screenshot button")
+                                       << QVariantMap{{"screenshot button", true}, {"screenshot button shown", true}}
+                                       << false;
+    QTest::newRow("theme") << chooseAmong("system", "dark")
+                           << QVariantMap{{"theme", "dark"}, {"theme in force", "dark"}} << false;
+    QTest::newRow("player log level") << chooseIn("Log level", "4") << QVariantMap{{"player log level", 4}} << false;
+    QTest::newRow("log detail") << chooseIn("Log detail", "5")
+                                << QVariantMap{{"log detail", 5}, {"verbose log in force", true}} << false;
+    QTest::newRow("language") << chooseAmong("fr-FR", "fr-FR")
+                              << QVariantMap{{"language", "fr-FR"}, {"language in force", "fr-FR"}} << false;
+    QTest::newRow("window size reset") << MakeChange([](SettingsDialog *dialog) {
+        auto *editor = dialog->findChild<ovui::KeyValueEditor *>();
+        for (auto *b : dialog->findChildren<ovui::Button *>())
+            if (b->text() == QLatin1String("Restore defaults") && !editor->isAncestorOf(b))
+                b->click();
+    }) << QVariantMap{{"window size stored", false}, {"window size resets", 1}} << false;
 }
 
 void TestSettingsDialog::applyThatDoesNotLandWarns()
 {
-    QFETCH(int, change);
-    auto *capture = new ovui::ScreenshotButton(m_window.get());
+    QFETCH(MakeChange, change);
+    QFETCH(QVariantMap, landed);
+    QFETCH(bool, restart);
+    new ovui::ScreenshotButton(m_window.get());
+    QSettings().setValue("window/geometry", QByteArray("stored"));
+    const auto quiet = qScopeGuard([] { logger::setLevel(settings::logging::kLevelDefault); });
+    // In force as stored: an earlier Apply of this process left its budget.
+    imagecache::Service::instance()->setDiskLimitMb(settings::cache::kImageDiskMbDefault);
     inDialog([&] {
-        auto *editor = m_dialog->findChild<ovui::KeyValueEditor *>();
-        if (change == 0) {
-            choose(rowCombo(m_dialog, "Disk cache limit"), 5120);
-        } else if (change == 3) {
-            ovui::ToggleSwitch *shown = rowSwitch(m_dialog, "Screenshot button");
-            shown->setChecked(true);
-            emit shown->toggled(true);
-        } else if (change == 4) {
-            for (auto *c : m_dialog->findChildren<ovui::GappedComboBox *>())
-                if (c->findData(QStringLiteral("system")) >= 0)
-                    choose(c, QStringLiteral("dark"));
-        } else if (change == 1) {
-            ovui::ToggleSwitch *cast = rowSwitch(m_dialog, "Chromecast");
-            cast->setChecked(true);
-            emit cast->toggled(true);
-        } else if (change == 2) {
-            editor->setPairs({{QStringLiteral("network-caching"), QStringLiteral("7000")}});
-            emit editor->changed();
-        } else {
-            choose(rowCombo(m_dialog, "Log level"), QStringLiteral("4"));
-        }
+        change(m_dialog);
         QSignalSpy applied(m_dialog, &SettingsDialog::settingsApplied);
-        // As stored, in this run as at the next start; the log level in force with it.
-        const auto readsAsStored = [change] {
-            QVERIFY(QSettings().value("cache/image_disk_mb").toInt() != 5120);
-            QVERIFY(!QSettings().value("player/cast_enabled").toBool());
-            QVERIFY(player::loadVlcGlobalParams().value(0).second != QStringLiteral("7000"));
-            QCOMPARE(player::vlcLogLevel(), 2);
-            if (change == 5)
-                QCOMPARE(player::vlcLogThreshold(), 3);
-            QVERIFY(!ovui::ScreenshotButton::isEnabledSetting());
-        };
         QSettings().setValue("ui/theme", "light"); // a file to start from
+        QHash<QString, QString> before;
+        for (const auto &[name, read] : applyReadings())
+            before.insert(name, read(m_window.get()));
+        // As stored, in this run as at the next start, and what acts on it with it.
+        const auto readsAsStored = [&] {
+            for (const auto &[name, read] : applyReadings())
+                QVERIFY2(read(m_window.get()) == before.value(name), name);
+        };
         {
             const UnwritableSettings blocked(m_env.root() + "/config", UnwritableSettings::FromStored);
             QVERIFY(blocked.isBlocked());
@@ -414,31 +496,25 @@ void TestSettingsDialog::applyThatDoesNotLandWarns()
         }
         QCOMPARE(ovui::LayerHost::forWindow(m_window.get())->topLayer(), m_dialog); // no restart question
         QCOMPARE(toastTexts(m_dialog), QStringList{QStringLiteral("The settings could not be saved.")});
-        QCOMPARE(theme::themeKey(), QStringLiteral("light"));
         QVERIFY(m_dialog->applyButton()->isEnabled());
         QCOMPARE(applied.count(), 0);
         readsAsStored();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(!capture->isVisible());
 
         LayerResponder later(m_window.get(), LayerResponder::closeWith(0), kMessage);
         m_dialog->applyButton()->click();
-        QCOMPARE(later.answered(), change == 1 || change == 2);
+        QCOMPARE(later.answered(), restart);
         QVERIFY(!m_dialog->applyButton()->isEnabled());
         QCOMPARE(applied.count(), 1);
-        if (change == 0)
-            QCOMPARE(QSettings().value("cache/image_disk_mb").toInt(), 5120);
-        else if (change == 1)
-            QVERIFY(QSettings().value("player/cast_enabled").toBool());
-        else if (change == 2)
-            QCOMPARE(player::loadVlcGlobalParams().value(0).second, QStringLiteral("7000"));
-        else if (change == 3)
-            QVERIFY(ovui::ScreenshotButton::isEnabledSetting() && capture->isVisible());
-        else if (change == 4)
-            QTRY_COMPARE(QSettings().value("ui/theme").toString(), QStringLiteral("dark"));
-        else
-            QCOMPARE(player::vlcLogLevel(), 4);
+        QTRY_VERIFY(!theme::switchPending());
+        for (auto it = landed.cbegin(); it != landed.cend(); ++it) {
+            const auto &readings = applyReadings();
+            const auto reading = std::find_if(readings.cbegin(), readings.cend(),
+                                              [&it](const auto &r) { return it.key() == QLatin1String(r.first); });
+            QVERIFY2(reading != readings.cend(), qPrintable(it.key()));
+            QCOMPARE(reading->second(m_window.get()), it.value().toString());
+        }
     });
 }
 

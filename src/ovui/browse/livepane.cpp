@@ -1177,9 +1177,7 @@ void LivePane::recordHistoryIfDue()
         // Zapping on a full disk is told once, not at every channel.
         iptv::parental::recordWatchHistory(m_db, row, m_publicId, m_xtream, this,
                                            [this](const storage::WriteAnswer &answer) {
-                                               if (answer.ok)
-                                                   m_historyRefusalShown = false;
-                                               else if (!std::exchange(m_historyRefusalShown, true))
+                                               if (m_historyRefusals.starts(answer.ok))
                                                    watch_history::reportRefused(answer, this);
                                            });
     }

@@ -4,6 +4,7 @@
 #include "ovui/kit/panechrome.h"
 #include "player/handoverhost.h"
 #include "player/player.h"
+#include "settings/writecheck.h"
 #include "storage/records.h"
 
 #include <QHash>
@@ -318,7 +319,7 @@ private:
     int m_playingId = -1;
     bool m_stoppedMark = false;
     bool m_historyRecorded = false;
-    bool m_historyRefusalShown = false; // told since the last entry that landed
+    iptv::RefusalRun m_historyRefusals; // history entries refused: told once for a run
     QTimer m_historyTimer;
 
     QWidget *m_column = nullptr;

@@ -16,6 +16,7 @@
 //   its play continues.
 // - Titles, plots and credits from the panel are shown as plain text.
 
+#include "settings/writecheck.h"
 #include "storage/records.h"
 #include "xtreamcodes/records.h"
 
@@ -299,7 +300,7 @@ private:
     storage::ContentRow m_nowPlayingRow;
     bool m_historyRecorded = false;
     bool m_progressRefusalShown = false; // this play's refused watch position was told
-    bool m_historyRefusalShown = false;  // told since the last history entry that landed
+    iptv::RefusalRun m_historyRefusals; // history entries refused: told once for a run
     qint64 m_movieDurationSecs = 0;
     qint64 m_savedPositionSecs = 0;
     qint64 m_savedDurationSecs = 0;

@@ -245,9 +245,7 @@ void DetailPage::tickProgress()
             // A refused entry is not tried again for this play, and told once for a run of plays.
             iptv::parental::recordWatchHistory(store, m_nowPlayingRow, scope, m_session->apiSupport(), this,
                                                [this](const storage::WriteAnswer &answer) {
-                                                   if (answer.ok)
-                                                       m_historyRefusalShown = false;
-                                                   else if (!std::exchange(m_historyRefusalShown, true))
+                                                   if (m_historyRefusals.starts(answer.ok))
                                                        watch_history::reportRefused(answer, this);
                                                });
             m_historyRecorded = true;

@@ -19,6 +19,13 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "i18n/i18n.h"
+#include "settings/keys/cache.h"
+#include "settings/keys/general.h"
+#include "settings/keys/logging.h"
+#include "settings/keys/player.h"
+#include "settings/keys/render.h"
+#include "settings/keys/ui.h"
+#include "settings/keys/window.h"
 #include "settings/writecheck.h"
 
 #include <QAbstractItemView>
@@ -480,11 +487,18 @@ void SettingsDialog::save()
     bool written = true;
     // What counts as written already, so a refused save is written in full at the next Apply.
     const auto applied = std::tuple(m_appliedEngineVersion, m_appliedCastEnabled, m_appliedColorSpace,
-                                    m_appliedColorRange, m_appliedVlcLogLevel, m_appliedEngineParams,
-                                    m_storedEngineParams);
+                                    m_appliedColorRange, m_appliedVlcLogLevel, m_appliedLogLevel,
+                                    m_appliedEngineParams, m_storedEngineParams);
     {
         QSettings s;
-        const iptv::SettingsRollback rollback(s);
+        // Every key an Apply writes, itself or through the setters it calls,
+        // sits in these groups; the playlists' own, which grow with the
+        // library, are not read.
+        const iptv::SettingsRollback rollback(
+            s, {QLatin1String(::settings::general::kGroup), QLatin1String(::settings::general::kQtGroup),
+                QLatin1String(::settings::ui::kGroup), QLatin1String(::settings::window::kGroup),
+                QLatin1String(::settings::cache::kGroup), QLatin1String(::settings::logging::kGroup),
+                QLatin1String(::settings::player::kGroup), QLatin1String(::settings::render::kGroup)});
         if (isPaneBuilt(Cache))
             saveCacheValues(s);
         if (isPaneBuilt(General))
@@ -503,12 +517,21 @@ void SettingsDialog::save()
         written = rollback.written(s, "settings_dialog") && written;
     }
     if (!written) {
-        // Apply stays offered, and no restart is asked for what the next start would not find.
+        // Apply stays offered, and no restart is asked for what the next start
+        // would not find. What is stored stays in force: the log level read
+        // back, the language, window and cache budgets never switched.
+        const bool logLevelSwitched = m_appliedLogLevel != std::get<5>(applied);
         std::tie(m_appliedEngineVersion, m_appliedCastEnabled, m_appliedColorSpace, m_appliedColorRange,
-                 m_appliedVlcLogLevel, m_appliedEngineParams, m_storedEngineParams) = applied;
+                 m_appliedVlcLogLevel, m_appliedLogLevel, m_appliedEngineParams, m_storedEngineParams) = applied;
+        if (logLevelSwitched)
+            logger::useLevel(logger::level());
         settings_panel::reportNotSaved(this);
         return;
     }
+    if (isPaneBuilt(Cache))
+        useCacheValues();
+    if (isPaneBuilt(Appearance))
+        useAppearanceValues();
     m_dirty = false;
     m_applyButton->setEnabled(false);
     emit settingsApplied();

@@ -120,9 +120,12 @@ private:
     void loadGeneralValues(const QSettings &s);
     [[nodiscard]] bool saveGeneralValues(QSettings &s); // false: the screenshot switch was refused
     void loadAppearanceValues();
+    // Written in the Apply's one write; put in force (use) only once it landed.
     void saveAppearanceValues(QSettings &s);
+    void useAppearanceValues();
     void loadCacheValues(const QSettings &s);
     void saveCacheValues(QSettings &s);
+    void useCacheValues();
     void loadPlaybackValues(QSettings &s);
     void savePlaybackValues(QSettings &s);
     void loadLogDetail();

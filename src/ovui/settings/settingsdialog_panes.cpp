@@ -325,13 +325,15 @@ void SettingsDialog::loadCacheValues(const QSettings &s)
 
 void SettingsDialog::saveCacheValues(QSettings &s)
 {
-    const int ram = m_ramCombo->currentData().toInt();
-    const int disk = m_diskCombo->currentData().toInt();
-    s.setValue(::settings::cache::kImageRamMb, ram);
-    s.setValue(::settings::cache::kImageDiskMb, disk);
+    s.setValue(::settings::cache::kImageRamMb, m_ramCombo->currentData().toInt());
+    s.setValue(::settings::cache::kImageDiskMb, m_diskCombo->currentData().toInt());
+}
+
+void SettingsDialog::useCacheValues()
+{
     imagecache::Service *cache = imagecache::Service::instance();
-    cache->setRamLimitMb(ram);
-    cache->setDiskLimitMb(disk);
+    cache->setRamLimitMb(m_ramCombo->currentData().toInt());
+    cache->setDiskLimitMb(m_diskCombo->currentData().toInt());
     cache->prune();
 }
 
@@ -340,7 +342,7 @@ bool SettingsDialog::saveGeneralValues(QSettings &s)
     ::settings::writeGeneral(s, general::kCloseToTray, m_closeToTraySwitch->isChecked());
     ::settings::writeGeneral(s, general::kConfirmBeforeQuit, m_confirmQuitSwitch->isChecked());
     ::settings::writeGeneral(s, general::kSingleInstance, m_singleInstanceSwitch->isChecked());
-    s.sync(); // the kit's setters and the language switch below open their own settings objects
+    s.sync(); // the kit's setters below open their own settings objects
     return ScreenshotButton::setEnabledSetting(m_screenshotSwitch->isChecked());
 }
 
@@ -354,17 +356,20 @@ void SettingsDialog::saveAppearanceValues(QSettings &s)
         theme::switchAccentIndex(m_accentPicker->value());
 
     const QString language = m_languageCombo->currentData().toString();
-    if (!language.isEmpty()) {
+    if (!language.isEmpty())
         s.setValue(::settings::ui::kLanguage, language);
-        s.sync();
-        if (language != i18n::currentLanguage())
-            i18n::setLanguage(language);
-    }
-
     if (m_windowResetPending) {
         s.remove(::settings::window::kGeometry);
         s.remove(::settings::window::kMaximized);
-        s.sync();
+    }
+}
+
+void SettingsDialog::useAppearanceValues()
+{
+    const QString language = m_languageCombo->currentData().toString();
+    if (!language.isEmpty() && language != i18n::currentLanguage())
+        i18n::setLanguage(language);
+    if (m_windowResetPending) {
         if (SettingsHost *host = settingsHost())
             host->resetWindowGeometry();
         m_windowResetPending = false;

@@ -38,18 +38,12 @@ std::optional<QPoint> storedPoint(const char *key)
 
 void storeGeometry(const QWidget &window, const char *posKey, const char *sizeKey)
 {
-    static bool lastRefused = false;
+    static iptv::RefusalRun refusals; // one for every window
     QSettings s;
     const iptv::SettingsRollback rollback(s, {QLatin1String(posKey), QLatin1String(sizeKey)});
     s.setValue(QLatin1String(posKey), window.pos());
     s.setValue(QLatin1String(sizeKey), window.size());
-    s.sync();
-    const bool refused = s.status() != QSettings::NoError;
-    if (refused && !lastRefused)
-        (void)iptv::settingsWritten(s, "window_geometry"); // logs why
-    if (refused)
-        rollback.takeBack(s);
-    lastRefused = refused;
+    (void)rollback.written(s, "window_geometry", &refusals);
 }
 
 void fillWithVideoBackground(QWidget *widget)

@@ -6,6 +6,7 @@
 namespace settings::general {
 
 inline constexpr char kGroup[] = "general";
+inline constexpr char kQtGroup[] = "General"; // the same keys as an older write left them
 inline constexpr char kSingleInstance[] = "single_instance";
 inline constexpr bool kSingleInstanceDefault = true;
 inline constexpr char kCloseToTray[] = "close_to_tray"; // closing hides the window to the notification area

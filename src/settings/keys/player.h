@@ -4,6 +4,8 @@
 // Defaults of the reconnect and subtitle keys are the initialisers of their records.
 namespace settings::player {
 
+inline constexpr char kGroup[] = "player"; // every key below sits in it
+
 inline constexpr char kVlcVersion[] = "player/vlc_version";
 inline constexpr char kVlcVersionDefault[] = "3.0.23";
 inline constexpr char kVlcLogLevel[] = "player/vlc_log_level"; // 0..4

@@ -3,6 +3,8 @@
 // Keys of the "ui/" group. Stored in the user's INI file: never rename a key.
 namespace settings::ui {
 
+inline constexpr char kGroup[] = "ui"; // every key below sits in it
+
 inline constexpr char kLanguage[] = "ui/language"; // absent: the system's language
 inline constexpr char kTheme[] = "ui/theme";       // "system" or a palette key ("light", "dark" …)
 inline constexpr char kThemeDefault[] = "system";
