@@ -18,6 +18,7 @@
 #include "settings/videosettingsgroup.h"
 #include "storage/panelrows.h"
 #include "storage/syncworker.h"
+#include "storage/userwriter.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/requesterror.h"
 #include "xtreamcodes/urls.h"
@@ -419,12 +420,13 @@ void PlaylistSession::reset()
     m_playlist = ApiClient::Playlist();
 }
 
-void PlaylistSession::waitForFileReleased()
+bool PlaylistSession::waitForFileReleased()
 {
     m_fileReleased.waitForFinished();
     m_fileReleased = QFuture<bool>();
-    // The user's writes queued before the store closed land first too.
-    m_store->waitForUserWrites();
+    // The user's writes queued before the store closed land first too, but
+    // the window is not held for a long write of another connection.
+    return m_store->waitForUserWrites(m_timings.userWritesWaitMs);
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)
@@ -642,6 +644,29 @@ void PlaylistSession::openSavedCopyNext(const QString &publicId)
     savedCopyRequests().insert(publicId);
 }
 
+namespace {
+
+// The settings "Delete settings" removes outside the store.
+void removeSettingsOf(const QString &publicId)
+{
+    iptv::playlist_settings::removeConnection(publicId);
+    iptv::playlist_settings::removeEpg(publicId);
+    player::removeVideoSettings(publicId);
+    iptv::parental::removePlaylist(publicId);
+    iptv::category_hide::removePlaylist(publicId);
+}
+
+bool logSettingsCleared(const QString &publicId, bool ok)
+{
+    if (ok)
+        qCInfo(logger::lcDatabase()).noquote() << u"settings cleared publicId=\"%1\""_s.arg(publicId);
+    else
+        qCWarning(logger::lcDatabase()).noquote() << u"settings clear failed publicId=\"%1\""_s.arg(publicId);
+    return ok;
+}
+
+} // namespace
+
 bool PlaylistSession::clearSettings(int playlistId, const QString &publicId)
 {
     if (publicId.isEmpty())
@@ -656,16 +681,26 @@ bool PlaylistSession::clearSettings(int playlistId, const QString &publicId)
             store.close();
         }
     }
-    iptv::playlist_settings::removeConnection(publicId);
-    iptv::playlist_settings::removeEpg(publicId);
-    player::removeVideoSettings(publicId);
-    iptv::parental::removePlaylist(publicId);
-    iptv::category_hide::removePlaylist(publicId);
-    if (ok)
-        qCInfo(logger::lcDatabase()).noquote() << u"settings cleared publicId=\"%1\""_s.arg(publicId);
-    else
-        qCWarning(logger::lcDatabase()).noquote() << u"settings clear failed publicId=\"%1\""_s.arg(publicId);
-    return ok;
+    removeSettingsOf(publicId);
+    return logSettingsCleared(publicId, ok);
+}
+
+void PlaylistSession::clearSettingsAfterWrites(int playlistId, const QString &publicId, QObject *receiver,
+                                               std::function<void(bool)> done)
+{
+    const QString path = storage::PlaylistDb::cachePathFor(publicId);
+    storage::UserWriter *writer = m_store->userWriter();
+    if (path.isEmpty() || !writer->hasPending(path)) {
+        const bool ok = clearSettings(playlistId, publicId);
+        if (receiver && done)
+            done(ok);
+        return;
+    }
+    removeSettingsOf(publicId);
+    writer->clearSettings(path, receiver, [publicId, done = std::move(done)](const storage::WriteAnswer &answer) {
+        if (done)
+            done(logSettingsCleared(publicId, answer.ok));
+    });
 }
 
 // --- Panel synchronisation -------------------------------------------------
