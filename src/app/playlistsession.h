@@ -106,11 +106,14 @@ public:
     // mode does, asking the panel nothing (a failed account check's choice).
     static void openSavedCopyNext(const QString &publicId);
     static bool clearSettings(int playlistId, const QString &publicId);
-    // clearSettings() ordered behind the user's writes to that playlist's
-    // file still queued on this session's store, so none of them outlives
-    // it and none asked after it is lost: through the store's user writer
-    // when some wait (never waiting here), else at once. done(ok) runs on
-    // this thread, unless receiver is gone first.
+    // markForReload() through this session's store's user writer, so the
+    // window never waits for another connection's long write: done(ok) once
+    // the mark is stored (or refused), on this thread, unless receiver is gone.
+    void requestReload(int playlistId, const QString &publicId, QObject *receiver, std::function<void(bool)> done);
+    // clearSettings() through this session's store's user writer, behind
+    // the user's writes to that playlist's file still queued there, so none
+    // of them outlives it and none asked after it is lost; never waiting
+    // here. done(ok) as for requestReload().
     void clearSettingsAfterWrites(int playlistId, const QString &publicId, QObject *receiver,
                                   std::function<void(bool)> done);
 

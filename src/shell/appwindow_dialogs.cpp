@@ -229,17 +229,24 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
     if (publicId.isEmpty())
         return;
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
-    if (playlistPage)
-        playlistPage->releaseCacheBindings(publicId);
     // The catalogue stays until the panel has sent a complete new one.
-    if (app::PlaylistSession::markForReload(playlistId, publicId)) {
-        if (dashboard)
-            dashboard->openPlaylist(playlistId);
+    const auto reopen = [this, playlistId, publicId](bool marked) {
+        if (marked) {
+            if (dashboard)
+                dashboard->openPlaylist(playlistId);
+            return;
+        }
+        qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("cache reload failed publicId=%1").arg(publicId);
+        ovui::Toast::show(content, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                          ovui::Toast::Warning, kToastMs);
+    };
+    if (!playlistPage) {
+        reopen(app::PlaylistSession::markForReload(playlistId, publicId));
         return;
     }
-    qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("cache reload failed publicId=%1").arg(publicId);
-    ovui::Toast::show(content, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
-                      ovui::Toast::Warning, kToastMs);
+    playlistPage->releaseCacheBindings(publicId);
+    // Off this thread: another connection's long write may hold the file.
+    playlistPage->session()->requestReload(playlistId, publicId, this, reopen);
 }
 
 void AppWindow::deletePlaylistCache(int playlistId, const QString &publicId)

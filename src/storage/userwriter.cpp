@@ -3,6 +3,7 @@
 #include "storage/playlistdb.h"
 #include "storage/private/sqlutil.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPromise>
@@ -36,6 +37,9 @@ struct UserWriter::Shared {
         if (db && db->filePath() == path && db->isOpen())
             return db.get();
         db.reset();
+        // A file deleted meanwhile is not made again, empty, by opening it.
+        if (!QFileInfo::exists(path))
+            return nullptr;
         auto opened = std::make_unique<PlaylistDb>();
         if (!opened->openForUserWrites(path))
             return nullptr;
@@ -69,6 +73,13 @@ bool runWrite(PlaylistDb &db, const PendingWrite &w)
         return db.clearAllWatchProgress();
     case Kind::SetMeta:
         return db.setMeta(w.type, w.value);
+    case Kind::SavePlaylistInfo: {
+        PlaylistDb::PlaylistInfo info;
+        info.name = w.row.name;
+        info.url = w.row.url;
+        info.kind = w.value;
+        return db.savePlaylistInfo(info);
+    }
     case Kind::ClearSettings: {
         const bool favourites = db.clearFavorites();
         const bool progress = db.clearAllWatchProgress();
@@ -292,20 +303,32 @@ void UserWriter::clearAllWatchProgress(QObject *receiver, WriteDone done)
 
 void UserWriter::setLastTab(const QString &tab)
 {
-    PendingWrite w = writeFor(Kind::SetMeta);
-    w.type = QStringLiteral("last_tab");
-    w.value = tab;
-    queue(std::move(w), nullptr, {});
+    setMeta(m_store.filePath(), QStringLiteral("last_tab"), tab);
 }
 
 void UserWriter::setLastCategory(const QString &kind, int categoryId)
 {
-    if (kind.isEmpty())
-        return;
-    PendingWrite w = writeFor(Kind::SetMeta);
-    w.type = QStringLiteral("last_category:") + kind;
-    w.value = QString::number(categoryId, 10);
+    if (!kind.isEmpty())
+        setMeta(m_store.filePath(), QStringLiteral("last_category:") + kind, QString::number(categoryId, 10));
+}
+
+void UserWriter::savePlaylistInfo(const QString &name, const QString &url, const QString &kind)
+{
+    PendingWrite w = writeFor(Kind::SavePlaylistInfo);
+    w.row.name = name;
+    w.row.url = url;
+    w.value = kind;
     queue(std::move(w), nullptr, {});
+}
+
+void UserWriter::setMeta(const QString &path, const QString &key, const QString &value, QObject *receiver,
+                         WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::SetMeta);
+    w.path = path;
+    w.type = key;
+    w.value = value;
+    queue(std::move(w), receiver, std::move(done));
 }
 
 void UserWriter::clearSettings(const QString &path, QObject *receiver, WriteDone done)
@@ -488,10 +511,27 @@ std::optional<QString> UserWriter::metaAfter(const QString &path, const QString 
 {
     std::optional<QString> value;
     for (const Queued &q : m_pending) {
-        if (q.write.path == path && q.write.kind == Kind::SetMeta && q.write.type == key)
-            value = q.write.value;
+        const PendingWrite &w = q.write;
+        if (w.path != path)
+            continue;
+        if (w.kind == Kind::SetMeta && w.type == key)
+            value = w.value;
+        else if (w.kind == Kind::SavePlaylistInfo && key == QLatin1String("name"))
+            value = w.row.name;
+        else if (w.kind == Kind::SavePlaylistInfo && key == QLatin1String("kind"))
+            value = w.value;
     }
     return value;
+}
+
+std::optional<QString> UserWriter::playlistUrlAfter(const QString &path) const
+{
+    std::optional<QString> url;
+    for (const Queued &q : m_pending) {
+        if (q.write.path == path && q.write.kind == Kind::SavePlaylistInfo)
+            url = q.write.row.url;
+    }
+    return url;
 }
 
 } // namespace storage

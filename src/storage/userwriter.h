@@ -64,7 +64,8 @@ struct PendingWrite {
         ClearSeriesProgress,
         ClearAllProgress,
         SetMeta,
-        ClearSettings, // every favourite and watch position
+        ClearSettings,    // every favourite and watch position
+        SavePlaylistInfo, // the playlist's record: row.name, row.url (in the clear), value the kind
     };
     Kind kind = Kind::SetMeta;
     QString path;        // the file it goes to
@@ -106,6 +107,12 @@ public:
     void clearAllWatchProgress(QObject *receiver = nullptr, WriteDone done = {});
     void setLastTab(const QString &tab);
     void setLastCategory(const QString &kind, int categoryId);
+    // The store's playlist record, as PlaylistDb::savePlaylistInfo without
+    // server information.
+    void savePlaylistInfo(const QString &name, const QString &url, const QString &kind);
+    // A meta value of the file at path (not only the store's).
+    void setMeta(const QString &path, const QString &key, const QString &value, QObject *receiver = nullptr,
+                 WriteDone done = {});
     // "Delete settings" for the file at path (not only the store's): clears
     // its favourites and watch positions after every write asked before.
     void clearSettings(const QString &path, QObject *receiver = nullptr, WriteDone done = {});
@@ -142,6 +149,8 @@ public:
     void applyToSeriesProgress(const QString &path, int seriesId, QHash<int, WatchProgress> &progress) const;
     // The value a pending write gives key; none when no write of it waits.
     [[nodiscard]] std::optional<QString> metaAfter(const QString &path, const QString &key) const;
+    // The playlist address (in the clear) a pending record gives; none when none waits.
+    [[nodiscard]] std::optional<QString> playlistUrlAfter(const QString &path) const;
 
 private:
     struct Shared;

@@ -131,6 +131,7 @@ private slots:
     void resetDropsLateSteps();
     void resetDoesNotWaitForTheWriter();
     void deleteSettingsDuringALongWrite();
+    void reloadRequestDuringALongWrite();
     void deletedMidSync_data();
     void deletedMidSync();
     void passwordStaysOutOfPlaylistFolder_data();
@@ -178,6 +179,7 @@ void TstPlaylistSession::init()
         {"resetDropsLateSteps", "midsync"},
         {"deletedMidSync", "midsync"},
         {"deleteSettingsDuringALongWrite", "midsync"},
+        {"reloadRequestDuringALongWrite", "midsync"},
         {"emptyListEmptiesKind", "catalogue"},
         {"changedCatalogueReportsDifferences", "catalogue"},
         {"passwordStaysOutOfPlaylistFolder", "catalogue"},
@@ -1111,6 +1113,34 @@ void TstPlaylistSession::deleteSettingsDuringALongWrite()
     PlaylistDb check;
     QVERIFY(check.open(1, u"panel-1"_s));
     QTRY_VERIFY_WITH_TIMEOUT(check.isFavorite(u"live"_s, 1), kWaitMs);
+}
+
+// "Reload cache" while another connection holds the file for a long write:
+// the mark is asked without the window waiting for the lock, and is stored,
+// and answered, once the hold ends.
+void TstPlaylistSession::reloadRequestDuringALongWrite()
+{
+    openAndFinish(panelPlaylist());
+    m_session->reset();
+    QVERIFY(m_session->waitForFileReleased());
+    FileHolder holder(u"panel-1"_s);
+    QVERIFY(holder.isOpen());
+    QSqlQuery &lock = holder.query();
+    QVERIFY(lock.exec(u"BEGIN IMMEDIATE"_s));
+    QObject receiver;
+    QList<bool> answers;
+    QElapsedTimer asking;
+    asking.start();
+    m_session->requestReload(1, u"panel-1"_s, &receiver, [&answers](bool ok) { answers << ok; });
+    // A store of the window's own would wait out its 5 s busy time-out here.
+    QVERIFY2(asking.elapsed() < 2500, qPrintable(u"asked in %1 ms"_s.arg(asking.elapsed())));
+    QVERIFY(answers.isEmpty());
+
+    QVERIFY(lock.exec(u"ROLLBACK"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, kWaitMs);
+    QVERIFY(answers.first());
+    QVERIFY(lock.exec(u"SELECT value FROM meta WHERE key = 'reload_requested'"_s) && lock.next());
+    QCOMPARE(lock.value(0).toString(), u"1"_s);
 }
 
 void TstPlaylistSession::deletedMidSync_data()
