@@ -10,11 +10,12 @@
 // Contract:
 // - Made and used on the store's (GUI) thread. Each write is queued at once
 //   and runs later, one at a time, in the order asked, against the file the
-//   store had open when it was asked.
+//   store had open when it was asked (or the file named, for the few writes
+//   that name one).
 // - A position or meta value still waiting for the writer thread is
-//   replaced by a later one of the same key (a progress tick each few
-//   seconds while the file is held would otherwise pile up); the one who
-//   asked the earlier hears the later's answer.
+//   replaced by a later one of the same key, which runs in its own place
+//   (a progress tick each few seconds while the file is held would
+//   otherwise pile up); the one who asked the earlier hears its answer.
 // - Until its answer is back, a write is pending: the store's own reads
 //   (isFavorite, favoriteKeys, favoritesFor, watchHistory, watchProgress,
 //   watchProgressForSeries, getMeta) lay the pending writes over what the
