@@ -18,6 +18,7 @@
 #include "settings/videosettingsgroup.h"
 #include "storage/panelrows.h"
 #include "storage/syncworker.h"
+#include "storage/userwriter.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/requesterror.h"
 #include "xtreamcodes/urls.h"
@@ -365,13 +366,19 @@ void PlaylistSession::openStore(const QString &kind, bool created)
         iptv::playlist_settings::removeConnection(playlist.publicId);
     }
     // Unchanged, the record is not written again: that commit was a frame's
-    // worth of disk on the GUI thread.
+    // worth of disk on the GUI thread. Otherwise it is written off this
+    // thread, unless the catalogue was just wiped here: another connection's
+    // long write would hold the window. The store reads it back at once.
     if (stored.name != playlist.name || stored.url != playlist.url || stored.kind != kind) {
-        storage::PlaylistDb::PlaylistInfo info;
-        info.name = playlist.name;
-        info.url = playlist.url;
-        info.kind = kind;
-        m_store->savePlaylistInfo(info);
+        if (reason.isEmpty()) {
+            m_store->userWriter()->savePlaylistInfo(playlist.name, playlist.url, kind);
+        } else {
+            storage::PlaylistDb::PlaylistInfo info;
+            info.name = playlist.name;
+            info.url = playlist.url;
+            info.kind = kind;
+            m_store->savePlaylistInfo(info);
+        }
     }
 
     m_isXtreamKind = xtream;
@@ -419,12 +426,13 @@ void PlaylistSession::reset()
     m_playlist = ApiClient::Playlist();
 }
 
-void PlaylistSession::waitForFileReleased()
+bool PlaylistSession::waitForFileReleased()
 {
     m_fileReleased.waitForFinished();
     m_fileReleased = QFuture<bool>();
-    // The user's writes queued before the store closed land first too.
-    m_store->waitForUserWrites();
+    // The user's writes queued before the store closed land first too, but
+    // the window is not held for a long write of another connection.
+    return m_store->waitForUserWrites(m_timings.userWritesWaitMs);
 }
 
 void PlaylistSession::setPrevalidatedSession(const xtreamcodes::GeneralInformation &info)
@@ -614,6 +622,52 @@ bool PlaylistSession::clearCache(int playlistId, const QString &publicId, bool k
     return ok;
 }
 
+namespace {
+
+bool logMarkedForReload(const QString &publicId, bool ok)
+{
+    if (ok)
+        qCInfo(logger::lcDatabase()).noquote() << u"cache marked for reload publicId=\"%1\""_s.arg(publicId);
+    else
+        qCWarning(logger::lcDatabase()).noquote() << u"cache reload mark failed publicId=\"%1\""_s.arg(publicId);
+    return ok;
+}
+
+// Asks a change to publicId's file of the user writer (ask), behind the
+// user's writes queued for it, so the window never waits for another
+// connection's long write. The writer writes into a store as it is: a file
+// that is missing or was never brought to this schema gets the change from a
+// store of its own (direct), as does one the writer could not write for any
+// reason but a full disk. logged gets the writer's answer and says what it
+// tells done.
+void behindUserWrites(const QString &publicId, QObject *receiver,
+                      std::function<void(bool)> done, std::function<bool()> direct,
+                      std::function<bool(bool)> logged,
+                      const std::function<void(const QString &path, storage::WriteDone answered)> &ask)
+{
+    const auto viaStore = [receiver = QPointer<QObject>(receiver), done, direct = std::move(direct)] {
+        const bool ok = direct();
+        if (receiver && done)
+            done(ok);
+    };
+    const QString path = storage::PlaylistDb::cachePathFor(publicId);
+    if (path.isEmpty() || !QFile::exists(path)) {
+        viaStore();
+        return;
+    }
+    ask(path, [viaStore, done = std::move(done), logged = std::move(logged)](const storage::WriteAnswer &answer) {
+        if (!answer.ok && !answer.diskFull) {
+            viaStore();
+            return;
+        }
+        const bool ok = logged(answer.ok);
+        if (done)
+            done(ok);
+    });
+}
+
+} // namespace
+
 bool PlaylistSession::markForReload(int playlistId, const QString &publicId)
 {
     if (publicId.isEmpty())
@@ -621,11 +675,21 @@ bool PlaylistSession::markForReload(int playlistId, const QString &publicId)
     const bool ok = withShortStore(playlistId, publicId,
                                    [](storage::PlaylistDb &store) { return store.setReloadRequested(); });
     iptv::playlist_settings::removeCache(publicId);
-    if (ok)
-        qCInfo(logger::lcDatabase()).noquote() << u"cache marked for reload publicId=\"%1\""_s.arg(publicId);
-    else
-        qCWarning(logger::lcDatabase()).noquote() << u"cache reload mark failed publicId=\"%1\""_s.arg(publicId);
-    return ok;
+    return logMarkedForReload(publicId, ok);
+}
+
+void PlaylistSession::requestReload(int playlistId, const QString &publicId, QObject *receiver,
+                                    std::function<void(bool)> done)
+{
+    storage::UserWriter *writer = m_store->userWriter();
+    behindUserWrites(
+        publicId, receiver, std::move(done), [playlistId, publicId] { return markForReload(playlistId, publicId); },
+        [publicId](bool ok) { return logMarkedForReload(publicId, ok); },
+        [writer, publicId, receiver](const QString &path, storage::WriteDone answered) {
+            iptv::playlist_settings::removeCache(publicId);
+            writer->setMeta(path, QLatin1String(storage::PlaylistDb::kReloadRequestedKey), u"1"_s, receiver,
+                            std::move(answered));
+        });
 }
 
 bool PlaylistSession::hasSavedCatalogue(int playlistId, const QString &publicId)
@@ -642,6 +706,29 @@ void PlaylistSession::openSavedCopyNext(const QString &publicId)
     savedCopyRequests().insert(publicId);
 }
 
+namespace {
+
+// The settings "Delete settings" removes outside the store.
+void removeSettingsOf(const QString &publicId)
+{
+    iptv::playlist_settings::removeConnection(publicId);
+    iptv::playlist_settings::removeEpg(publicId);
+    player::removeVideoSettings(publicId);
+    iptv::parental::removePlaylist(publicId);
+    iptv::category_hide::removePlaylist(publicId);
+}
+
+bool logSettingsCleared(const QString &publicId, bool ok)
+{
+    if (ok)
+        qCInfo(logger::lcDatabase()).noquote() << u"settings cleared publicId=\"%1\""_s.arg(publicId);
+    else
+        qCWarning(logger::lcDatabase()).noquote() << u"settings clear failed publicId=\"%1\""_s.arg(publicId);
+    return ok;
+}
+
+} // namespace
+
 bool PlaylistSession::clearSettings(int playlistId, const QString &publicId)
 {
     if (publicId.isEmpty())
@@ -656,16 +743,21 @@ bool PlaylistSession::clearSettings(int playlistId, const QString &publicId)
             store.close();
         }
     }
-    iptv::playlist_settings::removeConnection(publicId);
-    iptv::playlist_settings::removeEpg(publicId);
-    player::removeVideoSettings(publicId);
-    iptv::parental::removePlaylist(publicId);
-    iptv::category_hide::removePlaylist(publicId);
-    if (ok)
-        qCInfo(logger::lcDatabase()).noquote() << u"settings cleared publicId=\"%1\""_s.arg(publicId);
-    else
-        qCWarning(logger::lcDatabase()).noquote() << u"settings clear failed publicId=\"%1\""_s.arg(publicId);
-    return ok;
+    removeSettingsOf(publicId);
+    return logSettingsCleared(publicId, ok);
+}
+
+void PlaylistSession::clearSettingsAfterWrites(int playlistId, const QString &publicId, QObject *receiver,
+                                               std::function<void(bool)> done)
+{
+    storage::UserWriter *writer = m_store->userWriter();
+    behindUserWrites(
+        publicId, receiver, std::move(done), [playlistId, publicId] { return clearSettings(playlistId, publicId); },
+        [publicId](bool ok) { return logSettingsCleared(publicId, ok); },
+        [writer, publicId, receiver](const QString &path, storage::WriteDone answered) {
+            removeSettingsOf(publicId);
+            writer->clearSettings(path, receiver, std::move(answered));
+        });
 }
 
 // --- Panel synchronisation -------------------------------------------------

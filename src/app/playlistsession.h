@@ -69,6 +69,7 @@ public:
         int pauseMs = 800;              // between phases and M3U steps
         int prevalidatedMaxAgeMs = 30000; // the dashboard's answer is reused while younger
         int importPauseMs = 800;        // the writer's pacing of the M3U import steps
+        int userWritesWaitMs = 500;     // longest wait for the user's writes before a cache or settings delete
     };
 
     explicit PlaylistSession(ApiClient *api, QObject *parent = nullptr);
@@ -79,8 +80,11 @@ public:
     void open(const ApiClient::Playlist &playlist, bool apiSupport);
     void reset();
     // Blocks until the writers (the sync's and the user's) have closed the
-    // file reset() let go of.
-    void waitForFileReleased();
+    // file reset() let go of. The user's writes are waited for at most
+    // Timings::userWritesWaitMs (another connection's long write may hold
+    // them for minutes): false when some still wait. They land later, in
+    // order; a settings delete through clearSettingsAfterWrites() follows them.
+    bool waitForFileReleased();
     void setPrevalidatedSession(const xtreamcodes::GeneralInformation &info);
 
     // The kind picks the panel's address form: movie, series episode, else live. Empty: nothing to play.
@@ -102,6 +106,16 @@ public:
     // mode does, asking the panel nothing (a failed account check's choice).
     static void openSavedCopyNext(const QString &publicId);
     static bool clearSettings(int playlistId, const QString &publicId);
+    // markForReload() through this session's store's user writer, so the
+    // window never waits for another connection's long write: done(ok) once
+    // the mark is stored (or refused), on this thread, unless receiver is gone.
+    void requestReload(int playlistId, const QString &publicId, QObject *receiver, std::function<void(bool)> done);
+    // clearSettings() through this session's store's user writer, behind
+    // the user's writes to that playlist's file still queued there, so none
+    // of them outlives it and none asked after it is lost; never waiting
+    // here. done(ok) as for requestReload().
+    void clearSettingsAfterWrites(int playlistId, const QString &publicId, QObject *receiver,
+                                  std::function<void(bool)> done);
 
     [[nodiscard]] ApiClient *api() const { return m_api; }
     [[nodiscard]] storage::PlaylistDb *store() const { return m_store; }

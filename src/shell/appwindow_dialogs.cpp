@@ -229,17 +229,24 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
     if (publicId.isEmpty())
         return;
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
-    if (playlistPage)
-        playlistPage->releaseCacheBindings(publicId);
     // The catalogue stays until the panel has sent a complete new one.
-    if (app::PlaylistSession::markForReload(playlistId, publicId)) {
-        if (dashboard)
-            dashboard->openPlaylist(playlistId);
+    const auto reopen = [this, playlistId, publicId](bool marked) {
+        if (marked) {
+            if (dashboard)
+                dashboard->openPlaylist(playlistId);
+            return;
+        }
+        qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("cache reload failed publicId=%1").arg(publicId);
+        ovui::Toast::show(content, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                          ovui::Toast::Warning, kToastMs);
+    };
+    if (!playlistPage) {
+        reopen(app::PlaylistSession::markForReload(playlistId, publicId));
         return;
     }
-    qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("cache reload failed publicId=%1").arg(publicId);
-    ovui::Toast::show(content, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
-                      ovui::Toast::Warning, kToastMs);
+    playlistPage->releaseCacheBindings(publicId);
+    // Off this thread: another connection's long write may hold the file.
+    playlistPage->session()->requestReload(playlistId, publicId, this, reopen);
 }
 
 void AppWindow::deletePlaylistCache(int playlistId, const QString &publicId)
@@ -281,15 +288,22 @@ void AppWindow::deletePlaylistSettings(int playlistId, const QString &publicId)
         return;
     }
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("deleting settings publicId=%1").arg(publicId);
-    if (playlistPage)
-        playlistPage->releaseCacheBindings(publicId);
-    const bool ok = app::PlaylistSession::clearSettings(playlistId, publicId);
-    if (!ok)
-        qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("settings remove failed publicId=%1").arg(publicId);
-    ovui::Toast::show(content,
-                      ok ? tr("Your settings for this playlist have been removed.")
-                         : tr("Could not remove the settings. The cache may still be in use. Try again in a moment."),
-                      ok ? ovui::Toast::Info : ovui::Toast::Warning, kToastMs);
+    const auto report = [this, publicId](bool ok) {
+        if (!ok)
+            qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("settings remove failed publicId=%1").arg(publicId);
+        ovui::Toast::show(content,
+                          ok ? tr("Your settings for this playlist have been removed.")
+                             : tr("Could not remove the settings. The cache may still be in use. Try again in a moment."),
+                          ok ? ovui::Toast::Info : ovui::Toast::Warning, kToastMs);
+    };
+    if (!playlistPage) {
+        report(app::PlaylistSession::clearSettings(playlistId, publicId));
+        return;
+    }
+    playlistPage->releaseCacheBindings(publicId);
+    // Behind the favourites and positions still queued for the file, which
+    // another connection's long write may hold: none of them outlives it.
+    playlistPage->session()->clearSettingsAfterWrites(playlistId, publicId, this, report);
 }
 
 void AppWindow::removeOrphanedCache(const QString &publicId)

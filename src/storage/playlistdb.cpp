@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
@@ -84,10 +85,23 @@ UserWriter *PlaylistDb::userWriter()
     return m_writer.get();
 }
 
-void PlaylistDb::waitForUserWrites()
+bool PlaylistDb::waitForUserWrites(int capMs)
 {
-    m_writesReleased.waitForFinished();
-    m_writesReleased = QFuture<void>();
+    if (m_writesReleased.isFinished()) {
+        m_writesReleased = QFuture<void>();
+        return true;
+    }
+    // QFuture has no timed wait: the writer thread signals the release.
+    auto released = std::make_shared<QSemaphore>();
+    m_writesReleased.then(QtFuture::Launch::Sync, [released] { released->release(); });
+    if (released->tryAcquire(1, std::max(0, capMs))) {
+        m_writesReleased = QFuture<void>();
+        return true;
+    }
+    qCWarning(logger::lcDatabase()).noquote()
+        << QStringLiteral("user writes still queued count=%1 waitedMs=%2; they land once the file is free")
+               .arg(QString::number(m_writer ? m_writer->pendingCount() : 0), QString::number(capMs));
+    return false;
 }
 
 QString PlaylistDb::playlistsFolder()

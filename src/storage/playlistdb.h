@@ -21,6 +21,7 @@ namespace storage {
 
 class StoreReader;
 class UserWriter;
+struct PendingWrite;
 
 // Nullable text column: no value for SQL NULL; an empty text stays a present value.
 [[nodiscard]] std::optional<QString> readOptionalText(const QSqlQuery &query, int column);
@@ -115,8 +116,10 @@ public:
     // across close() and open(). The reads below see its pending writes.
     [[nodiscard]] UserWriter *userWriter();
     // Blocks until the user's writes queued before the last close() landed
-    // and the writer let go of that file.
-    void waitForUserWrites();
+    // and the writer let go of that file, or for at most capMs: another
+    // connection's long write may hold them for minutes. False (logged) when
+    // they still wait; they land later all the same, in order.
+    bool waitForUserWrites(int capMs);
 
     // "<prefix>_<middle>_<owner address>": one connection per owning object,
     // even on the same file. The store's middle part is the public identifier;
@@ -241,6 +244,8 @@ public:
     // that asked can say so.
     [[nodiscard]] bool lastWriteFoundDiskFull() const { return m_lastWriteDiskFull; }
     bool addFavorite(const ContentRow &row);
+    // As above, stored as added at addedAtMs (epoch ms).
+    bool addFavorite(const ContentRow &row, qint64 addedAtMs);
     bool removeFavorite(const QString &type, int xtreamId);
     [[nodiscard]] bool isFavorite(const QString &type, int xtreamId) const;
     [[nodiscard]] QSet<int> favoriteKeys(const QString &type) const;
@@ -267,6 +272,10 @@ private:
     bool ensureSpeedIndexes();
     bool openBeside(const QString &path, bool readOnly);
     [[nodiscard]] QList<ContentRow> storedWatchHistory(const QString &type, const QString &filter, int limit) const;
+    // The favourites list's statement over source, a table or subquery aliased f.
+    [[nodiscard]] QString favoritesSql(const QString &type, const QString &source) const;
+    // A pending favourite as favoritesFor will list it once stored.
+    [[nodiscard]] std::optional<ContentRow> listedFavorite(const PendingWrite &write) const;
 
     // What the database had changed by when a count was read: PRAGMA
     // data_version (other connections' commits) and total_changes() (this

@@ -2,6 +2,7 @@
 
 #include "platform/protect.h"
 #include "storage/private/sqlutil.h"
+#include "storage/userwriter.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -34,6 +35,10 @@ PlaylistDb::PlaylistInfo PlaylistDb::playlistInfo() const
     info.name = getMeta(QStringLiteral("name"));
     // Kept protected: it carries the panel's user name and password.
     info.url = platform::unprotect(getMeta(kUrlKey));
+    if (m_writer) {
+        if (std::optional<QString> pending = m_writer->playlistUrlAfter(m_path))
+            info.url = *std::move(pending);
+    }
     info.kind = getMeta(QStringLiteral("kind"));
     info.serverInfoJson = getMeta(QStringLiteral("server_info_json"));
     info.lastFullSyncAt = toEpoch(getMeta(kLastFullSyncKey));

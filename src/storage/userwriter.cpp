@@ -3,6 +3,9 @@
 #include "storage/playlistdb.h"
 #include "storage/private/sqlutil.h"
 
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPromise>
 #include <QThread>
 
@@ -16,6 +19,17 @@ using Kind = PendingWrite::Kind;
 // on the writer thread only.
 struct UserWriter::Shared {
     std::unique_ptr<PlaylistDb> db;
+    // Writes not yet taken by the writer thread; one taken out by the GUI
+    // side was replaced by a later write of its key and is not run.
+    QMutex mutex;
+    QSet<quint64> waiting;
+
+    // Whether the writer thread may run the write: false once it was replaced.
+    bool take(quint64 sequence)
+    {
+        const QMutexLocker lock(&mutex);
+        return waiting.remove(sequence);
+    }
 
     // The connection to path, opened again when the store moved to another file.
     PlaylistDb *connectionTo(const QString &path)
@@ -23,6 +37,9 @@ struct UserWriter::Shared {
         if (db && db->filePath() == path && db->isOpen())
             return db.get();
         db.reset();
+        // A file deleted meanwhile is not made again, empty, by opening it.
+        if (!QFileInfo::exists(path))
+            return nullptr;
         auto opened = std::make_unique<PlaylistDb>();
         if (!opened->openForUserWrites(path))
             return nullptr;
@@ -37,7 +54,7 @@ bool runWrite(PlaylistDb &db, const PendingWrite &w)
 {
     switch (w.kind) {
     case Kind::AddFavorite:
-        return db.addFavorite(w.row);
+        return db.addFavorite(w.row, w.askedAtMs);
     case Kind::RemoveFavorite:
         return db.removeFavorite(w.type, w.xtreamId);
     case Kind::RecordHistory:
@@ -56,37 +73,50 @@ bool runWrite(PlaylistDb &db, const PendingWrite &w)
         return db.clearAllWatchProgress();
     case Kind::SetMeta:
         return db.setMeta(w.type, w.value);
+    case Kind::SavePlaylistInfo: {
+        PlaylistDb::PlaylistInfo info;
+        info.name = w.row.name;
+        info.url = w.row.url;
+        info.kind = w.value;
+        return db.savePlaylistInfo(info);
+    }
+    case Kind::ClearSettings: {
+        const bool favourites = db.clearFavorites();
+        const bool progress = db.clearAllWatchProgress();
+        return favourites && progress;
+    }
     }
     return false;
 }
 
-bool sameFavorite(const PendingWrite &w, const QString &type, int xtreamId)
+// A later write of the same key leaves nothing of the earlier one in the file.
+bool sameKey(const PendingWrite &a, const PendingWrite &b)
 {
-    if (w.kind == Kind::AddFavorite)
-        return w.row.type == type && w.row.xtreamId == xtreamId;
-    return w.kind == Kind::RemoveFavorite && w.type == type && w.xtreamId == xtreamId;
+    if (a.kind != b.kind || a.path != b.path || a.type != b.type)
+        return false;
+    return a.kind == Kind::SetMeta || (a.kind == Kind::SaveProgress && a.xtreamId == b.xtreamId);
 }
 
-// A favourite as favoritesFor lists it.
-ContentRow listedFavorite(const PendingWrite &w)
+bool sameFavorite(const PendingWrite &w, const QString &type, int xtreamId)
 {
-    ContentRow row;
-    row.type = w.row.type;
-    row.xtreamId = w.row.xtreamId;
-    row.seriesId = w.row.type == QLatin1String("series") ? w.row.xtreamId : 0;
-    row.name = w.row.name;
-    row.iconUrl = w.row.iconUrl;
-    row.url = w.row.url;
-    row.categoryName = w.row.categoryName;
-    row.addedAt = w.askedAtMs;
-    return row;
+    // The store refuses a favourite without an id: it never lands.
+    if (w.kind == Kind::AddFavorite)
+        return w.row.type == type && w.row.xtreamId == xtreamId && xtreamId >= 1;
+    return w.kind == Kind::RemoveFavorite && w.type == type && w.xtreamId == xtreamId;
 }
 
 // A history entry as watchHistory lists it.
 ContentRow listedEntry(const PendingWrite &w)
 {
-    ContentRow row = listedFavorite(w);
+    ContentRow row;
+    row.type = w.row.type;
+    row.xtreamId = w.row.xtreamId;
     row.seriesId = w.row.seriesId;
+    row.name = w.row.name;
+    row.iconUrl = w.row.iconUrl;
+    row.url = w.row.url;
+    row.categoryName = w.row.categoryName;
+    row.addedAt = w.askedAtMs;
     return row;
 }
 
@@ -130,21 +160,46 @@ void UserWriter::post(std::function<void()> body)
     QMetaObject::invokeMethod(m_worker, std::move(body), Qt::QueuedConnection);
 }
 
-PendingWrite UserWriter::writeFor(Kind kind) const
+PendingWrite UserWriter::writeFor(Kind kind)
 {
     PendingWrite w;
     w.kind = kind;
     w.path = m_store.filePath();
-    w.askedAtMs = detail::nowMs();
+    m_lastAskedAtMs = std::max(detail::nowMs(), m_lastAskedAtMs + 1);
+    w.askedAtMs = m_lastAskedAtMs;
     return w;
+}
+
+void UserWriter::replaceWaiting(const PendingWrite &write, QList<Listener> &listeners)
+{
+    const QMutexLocker lock(&m_shared->mutex);
+    const auto found = std::find_if(m_pending.begin(), m_pending.end(), [&](const Queued &q) {
+        return sameKey(q.write, write) && m_shared->waiting.contains(q.sequence);
+    });
+    if (found == m_pending.end())
+        return;
+    m_shared->waiting.remove(found->sequence);
+    listeners.append(found->listeners);
+    m_pending.erase(found);
 }
 
 void UserWriter::queue(PendingWrite write, QObject *receiver, WriteDone done)
 {
     const quint64 sequence = ++m_sequence;
-    m_pending.append({sequence, write, receiver, receiver && done, std::move(done)});
+    QList<Listener> listeners;
+    // Before this write is known to the writer thread: it cannot take it yet.
+    replaceWaiting(write, listeners);
+    if (receiver && done)
+        listeners.append({receiver, std::move(done)});
+    {
+        const QMutexLocker lock(&m_shared->mutex);
+        m_shared->waiting.insert(sequence);
+    }
+    m_pending.append({sequence, write, std::move(listeners)});
     // Only the write and the answer cross threads; who hears it stays here.
     post([this, shared = m_shared, sequence, write = std::move(write)] {
+        if (!shared->take(sequence))
+            return;
         WriteAnswer answer;
         PlaylistDb *db = write.path.isEmpty() ? nullptr : shared->connectionTo(write.path);
         if (db) {
@@ -152,6 +207,9 @@ void UserWriter::queue(PendingWrite write, QObject *receiver, WriteDone done)
             answer.ok = runWrite(*db, write);
             answer.diskFull = !answer.ok && (db->lastWriteFoundDiskFull() || detail::diskFullSeen());
         }
+        // Rare, and maybe to a file the store does not have open: let it go.
+        if (write.kind == Kind::ClearSettings)
+            shared->db.reset();
         QMetaObject::invokeMethod(this, [this, sequence, answer] { landed(sequence, answer); }, Qt::QueuedConnection);
     });
 }
@@ -163,11 +221,13 @@ void UserWriter::landed(quint64 sequence, const WriteAnswer &answer)
                                     [sequence](const Queued &q) { return q.sequence == sequence; });
     if (found == m_pending.end())
         return;
-    const Queued landedWrite = *found;
+    const QList<Listener> listeners = found->listeners;
     // Gone from the pending list first: the one who hears it reads the file as it is now.
     m_pending.erase(found);
-    if (landedWrite.answerWanted && landedWrite.receiver)
-        landedWrite.done(answer);
+    for (const Listener &listener : listeners) {
+        if (listener.receiver)
+            listener.done(answer);
+    }
 }
 
 void UserWriter::addFavorite(const ContentRow &row, QObject *receiver, WriteDone done)
@@ -243,20 +303,39 @@ void UserWriter::clearAllWatchProgress(QObject *receiver, WriteDone done)
 
 void UserWriter::setLastTab(const QString &tab)
 {
-    PendingWrite w = writeFor(Kind::SetMeta);
-    w.type = QStringLiteral("last_tab");
-    w.value = tab;
-    queue(std::move(w), nullptr, {});
+    setMeta(m_store.filePath(), QStringLiteral("last_tab"), tab);
 }
 
 void UserWriter::setLastCategory(const QString &kind, int categoryId)
 {
-    if (kind.isEmpty())
-        return;
-    PendingWrite w = writeFor(Kind::SetMeta);
-    w.type = QStringLiteral("last_category:") + kind;
-    w.value = QString::number(categoryId, 10);
+    if (!kind.isEmpty())
+        setMeta(m_store.filePath(), QStringLiteral("last_category:") + kind, QString::number(categoryId, 10));
+}
+
+void UserWriter::savePlaylistInfo(const QString &name, const QString &url, const QString &kind)
+{
+    PendingWrite w = writeFor(Kind::SavePlaylistInfo);
+    w.row.name = name;
+    w.row.url = url;
+    w.value = kind;
     queue(std::move(w), nullptr, {});
+}
+
+void UserWriter::setMeta(const QString &path, const QString &key, const QString &value, QObject *receiver,
+                         WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::SetMeta);
+    w.path = path;
+    w.type = key;
+    w.value = value;
+    queue(std::move(w), receiver, std::move(done));
+}
+
+void UserWriter::clearSettings(const QString &path, QObject *receiver, WriteDone done)
+{
+    PendingWrite w = writeFor(Kind::ClearSettings);
+    w.path = path;
+    queue(std::move(w), receiver, std::move(done));
 }
 
 void UserWriter::afterWrites(std::function<void(PlaylistDb &)> job)
@@ -288,10 +367,26 @@ bool UserWriter::hasPending(const QString &path) const
     return std::any_of(m_pending.cbegin(), m_pending.cend(), [&path](const Queued &q) { return q.write.path == path; });
 }
 
+bool UserWriter::hasPendingHistory(const QString &path, const QString &type) const
+{
+    return std::any_of(m_pending.cbegin(), m_pending.cend(), [&](const Queued &q) {
+        const PendingWrite &w = q.write;
+        if (w.path != path)
+            return false;
+        if (w.kind == Kind::ClearHistory)
+            return w.type == type;
+        return (w.kind == Kind::RecordHistory || w.kind == Kind::RemoveHistory) && w.row.type == type;
+    });
+}
+
 bool UserWriter::favoriteAfter(const QString &path, const QString &type, int xtreamId, bool stored) const
 {
     for (const Queued &q : m_pending) {
-        if (q.write.path == path && sameFavorite(q.write, type, xtreamId))
+        if (q.write.path != path)
+            continue;
+        if (q.write.kind == Kind::ClearSettings)
+            stored = false;
+        else if (sameFavorite(q.write, type, xtreamId))
             stored = q.write.kind == Kind::AddFavorite;
     }
     return stored;
@@ -303,19 +398,29 @@ void UserWriter::applyToFavoriteKeys(const QString &path, const QString &type, Q
         const PendingWrite &w = q.write;
         if (w.path != path)
             continue;
-        if (w.kind == Kind::AddFavorite && w.row.type == type && w.row.xtreamId >= 1)
+        if (w.kind == Kind::ClearSettings)
+            keys.clear();
+        else if (w.kind == Kind::AddFavorite && w.row.type == type && w.row.xtreamId >= 1)
             keys.insert(w.row.xtreamId);
         else if (w.kind == Kind::RemoveFavorite && w.type == type)
             keys.remove(w.xtreamId);
     }
 }
 
-void UserWriter::applyToFavorites(const QString &path, const QString &type, QList<ContentRow> &rows) const
+void UserWriter::applyToFavorites(const QString &path, const QString &type, QList<ContentRow> &rows,
+                                  const FavoriteLister &listed) const
 {
     bool changed = false;
     for (const Queued &q : m_pending) {
         const PendingWrite &w = q.write;
-        if (w.path != path || (w.kind != Kind::AddFavorite && w.kind != Kind::RemoveFavorite))
+        if (w.path != path)
+            continue;
+        if (w.kind == Kind::ClearSettings) {
+            changed = true;
+            rows.clear();
+            continue;
+        }
+        if (w.kind != Kind::AddFavorite && w.kind != Kind::RemoveFavorite)
             continue;
         const int id = w.kind == Kind::AddFavorite ? w.row.xtreamId : w.xtreamId;
         const QString &kind = w.kind == Kind::AddFavorite ? w.row.type : w.type;
@@ -323,9 +428,14 @@ void UserWriter::applyToFavorites(const QString &path, const QString &type, QLis
             continue;
         changed = true;
         rows.removeIf([&](const ContentRow &row) { return row.xtreamId == id; });
-        // Newest first, as the store orders them.
-        if (w.kind == Kind::AddFavorite && id >= 1)
-            rows.prepend(listedFavorite(w));
+        if (w.kind != Kind::AddFavorite || id < 1)
+            continue;
+        if (const std::optional<ContentRow> row = listed(w)) {
+            // Newest first, as the store orders them.
+            const auto at = std::find_if(rows.begin(), rows.end(),
+                                         [&row](const ContentRow &r) { return r.addedAt < row->addedAt; });
+            rows.insert(at, *row);
+        }
     }
     if (changed)
         renumber(rows);
@@ -368,6 +478,7 @@ std::optional<WatchProgress> UserWriter::progressAfter(const QString &path, cons
             stored = WatchProgress{w.positionSecs, w.durationSecs};
             series = w.seriesId;
         } else if ((w.kind == Kind::ClearProgress && same) || w.kind == Kind::ClearAllProgress ||
+                   w.kind == Kind::ClearSettings ||
                    (w.kind == Kind::ClearSeriesProgress && stored && series == w.seriesId)) {
             stored.reset();
         }
@@ -390,7 +501,7 @@ void UserWriter::applyToSeriesProgress(const QString &path, int seriesId, QHash<
         } else if (w.kind == Kind::ClearProgress && w.type == episode) {
             progress.remove(w.xtreamId);
         } else if ((w.kind == Kind::ClearSeriesProgress && w.seriesId == seriesId) ||
-                   w.kind == Kind::ClearAllProgress) {
+                   w.kind == Kind::ClearAllProgress || w.kind == Kind::ClearSettings) {
             progress.clear();
         }
     }
@@ -400,10 +511,27 @@ std::optional<QString> UserWriter::metaAfter(const QString &path, const QString 
 {
     std::optional<QString> value;
     for (const Queued &q : m_pending) {
-        if (q.write.path == path && q.write.kind == Kind::SetMeta && q.write.type == key)
-            value = q.write.value;
+        const PendingWrite &w = q.write;
+        if (w.path != path)
+            continue;
+        if (w.kind == Kind::SetMeta && w.type == key)
+            value = w.value;
+        else if (w.kind == Kind::SavePlaylistInfo && key == QLatin1String("name"))
+            value = w.row.name;
+        else if (w.kind == Kind::SavePlaylistInfo && key == QLatin1String("kind"))
+            value = w.value;
     }
     return value;
+}
+
+std::optional<QString> UserWriter::playlistUrlAfter(const QString &path) const
+{
+    std::optional<QString> url;
+    for (const Queued &q : m_pending) {
+        if (q.write.path == path && q.write.kind == Kind::SavePlaylistInfo)
+            url = q.write.row.url;
+    }
+    return url;
 }
 
 } // namespace storage

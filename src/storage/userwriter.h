@@ -10,7 +10,12 @@
 // Contract:
 // - Made and used on the store's (GUI) thread. Each write is queued at once
 //   and runs later, one at a time, in the order asked, against the file the
-//   store had open when it was asked.
+//   store had open when it was asked (or the file named, for the few writes
+//   that name one).
+// - A position or meta value still waiting for the writer thread is
+//   replaced by a later one of the same key, which runs in its own place
+//   (a progress tick each few seconds while the file is held would
+//   otherwise pile up); the one who asked the earlier hears its answer.
 // - Until its answer is back, a write is pending: the store's own reads
 //   (isFavorite, favoriteKeys, favoritesFor, watchHistory, watchProgress,
 //   watchProgressForSeries, getMeta) lay the pending writes over what the
@@ -60,6 +65,8 @@ struct PendingWrite {
         ClearSeriesProgress,
         ClearAllProgress,
         SetMeta,
+        ClearSettings,    // every favourite and watch position
+        SavePlaylistInfo, // the playlist's record: row.name, row.url (in the clear), value the kind
     };
     Kind kind = Kind::SetMeta;
     QString path;        // the file it goes to
@@ -71,7 +78,7 @@ struct PendingWrite {
     int keepPerType = 0; // RecordHistory: entries kept per type, 0 for all
     qint64 positionSecs = 0;
     qint64 durationSecs = 0;
-    qint64 askedAtMs = 0; // where a pending favourite or entry sorts (epoch ms)
+    qint64 askedAtMs = 0; // where a pending favourite or entry sorts (epoch ms); a favourite is stored with it
 };
 
 class UserWriter : public QObject {
@@ -101,6 +108,15 @@ public:
     void clearAllWatchProgress(QObject *receiver = nullptr, WriteDone done = {});
     void setLastTab(const QString &tab);
     void setLastCategory(const QString &kind, int categoryId);
+    // The store's playlist record, as PlaylistDb::savePlaylistInfo without
+    // server information.
+    void savePlaylistInfo(const QString &name, const QString &url, const QString &kind);
+    // A meta value of the file at path (not only the store's).
+    void setMeta(const QString &path, const QString &key, const QString &value, QObject *receiver = nullptr,
+                 WriteDone done = {});
+    // "Delete settings" for the file at path (not only the store's): clears
+    // its favourites and watch positions after every write asked before.
+    void clearSettings(const QString &path, QObject *receiver = nullptr, WriteDone done = {});
 
     // Runs job on the writer's connection to the store's file after the
     // writes asked so far; tests shape that connection with it.
@@ -111,11 +127,19 @@ public:
 
     // Whether any write to path still waits for its answer.
     [[nodiscard]] bool hasPending(const QString &path) const;
+    // Whether a write that changes the watch history of type waits.
+    [[nodiscard]] bool hasPendingHistory(const QString &path, const QString &type) const;
+    // Writes still waiting for their answer, to any file.
+    [[nodiscard]] int pendingCount() const { return int(m_pending.size()); }
 
     // The reads with the pending writes to path laid over what it holds.
     [[nodiscard]] bool favoriteAfter(const QString &path, const QString &type, int xtreamId, bool stored) const;
     void applyToFavoriteKeys(const QString &path, const QString &type, QSet<int> &keys) const;
-    void applyToFavorites(const QString &path, const QString &type, QList<ContentRow> &rows) const;
+    // listed: a pending favourite as the list gives it once stored, none
+    // when the list leaves it out (a hidden or locked category).
+    using FavoriteLister = std::function<std::optional<ContentRow>(const PendingWrite &)>;
+    void applyToFavorites(const QString &path, const QString &type, QList<ContentRow> &rows,
+                          const FavoriteLister &listed) const;
     // rows: every stored entry of the type, newest first; the caller
     // filters, limits and numbers them after.
     void applyToHistory(const QString &path, const QString &type, QList<ContentRow> &rows) const;
@@ -126,15 +150,21 @@ public:
     void applyToSeriesProgress(const QString &path, int seriesId, QHash<int, WatchProgress> &progress) const;
     // The value a pending write gives key; none when no write of it waits.
     [[nodiscard]] std::optional<QString> metaAfter(const QString &path, const QString &key) const;
+    // The playlist address (in the clear) a pending record gives; none when none waits.
+    [[nodiscard]] std::optional<QString> playlistUrlAfter(const QString &path) const;
 
 private:
     struct Shared;
+    // One who hears a write's answer.
+    struct Listener {
+        QPointer<QObject> receiver;
+        WriteDone done;
+    };
     struct Queued {
         quint64 sequence = 0;
         PendingWrite write;
-        QPointer<QObject> receiver;
-        bool answerWanted = false; // a receiver and done were given
-        WriteDone done;
+        // In the order asked: those of earlier writes of its key it replaced, then its own.
+        QList<Listener> listeners;
     };
 
     void queue(PendingWrite write, QObject *receiver, WriteDone done);
@@ -143,7 +173,10 @@ private:
     // Posts body to the writer thread, starting it on first use.
     void post(std::function<void()> body);
     void landed(quint64 sequence, const WriteAnswer &answer);
-    [[nodiscard]] PendingWrite writeFor(PendingWrite::Kind kind) const;
+    // Takes a write of write's key that still waits for the writer thread
+    // out of the queue; its listeners join listeners.
+    void replaceWaiting(const PendingWrite &write, QList<Listener> &listeners);
+    [[nodiscard]] PendingWrite writeFor(PendingWrite::Kind kind);
 
     const PlaylistDb &m_store;
     std::shared_ptr<Shared> m_shared;
@@ -151,6 +184,7 @@ private:
     QObject *m_worker = nullptr; // lives on m_thread
     QList<Queued> m_pending;     // in the order asked
     quint64 m_sequence = 0;
+    qint64 m_lastAskedAtMs = 0; // askedAtMs only grows: favourites asked in one millisecond keep their order
 };
 
 } // namespace storage

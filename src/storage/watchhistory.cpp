@@ -66,7 +66,7 @@ bool PlaylistDb::removeWatchHistory(const ContentRow &row)
 
 QList<ContentRow> PlaylistDb::watchHistory(const QString &type, const QString &filter, int limit) const
 {
-    if (!m_writer || !m_writer->hasPending(m_path))
+    if (!m_writer || !m_writer->hasPendingHistory(m_path, type))
         return storedWatchHistory(type, filter, limit);
     // The pending writes lay over the whole list (a prune keeps the newest
     // of all entries); the filter and the limit come after, as the store's.

@@ -58,6 +58,37 @@ QStringList actionsAsked(HttpTestServer &server)
     return out;
 }
 
+// Another connection to a playlist's file, to hold its write lock as a long
+// write (a guide replacement) does.
+class FileHolder {
+public:
+    explicit FileHolder(const QString &publicId)
+    {
+        m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, kName);
+        m_db.setDatabaseName(PlaylistDb::cachePathFor(publicId));
+        m_open = m_db.open();
+        m_query = QSqlQuery(m_db);
+    }
+    ~FileHolder()
+    {
+        m_query = QSqlQuery();
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    FileHolder(const FileHolder &) = delete;
+    FileHolder &operator=(const FileHolder &) = delete;
+
+    [[nodiscard]] bool isOpen() const { return m_open; }
+    QSqlQuery &query() { return m_query; }
+
+private:
+    static constexpr QLatin1StringView kName{"holder"};
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    bool m_open = false;
+};
+
 const QStringList kFullSync{u"info"_s, u"get_live_categories"_s, u"get_live_streams"_s, u"get_vod_categories"_s,
                             u"get_vod_streams"_s, u"get_series_categories"_s, u"get_series"_s};
 
@@ -99,6 +130,8 @@ private slots:
     void changedCatalogueReportsDifferences();
     void resetDropsLateSteps();
     void resetDoesNotWaitForTheWriter();
+    void deleteSettingsDuringALongWrite();
+    void reloadRequestDuringALongWrite();
     void deletedMidSync_data();
     void deletedMidSync();
     void passwordStaysOutOfPlaylistFolder_data();
@@ -145,6 +178,8 @@ void TstPlaylistSession::init()
         {"failedFirstSyncShowsTheError", "answers"},
         {"resetDropsLateSteps", "midsync"},
         {"deletedMidSync", "midsync"},
+        {"deleteSettingsDuringALongWrite", "midsync"},
+        {"reloadRequestDuringALongWrite", "midsync"},
         {"emptyListEmptiesKind", "catalogue"},
         {"changedCatalogueReportsDifferences", "catalogue"},
         {"passwordStaysOutOfPlaylistFolder", "catalogue"},
@@ -999,13 +1034,10 @@ void TstPlaylistSession::resetDoesNotWaitForTheWriter()
 {
     openAndFinish(panelPlaylist());
     setCache(true, false);
-    const QString connection = u"holder"_s;
-    const auto dropConnection = qScopeGuard([&connection] { QSqlDatabase::removeDatabase(connection); });
     {
-        QSqlDatabase holder = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
-        holder.setDatabaseName(PlaylistDb::cachePathFor(u"panel-1"_s));
-        QVERIFY(holder.open());
-        QSqlQuery lock(holder);
+        FileHolder holder(u"panel-1"_s);
+        QVERIFY(holder.isOpen());
+        QSqlQuery &lock = holder.query();
 
         QSignalSpy saving(m_session.get(), &PlaylistSession::progressIndeterminate);
         m_session->reset();
@@ -1031,12 +1063,84 @@ void TstPlaylistSession::resetDoesNotWaitForTheWriter()
         QVERIFY2(log.has("database", u"releasing database connection"_s), "the file was still held");
         QVERIFY(lock.exec(u"SELECT COUNT(*) FROM favorites WHERE type = 'live' AND xtream_id = 1"_s) && lock.next());
         QCOMPARE(lock.value(0).toInt(), 1);
-        lock.finish();
-        holder.close();
     }
     // The next opening follows the release, and ends as usual.
     openAndFinish(panelPlaylist());
     QCOMPARE(m_session->store()->contentCounts().live, 10);
+}
+
+// "Delete settings" while another connection holds the file for a long
+// write: the window waits only its short cap for the favourite and the
+// position queued before, the clear is queued behind them, and once the
+// hold ends neither is left. A favourite asked after it stays.
+void TstPlaylistSession::deleteSettingsDuringALongWrite()
+{
+    openAndFinish(panelPlaylist());
+    PlaylistSession::Timings timings = fastTimings();
+    timings.userWritesWaitMs = 20;
+    m_session->setTimings(timings);
+    storage::ContentRow favourite;
+    favourite.type = u"live"_s;
+    favourite.xtreamId = 1;
+    favourite.name = u"Channel 1"_s;
+    {
+        FileHolder holder(u"panel-1"_s);
+        QVERIFY(holder.isOpen());
+        QSqlQuery &lock = holder.query();
+        QVERIFY(lock.exec(u"BEGIN IMMEDIATE"_s));
+        storage::UserWriter *writer = m_session->store()->userWriter();
+        writer->addFavorite(favourite);
+        writer->saveWatchProgress(u"movie"_s, 1, 0, 300, 5400);
+        m_session->reset();
+
+        LogCapture log;
+        QVERIFY2(!m_session->waitForFileReleased(), "the writes cannot have landed while the file is held");
+        QVERIFY(log.has("database", u"user writes still queued count=2"_s));
+        QObject receiver;
+        QList<bool> answers;
+        m_session->clearSettingsAfterWrites(1, u"panel-1"_s, &receiver, [&answers](bool ok) { answers << ok; });
+        QVERIFY(answers.isEmpty());
+
+        QVERIFY(lock.exec(u"ROLLBACK"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, kWaitMs);
+        QVERIFY(answers.first());
+        QVERIFY(lock.exec(u"SELECT (SELECT COUNT(*) FROM favorites) + (SELECT COUNT(*) FROM watch_progress)"_s));
+        QVERIFY(lock.next());
+        QCOMPARE(lock.value(0).toInt(), 0);
+    }
+    QVERIFY(m_session->store()->open(1, u"panel-1"_s));
+    m_session->store()->userWriter()->addFavorite(favourite);
+    PlaylistDb check;
+    QVERIFY(check.open(1, u"panel-1"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(check.isFavorite(u"live"_s, 1), kWaitMs);
+}
+
+// "Reload cache" while another connection holds the file for a long write:
+// the mark is asked without the window waiting for the lock, and is stored,
+// and answered, once the hold ends.
+void TstPlaylistSession::reloadRequestDuringALongWrite()
+{
+    openAndFinish(panelPlaylist());
+    m_session->reset();
+    QVERIFY(m_session->waitForFileReleased());
+    FileHolder holder(u"panel-1"_s);
+    QVERIFY(holder.isOpen());
+    QSqlQuery &lock = holder.query();
+    QVERIFY(lock.exec(u"BEGIN IMMEDIATE"_s));
+    QObject receiver;
+    QList<bool> answers;
+    QElapsedTimer asking;
+    asking.start();
+    m_session->requestReload(1, u"panel-1"_s, &receiver, [&answers](bool ok) { answers << ok; });
+    // A store of the window's own would wait out its 5 s busy time-out here.
+    QVERIFY2(asking.elapsed() < 2500, qPrintable(u"asked in %1 ms"_s.arg(asking.elapsed())));
+    QVERIFY(answers.isEmpty());
+
+    QVERIFY(lock.exec(u"ROLLBACK"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, kWaitMs);
+    QVERIFY(answers.first());
+    QVERIFY(lock.exec(u"SELECT value FROM meta WHERE key = 'reload_requested'"_s) && lock.next());
+    QCOMPARE(lock.value(0).toString(), u"1"_s);
 }
 
 void TstPlaylistSession::deletedMidSync_data()

@@ -14,6 +14,7 @@
 #include "ovui/kit/layer.h"
 #include "ovui/kit/spinner.h"
 #include "ovui/kit/text.h"
+#include "ovui/kit/userwrites.h"
 #include "i18n/i18n.h"
 #include "player/playertimers.h"
 #include "storage/readerhold.h"
@@ -112,6 +113,7 @@ private slots:
     void searchHeartTogglesFavourite();
     void searchHeartOnAFullDisk();
     void searchHeartDuringALongWrite();
+    void favouriteToggledWithoutAToastHost();
     void pressOutsideTakesFieldFocus();
     void chipActivationEmitsNextTurn();
     void searchAnswersFromTheReader();
@@ -479,6 +481,24 @@ void TstListScreens::searchHeartOnAFullDisk()
     QVERIFY(!favouriteAt(list, 0));
     QVERIFY(!m_db->isFavorite(u"live"_s, 1));
     QVERIFY(!log.has("database", u"favorite added name=\"Garden 00001\""_s));
+}
+
+// A caller with no widget to show a toast on still hears a refusal, so
+// its mark goes back; no toast shows anywhere.
+void TstListScreens::favouriteToggledWithoutAToastHost()
+{
+    addLive(1, u"Lone"_s);
+    storage::ContentRow row;
+    row.type = u"live"_s;
+    row.xtreamId = 1;
+    row.name = u"Lone 00001"_s;
+    QVERIFY(fillLikeAFullDisk(*m_db));
+    const auto freed = qScopeGuard([this] { freeTheDisk(*m_db); });
+    int refused = 0;
+    QCOMPARE(ovui::favourite_toggle::toggle(m_db.get(), row, false, nullptr, [&refused] { ++refused; }),
+             std::optional<bool>(true));
+    QTRY_COMPARE(refused, 1);
+    QVERIFY(!m_db->isFavorite(u"live"_s, 1));
 }
 
 void TstListScreens::pressOutsideTakesFieldFocus()

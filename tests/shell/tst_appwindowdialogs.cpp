@@ -450,7 +450,9 @@ void TestAppWindowDialogs::dataActionsOnTheOpenPlaylist()
         emit dashboard()->playlistCacheOrphaned(open.publicId);
     QCOMPARE(question.answered(), action == "cache" || action == "settings");
 
-    // The page let go of the playlist before anything was cleared.
+    // The page let go of the playlist before anything was cleared; the store's
+    // part lands off the GUI thread, behind the user's writes.
+    QTRY_VERIFY_WITH_TIMEOUT(lineOf(log.lines(), doneLine) >= 0, 15000);
     const QStringList lines = log.lines();
     const qsizetype released = lineOf(lines, "cache bindings released publicId=" + open.publicId);
     QVERIFY(released >= 0);

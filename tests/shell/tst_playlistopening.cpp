@@ -358,8 +358,9 @@ void TestPlaylistOpening::openings()
     // What was wiped: the catalogue, the favourites and the settings groups together.
     const QString wipeLine = QStringLiteral("metadata changed reason=type name=\"Panel\"");
     QCOMPARE(log.has("playlists", wipeLine), wiped);
+    // A record written at opening lands off the GUI thread.
+    QTRY_COMPARE_WITH_TIMEOUT(heldBy(playlist).kind, api ? QStringLiteral("xtream") : QStringLiteral("m3u"), kWaitMs);
     const Held after = heldBy(playlist);
-    QCOMPARE(after.kind, api ? QStringLiteral("xtream") : QStringLiteral("m3u"));
     QCOMPARE(after.favourites, wiped ? 0 : before.favourites);
     QCOMPARE(groupsKept(playlist.publicId), wiped ? QStringList() : kWipedGroups);
     if (served == QLatin1String("cache"))

@@ -1,13 +1,18 @@
 #include "storage/playlistdb.h"
 #include "storage/userwriter.h"
 #include "support/fulldisk.h"
+#include "support/logcapture.h"
 #include "support/testenv.h"
 #include "storagefixture.h"
 
 #include <QTest>
 
-#include <algorithm>
+#include <QSemaphore>
 
+#include <algorithm>
+#include <tuple>
+
+using orvanto::test::LogCapture;
 using orvanto::test::RawDb;
 using storage::ContentRow;
 using storage::PlaylistDb;
@@ -34,6 +39,20 @@ QString listed(QList<ContentRow> rows)
     QStringList parts;
     for (const ContentRow &row : rows)
         parts << QStringLiteral("%1:%2:%3").arg(row.xtreamId).arg(row.name, row.url);
+    return parts.join(QLatin1Char(' '));
+}
+
+// In list order, with what the list shows beside the name.
+QString favouritesText(const QList<ContentRow> &rows)
+{
+    QStringList parts;
+    for (const ContentRow &row : rows)
+        parts << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                     .arg(row.id)
+                     .arg(row.xtreamId)
+                     .arg(row.name, row.categoryName)
+                     .arg(row.addedAt)
+                     .arg(row.seriesId);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -110,6 +129,15 @@ private slots:
         QTest::newRow("all cleared, then one saved") << "progall; prog movie 2 0 50";
         QTest::newRow("episode position cleared") << "progclear episode 11";
         QTest::newRow("last tab and category") << "tab movies; cat vod 9; tab series";
+        QTest::newRow("favourite in a hidden category") << "hide 20; fav+ 4 Delta; fav+ 6 Foxtrot";
+        QTest::newRow("favourite in a locked category") << "lock 21; fav+ 5 Echo; fav- 1";
+        QTest::newRow("favourite named by its stored category") << "fav+ 6 Foxtrot";
+        QTest::newRow("favourites asked in one go keep their order") << "fav+ 4 Delta; fav+ 6 Foxtrot; fav+ 7 Golf";
+        QTest::newRow("favourite without an id") << "fav+ 0 Nothing";
+        QTest::newRow("settings cleared behind queued writes")
+            << "fav+ 4 Delta; prog movie 4 0 60; settingsclear; fav+ 6 Foxtrot; prog movie 2 0 50";
+        QTest::newRow("positions replaced while waiting")
+            << "prog movie 3 0 10; prog movie 4 0 5; prog movie 3 0 20; progclear movie 3; prog movie 3 0 30";
         QTest::newRow("everything at once")
             << "fav+ 4 Delta; hist+ 4 Delta_Star; prog movie 4 0 60; fav- 1; histclear; progall; tab movies";
     }
@@ -162,10 +190,65 @@ private slots:
         m_db->userWriter()->saveWatchProgress(QStringLiteral("movie"), 5, 0, 120, 5400);
         m_db->close();
         QVERIFY(m_raw->commit());
-        m_db->waitForUserWrites();
+        QVERIFY(m_db->waitForUserWrites(kLongWaitMs));
         QCOMPARE(storedFavourites(), 1);
         QCOMPARE(m_other->scalar(QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 5")).toInt(),
                  120);
+    }
+
+    // Another connection holds the file for longer than anyone may wait:
+    // the wait before a delete gives up after its cap instead of the
+    // writer's minutes, and the queued writes land once the hold ends.
+    void waitForTheReleaseIsCapped()
+    {
+        QVERIFY(holdWriteLock());
+        m_db->userWriter()->addFavorite(item(QStringLiteral("movie"), 5, QStringLiteral("Queued")));
+        m_db->userWriter()->setLastTab(QStringLiteral("series"));
+        m_db->close();
+        LogCapture log;
+        QVERIFY(!m_db->waitForUserWrites(20));
+        QVERIFY(log.has("database", QStringLiteral("user writes still queued count=2")));
+        QCOMPARE(storedFavourites(), 0);
+
+        QVERIFY(m_raw->commit());
+        QVERIFY(m_db->waitForUserWrites(kLongWaitMs));
+        QCOMPARE(storedFavourites(), 1);
+        QCOMPARE(m_other->scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'last_tab'")).toString(),
+                 QStringLiteral("series"));
+    }
+
+    // Progress ticks while the writer is held: a waiting position or meta
+    // value is replaced by a later one of its key, behind the other keys'
+    // writes, and everyone who asked hears the answer of the one that ran.
+    void waitingWritesOfOneKeyAreReplaced()
+    {
+        UserWriter *w = m_db->userWriter();
+        QSemaphore gate;
+        w->afterWrites([&gate](PlaylistDb &) { gate.acquire(); });
+        QObject receiver;
+        QStringList heard;
+        const auto tell = [&heard](const QString &who) {
+            return [&heard, who](const WriteAnswer &answer) { heard << who + (answer.ok ? "+" : "-"); };
+        };
+        const QString movie = QStringLiteral("movie");
+        for (const int at : {10, 20, 30})
+            w->saveWatchProgress(movie, 1, 0, at, 5400, &receiver, tell(QStringLiteral("m1@%1").arg(at)));
+        w->saveWatchProgress(movie, 2, 0, 7, 5400, &receiver, tell(QStringLiteral("m2")));
+        w->setLastTab(QStringLiteral("movies"));
+        w->saveWatchProgress(movie, 1, 0, 40, 5400, &receiver, tell(QStringLiteral("m1@40")));
+        w->setLastTab(QStringLiteral("series"));
+        QCOMPARE(w->pendingCount(), 3);
+        QCOMPARE(progressText(m_db->watchProgress(movie, 1)), QStringLiteral("40/5400"));
+        QCOMPARE(m_db->lastTab(), QStringLiteral("series"));
+
+        gate.release();
+        QTRY_COMPARE(w->pendingCount(), 0);
+        QCOMPARE(heard, (QStringList{"m2+", "m1@10+", "m1@20+", "m1@30+", "m1@40+"}));
+        QCOMPARE(m_other->scalar(QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 1")).toInt(),
+                 40);
+        QCOMPARE(m_other->scalar(QStringLiteral("SELECT position_secs FROM watch_progress WHERE xtream_id = 2")).toInt(),
+                 7);
+        QCOMPARE(m_db->lastTab(), QStringLiteral("series"));
     }
 
     // Writes still queued when the store goes (the application quits) land.
@@ -208,6 +291,16 @@ private:
                  QString());
         QCOMPARE(m_raw->exec(fav, {QStringLiteral("live"), 3, QStringLiteral("Gamma"), QStringLiteral("http://s/3"), 3000}),
                  QString());
+        // Movies 4 to 6 lie in a hidden, a locked and a shown category; the stored Alpha too.
+        const QString category = QStringLiteral("INSERT INTO categories (xtream_id, type, name) VALUES (?, 'vod', ?)");
+        const QString member = QStringLiteral("INSERT INTO content_categories (type, xtream_id, category_id) VALUES "
+                                              "('movie', ?, ?)");
+        for (const auto &[id, name, movie] : {std::tuple{20, "Hidden films", 4}, std::tuple{21, "Locked films", 5},
+                                              std::tuple{22, "Shown films", 6}}) {
+            QCOMPARE(m_raw->exec(category, {id, QString::fromLatin1(name)}), QString());
+            QCOMPARE(m_raw->exec(member, {movie, id}), QString());
+        }
+        QCOMPARE(m_raw->exec(member, {1, 21}), QString());
         const QString entry = QStringLiteral(
             "INSERT INTO watch_history (type, xtream_id, series_id, dedup_key, name, folded_name, icon_url, url, "
             "category, played_at) VALUES ('movie', ?, 0, ?, ?, ?, '', ?, '', ?)");
@@ -241,7 +334,7 @@ private:
             const auto num = [&a](int i) { return a.at(i).toInt(); };
             const auto name = [&a](int i) { return QString(a.at(i)).replace(QLatin1Char('_'), QLatin1Char(' ')); };
             if (verb == QLatin1String("fav+"))
-                w->addFavorite(item(movie, num(1), name(2)), receiver, done);
+                w->addFavorite(askedFavourite(num(1), name(2)), receiver, done);
             else if (verb == QLatin1String("favlive+"))
                 w->addFavorite(item(QStringLiteral("live"), num(1), name(2)), receiver, done);
             else if (verb == QLatin1String("fav-"))
@@ -266,6 +359,10 @@ private:
                 w->setLastTab(a.at(1));
             else if (verb == QLatin1String("cat"))
                 w->setLastCategory(a.at(1), num(2));
+            else if (verb == QLatin1String("settingsclear"))
+                w->clearSettings(m_db->filePath(), receiver, done);
+            else if (verb == QLatin1String("hide") || verb == QLatin1String("lock"))
+                setMovieFilter(verb, num(1));
             else
                 QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }
@@ -282,8 +379,8 @@ private:
             for (const int key : keys)
                 keyTexts << QString::number(key);
             out << type + QStringLiteral(" keys ") + keyTexts.join(QLatin1Char(','));
-            out << type + QStringLiteral(" favourites ") + listed(m_db->favoritesFor(type));
-            for (int id = 1; id <= 9; ++id)
+            out << type + QStringLiteral(" favourites ") + favouritesText(m_db->favoritesFor(type));
+            for (int id = 0; id <= 9; ++id)
                 out << QStringLiteral("%1 %2 favourite %3").arg(type).arg(id).arg(m_db->isFavorite(type, id));
         }
         const QString movie = QStringLiteral("movie");
@@ -310,6 +407,24 @@ private:
         out << QStringLiteral("vod category %1").arg(m_db->lastCategory(QStringLiteral("vod")));
         return out;
     }
+
+    // A favourite as a screen asks it: its category name is the screen's own.
+    static ContentRow askedFavourite(int id, const QString &name)
+    {
+        ContentRow row = item(QStringLiteral("movie"), id, name);
+        row.categoryName = QStringLiteral("as the screen shows it");
+        return row;
+    }
+
+    void setMovieFilter(const QString &how, int categoryId)
+    {
+        PlaylistDb::CategoryFilter filter;
+        filter.active = true;
+        (how == QLatin1String("hide") ? filter.hiddenMovie : filter.lockedMovie).insert(categoryId);
+        m_db->setCategoryFilter(filter);
+    }
+
+    static constexpr int kLongWaitMs = 60000; // never reached: the hold has ended
 
     std::unique_ptr<RawDb> m_other;
 };

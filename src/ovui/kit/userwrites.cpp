@@ -44,10 +44,12 @@ std::optional<bool> toggle(storage::PlaylistDb *db, const storage::ContentRow &r
             refused();
     };
     storage::UserWriter *writer = db->userWriter();
+    // Without a host the store hears the answer, so a refusal still puts the mark back.
+    QObject *receiver = toastHost ? static_cast<QObject *>(toastHost) : db;
     if (wasFavorite)
-        writer->removeFavorite(row.type, row.xtreamId, toastHost, answered);
+        writer->removeFavorite(row.type, row.xtreamId, receiver, answered);
     else
-        writer->addFavorite(row, toastHost, answered);
+        writer->addFavorite(row, receiver, answered);
     return !wasFavorite;
 }
 

@@ -22,7 +22,8 @@ namespace ovui::favourite_toggle {
 // the store's reads show it from now on. The write lands off this thread:
 // should the store refuse it, nothing changed, a warning toast on toastHost
 // says why (naming a full disk) and refused runs, on this thread, so the
-// screen puts its mark back. Neither happens once toastHost is gone.
+// screen puts its mark back. Neither happens once toastHost is gone; without
+// a toastHost there is no toast and refused runs while the store lives.
 [[nodiscard]] std::optional<bool> toggle(storage::PlaylistDb *db, const storage::ContentRow &row, bool wasFavorite,
                                          QWidget *toastHost, std::function<void()> refused = {});
 
