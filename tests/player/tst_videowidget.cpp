@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QSettings>
 #include <QtTest>
 
@@ -545,6 +546,65 @@ private slots:
         QVERIFY(painted.pixelColor(painted.width() / 2 + 20, painted.height() / 2).red() > 150);
         QMutexLocker lock(&store->mutex);
         QVERIFY(store->drawnFront().key == store->cpuKey(w.size(), 1.0));
+    }
+
+    // A painted picture fills only the bars beside its box; what shows must be
+    // what a fill of the whole target under it shows, at any pixel ratio,
+    // over whatever the target held before.
+    void picturePaintsAsOverAFullFill_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QRectF>("share"); // the box as a share of the device target; none at x < 0
+        for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            const auto row = [dpr](const char *name, QRectF share) {
+                QTest::addRow("%s at %.2f", name, dpr) << dpr << share;
+            };
+            row("pillarbox", QRectF(0.113, 0, 0.771, 1));
+            row("letterbox", QRectF(0, 0.127, 1, 0.741));
+            row("whole", QRectF(0, 0, 1, 1));
+            row("inside", QRectF(0.021, 0.031, 0.303, 0.411));
+            row("one pixel", QRectF(0.5, 0.5, 0, 0));
+            row("no picture", QRectF(-1, -1, 0, 0));
+        }
+    }
+
+    void picturePaintsAsOverAFullFill()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(QRectF, share);
+        const QSize target(333, 187);
+        const QSize device(qRound(target.width() * dpr), qRound(target.height() * dpr));
+        player::CpuPicture picture;
+        picture.key.dpr = dpr;
+        if (share.x() >= 0) {
+            const QPoint at(qRound(share.x() * device.width()), qRound(share.y() * device.height()));
+            const QSize size(std::max(1, qRound(share.width() * device.width())),
+                             std::max(1, qRound(share.height() * device.height())));
+            picture.box = QRect(at, size);
+            picture.image = QImage(size, QImage::Format_RGB32);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    picture.image.setPixel(x, y, qRgb(x % 251, y % 241, 90));
+            picture.image.setDevicePixelRatio(dpr);
+        }
+        const QColor background(12, 34, 56);
+        const auto painted = [&](bool fullFill) {
+            QImage out(device, QImage::Format_RGB32);
+            out.fill(Qt::magenta); // what the target held before
+            out.setDevicePixelRatio(dpr);
+            QPainter p(&out);
+            if (fullFill) {
+                p.fillRect(QRect(QPoint(), target), background);
+                if (!picture.image.isNull())
+                    p.drawImage(QPointF(picture.box.x() / dpr, picture.box.y() / dpr), picture.image);
+            } else {
+                picture.paint(p, target, background);
+            }
+            return out;
+        };
+        const QImage expected = painted(true);
+        QCOMPARE(expected.pixelColor(0, 0) == QColor(Qt::magenta), false);
+        QCOMPARE(painted(false), expected);
     }
 
     // A picture taken for someone else (renderedPicture) is no paint of the

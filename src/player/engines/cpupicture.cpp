@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QRegion>
+#include <QtMath>
 
 #include <atomic>
 
@@ -10,10 +12,22 @@ namespace player {
 
 void CpuPicture::paint(QPainter &painter, const QSize &target, const QColor &background) const
 {
-    painter.fillRect(QRect(QPoint(), target), background);
-    if (image.isNull())
+    const QRect whole(QPoint(), target);
+    if (image.isNull()) {
+        painter.fillRect(whole, background);
         return;
-    painter.drawImage(QPointF(box.x() / key.dpr, box.y() / key.dpr), image);
+    }
+    // The picture is opaque and covers its box, so only the bars beside it
+    // need the background: a fill of the whole target costs as much again as
+    // the picture's copy at full screen. The hole is the largest whole
+    // logical rectangle inside the box, so at a fractional ratio the fill
+    // still reaches every device pixel the picture does not.
+    const qreal dpr = key.dpr;
+    const QRect hole(QPoint(qCeil(box.left() / dpr), qCeil(box.top() / dpr)),
+                     QPoint(qFloor((box.right() + 1) / dpr) - 1, qFloor((box.bottom() + 1) / dpr) - 1));
+    for (const QRect &bar : QRegion(whole).subtracted(QRegion(hole)))
+        painter.fillRect(bar, background);
+    painter.drawImage(QPointF(box.x() / dpr, box.y() / dpr), image);
 }
 
 namespace {
