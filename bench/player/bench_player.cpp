@@ -25,7 +25,6 @@
 #include <QOpenGLFunctions>
 #include <QOffscreenSurface>
 #include <QOpenGLWidget>
-#include <QPainter>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -88,9 +87,8 @@ void BM_CpuPath(benchmark::State &state)
     QImage target(s, QImage::Format_RGB32);
     for (auto _ : state) {
         display(*store);
-        QPainter p(&target);
-        widget.paintPicture(p, target.size());
-        p.end();
+        // Through the widget's own paint, which names the size libVLC's thread draws for.
+        widget.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(l.totalSize()));

@@ -78,6 +78,41 @@ private slots:
         QCOMPARE(player::isSoftwareRenderer(renderer), software);
     }
 
+    // What the process's one look at the OpenGL makes of each outcome: a
+    // renderer it could not read is unknown, and unknown takes the CPU path.
+    void unknownRendererIsNoOpenGL_data()
+    {
+        QTest::addColumn<bool>("context");
+        QTest::addColumn<bool>("surface");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("software");
+        const QByteArray gpu("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
+        QTest::newRow("no context") << false << false << false << QByteArray() << false << false;
+        QTest::newRow("no surface") << true << false << false << QByteArray() << false << false;
+        QTest::newRow("not made current") << true << true << false << QByteArray() << false << false;
+        QTest::newRow("no renderer string") << true << true << true << QByteArray() << false << false;
+        QTest::newRow("software") << true << true << true << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true
+                                  << true;
+        QTest::newRow("gpu") << true << true << true << gpu << true << false;
+    }
+
+    void unknownRendererIsNoOpenGL()
+    {
+        QFETCH(bool, context);
+        QFETCH(bool, surface);
+        QFETCH(bool, current);
+        QFETCH(QByteArray, renderer);
+        QFETCH(bool, available);
+        QFETCH(bool, software);
+        const player::OpenGLInfo info = player::openGLInfoFrom(
+            {.contextMade = context, .surfaceMade = surface, .madeCurrent = current, .renderer = renderer});
+        QCOMPARE(info.available, available);
+        QCOMPARE(info.software, software);
+        QCOMPARE(info.renderer, available ? renderer : QByteArray());
+    }
+
     void softwareRendererDrawsOnTheCpu()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))

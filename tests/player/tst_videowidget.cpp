@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QSettings>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -73,6 +75,60 @@ std::vector<uint8_t> blueRedFrame(const Nv12Layout &l)
         std::copy_n(red.begin() + l.ySize() + row * l.uvPitch + 80, 80,
                     frame.begin() + l.ySize() + row * l.uvPitch + 80);
     return frame;
+}
+
+// A change of size or settings, by name, as the player makes it.
+void applyChange(player::VlcVideoWidget &w, const QString &change)
+{
+    if (change == "adjust") {
+        w.setVideoAdjustEnabled(true);
+        w.setVideoAdjust(2, 0.5);
+    } else if (change == "colour range") {
+        QSettings().setValue("render/color_range", "full");
+        w.applyColorSettings();
+    } else if (change == "fill") {
+        w.setCrop("fill");
+    } else if (change == "aspect") {
+        w.setAspectRatio("16:9");
+    } else if (change == "resize") {
+        w.resize(400, 300);
+    } else if (change == "hidden") {
+        w.setVideoHidden(true);
+    } else if (change == "source aspect") {
+        w.setSourceAspect(1.0f);
+    }
+}
+
+// The 4:3 picture playing in a 320x180 widget. painted: after a paint and one
+// more delivery, which libVLC's thread drew for that paint's size.
+void play(player::VlcVideoWidget &w, const Nv12Layout &l, const std::vector<uint8_t> &frame, bool painted)
+{
+    w.resize(320, 180);
+    w.setSourceAspect(4.0f / 3.0f);
+    const auto store = w.frameStore();
+    store->deliverForTest(frame.data(), l.width, l.height);
+    if (!painted)
+        return;
+    (void)w.grab(); // the first paint draws it itself and names the size
+    std::thread([&] { store->deliverForTest(frame.data(), l.width, l.height); }).join();
+}
+
+// The store whose frame lock every drawing checks, and what they found.
+std::atomic<player::VideoFrameStore *> g_watchedStore{nullptr};
+std::atomic<int> g_drawsUnlocked{0};
+std::atomic<int> g_drawsLocked{0};
+
+void noteFrameLock()
+{
+    player::VideoFrameStore *store = g_watchedStore.load();
+    if (!store)
+        return;
+    if (store->mutex.tryLock()) {
+        store->mutex.unlock();
+        ++g_drawsUnlocked;
+    } else {
+        ++g_drawsLocked;
+    }
 }
 
 } // namespace
@@ -432,48 +488,164 @@ private slots:
     void picturesDrawnOnDeliveryFollowLaterChanges()
     {
         QFETCH(QString, change);
-        const auto apply = [&change](player::VlcVideoWidget &w) {
-            if (change == "adjust") {
-                w.setVideoAdjustEnabled(true);
-                w.setVideoAdjust(2, 0.5);
-            } else if (change == "fill") {
-                w.setCrop("fill");
-            } else if (change == "aspect") {
-                w.setAspectRatio("16:9");
-            } else if (change == "resize") {
-                w.resize(400, 300);
-            } else if (change == "hidden") {
-                w.setVideoHidden(true);
-            } else if (change == "source aspect") {
-                w.setSourceAspect(1.0f);
-            }
-        };
         const Nv12Layout l = player::nv12Layout(160, 120);
         const std::vector<uint8_t> frame = blueRedFrame(l);
 
         player::VlcVideoWidget w;
-        w.resize(320, 180);
-        w.setSourceAspect(4.0f / 3.0f);
+        play(w, l, frame, true);
         const auto store = w.frameStore();
-        store->deliverForTest(frame.data(), l.width, l.height);
-        (void)w.renderedPicture(); // the first paint draws it itself and names the size
-        std::thread([&] { store->deliverForTest(frame.data(), l.width, l.height); }).join();
         {
             QMutexLocker lock(&store->mutex);
             QVERIFY(store->drawnFront().key == store->cpuKey(QSize(320, 180), 1.0));
         }
-        apply(w);
+        applyChange(w, change);
         const QImage shown = w.renderedPicture();
 
         player::VlcVideoWidget fresh;
         fresh.resize(320, 180);
         fresh.setSourceAspect(4.0f / 3.0f);
-        apply(fresh);
+        applyChange(fresh, change);
         fresh.frameStore()->deliverForTest(frame.data(), l.width, l.height);
         const QImage expected = fresh.renderedPicture();
         QVERIFY(shown.pixelColor(shown.width() / 2 + 20, shown.height() / 2) != QColor(Qt::black)
                 || change == "hidden");
         QCOMPARE(shown, expected);
+    }
+
+    // libVLC's thread takes the frame lock to hand over each picture, so no
+    // drawing of one, on either thread, may happen while it is held: a paint
+    // that draws for itself (paused, after a resize or a settings change)
+    // would hold up the next delivery for as long as it draws.
+    void drawingHoldsNoFrameLock_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"first paint", "resize", "adjust", "colour range", "fill", "aspect"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void drawingHoldsNoFrameLock()
+    {
+        QFETCH(QString, change);
+        const Nv12Layout l = player::nv12Layout(160, 120);
+        const std::vector<uint8_t> frame = blueRedFrame(l);
+        player::VlcVideoWidget w;
+        play(w, l, frame, change != "first paint");
+        applyChange(w, change);
+        const auto store = w.frameStore();
+        g_drawsUnlocked = 0;
+        g_drawsLocked = 0;
+        g_watchedStore = store.get();
+        player::CpuPictureDrawer::setDrawObserverForTests(&noteFrameLock);
+        const QImage painted = w.grab().toImage();
+        // The next picture, drawn on its own thread for the new size and settings.
+        std::thread([&] { store->deliverForTest(frame.data(), l.width, l.height); }).join();
+        player::CpuPictureDrawer::setDrawObserverForTests(nullptr);
+        g_watchedStore = nullptr;
+        QCOMPARE(g_drawsLocked.load(), 0);
+        QCOMPARE(g_drawsUnlocked.load(), 2);
+        QVERIFY(painted.pixelColor(painted.width() / 2 + 20, painted.height() / 2).red() > 150);
+        QMutexLocker lock(&store->mutex);
+        QVERIFY(store->drawnFront().key == store->cpuKey(w.size(), 1.0));
+    }
+
+    // A painted picture fills only the bars beside its box; what shows must be
+    // what a fill of the whole target under it shows, at any pixel ratio,
+    // over whatever the target held before.
+    void picturePaintsAsOverAFullFill_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QRectF>("share"); // the box as a share of the device target; none at x < 0
+        for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            const auto row = [dpr](const char *name, QRectF share) {
+                QTest::addRow("%s at %.2f", name, dpr) << dpr << share;
+            };
+            row("pillarbox", QRectF(0.113, 0, 0.771, 1));
+            row("letterbox", QRectF(0, 0.127, 1, 0.741));
+            row("whole", QRectF(0, 0, 1, 1));
+            row("inside", QRectF(0.021, 0.031, 0.303, 0.411));
+            row("one pixel", QRectF(0.5, 0.5, 0, 0));
+            row("no picture", QRectF(-1, -1, 0, 0));
+        }
+    }
+
+    void picturePaintsAsOverAFullFill()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(QRectF, share);
+        const QSize target(333, 187);
+        const QSize device(qRound(target.width() * dpr), qRound(target.height() * dpr));
+        player::CpuPicture picture;
+        picture.key.dpr = dpr;
+        if (share.x() >= 0) {
+            const QPoint at(qRound(share.x() * device.width()), qRound(share.y() * device.height()));
+            const QSize size(std::max(1, qRound(share.width() * device.width())),
+                             std::max(1, qRound(share.height() * device.height())));
+            picture.box = QRect(at, size);
+            picture.image = QImage(size, QImage::Format_RGB32);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    picture.image.setPixel(x, y, qRgb(x % 251, y % 241, 90));
+            picture.image.setDevicePixelRatio(dpr);
+        }
+        const QColor background(12, 34, 56);
+        const auto painted = [&](bool fullFill) {
+            QImage out(device, QImage::Format_RGB32);
+            out.fill(Qt::magenta); // what the target held before
+            out.setDevicePixelRatio(dpr);
+            QPainter p(&out);
+            if (fullFill) {
+                p.fillRect(QRect(QPoint(), target), background);
+                if (!picture.image.isNull())
+                    p.drawImage(QPointF(picture.box.x() / dpr, picture.box.y() / dpr), picture.image);
+            } else {
+                picture.paint(p, target, background);
+            }
+            return out;
+        };
+        const QImage expected = painted(true);
+        QCOMPARE(expected.pixelColor(0, 0) == QColor(Qt::magenta), false);
+        QCOMPARE(painted(false), expected);
+    }
+
+    // A picture taken for someone else (renderedPicture) is no paint of the
+    // widget: libVLC's thread keeps drawing for the size of the widget's own
+    // paints, and not at all for a widget no one sees.
+    void copiesLeaveTheDeliveredSizeAlone_data()
+    {
+        QTest::addColumn<bool>("shownFirst");
+        QTest::newRow("never painted") << false;
+        QTest::newRow("hidden after a paint") << true;
+    }
+
+    void copiesLeaveTheDeliveredSizeAlone()
+    {
+        QFETCH(bool, shownFirst);
+        const Nv12Layout l = player::nv12Layout(160, 120);
+        const std::vector<uint8_t> frame = blueRedFrame(l);
+        QWidget window;
+        window.resize(320, 180);
+        auto *w = new player::VlcVideoWidget(&window);
+        w->resize(320, 180);
+        w->setSourceAspect(4.0f / 3.0f);
+        const auto store = w->frameStore();
+        const auto drawnFor = [&store] {
+            QMutexLocker lock(&store->mutex);
+            return store->cpuTarget;
+        };
+        store->deliverForTest(frame.data(), l.width, l.height);
+        if (shownFirst) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE(drawnFor(), QSize(320, 180));
+            window.hide();
+            QCOMPARE(drawnFor(), QSize());
+        }
+        const QImage copy = w->renderedPicture();
+        QVERIFY(copy.pixelColor(copy.width() / 2 + 20, copy.height() / 2).red() > 150);
+        QCOMPARE(drawnFor(), QSize());
+        std::thread([&] { store->deliverForTest(frame.data(), l.width, l.height); }).join();
+        QMutexLocker lock(&store->mutex);
+        QVERIFY(store->drawnFront().image.isNull());
     }
 };
 

@@ -3,33 +3,60 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QRegion>
+#include <QtMath>
 
-#include <cstring>
+#include <atomic>
 
 namespace player {
 
-bool CpuPictureKey::operator==(const CpuPictureKey &other) const
-{
-    return target == other.target && dpr == other.dpr
-        && std::memcmp(&uniforms, &other.uniforms, sizeof uniforms) == 0 && sourceAspect == other.sourceAspect
-        && aspectOverride == other.aspectOverride && crop == other.crop && serial == other.serial;
-}
-
 void CpuPicture::paint(QPainter &painter, const QSize &target, const QColor &background) const
 {
-    painter.fillRect(QRect(QPoint(), target), background);
-    if (image.isNull())
+    const QRect whole(QPoint(), target);
+    if (image.isNull()) {
+        painter.fillRect(whole, background);
         return;
-    painter.drawImage(QPointF(box.x() / key.dpr, box.y() / key.dpr), image);
+    }
+    // The picture is opaque and covers its box, so only the bars beside it
+    // need the background: a fill of the whole target costs as much again as
+    // the picture's copy at full screen. The hole is the largest whole
+    // logical rectangle inside the box, so at a fractional ratio the fill
+    // still reaches every device pixel the picture does not.
+    const qreal dpr = key.dpr;
+    const QRect hole(QPoint(qCeil(box.left() / dpr), qCeil(box.top() / dpr)),
+                     QPoint(qFloor((box.right() + 1) / dpr) - 1, qFloor((box.bottom() + 1) / dpr) - 1));
+    for (const QRect &bar : QRegion(whole).subtracted(QRegion(hole)))
+        painter.fillRect(bar, background);
+    painter.drawImage(QPointF(box.x() / dpr, box.y() / dpr), image);
+}
+
+namespace {
+
+std::atomic<void (*)()> g_drawObserver{nullptr};
+
+} // namespace
+
+void CpuPictureDrawer::setDrawObserverForTests(void (*observer)())
+{
+    g_drawObserver.store(observer);
+}
+
+bool CpuPictureDrawer::needsFrame(const Nv12Layout &layout, const CpuPictureKey &key) const
+{
+    return !m_converter.isPreparedFor(key.uniforms) || m_converted.size() != QSize(layout.width, layout.height)
+        || m_convertedSerial != key.serial;
 }
 
 void CpuPictureDrawer::draw(const uint8_t *frame, const Nv12Layout &layout, const CpuPictureKey &key,
                             CpuPicture &out)
 {
+    if (const auto observe = g_drawObserver.load())
+        observe();
     out.key = key;
     const QSize frameSize(layout.width, layout.height);
-    const bool newTables = m_converter.prepare(key.uniforms);
-    if (newTables || m_converted.size() != frameSize || m_convertedSerial != key.serial) {
+    const bool convert = needsFrame(layout, key);
+    m_converter.prepare(key.uniforms);
+    if (convert) {
         if (m_converted.size() != frameSize)
             m_converted = QImage(frameSize, QImage::Format_RGB32);
         m_converter.convert(frame, layout, m_converted.bits(), m_converted.bytesPerLine());

@@ -19,4 +19,15 @@ struct OpenGLInfo {
 };
 [[nodiscard]] const OpenGLInfo &openGLInfo();
 
+// How far one look at the OpenGL got.
+struct OpenGLProbe {
+    bool contextMade = false;
+    bool surfaceMade = false; // the offscreen surface the context is made current on
+    bool madeCurrent = false;
+    QByteArray renderer;      // GL_RENDERER; empty when it could not be read
+};
+// A renderer that could not be read is unknown, and an unknown one is taken
+// as no OpenGL at all: the CPU path draws everywhere, OpenGL might not.
+[[nodiscard]] OpenGLInfo openGLInfoFrom(const OpenGLProbe &probe);
+
 } // namespace player

@@ -52,6 +52,11 @@ void setColorSpace(ColorUniforms &u, const QString &space)
     }
 }
 
+bool operator==(const ColorUniforms &a, const ColorUniforms &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 Nv12Layout nv12Layout(int width, int height)
 {
     Nv12Layout l;
@@ -68,7 +73,7 @@ Nv12Layout nv12Layout(int width, int height)
 
 bool Nv12Converter::prepare(const ColorUniforms &u)
 {
-    if (m_ready && std::memcmp(&u, &m_prepared, sizeof u) == 0)
+    if (isPreparedFor(u))
         return false;
     m_prepared = u;
     m_ready = true;

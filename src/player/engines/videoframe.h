@@ -23,6 +23,9 @@ struct ColorUniforms {
     float mat[4] = {1.5748f, 0.1873f, 0.4681f, 1.8556f}; // Rv, Gu, Gv, Bu (BT.709)
 };
 static_assert(sizeof(ColorUniforms) == 48);
+// Byte for byte, as the shader receives them: a NaN left by a bad setting
+// still equals itself, so cached tables and drawings stay valid.
+[[nodiscard]] bool operator==(const ColorUniforms &a, const ColorUniforms &b);
 
 // Matrix for a "render/color_space" value: "601", "2020", anything else 709.
 void setColorSpace(ColorUniforms &u, const QString &space);
@@ -56,6 +59,7 @@ class Nv12Converter {
 public:
     // True when the tables were rebuilt (the uniforms changed).
     bool prepare(const ColorUniforms &u);
+    [[nodiscard]] bool isPreparedFor(const ColorUniforms &u) const { return m_ready && u == m_prepared; }
     // dst: width x height pixels of QImage::Format_RGB32, dstStride bytes a row.
     void convert(const uint8_t *frame, const Nv12Layout &layout, uint8_t *dst, qsizetype dstStride) const;
 
@@ -84,7 +88,7 @@ struct CpuPictureKey {
     float aspectOverride = 0;
     float crop = 0;
     quint64 serial = 0; // of the picture drawn
-    [[nodiscard]] bool operator==(const CpuPictureKey &other) const;
+    [[nodiscard]] bool operator==(const CpuPictureKey &other) const = default;
 };
 
 // One picture as the CPU path shows it: converted, scaled into its place and
@@ -101,7 +105,12 @@ struct CpuPicture {
 // colour values stay. One per thread that draws.
 class CpuPictureDrawer {
 public:
+    // Whether draw would convert frame afresh; otherwise it reads no byte of it.
+    [[nodiscard]] bool needsFrame(const Nv12Layout &layout, const CpuPictureKey &key) const;
     void draw(const uint8_t *frame, const Nv12Layout &layout, const CpuPictureKey &key, CpuPicture &out);
+
+    // Called at the start of every draw, on the drawing thread (tests).
+    static void setDrawObserverForTests(void (*observer)());
 
 private:
     Nv12Converter m_converter;

@@ -258,12 +258,17 @@ void VlcVideoWidget::resizeEvent(QResizeEvent *event)
         m_gl->setGeometry(rect());
 }
 
-void VlcVideoWidget::paintPicture(QPainter &painter, const QSize &target)
+void VlcVideoWidget::paintPicture(QPainter &painter, const QSize &target, PaintKind kind)
 {
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels(qRound(target.width() * dpr), qRound(target.height() * dpr));
     CpuPicture shown;
+    bool drawHere = false;
+    CpuPictureKey key;
+    Nv12Layout layout;
     {
+        // Held only to copy: libVLC's thread waits on it to hand over the
+        // next picture, so a drawing here would hold up delivery.
         QMutexLocker lock(&m_store->mutex);
         if (m_store->shouldDraw()) {
             if (!m_firstFrameLogged) {
@@ -272,17 +277,25 @@ void VlcVideoWidget::paintPicture(QPainter &painter, const QSize &target)
                                                              .arg(m_store->layout.width)
                                                              .arg(m_store->layout.height);
             }
-            // The next pictures come drawn for this size from libVLC's thread.
-            m_store->cpuTarget = pixels;
-            m_store->cpuDpr = dpr;
-            const CpuPictureKey key = m_store->cpuKey(pixels, dpr);
+            if (kind == PaintKind::Shown) {
+                // The next pictures come drawn for this size from libVLC's thread.
+                m_store->cpuTarget = pixels;
+                m_store->cpuDpr = dpr;
+            }
+            key = m_store->cpuKey(pixels, dpr);
             if (m_store->drawnFront().key == key) {
                 shown = m_store->drawnFront();
             } else {
-                m_drawer->draw(m_store->front(), m_store->layout, key, *m_drawn);
-                shown = *m_drawn;
+                drawHere = true;
+                layout = m_store->layout;
+                if (m_drawer->needsFrame(layout, key))
+                    m_frame.assign(m_store->front(), m_store->front() + layout.totalSize());
             }
         }
+    }
+    if (drawHere) {
+        m_drawer->draw(m_frame.data(), layout, key, *m_drawn);
+        shown = *m_drawn;
     }
     shown.paint(painter, target, videoBackground());
 }
@@ -300,7 +313,7 @@ void VlcVideoWidget::paintEvent(QPaintEvent *)
     if (m_gl)
         return; // the GL child covers us
     QPainter p(this);
-    paintPicture(p, size());
+    paintPicture(p, size(), PaintKind::Shown);
 }
 
 QImage VlcVideoWidget::renderedPicture()
@@ -309,7 +322,7 @@ QImage VlcVideoWidget::renderedPicture()
         return m_gl->grabFramebuffer();
     QImage image(size(), QImage::Format_RGB32);
     QPainter p(&image);
-    paintPicture(p, image.size());
+    paintPicture(p, image.size(), PaintKind::Copy);
     p.end();
     return image;
 }

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -60,10 +62,9 @@ public:
     // GPU resource sets made so far (again after each context loss); 0 on the CPU path.
     [[nodiscard]] int gpuResourceGenerations() const;
     [[nodiscard]] std::shared_ptr<VideoFrameStore> frameStore() const { return m_store; }
-    // The whole drawn area as shown, background included.
+    // The whole drawn area as shown, background included. On the CPU path it
+    // leaves the size libVLC's thread draws for to the widget's own paints.
     [[nodiscard]] QImage renderedPicture();
-    // One render pass of the CPU path into target (painter coordinates).
-    void paintPicture(QPainter &painter, const QSize &target);
 
     // Forces the CPU path for widgets made after the call (tests, benches).
     static void setOpenGLDisabledForTests(bool disabled);
@@ -80,6 +81,11 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Shown: the widget's own paint, whose size the next pictures are drawn
+    // for on delivery. Copy: a picture taken for someone else.
+    enum class PaintKind { Shown, Copy };
+    // One render pass of the CPU path into target (painter coordinates).
+    void paintPicture(QPainter &painter, const QSize &target, PaintKind kind);
     void onFrameDisplayed();
     void ensureGlView();
     void changed();
@@ -94,6 +100,7 @@ private:
     // another size or settings.
     std::unique_ptr<CpuPictureDrawer> m_drawer;
     std::unique_ptr<CpuPicture> m_drawn;
+    std::vector<uint8_t> m_frame; // the front picture's bytes as copied for m_drawer
     bool m_firstFrameLogged = false;
 };
 
