@@ -20,6 +20,14 @@
 
 namespace guide::detail {
 
+// Readers beside the reading thread (under 2: the reading thread reads
+// alone) and the bytes of document each piece holds at least.
+struct ReadSpread {
+    [[nodiscard]] static int defaultReaders();
+    int readers = defaultReaders();
+    qint64 pieceBytes = qint64(4) << 20;
+};
+
 // Reads an XMLTV document on a thread of its own while the document is still
 // being written (the download's spool), so reading overlaps the download and
 // storing begins as soon as the download is known to be new. The programmes
@@ -34,14 +42,6 @@ namespace guide::detail {
 // is read again from its start by the one reader, which hands over only the
 // rows not yet handed: the rows, end, error and counters are always those
 // of the one reader.
-// Readers beside the reading thread (under 2: the reading thread reads
-// alone) and the bytes of document each piece holds at least.
-struct ReadSpread {
-    [[nodiscard]] static int defaultReaders();
-    int readers = defaultReaders();
-    qint64 pieceBytes = qint64(4) << 20;
-};
-
 class ParsePipeline {
 public:
     // Rows as written to the row file, back to back; see decode().
