@@ -131,27 +131,27 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
     if (pipeline.failed())
         return failUnreadable();
     const XmltvReader::State state = pipeline.state();
-    const XmltvReader &reader = pipeline.reader();
+    const detail::ParsePipeline::Outcome &reader = pipeline.outcome();
     if (state == XmltvReader::State::Cancelled)
         return cancelledAfterRead(replace.isOpen() ? "cancel requested during insert, rolling back"
                                                    : "cancel requested right after parsing, rolling back");
 
-    const int read = reader.accepted();
+    const int read = reader.accepted;
     qCInfo(logger::lcEpg()).noquote()
         << QStringLiteral("parsed programmes=%1 elapsed=%2 ms").arg(read).arg(timer.elapsed());
     if (read == 0 && documentSize > 0)
         qCWarning(logger::lcEpg()).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(documentSize);
-    if (reader.timezoneLessCount())
+    if (reader.timezoneLess)
         qCInfo(logger::lcEpg()).noquote()
-            << QStringLiteral("programmes without a time zone read as UTC count=%1").arg(reader.timezoneLessCount());
-    if (reader.unparseableCount())
+            << QStringLiteral("programmes without a time zone read as UTC count=%1").arg(reader.timezoneLess);
+    if (reader.unparseable)
         qCWarning(logger::lcEpg()).noquote()
-            << QStringLiteral("skipped programmes with unparseable timestamps count=%1").arg(reader.unparseableCount());
-    if (reader.missingChannelCount())
+            << QStringLiteral("skipped programmes with unparseable timestamps count=%1").arg(reader.unparseable);
+    if (reader.missingChannel)
         qCWarning(logger::lcEpg()).noquote()
-            << QStringLiteral("skipped programmes missing channel id count=%1").arg(reader.missingChannelCount());
+            << QStringLiteral("skipped programmes missing channel id count=%1").arg(reader.missingChannel);
     const bool tooLong = state == XmltvReader::State::TokenTooLong;
-    const QString parseError = state == XmltvReader::State::Failed || tooLong ? reader.errorString() : QString();
+    const QString parseError = state == XmltvReader::State::Failed || tooLong ? reader.error : QString();
     // A guide read with an error is stored only over a smaller one, and then
     // not as complete: its digest is not kept, so the next check reads it again.
     QString brokenText;
@@ -159,7 +159,7 @@ bool EpgWorker::finalizeReplaceTransaction(detail::ParsePipeline &pipeline, qint
         const QString line = QStringLiteral("xmltv parse error programmes=%1 error=\"%2\"").arg(read).arg(parseError);
         // A body cut short is kept from a stored guide: only the first part
         // of it arrived. Without a stored guide, its programmes beat none.
-        const bool cutOverStored = reader.endedEarly() && !m_store.readMeta(Keys::updated).isEmpty();
+        const bool cutOverStored = reader.endedEarly && !m_store.readMeta(Keys::updated).isEmpty();
         if (read == 0 || tooLong || cutOverStored) {
             // Nothing usable came out of this body (an error page, a body cut
             // before its first programme or over a stored guide), or it was

@@ -19,7 +19,11 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <mutex>
+#include <thread>
 
 namespace guide {
 
@@ -62,6 +66,113 @@ int removeFiles(QDir dir, const QString &pattern)
 
 } // namespace
 
+// The document's bytes, as the download gives them, written to the spool
+// with their digest and programme count on a thread of its own: inflating
+// is all the download's thread does, and the two run side by side. At most
+// kMaxQueued bytes wait; the download's thread waits beyond that.
+class SpoolFeed {
+public:
+    SpoolFeed(QTemporaryFile &spool, detail::Sha256 &digest, detail::ProgrammeCounter &programmes,
+              detail::ParsePipeline &pipeline)
+        : m_spool(spool),
+          m_digest(digest),
+          m_programmes(programmes),
+          m_pipeline(pipeline),
+          m_thread([this] { run(); })
+    {
+    }
+    ~SpoolFeed()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_changed.notify_all();
+        }
+        m_thread.join();
+    }
+    SpoolFeed(const SpoolFeed &) = delete;
+    SpoolFeed &operator=(const SpoolFeed &) = delete;
+
+    // False once a write has failed.
+    bool add(const char *data, qsizetype size)
+    {
+        m_batch.append(data, size);
+        return m_batch.size() < kBatchBytes || hand();
+    }
+
+    // Waits until every byte given is written; false if a write failed.
+    bool finish()
+    {
+        if (!hand())
+            return false;
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_failed || (m_queue.empty() && !m_writing); });
+        return !m_failed;
+    }
+
+private:
+    static constexpr qsizetype kBatchBytes = qsizetype(1) << 20;
+    static constexpr qsizetype kMaxQueued = qsizetype(16) << 20;
+
+    bool hand()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_failed || m_queued < kMaxQueued; });
+        if (m_failed)
+            return false;
+        if (!m_batch.isEmpty()) {
+            m_queued += m_batch.size();
+            m_queue.push_back(std::exchange(m_batch, QByteArray()));
+            m_changed.notify_all();
+        }
+        return true;
+    }
+
+    void run()
+    {
+        qint64 written = 0;
+        for (;;) {
+            QByteArray bytes;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+                if (m_stop)
+                    return;
+                bytes = std::move(m_queue.front());
+                m_queue.pop_front();
+                m_writing = true;
+            }
+            m_digest.addData(bytes);
+            m_programmes.feed(bytes.constData(), bytes.size());
+            const bool ok = m_spool.write(bytes) == bytes.size() && m_spool.flush();
+            if (ok) {
+                written += bytes.size();
+                m_pipeline.documentGrew(written);
+            }
+            std::lock_guard lock(m_mutex);
+            m_writing = false;
+            m_queued -= bytes.size();
+            m_failed = m_failed || !ok;
+            m_changed.notify_all();
+        }
+    }
+
+    QTemporaryFile &m_spool;
+    detail::Sha256 &m_digest;
+    detail::ProgrammeCounter &m_programmes;
+    detail::ParsePipeline &m_pipeline;
+    QByteArray m_batch; // the download's thread's, not yet handed over
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QByteArray> m_queue;
+    qsizetype m_queued = 0;
+    bool m_writing = false;
+    bool m_failed = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 // One running GET: the inflated document goes to the spool as it arrives,
 // with its digest and a count of programme tags (for the progress total),
 // and is read from there as it grows.
@@ -78,17 +189,15 @@ struct EpgWorker::Download {
     qint64 documentBytes = 0;
     qint64 spaceCheckedAt = 0; // documentBytes at the last free-space check
     QString abortReason;      // set when the worker itself stopped the transfer
+    std::unique_ptr<SpoolFeed> feed; // declared last: ends first, it writes into all above
 
     bool write(const char *data, qsizetype size)
     {
-        digest.addData(QByteArrayView(data, size));
-        programmes.feed(data, size);
         documentBytes += size;
-        if (spool.write(data, size) != size || !spool.flush())
-            return false;
-        pipeline->documentGrew(documentBytes);
-        return true;
+        return feed->add(data, size);
     }
+    // Every byte given is in the spool, the digest and the count.
+    bool written() { return feed->finish(); }
 };
 
 EpgWorker::EpgWorker()
@@ -397,6 +506,8 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
         fail(tr("Could not store the downloaded guide."));
         return;
     }
+    download->feed = std::make_unique<SpoolFeed>(download->spool, download->digest, download->programmes,
+                                                 *download->pipeline);
 
     m_statusBeforeDownload = m_store.readMeta(Keys::status);
     if (!m_store.writeMeta(Keys::status, QStringLiteral("in_progress"))) {
@@ -570,7 +681,7 @@ void EpgWorker::handleDownloadBody(QNetworkReply *reply, const QString &sourceSi
                                                  .arg(received / 1024)
                                                  .arg(dl->documentBytes / 1024);
     }
-    if (!dl->spool.flush()) {
+    if (!dl->written() || !dl->spool.flush()) {
         fail(tr("Could not store the downloaded guide."));
         return;
     }

@@ -1,5 +1,6 @@
 #include "guide/xmltv.h"
 
+#include "guide/private/documentsplit.h"
 #include "guide/private/zonecache.h"
 
 #include <QDate>
@@ -231,6 +232,7 @@ struct XmltvReader::Impl {
     // one open item (text with the start tags in it, or an unfinished token).
     qint64 fed = 0;
     qint64 itemEnd = 0; // just past the last of those
+    qint64 longestItem = 0; // the widest gap between two of those seen
 
     ~Impl()
     {
@@ -263,8 +265,11 @@ struct XmltvReader::Impl {
     void markupSeen()
     {
         const qint64 end = qint64(XML_GetCurrentByteIndex(parser)) + XML_GetCurrentByteCount(parser);
-        if (end > itemEnd)
-            itemEnd = std::min(end, fed);
+        if (end > itemEnd) {
+            const qint64 at = std::min(end, fed);
+            longestItem = std::max(longestItem, at - itemEnd);
+            itemEnd = at;
+        }
     }
 
     // Character data is reported only while a title or description is read:
@@ -516,6 +521,11 @@ XmltvReader::State XmltvReader::finish()
     return run(std::exchange(d->head, QByteArray()), true);
 }
 
+qint64 XmltvReader::longestItemBytes() const
+{
+    return std::max(d->longestItem, d->fed - d->itemEnd);
+}
+
 XmltvReader::State XmltvReader::outOfMemory()
 {
     m_error = QStringLiteral("Out of memory.");
@@ -553,6 +563,31 @@ XmltvReader::State XmltvReader::run(QByteArrayView bytes, bool final)
     }
     return m_state;
 }
+
+namespace detail {
+
+bool readsAsPlainUtf8(QByteArrayView head)
+{
+    if (head.size() < 2 || head.contains('\0'))
+        return false;
+    const std::optional<QStringConverter::Encoding> byMark = QStringConverter::encodingForData(head);
+    if (byMark && *byMark != QStringConverter::Utf8)
+        return false;
+    QByteArrayView text(head);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    if (startsDeclaration(text)) {
+        // The reader decides on the first kMaxHeadBytes: a longer declaration
+        // may be read another way.
+        const qsizetype end = text.indexOf("?>");
+        if (end < 0 || end + 2 + (head.size() - text.size()) >= kMaxHeadBytes)
+            return false;
+    }
+    const QByteArray name = declaredEncoding(text);
+    return name.isEmpty() || name.compare("UTF-8", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace detail
 
 XmltvParseResult parseXmltv(const QByteArray &body, const std::function<bool()> &isCancelled)
 {

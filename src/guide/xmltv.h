@@ -82,6 +82,10 @@ public:
     // Failed because the bytes stopped inside the document (a body cut
     // short), not on a fault in what was read.
     [[nodiscard]] bool endedEarly() const { return m_endedEarly; }
+    // The longest stretch of the bytes given to expat so far without an end
+    // tag, comment, instruction or CDATA bound in it: what the token bound
+    // is measured against, over the whole reading rather than at a feed.
+    [[nodiscard]] qint64 longestItemBytes() const;
 
 private:
     struct Impl;
