@@ -399,6 +399,58 @@ void BM_Rewrite(benchmark::State &state)
     state.counters["fill_cpu_ratio"] = fillBareCpuMs > 0 ? fillCpuMs / fillBareCpuMs : 0;
 }
 
+// First fills alone: each round writes the list into a fresh file, every
+// read aid built, and then a bare insert of the same rows. BM_Rewrite's
+// fill counters come from one such fill; here the counters are the medians
+// of the rounds, each fill set against its own bare insert, which a loaded
+// machine sways less.
+void BM_FirstFill(benchmark::State &state)
+{
+    const int kind = int(state.range(0));
+    const auto liveRows = kind == 0 ? live(kLiveRows) : QList<storage::LiveStreamRow>();
+    const auto movieRows = kind == 1 ? movies(kMovieRows) : QList<storage::VodStreamRow>();
+    const auto seriesRows = kind == 2 ? series(kSeriesRows) : QList<storage::SeriesRow>();
+    std::vector<double> fillMs;
+    std::vector<double> fillCpuMs;
+    std::vector<double> ratios;
+    std::vector<double> cpuRatios;
+    for (auto _ : state) {
+        WriterFile file(QStringLiteral("bench-fill"));
+        QElapsedTimer t;
+        t.start();
+        double cpu0 = processCpuMs();
+        const bool ok = kind == 0 ? wait(file.worker.insertLiveStreams(liveRows)).ok
+            : kind == 1           ? wait(file.worker.insertVodStreams(movieRows)).ok
+                                  : wait(file.worker.insertSeries(seriesRows)).ok;
+        if (!ok)
+            state.SkipWithError("first fill failed");
+        const double fill = double(t.nsecsElapsed()) / 1e6;
+        const double fillCpu = processCpuMs() - cpu0;
+        state.PauseTiming();
+        const QString barePath = file.dir.filePath(QStringLiteral("bare.sqlite"));
+        cpu0 = processCpuMs();
+        const double bareSeconds = kind == 0 ? bareInsert(barePath, liveRows, kLiveColumns)
+            : kind == 1                      ? bareInsert(barePath, movieRows, kMovieColumns)
+                                             : bareInsert(barePath, seriesRows, kSeriesColumns);
+        const double bareCpu = processCpuMs() - cpu0;
+        if (bareSeconds <= 0 || bareCpu <= 0)
+            state.SkipWithError("bare insert failed");
+        fillMs.push_back(fill);
+        fillCpuMs.push_back(fillCpu);
+        ratios.push_back(bareSeconds > 0 ? fill / (bareSeconds * 1e3) : 0);
+        cpuRatios.push_back(bareCpu > 0 ? fillCpu / bareCpu : 0);
+        state.ResumeTiming();
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["fill_ms"] = median(fillMs);
+    state.counters["fill_cpu_ms"] = median(fillCpuMs);
+    state.counters["fill_ratio"] = median(ratios);
+    state.counters["fill_cpu_ratio"] = median(cpuRatios);
+}
+
 // Rounds alternate between two lists one entry apart, so that each one
 // writes the whole catalogue (an unchanged list is kept as stored).
 void BM_ImportM3u(benchmark::State &state)
@@ -504,6 +556,7 @@ void BM_ReadsDuringRewrite(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Rewrite)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstFill)->Arg(0)->Arg(1)->Arg(2)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportM3u)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_M3uRefreshUnchanged)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadsDuringRewrite)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
