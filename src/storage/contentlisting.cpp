@@ -97,31 +97,49 @@ CategoryRow readCategory(const QSqlQuery &query)
             query.value(4).toInt()};
 }
 
+// What cache keeps under key while the file is as it was (mark), else what
+// read answers, kept for the next ask; empty when the read failed. Entries
+// are {mark, value}.
+template <typename Cache, typename Mark, typename Read>
+auto keptOrRead(Cache &cache, const QString &key, const Mark &mark, Read read) -> typename decltype(read())::value_type
+{
+    if (const auto kept = cache.constFind(key); mark.valid() && kept != cache.cend()) {
+        const auto &[keptMark, keptValue] = *kept;
+        if (keptMark == mark)
+            return keptValue;
+    }
+    auto value = read();
+    if (!value) {
+        cache.remove(key);
+        return {};
+    }
+    if (mark.valid())
+        cache.insert(key, {mark, *value});
+    return std::move(*value);
+}
+
 } // namespace
 
 QList<CategoryRow> PlaylistDb::categoriesFor(const QString &categoryType) const
 {
-    QList<CategoryRow> rows;
     if (!isOpen())
-        return rows;
+        return {};
     // Unchanged since the last read (no commit by any connection): the same rows.
-    const ChangeMark mark = changeMark();
-    const auto cached = m_categories.constFind(categoryType);
-    if (mark.valid() && cached != m_categories.cend() && cached->mark == mark)
-        return cached->rows;
+    return keptOrRead(m_categories, categoryType, changeMark(), [&] { return readCategories(categoryType); });
+}
+
+std::optional<QList<CategoryRow>> PlaylistDb::readCategories(const QString &categoryType) const
+{
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!detail::run(query, "categoriesFor",
                      QStringLiteral("SELECT id, xtream_id, type, name, sort_index FROM categories WHERE type = ? "
                                     "ORDER BY sort_index, name"),
-                     {categoryType})) {
-        m_categories.remove(categoryType);
-        return rows;
-    }
+                     {categoryType}))
+        return std::nullopt;
+    QList<CategoryRow> rows;
     while (query.next())
         rows.append(readCategory(query));
-    if (mark.valid())
-        m_categories.insert(categoryType, {mark, rows});
     return rows;
 }
 
@@ -145,15 +163,21 @@ QList<CategoryRow> PlaylistDb::categoriesForContent(const QString &type, int xtr
 
 QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &categoryType) const
 {
-    QHash<int, int> counts;
     if (!isOpen() || categoryType.isEmpty())
-        return counts;
+        return {};
+    return keptOrRead(m_categoryCounts, categoryType, changeMark(),
+                      [&] { return readCategoryContentCounts(categoryType); });
+}
+
+std::optional<QHash<int, int>> PlaylistDb::readCategoryContentCounts(const QString &categoryType) const
+{
+    QHash<int, int> counts;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (isM3u()) {
         if (!detail::run(query, "categoryContentCountsFor(m3u)",
                          QStringLiteral("SELECT category_id, COUNT(*) FROM m3u_channels GROUP BY category_id")))
-            return counts;
+            return std::nullopt;
     } else {
         // Category kinds name movies "vod".
         std::optional<ContentKind> kind = contentKindFrom(categoryType);
@@ -171,7 +195,7 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &categoryType
             : QStringLiteral("SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
                              "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id");
         if (!detail::run(query, "categoryContentCountsFor", statement, {categoryType, contentType}))
-            return counts;
+            return std::nullopt;
     }
     while (query.next())
         counts.insert(query.value(0).toInt(), query.value(1).toInt());
@@ -182,6 +206,26 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
 {
     if (!isOpen())
         return 0;
+    if (categoryId >= 1)
+        return readContentCount(categoryId, type).value_or(0);
+    // The whole kind's count walks the whole table: kept while neither the
+    // file nor the filter changed.
+    const ChangeMark mark = changeMark();
+    const auto cached = m_kindTotals.constFind(type);
+    if (mark.valid() && cached != m_kindTotals.cend() && cached->mark == mark && sameFilter(cached->filter, m_filter))
+        return cached->value;
+    const std::optional<int> total = readContentCount(categoryId, type);
+    if (!total) {
+        m_kindTotals.remove(type);
+        return 0;
+    }
+    if (mark.valid())
+        m_kindTotals.insert(type, {mark, m_filter, *total});
+    return *total;
+}
+
+std::optional<int> PlaylistDb::readContentCount(int categoryId, const QString &type) const
+{
     const detail::ListingTable *table = &detail::m3uListingTable();
     if (!isM3u()) {
         const std::optional<ContentKind> kind = contentKindFrom(type);
@@ -205,7 +249,7 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
     const QVariantList binds = categoryId >= 1 ? QVariantList{categoryId} : QVariantList{};
     if (!detail::run(query, "contentCountFor", detail::countStatement(sourceFor(*this, *table, categoryId)),
                      binds))
-        return 0;
+        return std::nullopt;
     return query.next() ? query.value(0).toInt() : 0;
 }
 

@@ -285,6 +285,9 @@ void PlaylistDb::close()
     m_programmeCount = {};
     m_channelCount = {};
     m_categories.clear();
+    m_categoryCounts.clear();
+    m_kindTotals.clear();
+    m_warming = false;
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();

@@ -190,8 +190,15 @@ public:
     [[nodiscard]] const CategoryFilter &categoryFilter() const { return m_filter; }
     [[nodiscard]] QList<CategoryRow> categoriesFor(const QString &categoryType) const;
     [[nodiscard]] QList<CategoryRow> categoriesForContent(const QString &type, int xtreamId) const;
+    // The category list, its counts and a whole kind's count are kept
+    // until the file changes (and, for the whole kind, the filter).
     [[nodiscard]] QHash<int, int> categoryContentCountsFor(const QString &categoryType) const;
     [[nodiscard]] int contentCountFor(int categoryId, const QString &type) const;
+    // Reads those answers for every kind of the playlist on the reader, so
+    // a tab opened afterwards finds them in hand instead of reading a cold
+    // file here. Nothing when there is no reader; a read still out is not
+    // asked again. The file or the filter changing before they come drops them.
+    void warmCategoryReads();
     [[nodiscard]] int totalContentCount() const;
     [[nodiscard]] ContentCountsByType contentCounts() const;
     [[nodiscard]] QList<ContentRow> contentFor(int categoryId, const QString &type, int sort,
@@ -276,6 +283,11 @@ private:
     [[nodiscard]] QString favoritesSql(const QString &type, const QString &source) const;
     // A pending favourite as favoritesFor will list it once stored.
     [[nodiscard]] std::optional<ContentRow> listedFavorite(const PendingWrite &write) const;
+    // The reads behind the kept answers; no value when the read failed.
+    [[nodiscard]] std::optional<QList<CategoryRow>> readCategories(const QString &categoryType) const;
+    [[nodiscard]] std::optional<QHash<int, int>> readCategoryContentCounts(const QString &categoryType) const;
+    [[nodiscard]] std::optional<int> readContentCount(int categoryId, const QString &type) const;
+    [[nodiscard]] static bool sameFilter(const CategoryFilter &a, const CategoryFilter &b);
 
     // What the database had changed by when a count was read: PRAGMA
     // data_version (other connections' commits) and total_changes() (this
@@ -311,6 +323,18 @@ private:
     };
     // By category type; the settings tab reads all three on every show.
     mutable QHash<QString, CachedCategories> m_categories;
+    struct CachedCategoryCounts {
+        ChangeMark mark;
+        QHash<int, int> counts;
+    };
+    mutable QHash<QString, CachedCategoryCounts> m_categoryCounts; // by category type
+    struct CachedKindTotal {
+        ChangeMark mark;
+        CategoryFilter filter;
+        int value = 0;
+    };
+    mutable QHash<QString, CachedKindTotal> m_kindTotals; // by content type
+    bool m_warming = false; // warmCategoryReads' read is out
     std::unique_ptr<StoreReader> m_reader;
     std::unique_ptr<UserWriter> m_writer;
     QFuture<void> m_writesReleased; // the writer's release queued by the last close()

@@ -18,6 +18,7 @@
 #include "storage/playlistdb.h"
 #include "theme/icons.h"
 
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -96,6 +97,8 @@ void CategoryBrowserView::reloadCategories()
         recountAllTotal();
         rebuildCategoryRows();
     }
+    // The other tabs' answers under the filter just pushed, for their first show.
+    m_db->warmCategoryReads();
 }
 
 void CategoryBrowserView::applyCategories(const QList<storage::CategoryRow> &rows)
@@ -165,16 +168,24 @@ void CategoryBrowserView::rebuildCategoryRows()
     m_list->clear();
     const QString filter = m_filterText.trimmed();
     const QIcon folder = gfx::folderIcon(16);
+    // Each lookup by key opens the settings file: a column of a thousand
+    // rows reads both lists once.
+    const auto keySet = [this](const QStringList &keys) {
+        return m_publicId.isEmpty() ? QSet<QString>() : QSet<QString>(keys.begin(), keys.end());
+    };
+    const QSet<QString> hidden = keySet(iptv::category_hide::hiddenCategories(m_publicId, m_xtream));
+    const QSet<QString> locked = keySet(iptv::parental::lockedCategories(m_publicId, m_xtream));
     int select = -1;
     for (const storage::CategoryRow &row : std::as_const(m_categories)) {
         const bool all = row.id == -1;
-        if (!all && ((!filter.isEmpty() && !row.name.contains(filter, Qt::CaseInsensitive)) || isCategoryHidden(row)))
+        const QString key = all ? QString() : categoryKeyFor(row);
+        if (!all && ((!filter.isEmpty() && !row.name.contains(filter, Qt::CaseInsensitive)) || hidden.contains(key)))
             continue;
         auto *item = new QListWidgetItem(all ? gfx::themedIcon(QString::fromLatin1(allIconFor(m_tab)), 16) : folder,
                                          row.name);
         item->setData(kIdRole, row.id);
         item->setData(kCountRole, all ? m_allTotal : m_counts.value(row.id, 0));
-        item->setData(kLockRole, isCategoryLocked(row) ? 1 : 0);
+        item->setData(kLockRole, !all && locked.contains(key) ? 1 : 0);
         m_list->addItem(item);
         if (row.id == currentId && currentId != 0)
             select = m_list->count() - 1;

@@ -127,6 +127,10 @@ void PlaylistDetailPage::connectSession()
                    const storage::PlaylistDb::ContentCountsByType &after, const storage::SyncContentDiff &diff,
                    qlonglong elapsedMs, bool isXtreamKind, const QString &) {
                 showSummary(before, after, diff, elapsedMs, isXtreamKind);
+                // The catalogue is complete: the tabs' column reads start on the
+                // reader while the summary is read, so leaving it reads no cold file here.
+                if (storage::PlaylistDb *db = m_session->store())
+                    db->warmCategoryReads();
             });
     connect(m_session, &S::failed, this, &PlaylistDetailPage::onFailed);
     connect(m_session, &S::updateFailed, this, &PlaylistDetailPage::onUpdateFailed);
@@ -136,8 +140,11 @@ void PlaylistDetailPage::connectSession()
     });
     connect(m_session, &S::silentSyncFinished, this, &PlaylistDetailPage::onSilentSyncFinished);
     connect(m_session, &S::epgChanged, this, [this](bool changed) {
-        if (changed && m_browser && m_session->store() && m_session->store()->isOpen())
+        if (changed && m_browser && m_session->store() && m_session->store()->isOpen()) {
             m_browser->refreshLiveEpg();
+            // The guide's commit made the kept column answers stale.
+            m_session->store()->warmCategoryReads();
+        }
     });
 }
 
