@@ -1,5 +1,6 @@
 #include "imagecache/service.h"
 
+#include "imagecache/private/filechecks.h"
 #include "imagecache/private/imagejobs.h"
 #include "logger/logger.h"
 #include "net/httpclient.h"
@@ -125,6 +126,11 @@ Service *Service::instance()
 Service::Service(QObject *parent)
     : QObject(parent), m_pool(std::make_unique<QThreadPool>())
 {
+    m_checks = std::make_unique<FileChecks>(this, [this](const QList<FileChecks::Answer> &answers) {
+        for (const FileChecks::Answer &answer : answers)
+            onFileChecked(answer.id, answer.exists);
+        startQueued();
+    });
     m_pool->setMaxThreadCount(kMaxDecodeThreads);
     const QString location = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     // Without a cache folder the disk level is off: nothing is read, written
@@ -291,7 +297,8 @@ void Service::request(const QString &url, Kind kind, bool firm, const QObject *r
         emit imageReady(url, *hit);
         return;
     }
-    if (m_downloads.contains(key) || m_queued.contains(key) || m_pending.contains(key)) {
+    if (m_downloads.contains(key) || m_queued.contains(key) || m_pending.contains(key)
+        || m_slotChecks.contains(key)) {
         trace([&] { return QStringLiteral("in flight url=%1").arg(redacted(url)); });
         if (const auto it = m_queued.constFind(key); it != m_queued.cend()) {
             Waiting &waiting = m_queue[*it];
@@ -303,14 +310,70 @@ void Service::request(const QString &url, Kind kind, bool firm, const QObject *r
         return;
     }
     const QString path = diskPath(url, kind);
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
-        m_pending.insert(key);
-        whenFinished(this, QtConcurrent::run(m_pool.get(), &loadFromDisk, path), [this, url, kind, key](const QImage &image) {
-            onDiskLoadFinished(url, kind, key, image);
-        });
+    if (path.isEmpty()) {
+        enqueueOrStart(url, kind, firm, requester);
         return;
     }
-    enqueueOrStart(url, kind, firm, requester);
+    if (m_offline) {
+        // A missing file fails inside the call, so it is looked for here.
+        if (QFileInfo::exists(path))
+            loadFromDiskAsync(url, kind, key, path);
+        else
+            enqueueOrStart(url, kind, firm, requester);
+        return;
+    }
+    // Looked for off this thread; meanwhile the fetch holds the place it
+    // would hold without a file, so the queue is as current as ever.
+    const quint64 check = ++m_nextCheck;
+    m_checkKeys.insert(check, key);
+    m_checks->check(check, path);
+    if (busySlots() < kMaxConcurrentDownloads)
+        m_slotChecks.insert(key, SlotCheck{check, url, kind});
+    else
+        enqueue(key, url, kind, firm, requester, check);
+}
+
+void Service::loadFromDiskAsync(const QString &url, Kind kind, const QString &key, const QString &path)
+{
+    m_pending.insert(key);
+    whenFinished(this, QtConcurrent::run(m_pool.get(), &loadFromDisk, path), [this, url, kind, key](const QImage &image) {
+        onDiskLoadFinished(url, kind, key, image);
+    });
+}
+
+void Service::onFileChecked(quint64 check, bool exists)
+{
+    // Gone from the map only when answered: a dropped fetch's answer still
+    // comes, and finds no fetch of its look any more.
+    const QString key = m_checkKeys.take(check);
+    if (key.isEmpty())
+        return;
+    if (const auto slot = m_slotChecks.find(key); slot != m_slotChecks.end()) {
+        if (slot->check != check)
+            return;
+        const SlotCheck held = std::move(*slot);
+        m_slotChecks.erase(slot);
+        if (exists)
+            loadFromDiskAsync(held.url, held.kind, key, diskPath(held.url, held.kind));
+        else
+            startFetch(held.url, held.kind);
+        return;
+    }
+    const auto queued = m_queued.constFind(key);
+    if (queued == m_queued.cend())
+        return;
+    const auto waiting = m_queue.find(*queued);
+    if (waiting == m_queue.end() || waiting->second.check != check)
+        return;
+    if (!exists) {
+        waiting->second.check = 0;
+        return;
+    }
+    const Waiting found = std::move(waiting->second);
+    m_queue.erase(waiting);
+    m_queued.erase(queued);
+    releaseClaims(key, found);
+    loadFromDiskAsync(found.url, found.kind, key, diskPath(found.url, found.kind));
 }
 
 QImage Service::cachedImage(const QString &url, Kind kind)
@@ -330,6 +393,11 @@ void Service::cancelPending()
 {
     const std::map<quint64, Waiting> dropped = std::exchange(m_queue, {});
     m_queued.clear();
+    // Their looks still answer, and find nothing to start.
+    std::map<quint64, QString> looking;
+    for (const SlotCheck &held : std::as_const(m_slotChecks))
+        looking.emplace(held.check, held.url);
+    m_slotChecks.clear();
     for (const Claims &claims : std::as_const(m_claims))
         disconnect(claims.destroyed);
     m_claims.clear();
@@ -339,6 +407,8 @@ void Service::cancelPending()
         reply->abort();
     // Last, so a listener that asks again at once is not started by the
     // slots the aborts freed before the queue was gone.
+    for (const auto &entry : looking)
+        emit fetchDropped(entry.second);
     for (const auto &entry : dropped)
         emit fetchDropped(entry.second.url);
 }
@@ -379,23 +449,29 @@ QString Service::diskPath(const QString &url, Kind kind) const
 void Service::enqueueOrStart(const QString &url, Kind kind, bool firm, const QObject *requester)
 {
     const QString key = cacheKey(url, kind);
-    if (m_downloads.contains(key) || m_queued.contains(key))
+    if (m_downloads.contains(key) || m_queued.contains(key) || m_slotChecks.contains(key))
         return;
     if (m_offline) {
         trace([&] { return QStringLiteral("skipped reason=offline url=%1").arg(redacted(url)); });
         emit imageFailed(url);
         return;
     }
-    if (m_downloads.size() >= kMaxConcurrentDownloads) {
-        trace([&] { return QStringLiteral("queued reason=concurrency-limit url=%1").arg(redacted(url)); });
-        const quint64 ticket = m_nextTicket++;
-        m_queued.insert(key, ticket);
-        Waiting &waiting = m_queue.emplace(ticket, Waiting{url, kind, firm, {}}).first->second;
-        if (!firm)
-            claim(key, waiting, requester);
+    if (busySlots() >= kMaxConcurrentDownloads) {
+        enqueue(key, url, kind, firm, requester, 0);
         return;
     }
     startFetch(url, kind);
+}
+
+void Service::enqueue(const QString &key, const QString &url, Kind kind, bool firm, const QObject *requester,
+                      quint64 check)
+{
+    trace([&] { return QStringLiteral("queued reason=concurrency-limit url=%1").arg(redacted(url)); });
+    const quint64 ticket = m_nextTicket++;
+    m_queued.insert(key, ticket);
+    Waiting &waiting = m_queue.emplace(ticket, Waiting{url, kind, firm, {}, check}).first->second;
+    if (!firm)
+        claim(key, waiting, requester);
 }
 
 void Service::startFetch(const QString &url, Kind kind)
@@ -444,7 +520,7 @@ void Service::onReplyFinished(const QString &url, Kind kind, const QString &key,
 
 void Service::startQueued()
 {
-    while (!m_queue.empty() && m_downloads.size() < kMaxConcurrentDownloads) {
+    while (!m_queue.empty() && busySlots() < kMaxConcurrentDownloads) {
         const Waiting next = std::move(m_queue.begin()->second);
         m_queue.erase(m_queue.begin());
         const QString url = next.url;
@@ -454,7 +530,12 @@ void Service::startQueued()
         releaseClaims(key, next);
         if (m_memory.contains(key) || m_downloads.contains(key) || m_pending.contains(key))
             continue;
-        startFetch(url, kind);
+        // Still looked for: it takes the slot and starts, or leaves it for
+        // the disk, when the look answers.
+        if (next.check != 0)
+            m_slotChecks.insert(key, SlotCheck{next.check, url, kind});
+        else
+            startFetch(url, kind);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,8 @@ class QNetworkReply;
 class QThreadPool;
 
 namespace imagecache {
+
+class FileChecks;
 
 // Decides the folder, file format and largest decoded height of a picture.
 // Part of the cache key and of the folder names on disk: never renumber.
@@ -35,6 +38,13 @@ enum class Kind : int {
 // or in fetchDropped when it was dropped while waiting for a download slot;
 // fetches of a key already loading join that load. Waiting fetches start in
 // the order they were asked.
+//
+// Whether a picture's cache file exists is looked for off the GUI thread.
+// Until that answers, the fetch holds the place it would hold without a
+// file: a download slot (as a download in flight: withdraw leaves it) or a
+// place in the queue (counted, withdrawn and dropped like any waiting fetch).
+// Found, it leaves that place and is loaded from the disk; missing, it is
+// downloaded from there.
 //
 // Disk layout: <cache location>/images/<kind folder>/<md5 of the address>.jpg
 // (.png for icons). No index: a file's modification time is its age.
@@ -79,9 +89,10 @@ public:
     // downloaded: its fetch fails at once (imageFailed inside the call).
     void setOffline(bool offline) { m_offline = offline; }
     [[nodiscard]] bool isOffline() const { return m_offline; }
-    // Drops queued fetches and aborts downloads in flight; each aborted one
-    // emits imageFailed, then each dropped one fetchDropped, before this
-    // returns. Disk loads and decodes still answer.
+    // Drops queued fetches and those whose cache file is still being looked
+    // for, and aborts downloads in flight; each aborted one emits
+    // imageFailed, then each dropped one fetchDropped, before this returns.
+    // Disk loads and decodes still answer.
     void cancelPending();
 
     void setRamLimitMb(int mb);  // max(mb, 64) MiB; evicts at once
@@ -93,7 +104,8 @@ public:
 
     // Empty when the platform reports no writable cache folder.
     [[nodiscard]] QString diskPath(const QString &url, Kind kind) const;
-    // Fetches waiting for a download slot.
+    // Fetches waiting for a download slot, those whose cache file is still
+    // being looked for among them.
     [[nodiscard]] int queuedCount() const { return int(m_queued.size()); }
 
     // Largest body a download may have; a bigger one fails.
@@ -118,6 +130,13 @@ private:
         bool firm = true; // a plain fetch: never withdrawn
         // Who still wants it in reach; null stands for anonymous callers.
         QSet<const QObject *> wanted;
+        quint64 check = 0; // not 0: its cache file is being looked for
+    };
+    // A fetch holding a download slot while its cache file is looked for.
+    struct SlotCheck {
+        quint64 check = 0;
+        QString url;
+        Kind kind = Kind::Poster;
     };
     // A requester's keys waiting in the queue, and the watch on its end.
     struct Claims {
@@ -128,6 +147,12 @@ private:
     void request(const QString &url, Kind kind, bool firm, const QObject *requester);
     void startFetch(const QString &url, Kind kind);
     void enqueueOrStart(const QString &url, Kind kind, bool firm, const QObject *requester = nullptr);
+    void enqueue(const QString &key, const QString &url, Kind kind, bool firm, const QObject *requester,
+                 quint64 check);
+    void loadFromDiskAsync(const QString &url, Kind kind, const QString &key, const QString &path);
+    // Does not start queued fetches: the caller does once per batch.
+    void onFileChecked(quint64 check, bool exists);
+    [[nodiscard]] std::size_t busySlots() const { return std::size_t(m_downloads.size() + m_slotChecks.size()); }
     void claim(const QString &key, Waiting &waiting, const QObject *requester);
     // Forgets the requesters' notes of a key leaving the queue.
     void releaseClaims(const QString &key, const Waiting &waiting);
@@ -158,9 +183,13 @@ private:
     QHash<QString, quint64> m_queued; // cache key -> ticket in m_queue
     QHash<const QObject *, Claims> m_claims;
     quint64 m_nextTicket = 0;
-    // Last, so it is destroyed first: it waits for the jobs in flight, none
-    // of which touches the service.
+    QHash<QString, SlotCheck> m_slotChecks; // cache key -> its look in a slot
+    QHash<quint64, QString> m_checkKeys;    // look not answered yet -> cache key
+    quint64 m_nextCheck = 0;
+    // Destroyed before the rest: each waits for its jobs in flight. None of
+    // them touches the service; the checks only post their answers to it.
     std::unique_ptr<QThreadPool> m_pool;
+    std::unique_ptr<FileChecks> m_checks;
 };
 
 // The signed-in account's picture: a small memory cache of its own (16 MiB),

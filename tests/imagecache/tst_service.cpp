@@ -1,3 +1,4 @@
+#include "imagecache/private/filechecks.h"
 #include "imagecache/private/imagejobs.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
@@ -19,8 +20,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -134,6 +137,74 @@ int logCount(const QString &text)
     return n;
 }
 
+// Stands in for the look for cache files: counts the looks per path, notes
+// one made on the GUI thread, and holds the first look for one path until
+// released. Ends the hold and the stand-in when it goes.
+class HeldLook {
+public:
+    explicit HeldLook(const QString &heldPath)
+        : m_state(std::make_shared<State>())
+    {
+        m_state->heldPath = heldPath;
+        imagecache::setFileCheckForTests([state = m_state](const QString &path) {
+            bool hold = false;
+            {
+                QMutexLocker lock(&state->mutex);
+                hold = ++state->looks[path] == 1 && path == state->heldPath;
+                if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                    state->onGuiThread = true;
+            }
+            if (hold) {
+                state->entered.release();
+                state->gate.acquire();
+            }
+            return QFileInfo::exists(path);
+        });
+    }
+    ~HeldLook()
+    {
+        release();
+        imagecache::setFileCheckForTests(nullptr);
+    }
+    HeldLook(const HeldLook &) = delete;
+    HeldLook &operator=(const HeldLook &) = delete;
+
+    [[nodiscard]] bool waitUntilHeld() { return m_state->entered.tryAcquire(1, 10000); }
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_state->gate.release();
+    }
+    [[nodiscard]] int looks(const QString &path) const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        return m_state->looks.value(path);
+    }
+    [[nodiscard]] bool lookedOnGuiThread() const
+    {
+        QMutexLocker lock(&m_state->mutex);
+        return m_state->onGuiThread;
+    }
+
+private:
+    struct State {
+        QMutex mutex;
+        QHash<QString, int> looks;
+        QString heldPath;
+        bool onGuiThread = false;
+        QSemaphore entered;
+        QSemaphore gate;
+    };
+    std::shared_ptr<State> m_state;
+    bool m_released = false;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 // Every case gets its own cache folder, settings and service.
@@ -161,6 +232,8 @@ private slots:
     void withdrawDropsOnlyWaitingReachFetches_data();
     void withdrawDropsOnlyWaitingReachFetches();
     void waitingFetchesStartInAskedOrder();
+    void fetchesWhileTheCacheFileIsLookedFor_data();
+    void fetchesWhileTheCacheFileIsLookedFor();
     void requestersTakeBackWhatTheyAsked_data();
     void requestersTakeBackWhatTheyAsked();
     void memoryBudgetEvictsLeastRecentlyUsed();
@@ -693,6 +766,8 @@ void TestImageCache::waitingFetchesStartInAskedOrder()
     service->withdraw(url("/q5"), Kind::Poster);
     service->fetchInReach(url("/q1"), Kind::Poster); // back at the end of the line
     QCOMPARE(service->queuedCount(), 5);
+    // The six start once their cache files are found missing, before the log below.
+    QVERIFY(m_server->waitForRequests(imagecache::Service::kMaxConcurrentDownloads));
 
     {
         QMutexLocker lock(&g_logMutex);
@@ -715,6 +790,111 @@ void TestImageCache::waitingFetchesStartInAskedOrder()
     }
     QCOMPARE(started, (QStringList{"/q0", "/q2", "/q3", "/q4", "/q1"}));
     QCOMPARE(m_server->requestsTo("/q5").size(), 0);
+}
+
+void TestImageCache::fetchesWhileTheCacheFileIsLookedFor_data()
+{
+    QTest::addColumn<bool>("busy");          // six downloads hold every slot
+    QTest::addColumn<QString>("during");     // what happens while /t's file is looked for
+    QTest::addColumn<int>("queuedAfter");    // queuedCount once that happened
+    QTest::addColumn<QStringList>("dropped"); // fetchDropped inside that call
+    QTest::addColumn<QStringList>("started"); // downloads of /t and /n, in order
+    // /t has a file on disk; /n, asked during the look, has none.
+    const QStringList none;
+    QTest::newRow("free slot, asked again") << false << "again" << 0 << none << QStringList{"/n"};
+    QTest::newRow("slots busy, asked again") << true << "again" << 2 << none << QStringList{"/n"};
+    QTest::newRow("free slot, withdrawn") << false << "withdraw" << 0 << none << QStringList{"/n"};
+    QTest::newRow("slots busy, withdrawn") << true << "withdraw" << 1 << QStringList{"/t"} << QStringList{"/n"};
+    QTest::newRow("free slot, cancelled") << false << "cancel" << 0 << QStringList{"/t", "/n"} << none;
+    QTest::newRow("slots busy, cancelled") << true << "cancel" << 0 << QStringList{"/t", "/n"} << none;
+    QTest::newRow("free slot, file removed") << false << "remove" << 0 << none << QStringList{"/t", "/n"};
+    QTest::newRow("slots busy, file removed") << true << "remove" << 2 << none << QStringList{"/t", "/n"};
+}
+
+void TestImageCache::fetchesWhileTheCacheFileIsLookedFor()
+{
+    QFETCH(bool, busy);
+    QFETCH(QString, during);
+    QFETCH(int, queuedAfter);
+    QFETCH(QStringList, dropped);
+    QFETCH(QStringList, started);
+    const auto gate = std::make_shared<orvanto::test::HttpHold>();
+    const QByteArray small = encode(picture(12, 18, false), "JPEG");
+    m_server->addRoute("GET", "/held", HttpResponse::ok(small).withHold(gate), HttpMatch::Prefix);
+    m_server->addRoute("GET", "/t", HttpResponse::ok(encode(picture(40, 60, false), "JPEG")));
+    m_server->addRoute("GET", "/n", HttpResponse::ok(small));
+    auto service = makeService();
+    const QString target = url("/t"), next = url("/n"), sentinel = url("/s");
+    const QString targetFile = service->diskPath(target, Kind::Poster);
+    QVERIFY(writeFile(targetFile, encode(picture(20, 30, false), "JPEG")));
+    QVERIFY(writeFile(service->diskPath(sentinel, Kind::Poster), small));
+    HeldLook look(targetFile);
+    QSignalSpy ready(service.get(), &imagecache::Service::imageReady);
+    QSignalSpy droppedSpy(service.get(), &imagecache::Service::fetchDropped);
+    const auto readyFor = [&ready](const QString &address) {
+        QList<QImage> images;
+        for (const QList<QVariant> &args : std::as_const(ready))
+            if (args.at(0).toString() == address)
+                images.append(args.at(1).value<QImage>());
+        return images;
+    };
+    const orvanto::test::LogCapture log;
+    logger::setLevel(5); // the traces of downloads started
+    if (busy) {
+        for (int i = 0; i < imagecache::Service::kMaxConcurrentDownloads; ++i)
+            service->fetch(url(QStringLiteral("/held%1").arg(i)), Kind::Poster);
+        QVERIFY(m_server->waitForRequests(imagecache::Service::kMaxConcurrentDownloads));
+    }
+
+    // The queue is current when each fetch returns, the look still held.
+    service->fetchInReach(target, Kind::Poster);
+    QVERIFY(look.waitUntilHeld());
+    QCOMPARE(service->queuedCount(), busy ? 1 : 0);
+    service->fetchInReach(next, Kind::Poster);
+    QCOMPARE(service->queuedCount(), busy ? 2 : 0);
+    if (during == "again")
+        service->fetchInReach(target, Kind::Poster);
+    else if (during == "withdraw")
+        service->withdraw(target, Kind::Poster);
+    else if (during == "cancel")
+        service->cancelPending();
+    else if (during == "remove")
+        QVERIFY(QFile::remove(targetFile));
+    QCOMPARE(service->queuedCount(), queuedAfter);
+    QStringList droppedPaths;
+    for (const QList<QVariant> &args : std::as_const(droppedSpy))
+        droppedPaths.append(QUrl(args.at(0).toString()).path());
+    QCOMPARE(droppedPaths, dropped);
+    QVERIFY(ready.isEmpty());
+
+    look.release();
+    gate->release();
+    if (dropped.contains("/t")) {
+        // Once a later look has answered, the dropped one's answer started
+        // nothing: asked again, /t is looked for anew and read from the disk.
+        service->fetch(sentinel, Kind::Poster);
+        QTRY_COMPARE(readyFor(sentinel).size(), 1);
+        service->fetchInReach(target, Kind::Poster);
+        QVERIFY(readyFor(target).isEmpty());
+        QTRY_COMPARE(look.looks(targetFile), 2);
+    }
+    QTRY_COMPARE(readyFor(target).size(), 1);
+    QCOMPARE(readyFor(target).at(0).size(), started.contains("/t") ? QSize(40, 60) : QSize(20, 30));
+    if (started.contains("/n"))
+        QTRY_COMPARE(readyFor(next).size(), 1);
+    QCOMPARE(m_server->requestsTo("/t").size(), started.contains("/t") ? 1 : 0);
+    QCOMPARE(m_server->requestsTo("/n").size(), started.contains("/n") ? 1 : 0);
+    QStringList startedPaths;
+    const QString prefix = QStringLiteral("fetch started url=");
+    for (const QString &line : log.lines())
+        if (const qsizetype at = line.indexOf(prefix); at >= 0)
+            if (const QString path = QUrl(line.mid(at + prefix.size())).path(); !path.startsWith("/held"))
+                startedPaths.append(path);
+    QCOMPARE(startedPaths, started);
+    QCOMPARE(droppedSpy.count(), dropped.size());
+    QVERIFY(!look.lookedOnGuiThread());
+    logger::setLevel(1);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 void TestImageCache::memoryBudgetEvictsLeastRecentlyUsed()
