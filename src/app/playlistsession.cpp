@@ -637,9 +637,10 @@ bool logMarkedForReload(const QString &publicId, bool ok)
 // user's writes queued for it, so the window never waits for another
 // connection's long write. The writer writes into a store as it is: a file
 // that is missing or was never brought to this schema gets the change from a
-// store of its own (direct), as does one the writer could not write for any
-// reason but a full disk. logged gets the writer's answer and says what it
-// tells done.
+// store of its own (direct). Any other refusal (a write lock held past the
+// writer's wait, a full disk) is told as it is: trying again here would make
+// the window wait on that same lock. logged gets the writer's answer and says
+// what it tells done.
 void behindUserWrites(const QString &publicId, QObject *receiver,
                       std::function<void(bool)> done, std::function<bool()> direct,
                       std::function<bool(bool)> logged,
@@ -656,7 +657,7 @@ void behindUserWrites(const QString &publicId, QObject *receiver,
         return;
     }
     ask(path, [viaStore, done = std::move(done), logged = std::move(logged)](const storage::WriteAnswer &answer) {
-        if (!answer.ok && !answer.diskFull) {
+        if (answer.unopened) {
             viaStore();
             return;
         }

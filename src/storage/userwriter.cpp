@@ -206,6 +206,8 @@ void UserWriter::queue(PendingWrite write, QObject *receiver, WriteDone done)
             detail::diskFullSeen() = false;
             answer.ok = runWrite(*db, write);
             answer.diskFull = !answer.ok && (db->lastWriteFoundDiskFull() || detail::diskFullSeen());
+        } else {
+            answer.unopened = true;
         }
         // Rare, and maybe to a file the store does not have open: let it go.
         if (write.kind == Kind::ClearSettings)

@@ -49,6 +49,7 @@ class PlaylistDb;
 struct WriteAnswer {
     bool ok = false;       // committed
     bool diskFull = false; // refused for want of room on the disk
+    bool unopened = false; // the writer could not open the file (missing, or not of this schema)
 };
 using WriteDone = std::function<void(const WriteAnswer &)>;
 
