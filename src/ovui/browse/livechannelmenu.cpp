@@ -136,6 +136,9 @@ InlinePopupMenu *build(QWidget *list, const storage::ContentRow &row, const Live
                                      : QCoreApplication::translate("ovui::LivePane", "Add to favorites"),
                     [db = targets.db, fn = targets.favoritesChanged, wasFavorite = facts.isFavorite, row,
                      host = QPointer<QWidget>(list)] {
+                        // The list's pane owns fn: with the list gone there is no one to tell.
+                        if (!host)
+                            return;
                         // A refusal puts the marks back as the store holds them.
                         if (favourite_toggle::toggle(db, row, wasFavorite, host, fn) && fn)
                             fn();

@@ -23,7 +23,8 @@ namespace ovui::favourite_toggle {
 // should the store refuse it, nothing changed, a warning toast on toastHost
 // says why (naming a full disk) and refused runs, on this thread, so the
 // screen puts its mark back. Neither happens once toastHost is gone; without
-// a toastHost there is no toast and refused runs while the store lives.
+// a toastHost there is no toast and refused runs while the store lives, so
+// it must then capture nothing that dies before the store.
 [[nodiscard]] std::optional<bool> toggle(storage::PlaylistDb *db, const storage::ContentRow &row, bool wasFavorite,
                                          QWidget *toastHost, std::function<void()> refused = {});
 
