@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace theme {
 
@@ -669,7 +670,8 @@ protected:
     }
 };
 
-void putBackStoredLook(SheetWalk &walk);
+void putBackStoredLook(const std::optional<QString> &themeBefore, std::optional<int> accentBefore,
+                       const QList<QPointer<QObject>> &askers);
 
 void runSheetBatch()
 {
@@ -679,16 +681,17 @@ void runSheetBatch()
         walk.storePending = false;
         bool written = true;
         turn.run([&walk, &written] { written = walk.rollback->written(*walk.settings, "theme"); });
-        if (!written)
-            putBackStoredLook(walk);
         // A settings object keeps the first error it met: a later switch
         // joining this walk checks its own write on an object of its own.
+        // Taken out before anyone hears of a refusal, since a listener may
+        // switch again and so start that check.
+        const std::optional<QString> themeBefore = std::exchange(walk.themeBefore, std::nullopt);
+        const std::optional<int> accentBefore = std::exchange(walk.accentBefore, std::nullopt);
+        const QList<QPointer<QObject>> askers = std::exchange(walk.askers, {});
         walk.settings.reset();
         walk.rollback.reset();
-        walk.themeBefore.reset();
-        walk.accentBefore.reset();
-        walk.askers.clear();
         if (!written) {
+            putBackStoredLook(themeBefore, accentBefore, askers);
             // The way back is spread from the next turn on, like the switch.
             scheduleSheetBatch();
             return;
@@ -804,13 +807,14 @@ void spreadAccentIndex(int index)
     emitSpread(&ThemeNotifier::schemeChanged);
 }
 
-void putBackStoredLook(SheetWalk &walk)
+void putBackStoredLook(const std::optional<QString> &themeBefore, std::optional<int> accentBefore,
+                       const QList<QPointer<QObject>> &askers)
 {
-    if (walk.themeBefore && *walk.themeBefore != g_themeKey)
-        spreadThemeKey(*walk.themeBefore);
-    if (walk.accentBefore && *walk.accentBefore != accentIndex())
-        spreadAccentIndex(*walk.accentBefore);
-    for (const QPointer<QObject> &asker : std::as_const(walk.askers)) {
+    if (themeBefore && *themeBefore != g_themeKey)
+        spreadThemeKey(*themeBefore);
+    if (accentBefore && *accentBefore != accentIndex())
+        spreadAccentIndex(*accentBefore);
+    for (const QPointer<QObject> &asker : askers) {
         if (asker)
             emit notifier()->choiceNotStored(asker);
     }
