@@ -131,6 +131,7 @@ private:
     void run()
     {
         qint64 written = 0;
+        bool failed = false;
         for (;;) {
             QByteArray bytes;
             {
@@ -141,10 +142,15 @@ private:
                 bytes = std::move(m_queue.front());
                 m_queue.pop_front();
                 m_writing = true;
+                failed = m_failed;
             }
-            m_digest.addData(bytes);
-            m_programmes.feed(bytes.constData(), bytes.size());
-            const bool ok = m_spool.write(bytes) == bytes.size() && m_spool.flush();
+            // Past a failed write the spool has a gap: nothing more goes in.
+            bool ok = false;
+            if (!failed) {
+                m_digest.addData(bytes);
+                m_programmes.feed(bytes.constData(), bytes.size());
+                ok = m_spool.write(bytes) == bytes.size() && m_spool.flush();
+            }
             if (ok) {
                 written += bytes.size();
                 m_pipeline.documentGrew(written);
