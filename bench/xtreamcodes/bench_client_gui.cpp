@@ -5,10 +5,12 @@
 #include "support/localpanel.h"
 #include "support/testenv.h"
 #include "xtreamcodes/client.h"
+#include "xtreamcodes/httpfetcher.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -193,6 +195,47 @@ void BM_IdleGuiStall(benchmark::State &state)
     state.counters["max_stall_ms"] = worstMs;
 }
 
+// The fetcher alone taking one large body from the loopback server on its
+// own thread: the longest the GUI thread is kept from its loop while the
+// bytes arrive and are handed on. range(0): MB; range(1): 0 with a
+// Content-Length, 1 chunked without one.
+void BM_FetchLargeBodyGuiStall(benchmark::State &state)
+{
+    Fixture &f = fixture(100000);
+    const qint64 size = state.range(0) << 20;
+    const bool chunked = state.range(1) != 0;
+    const QString path = QStringLiteral("/fetch-bench-%1-%2.bin").arg(size).arg(int(chunked));
+    orvanto::test::HttpResponse response = orvanto::test::HttpResponse::generated(size, "application/json");
+    if (chunked)
+        response.withChunked(65536);
+    f.panel->server().addRoute("GET", path, response);
+    const QUrl url = f.panel->server().url(path);
+
+    double worstMs = 0;
+    double guiCpuMs = 0;
+    for (auto _ : state) {
+        xtreamcodes::HttpFetcher fetcher(QStringLiteral("pl_fetch_bench"));
+        QEventLoop loop;
+        StallMeter stalls;
+        QFutureWatcher<xtreamcodes::RawResponse> watcher;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        const double cpuBefore = threadCpuMs();
+        stalls.start();
+        watcher.setFuture(fetcher.fetch(url));
+        loop.exec();
+        stalls.stop();
+        stalls.closeTail();
+        guiCpuMs += threadCpuMs() - cpuBefore;
+        const auto future = watcher.future();
+        if (future.isCanceled() || future.resultCount() == 0 || future.result().size != size)
+            state.SkipWithError("fetch failed");
+        worstMs = std::max(worstMs, stalls.longestMs());
+    }
+    state.counters["max_stall_ms"] = worstMs;
+    state.counters["gui_cpu_ms"] = guiCpuMs / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["body_MB"] = double(size) / double(1 << 20);
+}
+
 } // namespace
 
 BENCHMARK(BM_IdleGuiStall)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -202,6 +245,14 @@ BENCHMARK(BM_ClientGuiStall)
     ->Args({100000, 1, 0})
     ->Args({100000, 1, 1})
     ->Args({100000, 0, 0})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_FetchLargeBodyGuiStall)
+    ->ArgNames({"MB", "chunked"})
+    ->Args({200, 0})
+    ->Args({200, 1})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
