@@ -423,10 +423,10 @@ void BM_LivePane_ScrollToEnd(benchmark::State &state)
 }
 BENCHMARK(BM_LivePane_ScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One row painted, two-line with progress, logo cached.
-void BM_LivePane_RowPaint(benchmark::State &state)
+// All Channels listed, its first row with a logo; false (and the run
+// skipped) when it lists nothing.
+bool listAllChannels(ovui::LivePane &pane, benchmark::State &state)
 {
-    auto &pane = livePane();
     storage::CategoryRow all;
     all.id = -1;
     pane.showCategory(all);
@@ -437,11 +437,20 @@ void BM_LivePane_RowPaint(benchmark::State &state)
         pane.runFillTick();
     if (pane.list()->count() == 0) {
         state.SkipWithError("All Channels listed no row");
-        return;
+        return false;
     }
     QImage logo(96, 96, QImage::Format_ARGB32);
     logo.fill(Qt::darkCyan);
     pane.list()->item(0)->setData(ovui::LiveChannelDelegate::LogoImageRole, logo);
+    return true;
+}
+
+// One row painted, two-line with progress, logo cached.
+void BM_LivePane_RowPaint(benchmark::State &state)
+{
+    auto &pane = livePane();
+    if (!listAllChannels(pane, state))
+        return;
     QImage target(320, ovui::LiveChannelDelegate::kRowHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&target);
     QStyleOptionViewItem option;
@@ -451,6 +460,31 @@ void BM_LivePane_RowPaint(benchmark::State &state)
         pane.delegate()->paint(&painter, option, index);
 }
 BENCHMARK(BM_LivePane_RowPaint)->Unit(benchmark::kMicrosecond);
+
+// The shown list repainted while its first channel plays. Arg 0: the whole
+// viewport, as each step of a window resize does; arg 1: what one tick of the
+// playing mark repaints.
+void BM_LivePane_ListRepaint(benchmark::State &state)
+{
+    auto &pane = livePane();
+    if (!listAllChannels(pane, state))
+        return;
+    QListWidget *list = pane.list();
+    pane.resize(420, 900);
+    pane.show();
+    pane.delegate()->setPlayingState(list->item(0)->data(ovui::LiveChannelDelegate::XtreamIdRole).toInt(),
+                                     ovui::LiveChannelDelegate::Playing);
+    QCoreApplication::processEvents();
+    const QRect area = state.range(0) == 0
+                           ? list->viewport()->rect()
+                           : ovui::LiveChannelDelegate::indicatorRect(list->visualItemRect(list->item(0)));
+    for (auto _ : state)
+        list->viewport()->repaint(area);
+    state.counters["rows_shown"] = double(area.height()) / ovui::LiveChannelDelegate::kRowHeight;
+    pane.delegate()->clearPlayingState();
+    pane.hide();
+}
+BENCHMARK(BM_LivePane_ListRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QListWidget>
 #include <QPainter>
 #include <QTest>
@@ -55,13 +57,14 @@ void fill(QListWidgetItem *item, const RowSpec &spec)
         item->setData(LiveChannelDelegate::LogoImageRole, spec.logo);
 }
 
-QImage paintRow(const LiveChannelDelegate &delegate, QListWidget &list, int row, QStyle::State state = {})
+QImage paintRow(const LiveChannelDelegate &delegate, QListWidget &list, int row, QStyle::State state = {},
+                int width = kWidth)
 {
-    QImage image(kWidth, LiveChannelDelegate::kRowHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, LiveChannelDelegate::kRowHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(theme::parseColor(delegate.isOverVideo() ? u"#101418"_s : theme::palette().background));
     QPainter painter(&image);
     QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, kWidth, LiveChannelDelegate::kRowHeight);
+    option.rect = QRect(0, 0, width, LiveChannelDelegate::kRowHeight);
     option.state = state;
     delegate.paint(&painter, option, list.model()->index(row, 0));
     return image;
@@ -84,6 +87,27 @@ QImage logoImage(const QColor &colour)
     return logo;
 }
 
+// The regions a widget paints, in order.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
+// What the window shows: its backing store, not a fresh paint.
+QImage shown(QWidget *widget)
+{
+    return widget->screen()->grabWindow(widget->winId()).toImage();
+}
+
 } // namespace
 
 class TstLiveChannels : public QObject {
@@ -98,6 +122,10 @@ private slots:
     void twoLineLayoutWithoutTitle();
     void marksAndToolTip();
     void logoCache();
+    void markTickRepaintsItsBoxOnly();
+    void markStopsWhileUnseen_data();
+    void markStopsWhileUnseen();
+    void elidedTextsFollowWidthAndText();
     void rowsScreenshot_data();
     void rowsScreenshot();
     void stripSizeAndVisibility();
@@ -297,6 +325,119 @@ void TstLiveChannels::logoCache()
     const QImage keyless = paintRow(*m_delegate, *m_list, 1);
     QCOMPARE(QColor(keyless.pixel(12 + 18, 31)), QColor(Qt::red));
     QCOMPARE(m_delegate->logoCacheCount(), 1);
+}
+
+void TstLiveChannels::markTickRepaintsItsBoxOnly()
+{
+    QList<RowSpec> rows(6);
+    for (int i = 0; i < int(rows.size()); ++i) {
+        rows[i].xtreamId = 10 + i;
+        rows[i].name = u"Channel %1"_s.arg(i);
+    }
+    makeList(rows);
+    qint64 phase = 0;
+    m_delegate->setAnimationElapsed([&phase] { return phase; });
+    m_list->resize(kWidth, 7 * LiveChannelDelegate::kRowHeight);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    PaintRecorder recorder(m_list->viewport());
+    m_delegate->setPlayingState(13, LiveChannelDelegate::Playing);
+    QVERIFY(m_delegate->isTicking());
+    QTRY_VERIFY(!recorder.regions.isEmpty());
+
+    // Each later tick repaints the mark of row 3 alone, though the phase moved.
+    phase = 450;
+    recorder.regions.clear();
+    QTRY_VERIFY(recorder.regions.size() >= 2);
+    const QRect row = m_list->visualItemRect(m_list->item(3));
+    for (const QRegion &region : std::as_const(recorder.regions)) {
+        QVERIFY2(row.contains(region.boundingRect()), qPrintable(u"%1,%2 %3x%4"_s.arg(region.boundingRect().x())
+                                                                    .arg(region.boundingRect().y())
+                                                                    .arg(region.boundingRect().width())
+                                                                    .arg(region.boundingRect().height())));
+        QVERIFY(region.boundingRect().width() <= 2 * LiveChannelDelegate::kRowHeight / 3);
+    }
+    // What the window shows after those ticks is what a whole repaint shows.
+    const QImage afterTicks = shown(m_list.get());
+    m_list->viewport()->repaint();
+    QCOMPARE(afterTicks, shown(m_list.get()));
+    // The phase did show: the mark differs from its first phase.
+    phase = 0;
+    m_list->viewport()->repaint();
+    QVERIFY(differingPixels(afterTicks, shown(m_list.get()), afterTicks.rect()) > 10);
+}
+
+void TstLiveChannels::markStopsWhileUnseen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("hidden") << u"hide"_s;
+    QTest::newRow("covered by another window") << u"cover"_s;
+}
+
+void TstLiveChannels::markStopsWhileUnseen()
+{
+    QFETCH(QString, how);
+    makeList({RowSpec()});
+    m_list->resize(kWidth, 3 * LiveChannelDelegate::kRowHeight);
+    // Not seen yet: the state is kept, its timer waits.
+    m_delegate->setPlayingState(7, LiveChannelDelegate::Buffering);
+    QVERIFY(m_delegate->isAnimating());
+    QVERIFY(!m_delegate->isTicking());
+    m_list->show();
+    m_list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_list.get()));
+    QVERIFY(m_delegate->isTicking());
+
+    std::unique_ptr<QWidget> cover;
+    if (how == u"hide") {
+        m_list->hide();
+    } else {
+        cover = std::make_unique<QWidget>();
+        cover->setGeometry(m_list->geometry().adjusted(-20, -20, 20, 20));
+        cover->show();
+        cover->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cover.get()));
+    }
+    QTRY_VERIFY(!m_delegate->isTicking());
+    // A state change while unseen is kept for the return.
+    m_delegate->setPlayingState(7, LiveChannelDelegate::Playing);
+    QVERIFY(!m_delegate->isTicking());
+    QCOMPARE(m_delegate->playingState(), int(LiveChannelDelegate::Playing));
+
+    PaintRecorder recorder(m_list->viewport());
+    if (cover)
+        cover->hide();
+    m_list->show();
+    m_list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_list.get()));
+    QTRY_VERIFY(m_delegate->isTicking());
+    QTRY_VERIFY(!recorder.regions.isEmpty());
+}
+
+void TstLiveChannels::elidedTextsFollowWidthAndText()
+{
+    RowSpec longRow;
+    longRow.name = u"A channel name far too long for the narrower of these rows to hold"_s;
+    longRow.hasNow = true;
+    longRow.title = u"A programme title that is also much longer than a narrow row"_s;
+    longRow.start = kNow - 600;
+    longRow.stop = kNow + 600;
+    makeList({longRow});
+    const auto paintAt = [](const LiveChannelDelegate &delegate, QListWidget &list, int width) {
+        return paintRow(delegate, list, 0, {}, width);
+    };
+    // One delegate painting the row at changing widths, as a window resize
+    // does, shows what a fresh delegate shows at each width.
+    for (const int width : {420, 200, 420, 260, 200}) {
+        LiveChannelDelegate fresh;
+        fresh.setClock([] { return kNow; });
+        QCOMPARE(paintAt(*m_delegate, *m_list, width), paintAt(fresh, *m_list, width));
+    }
+    // A renamed row at a width painted before shows its new name.
+    m_list->item(0)->setText(u"Another channel name, as long, for the narrow row"_s);
+    LiveChannelDelegate fresh;
+    fresh.setClock([] { return kNow; });
+    QCOMPARE(paintAt(*m_delegate, *m_list, 200), paintAt(fresh, *m_list, 200));
 }
 
 void TstLiveChannels::rowsScreenshot_data()

@@ -6,10 +6,12 @@
 #include "storage/records.h"
 #include "theme/icons.h"
 #include "theme/palette.h"
+#include "theme/theme.h"
 #include "theme/typography.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLinearGradient>
@@ -18,6 +20,7 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +102,47 @@ void LiveChannelDelegate::setProgrammeRoles(QListWidgetItem *item, const storage
 LiveChannelDelegate::LiveChannelDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
+    // A full screen player or another window taking the focus may cover the view.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &LiveChannelDelegate::updateTicking);
+    connect(theme::notifier(), &theme::ThemeNotifier::appearanceChanged, this, [this] { m_elidedCache.clear(); });
+}
+
+void LiveChannelDelegate::setView(QAbstractItemView *view)
+{
+    if (QAbstractItemView *old = this->view()) {
+        old->removeEventFilter(this);
+        if (old->viewport())
+            old->viewport()->removeEventFilter(this);
+    }
+    m_viewObject = view;
+    m_activeIndex = QPersistentModelIndex();
+    if (view) {
+        view->installEventFilter(this);
+        if (view->viewport())
+            view->viewport()->installEventFilter(this);
+    }
+    updateTicking();
+}
+
+bool LiveChannelDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    const QAbstractItemView *v = view();
+    if (!v || (watched != v && watched != v->viewport()))
+        return QStyledItemDelegate::eventFilter(watched, event); // an editor's
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        updateTicking();
+        break;
+    case QEvent::Paint:
+        // Painted, so seen again: a window restored or uncovered without a focus change.
+        if (!isTicking() && isAnimating())
+            updateTicking();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void LiveChannelDelegate::setOverVideo(bool overVideo)
@@ -110,23 +154,75 @@ void LiveChannelDelegate::setOverVideo(bool overVideo)
 void LiveChannelDelegate::setPlayingState(int xtreamId, int state)
 {
     const bool changed = xtreamId != m_activeId || state != m_state;
+    if (xtreamId != m_activeId)
+        m_activeIndex = QPersistentModelIndex();
     m_activeId = xtreamId;
     m_state = state;
-    if (animated(xtreamId, state)) {
+    updateTicking();
+    if (changed)
+        repaintView();
+}
+
+void LiveChannelDelegate::updateTicking()
+{
+    if (isAnimating() && viewSeen()) {
         if (!m_animation) {
             m_animation = new QTimer(this);
             m_animation->setInterval(kAnimationMs);
-            connect(m_animation, &QTimer::timeout, this, &LiveChannelDelegate::repaintView);
+            connect(m_animation, &QTimer::timeout, this, &LiveChannelDelegate::tick);
         }
         if (!m_clock.isValid())
             m_clock.start();
-        if (!m_animation->isActive())
+        if (!m_animation->isActive()) {
             m_animation->start();
+            tick();
+        }
     } else if (m_animation && m_animation->isActive()) {
         m_animation->stop();
     }
-    if (changed)
-        repaintView();
+}
+
+bool LiveChannelDelegate::viewSeen() const
+{
+    const QAbstractItemView *v = view();
+    if (!v || !v->isVisible())
+        return false;
+    const QWidget *top = v->window();
+    if (top->isMinimized())
+        return false;
+    const QWindow *own = top->windowHandle();
+    if (!own || QGuiApplication::focusWindow() == own)
+        return true;
+    // Out of focus under a window of ours that covers it whole (the full screen player).
+    const QRect area = own->geometry();
+    const auto windows = QGuiApplication::topLevelWindows();
+    return std::none_of(windows.begin(), windows.end(), [&](const QWindow *w) {
+        return w != own && w->isVisible() && w->geometry().contains(area);
+    });
+}
+
+void LiveChannelDelegate::tick()
+{
+    if (!viewSeen()) {
+        updateTicking();
+        return;
+    }
+    QAbstractItemView *v = view();
+    if (!m_activeIndex.isValid() || m_activeIndex.model() != v->model()
+        || m_activeIndex.data(XtreamIdRole).toInt() != m_activeId)
+        return; // not painted yet: its first paint draws the current phase
+    const QRect mark = indicatorRect(v->visualRect(m_activeIndex)) & v->viewport()->rect();
+    if (!mark.isEmpty())
+        v->viewport()->update(mark);
+}
+
+QRect LiveChannelDelegate::indicatorRect(const QRect &rowRect)
+{
+    const Metrics::ChannelRow &m = metrics().channelRow;
+    const QRectF box(rowRect.right() - m.indicatorSpace, rowRect.top() + (rowRect.height() - m.indicator) / 2.0, m.indicator,
+                     m.indicator);
+    // One pixel round it for the antialiased edge.
+    return box.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void LiveChannelDelegate::setHoveredRow(int row)
@@ -137,12 +233,14 @@ void LiveChannelDelegate::setHoveredRow(int row)
     repaintView();
 }
 
-bool LiveChannelDelegate::isAnimating() const { return m_animation && m_animation->isActive(); }
+bool LiveChannelDelegate::isAnimating() const { return animated(m_activeId, m_state); }
+
+bool LiveChannelDelegate::isTicking() const { return m_animation && m_animation->isActive(); }
 
 void LiveChannelDelegate::repaintView() const
 {
-    if (m_view && m_view->viewport())
-        m_view->viewport()->update();
+    if (QAbstractItemView *v = view(); v && v->viewport())
+        v->viewport()->update();
 }
 
 qint64 LiveChannelDelegate::elapsedMs() const
@@ -150,6 +248,17 @@ qint64 LiveChannelDelegate::elapsedMs() const
     if (m_elapsed)
         return m_elapsed();
     return m_clock.isValid() ? m_clock.elapsed() : 0;
+}
+
+QString LiveChannelDelegate::elided(const QString &text, const QFont &font, int width) const
+{
+    QString key = font.key();
+    key += QChar(u'\x1f') + QString::number(width) + QChar(u'\x1f') + text;
+    if (const QString *hit = m_elidedCache.object(key))
+        return *hit;
+    const QString result = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    m_elidedCache.insert(key, new QString(result));
+    return result;
 }
 
 QList<LiveChannelDelegate::Mark> LiveChannelDelegate::marksFor(const QModelIndex &index, const QRect &rowRect)
@@ -287,6 +396,8 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     // Playing-state indicator of the active row.
     if (indicator) {
+        if (const QAbstractItemView *v = view(); v && index.model() == v->model() && m_activeIndex != index)
+            m_activeIndex = index;
         const QRectF box(row.right() - m.indicatorSpace, row.top() + (row.height() - m.indicator) / 2.0,
                          m.indicator, m.indicator);
         const qint64 elapsed = elapsedMs();
@@ -335,10 +446,9 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QFont nameFont = typography::semibold13();
     painter->setFont(nameFont);
     painter->setPen(colour(m_overVideo ? pal.videoTextPrimary : pal.textPrimary));
-    const QFontMetrics nameMetrics(nameFont);
     if (index.data(HasNowRole).toBool()) {
         painter->drawText(QRect(x, row.top() + m.nameTop, width, m.nameHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          nameMetrics.elidedText(name, Qt::ElideRight, width));
+                          elided(name, nameFont, width));
         const QString title = index.data(NowTitleRole).toString();
         const qint64 start = index.data(NowStartRole).toLongLong();
         const qint64 stop = index.data(NowStopRole).toLongLong();
@@ -348,7 +458,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             painter->setPen(colour(m_overVideo ? pal.videoTextSecondary : pal.textMuted));
             painter->drawText(QRect(x, row.top() + m.titleTop, width, m.titleHeight),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                              QFontMetrics(small).elidedText(title, Qt::ElideRight, width));
+                              elided(title, small, width));
             if (stop > start) {
                 painter->setPen(Qt::NoPen);
                 const QRectF track(x, row.top() + m.trackTop, std::max(0, right - x), m.trackHeight);
@@ -365,7 +475,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         }
     } else {
         painter->drawText(QRect(x, row.top(), width, row.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          nameMetrics.elidedText(name, Qt::ElideRight, width));
+                          elided(name, nameFont, width));
     }
 
     // Divider between logo and text.

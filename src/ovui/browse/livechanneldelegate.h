@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCache>
 #include <QElapsedTimer>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -46,6 +47,7 @@ public:
     static constexpr int kRowHeight = 62;
     static constexpr int kLogoCacheKiB = 16384;
     static constexpr int kAnimationMs = 33;
+    static constexpr int kElidedCacheSize = 2048; // texts, a few screens of rows at a few widths
 
     explicit LiveChannelDelegate(QObject *parent = nullptr);
 
@@ -57,8 +59,9 @@ public:
     // The guide roles; null or an untitled programme empties them.
     static void setProgrammeRoles(QListWidgetItem *item, const storage::EpgProgrammeRow *programme);
 
-    // The view whose viewport repaints on every state change.
-    void setView(QAbstractItemView *view) { m_view = view; }
+    // The view whose viewport repaints on every state change. The animated
+    // mark repaints only its own box, and only while the view can be seen.
+    void setView(QAbstractItemView *view);
     void setOverVideo(bool overVideo);
     [[nodiscard]] bool isOverVideo() const { return m_overVideo; }
     void setPlayingState(int xtreamId, int state);
@@ -67,7 +70,12 @@ public:
     [[nodiscard]] int activeXtreamId() const { return m_activeId; }
     [[nodiscard]] int playingState() const { return m_state; }
     [[nodiscard]] int hoveredRow() const { return m_hoveredRow; }
+    // The playing state animates its mark (once the view is seen).
     [[nodiscard]] bool isAnimating() const;
+    // The mark's timer runs: the state animates and the view is seen.
+    [[nodiscard]] bool isTicking() const;
+    // The box of the playing-state mark in a row.
+    [[nodiscard]] static QRect indicatorRect(const QRect &rowRect);
     [[nodiscard]] int logoCacheCount() const { return m_logoCache.count(); }
 
     // UTC seconds for the progress bars; tests fix it.
@@ -86,12 +94,21 @@ public:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    [[nodiscard]] QAbstractItemView *view() const { return qobject_cast<QAbstractItemView *>(m_viewObject.data()); }
     void repaintView() const;
+    void tick();
+    void updateTicking();
+    [[nodiscard]] bool viewSeen() const;
+    [[nodiscard]] QString elided(const QString &text, const QFont &font, int width) const;
     [[nodiscard]] QPixmap scaledLogo(const QModelIndex &index, const QSize &inner) const;
     [[nodiscard]] qint64 elapsedMs() const;
 
-    QPointer<QAbstractItemView> m_view;
+    // Through view(): it reads null once the view is being destroyed.
+    QPointer<QObject> m_viewObject;
     bool m_overVideo = false;
     int m_hoveredRow = -1;
     int m_activeId = 0;
@@ -99,6 +116,9 @@ private:
     QTimer *m_animation = nullptr;
     QElapsedTimer m_clock;
     mutable QCache<QString, QPixmap> m_logoCache{kLogoCacheKiB};
+    mutable QCache<QString, QString> m_elidedCache{kElidedCacheSize};
+    // The playing row as last painted, so a tick finds it without a search.
+    mutable QPersistentModelIndex m_activeIndex;
     std::function<qint64()> m_nowUtc;
     std::function<qint64()> m_elapsed;
 };
