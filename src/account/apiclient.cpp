@@ -8,6 +8,7 @@
 #include "platform/protect.h"
 #include "settings/keys/auth.h"
 #include "settings/keys/device.h"
+#include "settings/writequeue.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -23,6 +24,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -126,7 +128,8 @@ QString ApiClient::Error::kindName(int kind)
 }
 
 ApiClient::ApiClient(QObject *parent)
-    : QObject(parent), m_resolver(new net::EndpointResolver(this))
+    : QObject(parent), m_resolver(new net::EndpointResolver(this)),
+      m_settingsWrites(std::make_unique<iptv::SettingsWriteQueue>())
 {
     m_baseUrl = net::defaultApiBase();
     m_serverId = net::savedServerId();
@@ -268,62 +271,110 @@ void ApiClient::checkSessionInvalidated(const Error &err)
     emit sessionInvalidated();
 }
 
-void ApiClient::setAccessToken(const QString &token)
+// The token as stored: protected, or nothing when it cannot be (never in the
+// clear; the session then lasts for this run only).
+std::optional<QString> ApiClient::tokenToStore(const QString &token)
+{
+    bool ok = false;
+    const QString stored = platform::protect(token, &ok);
+    if (ok)
+        return stored;
+    qCWarning(logger::lcAuth()).noquote() << QStringLiteral("access token not stored reason=protect_failed");
+    return std::nullopt;
+}
+
+void ApiClient::takeToken(const QString &token)
 {
     if (token != m_accessToken)
         endSession();
     m_accessToken = token;
+}
+
+void ApiClient::setAccessToken(const QString &token)
+{
+    takeToken(token);
+    // A queued write of these keys must not land after this one.
+    m_settingsWrites->waitForDone();
     QSettings s;
     if (token.isEmpty()) {
         s.remove(QLatin1String(settings::auth::kAccessToken));
         return;
     }
-    bool ok = false;
-    const QString stored = platform::protect(token, &ok);
-    if (!ok) {
-        // Never in the clear: the session lasts for this run only.
-        qCWarning(logger::lcAuth()).noquote() << QStringLiteral("access token not stored reason=protect_failed");
-        return;
-    }
-    s.setValue(QLatin1String(settings::auth::kAccessToken), stored);
+    if (const std::optional<QString> stored = tokenToStore(token))
+        s.setValue(QLatin1String(settings::auth::kAccessToken), *stored);
 }
 
 void ApiClient::clearAccessToken()
 {
     endSession();
     m_accessToken.clear();
+    m_settingsWrites->waitForDone();
     QSettings().remove(QLatin1String(settings::auth::kAccessToken));
+}
+
+QVariant ApiClient::storedValue(const char *key, const QVariant &fallback) const
+{
+    const QString name = QLatin1String(key);
+    if (const std::optional<QVariant> queued = m_settingsWrites->pending(name))
+        return queued->isValid() ? *queued : fallback;
+    return QSettings().value(name, fallback);
 }
 
 QString ApiClient::storedAccessToken() const
 {
-    return platform::unprotect(QSettings().value(QLatin1String(settings::auth::kAccessToken)).toString());
+    return platform::unprotect(storedValue(settings::auth::kAccessToken).toString());
 }
+
+namespace {
+
+iptv::SettingsWriteQueue::Changes userChanges(const ApiClient::UserFull &user)
+{
+    using namespace settings::auth;
+    return {{QLatin1String(kUserId), user.id},
+            {QLatin1String(kUserFirstname), user.firstname},
+            {QLatin1String(kUserLastname), user.lastname},
+            {QLatin1String(kUserEmail), user.email},
+            {QLatin1String(kUserAvatarUrl), user.avatarUrl}};
+}
+
+} // namespace
 
 void ApiClient::storeUser(const UserFull &user)
 {
+    m_settingsWrites->waitForDone();
     QSettings s;
-    s.setValue(QLatin1String(settings::auth::kUserId), user.id);
-    s.setValue(QLatin1String(settings::auth::kUserFirstname), user.firstname);
-    s.setValue(QLatin1String(settings::auth::kUserLastname), user.lastname);
-    s.setValue(QLatin1String(settings::auth::kUserEmail), user.email);
-    s.setValue(QLatin1String(settings::auth::kUserAvatarUrl), user.avatarUrl);
+    for (const auto &[key, value] : userChanges(user))
+        s.setValue(key, value);
+}
+
+void ApiClient::queueSignedIn(const QString &token, const UserFull &user)
+{
+    takeToken(token);
+    iptv::SettingsWriteQueue::Changes changes = userChanges(user);
+    if (const std::optional<QString> stored = tokenToStore(token))
+        changes.prepend({QLatin1String(settings::auth::kAccessToken), *stored});
+    m_settingsWrites->write(std::move(changes), "signed-in account");
+}
+
+void ApiClient::queueUser(const UserFull &user)
+{
+    m_settingsWrites->write(userChanges(user), "account user");
 }
 
 ApiClient::UserFull ApiClient::storedUser() const
 {
-    const QSettings s;
     UserFull user;
-    user.id = s.value(QLatin1String(settings::auth::kUserId), 0).toInt();
-    user.firstname = s.value(QLatin1String(settings::auth::kUserFirstname)).toString();
-    user.lastname = s.value(QLatin1String(settings::auth::kUserLastname)).toString();
-    user.email = s.value(QLatin1String(settings::auth::kUserEmail)).toString();
-    user.avatarUrl = s.value(QLatin1String(settings::auth::kUserAvatarUrl)).toString();
+    user.id = storedValue(settings::auth::kUserId, 0).toInt();
+    user.firstname = storedValue(settings::auth::kUserFirstname).toString();
+    user.lastname = storedValue(settings::auth::kUserLastname).toString();
+    user.email = storedValue(settings::auth::kUserEmail).toString();
+    user.avatarUrl = storedValue(settings::auth::kUserAvatarUrl).toString();
     return user;
 }
 
 void ApiClient::clearStoredUser()
 {
+    m_settingsWrites->waitForDone();
     QSettings().remove(QLatin1String(settings::auth::kUserGroup));
 }
 

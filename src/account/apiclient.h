@@ -9,8 +9,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class AppleOAuth;
 class GoogleOAuth;
@@ -20,6 +23,9 @@ class QUrl;
 
 namespace net {
 class EndpointResolver;
+}
+namespace iptv {
+class SettingsWriteQueue;
 }
 
 // The client of the maker's account service (paths "/v1/..."). One per main
@@ -135,6 +141,10 @@ public:
     void storeUser(const UserFull &user);
     [[nodiscard]] UserFull storedUser() const;
     void clearStoredUser();
+    // As setAccessToken and storeUser, in one write made off the GUI thread;
+    // the stored values read as written at once.
+    void queueSignedIn(const QString &token, const UserFull &user);
+    void queueUser(const UserFull &user);
     [[nodiscard]] static QString defaultDeviceName();
 
     [[nodiscard]] QString baseUrl() const { return m_baseUrl; }
@@ -274,6 +284,12 @@ private:
     int m_serverId = 0;
     bool m_failoverRunning = false;
     quint64 m_session = 1; // never 0: watchReply's "no session"
+    // The token and user are written off the GUI thread (one sync each).
+    std::unique_ptr<iptv::SettingsWriteQueue> m_settingsWrites;
+    void takeToken(const QString &token);
+    [[nodiscard]] static std::optional<QString> tokenToStore(const QString &token);
+    // key as stored, or as its queued write leaves it.
+    [[nodiscard]] QVariant storedValue(const char *key, const QVariant &fallback = {}) const;
     QList<QPointer<QNetworkReply>> m_sessionReplies; // in flight, of the current generation
 };
 

@@ -73,8 +73,7 @@ void ApiClient::handleSignInReply(const QByteArray &body)
     }
     const UserFull user = userFromJson(data.value(QLatin1String("user")).toObject());
     // Stored before the signal: a receiver may ask for the playlists at once.
-    setAccessToken(token);
-    storeUser(user);
+    queueSignedIn(token, user);
     qCInfo(logger::lcAuth()).noquote() << QStringLiteral("sign in succeeded");
     emit loginSucceeded(user);
 }
@@ -86,7 +85,7 @@ void ApiClient::fetchMe()
          [this](const ReplyOutcome &outcome, const QByteArray &body) {
              if (outcome.ok) {
                  const UserFull user = userFromJson(dataOf(body).value(QLatin1String("user")).toObject());
-                 storeUser(user);
+                 queueUser(user);
                  emit meFetched(user);
                  return;
              }

@@ -2,13 +2,22 @@
 // against the local account service.
 #include "accountfixture.h"
 
+#include "platform/protect.h"
 #include "support/logcapture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
+#include <QUrl>
+
+#include <atomic>
+#include <cstring>
+#include <dlfcn.h>
 
 using orvanto::test::AccountFixture;
 using orvanto::test::AccountSeed;
@@ -23,7 +32,32 @@ const QString kPassword = QStringLiteral("correct horse");
 const QString kTotpEmail = QStringLiteral("grace@example.org");
 const QString kTotpCode = QStringLiteral("123456");
 
+// Every flush to disk the GUI thread makes, seen by standing in for the C
+// library's calls (a flush can hold the thread for hundreds of milliseconds).
+std::atomic<int> g_guiThreadSyncs{0};
+
+int forwardSync(const char *name, int fd)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app != nullptr && QThread::currentThread() == app->thread())
+        ++g_guiThreadSyncs;
+    int (*real)(int) = nullptr;
+    void *symbol = dlsym(RTLD_NEXT, name);
+    std::memcpy(&real, &symbol, sizeof real);
+    return real(fd);
+}
+
 } // namespace
+
+extern "C" int fsync(int fd)
+{
+    return forwardSync("fsync", fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    return forwardSync("fdatasync", fd);
+}
 
 class TestSignIn : public QObject {
     Q_OBJECT
@@ -44,6 +78,9 @@ private slots:
     void connectionFailureLogged();
     void redirectToAnotherHostNotFollowed();
     void fetchMeStoresUser();
+    void accountStoredOffTheGuiThread_data();
+    void accountStoredOffTheGuiThread();
+    void refusedAccountWriteIsLogged();
     void fetchMeEndsRevokedSession();
     void logoutTellsServiceAndClears();
     void logoutWhileUnreachable();
@@ -313,6 +350,80 @@ void TestSignIn::fetchMeStoresUser()
     const auto user = fetched.at(0).at(0).value<ApiClient::UserFull>();
     QCOMPARE(user, (ApiClient::UserFull{m_user, "Ada", "Lovelace", kEmail, "https://a/ada.png"}));
     QCOMPARE(client.storedUser(), user);
+}
+
+void TestSignIn::accountStoredOffTheGuiThread_data()
+{
+    QTest::addColumn<bool>("signIn");
+    QTest::newRow("sign-in reply") << true;
+    QTest::newRow("account info") << false;
+}
+
+void TestSignIn::accountStoredOffTheGuiThread()
+{
+    QFETCH(bool, signIn);
+    bool keyReady = false;
+    // First-use writes are not this path: the key and the device's id and name.
+    (void)platform::protect(QStringLiteral("warm"), &keyReady);
+    QVERIFY(keyReady);
+    (void)ApiClient::makeRequest(QUrl(m_fx.service.baseUrl()));
+    const ApiClient::UserFull expected{m_user, "Ada", "Lovelace", kEmail, "https://a/ada.png"};
+    QString token;
+    {
+        ApiClient client;
+        if (!signIn)
+            client.setAccessToken(m_fx.service.openSession(m_user));
+        {
+            // The watch sees this thread's flushes.
+            QSettings s;
+            s.setValue(QStringLiteral("test/mark"), 1);
+            g_guiThreadSyncs = 0;
+            s.sync();
+            QVERIFY(g_guiThreadSyncs > 0);
+        }
+        g_guiThreadSyncs = 0;
+        if (signIn) {
+            QSignalSpy done(&client, &ApiClient::loginSucceeded);
+            client.login(kEmail, kPassword);
+            QVERIFY(done.wait());
+        } else {
+            QSignalSpy done(&client, &ApiClient::meFetched);
+            client.fetchMe();
+            QVERIFY(done.wait());
+        }
+        QCOMPARE(g_guiThreadSyncs.load(), 0);
+        // Read back at once, while the write may still be on its way.
+        QCOMPARE(client.storedUser(), expected);
+        token = client.storedAccessToken();
+        QVERIFY(!token.isEmpty());
+    } // the client waits for its writes
+
+    ApiClient next;
+    QCOMPARE(next.storedUser(), expected);
+    QCOMPARE(next.storedAccessToken(), token);
+    QFile ini(m_fx.env.settingsFile());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = ini.readAll();
+    QVERIFY(onDisk.contains("Lovelace"));
+    QVERIFY(!onDisk.contains(token.toUtf8()));
+    QVERIFY(platform::isProtected(QSettings().value("auth/access_token").toString()));
+}
+
+void TestSignIn::refusedAccountWriteIsLogged()
+{
+    const QString file = m_fx.env.settingsFile();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file)); // a folder where the file should be
+    LogCapture log;
+    {
+        ApiClient client;
+        QSignalSpy done(&client, &ApiClient::loginSucceeded);
+        client.login(kEmail, kPassword);
+        QVERIFY(done.wait());
+        QVERIFY(client.hasAccessToken()); // the session goes on for this run
+    } // the client waits for its writes
+    QVERIFY(QDir(file).removeRecursively());
+    QVERIFY(log.warned("system", "settings not saved what=signed-in account status=access"));
 }
 
 void TestSignIn::fetchMeEndsRevokedSession()
