@@ -216,13 +216,22 @@ void LiveChannelDelegate::tick()
         v->viewport()->update(mark);
 }
 
-QRect LiveChannelDelegate::indicatorRect(const QRect &rowRect)
+namespace {
+
+// Where the playing-state mark is drawn in a row.
+QRectF indicatorBox(const QRect &rowRect)
 {
     const Metrics::ChannelRow &m = metrics().channelRow;
-    const QRectF box(rowRect.right() - m.indicatorSpace, rowRect.top() + (rowRect.height() - m.indicator) / 2.0, m.indicator,
-                     m.indicator);
+    return QRectF(rowRect.right() - m.indicatorSpace, rowRect.top() + (rowRect.height() - m.indicator) / 2.0, m.indicator,
+                  m.indicator);
+}
+
+} // namespace
+
+QRect LiveChannelDelegate::indicatorRect(const QRect &rowRect)
+{
     // One pixel round it for the antialiased edge.
-    return box.toAlignedRect().adjusted(-1, -1, 1, 1);
+    return indicatorBox(rowRect).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void LiveChannelDelegate::setHoveredRow(int row)
@@ -398,8 +407,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     if (indicator) {
         if (const QAbstractItemView *v = view(); v && index.model() == v->model() && m_activeIndex != index)
             m_activeIndex = index;
-        const QRectF box(row.right() - m.indicatorSpace, row.top() + (row.height() - m.indicator) / 2.0,
-                         m.indicator, m.indicator);
+        const QRectF box = indicatorBox(row);
         const qint64 elapsed = elapsedMs();
         switch (m_state) {
         case Connecting:
